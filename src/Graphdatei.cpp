@@ -1,0 +1,13 @@
+#include "Graphtext.h"
+#include "Systemdatei.h"
+#include "U_Graph.h"
+
+void TGraph::Laden(const std::filesystem::path& Dateiname) {
+  TDateiquelle Quelle(Dateiname);
+  // Erst nach dem ganzen Lesen übernehmen: ein Fehler lässt den Graphen, wie er war.
+  *this = LiesGraphtext(Quelle);
+}
+
+void TGraph::Speichern(const std::filesystem::path& Dateiname) const {
+  SchreibeErsetzend(Dateiname, Graphtext(*this));
+}

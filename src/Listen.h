@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "U_Graph.h"
+
+// Zeilen, wie der Benutzer sie getippt hat (beliebige Unicode-Zeichen).
+using TEingabezeilen = std::vector<std::u32string>;
+// Text aus Knotenzeichen: ein Byte je Zeichen, Latin-1.
+using TLatin1Text = std::string;
+
+// Baut den Graphen aus den beiden Listen; leere Zeilen zählen nicht.
+// Wirft EGraphFehler, wenn zu viele Zeilen da sind oder ein Zeichen nicht in Latin-1 liegt.
+TGraph GraphAusZeilen(const TEingabezeilen& KnotenZeilen, const TEingabezeilen& KantenZeilen);
+
+std::vector<TLatin1Text> KnotenZeilen(const TGraph& Graph);
+std::vector<TLatin1Text> KantenZeilen(const TGraph& Graph);
+
+// Je Eintrag die beiden Zeichen und danach der Trenner, auch hinter dem letzten.
+TLatin1Text KantenlisteText(const TKantenliste& Liste, std::string_view Trenner);
+
+// Eine Zeile je Knoten: "A: B, C"; Nachbarn in der Reihenfolge der Plätze.
+TLatin1Text AdjazenzlisteText(const TGraph& Graph);

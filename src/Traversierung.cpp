@@ -1,0 +1,68 @@
+#include "U_Graph.h"
+
+namespace {
+
+// Zustand einer einzelnen Traversierung; lebt nur während des Aufrufs.
+struct TTraversierung {
+  explicit TTraversierung(const TGraph& G) : Graph(G), Matrix(G.Adjazenzmatrix()) {}
+
+  const TGraph& Graph;
+  TMatrix Matrix;
+  TFeld<bool, MaxKnoten> Besucht;
+  TKantenliste Ergebnis;
+
+  void Baumkante(int Von, int Nach) {
+    ++Ergebnis.Anzahl;
+    Ergebnis.Kanten[Ergebnis.Anzahl] = TKante{Graph.Knoten[Von], Graph.Knoten[Nach]};
+    Besucht[Nach] = true;
+  }
+
+  void Besuche(int a) {
+    for (int i = 1; i <= Graph.AnzKnoten; ++i) {
+      if (!Besucht[i] && Matrix[a][i] > 0) {
+        Baumkante(a, i);
+        Besuche(i);
+      }
+    }
+  }
+
+  void Breitendurchlauf(int Wurzel) {
+    TFeld<int, MaxKnoten> Schlange;
+    int Kopf = 1;
+    int Ende = 1;
+    Schlange[Ende] = Wurzel;
+    while (Kopf <= Ende) {
+      const int a = Schlange[Kopf++];
+      for (int i = 1; i <= Graph.AnzKnoten; ++i) {
+        if (!Besucht[i] && Matrix[a][i] > 0) {
+          Baumkante(a, i);
+          Schlange[++Ende] = i;
+        }
+      }
+    }
+  }
+};
+
+}  // namespace
+
+TKantenliste TGraph::Tiefensuche() const {
+  TTraversierung T(*this);
+  for (int s = 1; s <= AnzKnoten; ++s) {
+    if (!T.Besucht[s]) {
+      T.Besucht[s] = true;
+      T.Besuche(s);
+    }
+  }
+  return T.Ergebnis;
+}
+
+TKantenliste TGraph::Breitensuche() const {
+  TTraversierung T(*this);
+  for (int s = 1; s <= AnzKnoten; ++s) {
+    if (!T.Besucht[s]) {
+      T.Besucht[s] = true;
+      T.Breitendurchlauf(s);
+    }
+  }
+  return T.Ergebnis;
+}

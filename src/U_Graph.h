@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "Feld.h"
+
+constexpr int MaxKnoten = 10;
+constexpr int MaxKanten = 100;
+
+// Knotennamen sind 8-Bit-Zeichen und werden Byte für Byte verglichen.
+struct TKante {
+  char Knoten1;
+  char Knoten2;
+
+  bool operator==(const TKante&) const = default;
+};
+
+// Ergebnis der Wegsuchen: Eintrag k ist ein Schritt von Knoten1 nach Knoten2.
+struct TKantenliste {
+  int32_t Anzahl = 0;
+  TFeld<TKante, MaxKanten> Kanten;
+};
+
+using TMatrix = TFeld<TFeld<int32_t, MaxKnoten>, MaxKnoten>;
+
+class TGraph {
+ public:
+  int32_t AnzKnoten;
+  int32_t AnzKanten;
+  TFeld<char, MaxKnoten> Knoten;
+  TFeld<TKante, MaxKanten> Kanten;
+
+  TGraph();
+
+  // Füllt einen frisch erzeugten Graphen; wirft EInOutError.
+  void Laden(const std::filesystem::path& Dateiname);
+  // Schreibt die Datei so, dass ein Fehler die alte Datei nie zerstört; wirft EInOutError.
+  void Speichern(const std::filesystem::path& Dateiname) const;
+
+  [[nodiscard]] TKantenliste FindeEulerkreis() const;
+  [[nodiscard]] bool ExistenzEulerkreis() const;
+  [[nodiscard]] TMatrix Adjazenzmatrix() const;
+  [[nodiscard]] TKantenliste Tiefensuche() const;
+  [[nodiscard]] TKantenliste Breitensuche() const;
+  [[nodiscard]] TKantenliste Hamilton() const;
+};

@@ -1,0 +1,218 @@
+#include "Unit1.h"
+
+#include <QFile>
+#include <QGridLayout>
+#include <QWidget>
+
+#include "Listen.h"
+#include "qt/Text.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr int GitterGroesse = MaxKnoten + 1;
+constexpr int Zellgroesse = 20;
+
+const QStringList BeispielKnoten{"A", "B", "C", "D", "E", "F"};
+const QStringList BeispielKanten{"AB", "AC", "AD", "AE", "BC", "BC", "BE", "CE", "DF", "EF"};
+
+std::filesystem::path AlsPfad(const QString& Name) {
+  return std::filesystem::path(QFile::encodeName(Name).toStdString());
+}
+
+}  // namespace
+
+TForm1::TForm1(TAnzeige& A, QWidget* Eltern) : QMainWindow(Eltern), Anzeige(A) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Graphen"));
+  ErzeugeSteuerelemente();
+  ErzeugeMenue();
+  VerbindeBefehle();
+  OD = new TDateiDialog(TDialogart::Oeffnen, Anzeige, this);
+  OD->setObjectName(QStringLiteral("OD"));
+  SD = new TDateiDialog(TDialogart::Speichern, Anzeige, this);
+  SD->setObjectName(QStringLiteral("SD"));
+  resize(536, 393);
+}
+
+void TForm1::ErzeugeSteuerelemente() {
+  auto* Flaeche = new QWidget(this);
+  auto* Raster = new QGridLayout(Flaeche);
+  Raster->setContentsMargins(24, 16, 24, 16);
+  Raster->setHorizontalSpacing(24);
+  Raster->setVerticalSpacing(4);
+
+  Label1 = new QLabel(QStringLiteral("Liste der Knoten:"), Flaeche);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label2 = new QLabel(QStringLiteral("Liste der Kanten:"), Flaeche);
+  Label2->setObjectName(QStringLiteral("Label2"));
+
+  M_Knoten = new TMemo(Flaeche);
+  M_Knoten->setObjectName(QStringLiteral("M_Knoten"));
+  M_Knoten->SetzeZeilen(BeispielKnoten);
+  M_Kanten = new TMemo(Flaeche);
+  M_Kanten->setObjectName(QStringLiteral("M_Kanten"));
+  M_Kanten->SetzeZeilen(BeispielKanten);
+  for (TMemo* Memo : {M_Knoten, M_Kanten}) Memo->setMinimumWidth(81);
+  Label1->setBuddy(M_Knoten);
+  Label2->setBuddy(M_Kanten);
+
+  SG_Matrix = new TGitter(GitterGroesse, GitterGroesse, Zellgroesse, Flaeche);
+  SG_Matrix->setObjectName(QStringLiteral("SG_Matrix"));
+
+  Raster->addWidget(Label1, 0, 0);
+  Raster->addWidget(Label2, 0, 1);
+  Raster->addWidget(M_Knoten, 1, 0);
+  Raster->addWidget(M_Kanten, 1, 1);
+  Raster->addWidget(SG_Matrix, 1, 2, Qt::AlignTop);
+  Raster->setRowStretch(1, 1);
+  setCentralWidget(Flaeche);
+  setTabOrder(M_Knoten, M_Kanten);
+  setTabOrder(M_Kanten, SG_Matrix);
+}
+
+QMenu* TForm1::NeuesMenue(const char* Name, const QString& Titel) {
+  QMenu* Menue = MainMenu1->addMenu(Titel);
+  Menue->setObjectName(QLatin1String(Name));
+  Menue->menuAction()->setObjectName(QLatin1String(Name));
+  return Menue;
+}
+
+QAction* TForm1::NeuerBefehl(QMenu* Menue, const char* Name, const QString& Titel) {
+  QAction* Befehl = Menue->addAction(Titel);
+  Befehl->setObjectName(QLatin1String(Name));
+  return Befehl;
+}
+
+void TForm1::ErzeugeMenue() {
+  MainMenu1 = menuBar();
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+
+  MI_Datei = NeuesMenue("MI_Datei", QStringLiteral("Datei"));
+  MI_Oeffnen = NeuerBefehl(MI_Datei, "MI_Oeffnen", QStringLiteral("Öffnen..."));
+  MI_Speichern = NeuerBefehl(MI_Datei, "MI_Speichern", QStringLiteral("Speichern..."));
+  N1 = MI_Datei->addSeparator();
+  N1->setObjectName(QStringLiteral("N1"));
+  MI_Beenden = NeuerBefehl(MI_Datei, "MI_Beenden", QStringLiteral("Beenden"));
+
+  MI_Eulerkreis = NeuesMenue("MI_Eulerkreis", QStringLiteral("Eulerkreis"));
+  MI_ExistenzEulerkreis =
+      NeuerBefehl(MI_Eulerkreis, "MI_ExistenzEulerkreis", QStringLiteral("Prüfe Existenz"));
+  MI_FindeEulerkreis =
+      NeuerBefehl(MI_Eulerkreis, "MI_FindeEulerkreis", QStringLiteral("Finde Eulerkreis"));
+
+  MI_Darstellung = NeuesMenue("MI_Darstellung", QStringLiteral("Darstellung als..."));
+  MI_Adjazenzmatrix =
+      NeuerBefehl(MI_Darstellung, "MI_Adjazenzmatrix", QStringLiteral("Adjazenzmatrix"));
+  MI_Adjanzenzliste =
+      NeuerBefehl(MI_Darstellung, "MI_Adjanzenzliste", QStringLiteral("Adjazenzliste"));
+
+  MI_Traversierung = NeuesMenue("MI_Traversierung", QStringLiteral("Traversierung"));
+  MI_Tiefensuche = NeuerBefehl(MI_Traversierung, "MI_Tiefensuche", QStringLiteral("Tiefensuche"));
+  MI_Breitensuche =
+      NeuerBefehl(MI_Traversierung, "MI_Breitensuche", QStringLiteral("Breitensuche"));
+
+  MI_Rundreise = NeuesMenue("MI_Rundreise", QStringLiteral("Rundreiseproblem"));
+  MI_Hamilton = NeuerBefehl(MI_Rundreise, "MI_Hamilton", QStringLiteral("Hamilton"));
+}
+
+void TForm1::VerbindeBefehle() {
+  Verbinde(MI_Oeffnen, &TForm1::MI_OeffnenClick);
+  Verbinde(MI_Speichern, &TForm1::MI_SpeichernClick);
+  Verbinde(MI_Beenden, &TForm1::MI_BeendenClick);
+  Verbinde(MI_ExistenzEulerkreis, &TForm1::MI_ExistenzEulerkreisClick);
+  Verbinde(MI_FindeEulerkreis, &TForm1::MI_FindeEulerkreisClick);
+  Verbinde(MI_Adjazenzmatrix, &TForm1::MI_AdjazenzmatrixClick);
+  Verbinde(MI_Adjanzenzliste, &TForm1::MI_AdjanzenzlisteClick);
+  Verbinde(MI_Tiefensuche, &TForm1::MI_TiefensucheClick);
+  Verbinde(MI_Breitensuche, &TForm1::MI_BreitensucheClick);
+  Verbinde(MI_Hamilton, &TForm1::MI_HamiltonClick);
+}
+
+void TForm1::Verbinde(QAction* Befehl, void (TForm1::*Behandlung)()) {
+  connect(Befehl, &QAction::triggered, this,
+          [this, Behandlung] { FuehreSicherAus(Anzeige, this, [&] { (this->*Behandlung)(); }); });
+}
+
+std::unique_ptr<TGraph> TForm1::LiesGraph() const {
+  return std::make_unique<TGraph>(
+      GraphAusZeilen(AlsEingabe(M_Knoten->Zeilen()), AlsEingabe(M_Kanten->Zeilen())));
+}
+
+void TForm1::ZeigeGraph(const TGraph& Graph) {
+  M_Kanten->Leeren();
+  M_Knoten->Leeren();
+  M_Knoten->SetzeZeilen(AusLatin1(KnotenZeilen(Graph)));
+  M_Kanten->SetzeZeilen(AusLatin1(KantenZeilen(Graph)));
+}
+
+void TForm1::ZeigeText(const QString& Text) { Anzeige.ShowMessage(this, Text); }
+
+void TForm1::MI_OeffnenClick() {
+  if (!OD->Execute()) return;
+  auto Graph = std::make_unique<TGraph>();
+  Graph->Laden(AlsPfad(OD->FileName()));
+  // Erst jetzt, nach dem ganzen Lesen, ändern sich die Listen.
+  ZeigeGraph(*Graph);
+}
+
+void TForm1::MI_SpeichernClick() {
+  if (!SD->Execute()) return;
+  const auto Graph = LiesGraph();
+  Graph->Speichern(AlsPfad(SD->FileName()));
+}
+
+void TForm1::MI_BeendenClick() { close(); }
+
+void TForm1::MI_ExistenzEulerkreisClick() {
+  const auto Graph = LiesGraph();
+  ZeigeText(Graph->ExistenzEulerkreis() ? QStringLiteral("Ja, es gibt einen Eulerkreis!")
+                                        : QStringLiteral("Nein, es gibt keinen Eulerkreis!"));
+}
+
+void TForm1::MI_FindeEulerkreisClick() {
+  const auto Graph = LiesGraph();
+  const TKantenliste Kreis = Graph->FindeEulerkreis();
+  if (Graph->AnzKanten > 0 && Kreis.Anzahl == 0) {
+    ZeigeText(QStringLiteral("Nein, es gibt keinen Eulerkreis!"));
+  } else {
+    ZeigeText(AusLatin1(KantenlisteText(Kreis, "-")));
+  }
+}
+
+void TForm1::MI_AdjazenzmatrixClick() {
+  const auto Graph = LiesGraph();
+  const TMatrix M = Graph->Adjazenzmatrix();
+  for (int i = 1; i <= MaxKnoten; ++i) {
+    const QString Kopf = AusLatin1(TLatin1Text(1, Graph->Knoten[i]));
+    SG_Matrix->Cells(i, 0) = Kopf;
+    SG_Matrix->Cells(0, i) = Kopf;
+    for (int j = 1; j <= MaxKnoten; ++j) {
+      const bool ImGraphen = i <= Graph->AnzKnoten && j <= Graph->AnzKnoten;
+      SG_Matrix->Cells(i, j) = ImGraphen ? QString::number(M[i][j]) : QString();
+    }
+  }
+}
+
+void TForm1::MI_AdjanzenzlisteClick() {
+  const auto Graph = LiesGraph();
+  ZeigeText(AusLatin1(AdjazenzlisteText(*Graph)));
+}
+
+void TForm1::MI_TiefensucheClick() {
+  const auto Graph = LiesGraph();
+  ZeigeText(AusLatin1(KantenlisteText(Graph->Tiefensuche(), ", ")));
+}
+
+void TForm1::MI_BreitensucheClick() {
+  const auto Graph = LiesGraph();
+  ZeigeText(AusLatin1(KantenlisteText(Graph->Breitensuche(), ", ")));
+}
+
+void TForm1::MI_HamiltonClick() {
+  const auto Graph = LiesGraph();
+  const TKantenliste Kreis = Graph->Hamilton();
+  ZeigeText(Kreis.Anzahl == 0 ? QStringLiteral("Es gibt keinen Hamiltonkreis")
+                              : AusLatin1(KantenlisteText(Kreis, "-")));
+}

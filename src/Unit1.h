@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <memory>
+
+#include "U_Graph.h"
+#include "qt/Anzeige.h"
+#include "qt/Dateidialog.h"
+#include "qt/Gitter.h"
+#include "qt/Memo.h"
+
+// Das Hauptfenster: zwei Listen, die Matrix und das Menü. Der Graph lebt nur in den Listen.
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(TAnzeige& Anzeige, QWidget* Eltern = nullptr);
+
+  TMemo* M_Knoten;
+  QLabel* Label1;
+  QLabel* Label2;
+  TMemo* M_Kanten;
+  QMenuBar* MainMenu1;
+  QMenu* MI_Datei;
+  QAction* MI_Beenden;
+  QMenu* MI_Eulerkreis;
+  QAction* MI_ExistenzEulerkreis;
+  QAction* MI_FindeEulerkreis;
+  QMenu* MI_Traversierung;
+  QAction* MI_Tiefensuche;
+  QAction* MI_Breitensuche;
+  QMenu* MI_Darstellung;
+  QAction* MI_Adjazenzmatrix;
+  QAction* MI_Adjanzenzliste;
+  TGitter* SG_Matrix;
+  QMenu* MI_Rundreise;
+  QAction* MI_Hamilton;
+  QAction* MI_Oeffnen;
+  QAction* MI_Speichern;
+  QAction* N1;
+  TDateiDialog* OD;
+  TDateiDialog* SD;
+
+  // Baut einen neuen Graphen aus den Listen; wirft EGraphFehler, wenn sie ihn nicht ergeben.
+  std::unique_ptr<TGraph> LiesGraph() const;
+  void ZeigeGraph(const TGraph& Graph);
+
+ private slots:
+  void MI_OeffnenClick();
+  void MI_SpeichernClick();
+  void MI_BeendenClick();
+  void MI_ExistenzEulerkreisClick();
+  void MI_FindeEulerkreisClick();
+  void MI_AdjazenzmatrixClick();
+  void MI_AdjanzenzlisteClick();
+  void MI_TiefensucheClick();
+  void MI_BreitensucheClick();
+  void MI_HamiltonClick();
+
+ private:
+  void ErzeugeSteuerelemente();
+  void ErzeugeMenue();
+  void VerbindeBefehle();
+  QAction* NeuerBefehl(QMenu* Menue, const char* Name, const QString& Titel);
+  QMenu* NeuesMenue(const char* Name, const QString& Titel);
+  // Alle Befehle laufen hierüber, so erreicht jeder Fehler die Fehlermeldung.
+  void Verbinde(QAction* Befehl, void (TForm1::*Behandlung)());
+  void ZeigeText(const QString& Text);
+
+  TAnzeige& Anzeige;
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+// Was ein Dateidialog anbietet und was der Benutzer darin bestätigt hat.
+struct TDateiwahl {
+  QString Dateiname;
+  int Filterindex = 1;  // ab 1, wie die Filterliste gezählt wird
+};
+
+enum class TDialogart { Oeffnen, Speichern };
+
+struct TDialogEinstellungen {
+  TDialogart Art = TDialogart::Oeffnen;
+  QString Standardendung;
+  QStringList Filter;  // je Eintrag "Name (Muster)"
+};
+
+// Alle modalen Fenster laufen hierüber, damit die Prüfungen sie ersetzen können.
+class TAnzeige {
+ public:
+  virtual ~TAnzeige() = default;
+  // Meldung ohne Symbol mit einem OK-Knopf.
+  virtual void ShowMessage(QWidget* Eltern, const QString& Text) = 0;
+  // Fehlermeldung mit Fehlersymbol; der Text hat seinen Schlusspunkt schon.
+  virtual void ZeigeFehler(QWidget* Eltern, const QString& Text) = 0;
+  // Leer, wenn der Benutzer abbricht.
+  virtual std::optional<TDateiwahl> WaehleDatei(QWidget* Eltern, const TDialogEinstellungen& E,
+                                                const TDateiwahl& Vorschlag) = 0;
+};
+
+// Die echten Qt-Dialoge.
+class TQtAnzeige : public TAnzeige {
+ public:
+  void ShowMessage(QWidget* Eltern, const QString& Text) override;
+  void ZeigeFehler(QWidget* Eltern, const QString& Text) override;
+  std::optional<TDateiwahl> WaehleDatei(QWidget* Eltern, const TDialogEinstellungen& E,
+                                        const TDateiwahl& Vorschlag) override;
+};
+
+// Hängt einen Punkt an, wenn das letzte Zeichen hinter "." einsortiert wird.
+QString MitSchlusspunkt(const QString& Meldung);
+
+// Führt einen Befehl aus; jede Ausnahme, die ihn verlässt, wird als Fehlermeldung gezeigt.
+void FuehreSicherAus(TAnzeige& Anzeige, QWidget* Eltern, const std::function<void()>& Befehl);

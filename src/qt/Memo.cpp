@@ -1,0 +1,35 @@
+#include "Memo.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+TMemo::TMemo(QWidget* Eltern) : QPlainTextEdit(Eltern) {
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setTabChangesFocus(true);
+}
+
+QStringList TMemo::Zeilen() const {
+  QStringList Ergebnis;
+  // Die Blöcke unmittelbar: toPlainText() machte aus dem geschützten Leerzeichen ein Leerzeichen.
+  for (QTextBlock B = document()->begin(); B.isValid(); B = B.next()) {
+    Ergebnis += B.text().split(QChar::LineSeparator);
+  }
+  if (!Ergebnis.isEmpty() && Ergebnis.last().isEmpty()) Ergebnis.removeLast();
+  return Ergebnis;
+}
+
+void TMemo::Leeren() { clear(); }
+
+void TMemo::ZeileHinzufuegen(const QString& Text) {
+  QTextCursor Cursor(document());
+  Cursor.movePosition(QTextCursor::End);
+  if (!Cursor.block().text().isEmpty()) Cursor.insertText(QStringLiteral("\n"));
+  Cursor.insertText(Text + QLatin1Char('\n'));
+}
+
+void TMemo::SetzeZeilen(const QStringList& Neue) {
+  QString Text;
+  for (const QString& Z : Neue) Text += Z + QLatin1Char('\n');
+  setPlainText(Text);
+}

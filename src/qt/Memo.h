@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QString>
+#include <QStringList>
+
+// Mehrzeiliges Eingabefeld mit Zeilenzugriff. Eine leere letzte Zeile zählt nicht,
+// umbrochene Zeilen zählen als eine.
+class TMemo : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  explicit TMemo(QWidget* Eltern = nullptr);
+
+  int ZeilenAnzahl() const { return static_cast<int>(Zeilen().size()); }
+  QString Zeile(int i) const { return Zeilen().at(i); }  // i ab 0
+  QStringList Zeilen() const;
+
+  void Leeren();
+  // Hängt eine Zeile samt Zeilenumbruch an.
+  void ZeileHinzufuegen(const QString& Text);
+  void SetzeZeilen(const QStringList& Neue);
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+#include "Listen.h"
+
+// Übergänge zwischen den Texten des Fensters und denen des Kerns.
+inline TEingabezeilen AlsEingabe(const QStringList& Zeilen) {
+  TEingabezeilen Ergebnis;
+  Ergebnis.reserve(static_cast<std::size_t>(Zeilen.size()));
+  for (const QString& Z : Zeilen) Ergebnis.push_back(Z.toStdU32String());
+  return Ergebnis;
+}
+
+inline QString AusLatin1(const TLatin1Text& Text) {
+  return QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+inline QStringList AusLatin1(const std::vector<TLatin1Text>& Zeilen) {
+  QStringList Ergebnis;
+  for (const TLatin1Text& Z : Zeilen) Ergebnis += AusLatin1(Z);
+  return Ergebnis;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <initializer_list>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "U_Graph.h"
+
+// Graph aus einer Zeichenkette von Knoten und einer Liste von Kanten aus je zwei Zeichen.
+TGraph Graph(std::string_view Knoten, std::initializer_list<std::string_view> Kanten);
+TGraph Graph(std::string_view Knoten, const std::vector<std::string>& Kanten);
+
+// Der Beispielgraph des Fensters.
+TGraph Beispielgraph();
+
+struct TGrundfall {
+  const char* Name;
+  TGraph G;
+};
+// Die Fälle, die jede Analyse überstehen muss: leer, ein Knoten, Schlinge, unzusammenhängend.
+std::vector<TGrundfall> Grundfaelle();
+
+// Zufallsgraph auf den Knoten A, B, ... mit Schlingen und Mehrfachkanten.
+TGraph Zufallsgraph(std::mt19937& Zufall, int AnzKnoten, int AnzKanten);
+
+std::string Text(const TKantenliste& Liste, std::string_view Trenner);

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "Fehler.h"
+#include "Graphen.h"
+#include "Listen.h"
+
+namespace {
+
+TEingabezeilen Zeilen(std::initializer_list<std::u32string> Z) { return TEingabezeilen(Z); }
+
+TEST(GraphAusZeilen, NimmtErsteZeichenUndUeberspringtLeereZeilen) {
+  const TGraph G = GraphAusZeilen(Zeilen({U"XYZ", U"", U"B", U" "}),
+                                  Zeilen({U"ABC", U"", U"A", U"\u00e9\u00c4"}));
+  ASSERT_EQ(G.AnzKnoten, 3);
+  EXPECT_EQ(G.Knoten[1], 'X');
+  EXPECT_EQ(G.Knoten[2], 'B');
+  EXPECT_EQ(G.Knoten[3], ' ');
+  EXPECT_EQ(G.Knoten[4], ' ');  // freie Plätze bleiben leer
+  ASSERT_EQ(G.AnzKanten, 3);
+  EXPECT_EQ(G.Kanten[1], (TKante{'A', 'B'}));
+  EXPECT_EQ(G.Kanten[2], (TKante{'A', '\0'}));
+  EXPECT_EQ(G.Kanten[3], (TKante{'\xe9', '\xc4'}));  // Latin-1: ein Byte je Zeichen
+  EXPECT_EQ(G.Kanten[4], (TKante{' ', ' '}));
+}
+
+TEST(GraphAusZeilen, LeereListenGebenLeerenGraphen) {
+  const TGraph G = GraphAusZeilen({}, {});
+  EXPECT_EQ(G.AnzKnoten, 0);
+  EXPECT_EQ(G.AnzKanten, 0);
+}
+
+TEST(GraphAusZeilen, VolleKapazitaetPasst) {
+  TEingabezeilen Knoten(MaxKnoten, U"K");
+  TEingabezeilen Kanten(MaxKanten, U"KK");
+  Kanten.insert(Kanten.begin(), U"");  // leere Zeilen zählen nicht zur Grenze
+  const TGraph G = GraphAusZeilen(Knoten, Kanten);
+  EXPECT_EQ(G.AnzKnoten, MaxKnoten);
+  EXPECT_EQ(G.AnzKanten, MaxKanten);
+}
+
+struct TAblehnung {
+  const char* Name;
+  TEingabezeilen Knoten;
+  TEingabezeilen Kanten;
+  int Code;
+  std::string Meldung;
+};
+
+void PrintTo(const TAblehnung& F, std::ostream* Aus) { *Aus << F.Name; }
+
+class GraphAusZeilenLehntAb : public testing::TestWithParam<TAblehnung> {};
+
+TEST_P(GraphAusZeilenLehntAb, MitDeutscherMeldung) {
+  const TAblehnung& F = GetParam();
+  try {
+    (void)GraphAusZeilen(F.Knoten, F.Kanten);
+    FAIL() << "keine Ablehnung";
+  } catch (const EGraphFehler& Fehler) {
+    EXPECT_EQ(Fehler.ErrorCode, F.Code);
+    EXPECT_EQ(std::string(Fehler.what()), F.Meldung);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, GraphAusZeilenLehntAb,
+    testing::Values(
+        TAblehnung{"ElfKnoten", TEingabezeilen(11, U"A"), {}, Fehlercode::ZuGross,
+                   "Die Liste der Knoten hat 11 Einträge; ein Graph hat höchstens 10 Knoten"},
+        TAblehnung{"HundertEinsKanten", {}, TEingabezeilen(101, U"AB"), Fehlercode::ZuGross,
+                   "Die Liste der Kanten hat 101 Einträge; ein Graph hat höchstens 100 Kanten"},
+        TAblehnung{"EuroAlsKnoten", Zeilen({U"A", U"", U"\u20acX"}), {},
+                   Fehlercode::ZeichenUngueltig,
+                   "Zeile 3 der Liste der Knoten enthält das Zeichen „€“ (U+20AC); Knoten können "
+                   "nur Zeichen aus Latin-1 (U+0000 bis U+00FF) als Namen haben"},
+        TAblehnung{"ZweitesKantenzeichen", {}, Zeilen({U"AB", U"A\U0001F600"}),
+                   Fehlercode::ZeichenUngueltig,
+                   "Zeile 2 der Liste der Kanten enthält das Zeichen „😀“ (U+1F600); Knoten "
+                   "können nur Zeichen aus Latin-1 (U+0000 bis U+00FF) als Namen haben"}),
+    [](const testing::TestParamInfo<TAblehnung>& I) { return std::string(I.param.Name); });
+
+TEST(GraphAusZeilen, ZeichenHinterDenGenutztenWerdenNichtGeprueft) {
+  const TGraph G = GraphAusZeilen(Zeilen({U"A\u20ac"}), Zeilen({U"AB\u20ac"}));
+  EXPECT_EQ(G.Knoten[1], 'A');
+  EXPECT_EQ(G.Kanten[1], (TKante{'A', 'B'}));
+}
+
+TEST(Listen, ZeilenDesGraphenGebenIhnZurueck) {
+  const TGraph G = Graph("AB", {"BA", "A"});
+  EXPECT_EQ(KnotenZeilen(G), (std::vector<TLatin1Text>{"A", "B"}));
+  EXPECT_EQ(KantenZeilen(G), (std::vector<TLatin1Text>{"BA", std::string("A\0", 2)}));
+}
+
+TEST(Listen, KantenlisteTextSetztTrennerHinterJedenEintrag) {
+  TKantenliste L;
+  EXPECT_EQ(KantenlisteText(L, ", "), "");
+  L.Anzahl = 1;
+  L.Kanten[1] = TKante{'C', 'D'};
+  EXPECT_EQ(KantenlisteText(L, ", "), "CD, ");
+  L.Anzahl = 2;
+  L.Kanten[2] = TKante{'D', 'E'};
+  EXPECT_EQ(KantenlisteText(L, "-"), "CD-DE-");
+}
+
+}  // namespace

@@ -1,1 +1,496 @@
-int main() { return 0; }
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <deque>
+#include <memory>
+
+#include "Unit1.h"
+
+namespace {
+
+// Ersetzt alle modalen Fenster: hält fest, was gezeigt würde, und antwortet wie vorgegeben.
+class TPruefAnzeige : public TAnzeige {
+ public:
+  QStringList Meldungen;
+  QStringList Fehler;
+  std::deque<std::optional<TDateiwahl>> Antworten;
+  QList<TDateiwahl> Vorschlaege;
+  QList<TDialogEinstellungen> Dialoge;
+
+  void ShowMessage(QWidget*, const QString& Text) override { Meldungen << Text; }
+  void ZeigeFehler(QWidget*, const QString& Text) override { Fehler << Text; }
+  std::optional<TDateiwahl> WaehleDatei(QWidget*, const TDialogEinstellungen& E,
+                                        const TDateiwahl& Vorschlag) override {
+    Dialoge << E;
+    Vorschlaege << Vorschlag;
+    if (Antworten.empty()) return std::nullopt;
+    auto Antwort = Antworten.front();
+    Antworten.pop_front();
+    return Antwort;
+  }
+};
+
+QStringList Zellen(TGitter* G) {
+  QStringList Z;
+  for (int r = 0; r < G->rowCount(); ++r) {
+    QString Zeile;
+    for (int c = 0; c < G->columnCount(); ++c) Zeile += G->Zelle(c, r) + QLatin1Char('|');
+    Z << Zeile;
+  }
+  return Z;
+}
+
+QtMessageHandler VorigeAusgabe = nullptr;
+
+// Die Offscreen-Plattform meldet bei jedem Fenster, dass sie keine Größenhinweise kennt.
+void OhnePlattformhinweise(QtMsgType Art, const QMessageLogContext& Ort, const QString& Text) {
+  if (Text.contains(QLatin1String("propagateSizeHints"))) return;
+  VorigeAusgabe(Art, Ort, Text);
+}
+
+}  // namespace
+
+class FensterTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TPruefAnzeige> Anzeige;
+  std::unique_ptr<TForm1> Fenster;
+
+  void Setze(const QString& Knoten, const QString& Kanten) {
+    Fenster->M_Knoten->setPlainText(Knoten);
+    Fenster->M_Kanten->setPlainText(Kanten);
+  }
+  QAction* Befehl(const char* Name) {
+    auto* A = Fenster->findChild<QAction*>(QLatin1String(Name));
+    if (!A) qFatal("kein Befehl %s", Name);
+    return A;
+  }
+  void Waehle(const QString& Pfad, int Filter = 1) {
+    Anzeige->Antworten.push_back(TDateiwahl{Pfad, Filter});
+  }
+
+ private slots:
+  void initTestCase() { VorigeAusgabe = qInstallMessageHandler(OhnePlattformhinweise); }
+  void cleanupTestCase() { qInstallMessageHandler(VorigeAusgabe); }
+
+  void init() {
+    Anzeige = std::make_unique<TPruefAnzeige>();
+    Fenster = std::make_unique<TForm1>(*Anzeige);
+    Fenster->show();
+  }
+  void cleanup() {
+    Fenster.reset();
+    Anzeige.reset();
+  }
+
+  void startzustand() {
+    QCOMPARE(Fenster->windowTitle(), QStringLiteral("Graphen"));
+    QCOMPARE(Fenster->M_Knoten->Zeilen(), (QStringList{"A", "B", "C", "D", "E", "F"}));
+    QCOMPARE(Fenster->M_Kanten->Zeilen(),
+             (QStringList{"AB", "AC", "AD", "AE", "BC", "BC", "BE", "CE", "DF", "EF"}));
+    QCOMPARE(Fenster->findChild<QLabel*>("Label1")->text(), QStringLiteral("Liste der Knoten:"));
+    QCOMPARE(Fenster->findChild<QLabel*>("Label2")->text(), QStringLiteral("Liste der Kanten:"));
+    auto* Gitter = Fenster->findChild<TGitter*>("SG_Matrix");
+    QVERIFY(Gitter);
+    QCOMPARE(Gitter->columnCount(), 11);
+    QCOMPARE(Gitter->rowCount(), 11);
+    QCOMPARE(Gitter->columnWidth(5), 20);
+    QCOMPARE(Gitter->rowHeight(5), 20);
+    QCOMPARE(Gitter->editTriggers(), QAbstractItemView::NoEditTriggers);
+    for (const QString& Zeile : Zellen(Gitter)) QCOMPARE(Zeile, QString(11, QLatin1Char('|')));
+    // Alle elf Spalten und Zeilen sind ohne Rollen sichtbar.
+    QVERIFY(Gitter->viewport()->width() >= 11 * 20);
+    QVERIFY(Gitter->viewport()->height() >= 11 * 20);
+    for (const char* Name : {"M_Knoten", "M_Kanten", "MainMenu1", "OD", "SD", "N1"}) {
+      QVERIFY2(Fenster->findChild<QObject*>(QLatin1String(Name)), Name);
+    }
+    QVERIFY(Anzeige->Meldungen.isEmpty());
+    QVERIFY(Anzeige->Fehler.isEmpty());
+  }
+
+  void menuebaum() {
+    QStringList Baum;
+    for (QAction* Menue : Fenster->MainMenu1->actions()) {
+      Baum << Menue->objectName() + QLatin1Char(' ') + Menue->text();
+      for (QAction* Eintrag : Menue->menu()->actions()) {
+        Baum << QStringLiteral("  ") + Eintrag->objectName() + QLatin1Char(' ') +
+                    (Eintrag->isSeparator() ? QStringLiteral("-") : Eintrag->text());
+        QVERIFY(Eintrag->shortcut().isEmpty());
+        QVERIFY(Eintrag->isEnabled());
+      }
+    }
+    QCOMPARE(Baum, (QStringList{"MI_Datei Datei",
+                                "  MI_Oeffnen Öffnen...",
+                                "  MI_Speichern Speichern...",
+                                "  N1 -",
+                                "  MI_Beenden Beenden",
+                                "MI_Eulerkreis Eulerkreis",
+                                "  MI_ExistenzEulerkreis Prüfe Existenz",
+                                "  MI_FindeEulerkreis Finde Eulerkreis",
+                                "MI_Darstellung Darstellung als...",
+                                "  MI_Adjazenzmatrix Adjazenzmatrix",
+                                "  MI_Adjanzenzliste Adjazenzliste",
+                                "MI_Traversierung Traversierung",
+                                "  MI_Tiefensuche Tiefensuche",
+                                "  MI_Breitensuche Breitensuche",
+                                "MI_Rundreise Rundreiseproblem",
+                                "  MI_Hamilton Hamilton"}));
+  }
+
+  void liesGraph_data() {
+    QTest::addColumn<QString>("Knoten");
+    QTest::addColumn<QString>("Kanten");
+    QTest::addColumn<QByteArray>("ErwarteteKnoten");
+    QTest::addColumn<QByteArray>("ErwarteteKanten");
+    QTest::newRow("mit Zeilenumbruch am Ende") << "A\nB\nC\n" << "" << QByteArray("ABC")
+                                                << QByteArray();
+    QTest::newRow("ohne Zeilenumbruch am Ende") << "A\nB\nC" << "" << QByteArray("ABC")
+                                                 << QByteArray();
+    QTest::newRow("leer") << "" << "" << QByteArray() << QByteArray();
+    QTest::newRow("erste Zeichen") << "XYZ" << "ABC" << QByteArray("X") << QByteArray("AB");
+    QTest::newRow("Kante aus einem Zeichen") << "A" << "A" << QByteArray("A")
+                                              << QByteArray("A\0", 2);
+    QTest::newRow("leere Zeilen zaehlen nicht") << "\nA\n\n\nB\n\n" << "AB\n\n\nBA\n\n"
+                                                 << QByteArray("AB") << QByteArray("ABBA");
+    QTest::newRow("Latin-1") << QString::fromUtf8("ä\n\u00a0") << QString::fromUtf8("äÿ")
+                             << QByteArray("\xe4\xa0") << QByteArray("\xe4\xff");
+    QTest::newRow("Leerzeichen ist ein Name") << " \nA" << " A" << QByteArray(" A")
+                                               << QByteArray(" A");
+  }
+  void liesGraph() {
+    QFETCH(QString, Knoten);
+    QFETCH(QString, Kanten);
+    QFETCH(QByteArray, ErwarteteKnoten);
+    QFETCH(QByteArray, ErwarteteKanten);
+    Setze(Knoten, Kanten);
+    const auto G = Fenster->LiesGraph();
+    QByteArray K;
+    for (int i = 1; i <= G->AnzKnoten; ++i) K += G->Knoten[i];
+    QByteArray E;
+    for (int k = 1; k <= G->AnzKanten; ++k) {
+      E.append(G->Kanten[k].Knoten1).append(G->Kanten[k].Knoten2);
+    }
+    QCOMPARE(K, ErwarteteKnoten);
+    QCOMPARE(E, ErwarteteKanten);
+  }
+
+  void langeZeileZaehltEinmal() {
+    Fenster->M_Kanten->setPlainText(QString(500, QLatin1Char('Q')) + QStringLiteral("\nAB"));
+    QCOMPARE(Fenster->LiesGraph()->AnzKanten, 2);
+  }
+
+  void zeigeGraph() {
+    TGraph G;
+    G.AnzKnoten = 2;
+    G.Knoten[1] = 'A';
+    G.Knoten[2] = 'B';
+    G.AnzKanten = 1;
+    G.Kanten[1] = TKante{'B', 'A'};
+    Fenster->ZeigeGraph(G);
+    QCOMPARE(Fenster->M_Knoten->Zeilen(), (QStringList{"A", "B"}));
+    QCOMPARE(Fenster->M_Kanten->Zeilen(), (QStringList{"BA"}));
+    QCOMPARE(Fenster->M_Knoten->toPlainText(), QStringLiteral("A\nB\n"));
+    const auto Zurueck = Fenster->LiesGraph();
+    QCOMPARE(Zurueck->AnzKnoten, 2);
+    QCOMPARE(Zurueck->AnzKanten, 1);
+    QVERIFY(Zurueck->Kanten[1] == (TKante{'B', 'A'}));
+  }
+
+  void zeileHinzufuegen() {
+    TMemo* M = Fenster->M_Knoten;
+    M->Leeren();
+    QCOMPARE(M->ZeilenAnzahl(), 0);
+    M->ZeileHinzufuegen("A");
+    M->ZeileHinzufuegen("B");
+    QCOMPARE(M->toPlainText(), QStringLiteral("A\nB\n"));
+    QCOMPARE(M->ZeilenAnzahl(), 2);
+    M->setPlainText("C");
+    M->ZeileHinzufuegen("D");
+    QCOMPARE(M->Zeilen(), (QStringList{"C", "D"}));
+    M->setPlainText("E\n\n");
+    QCOMPARE(M->ZeilenAnzahl(), 2);  // zwei Umbrüche am Ende: eine leere Zeile zählt
+  }
+
+  void befehle_data() {
+    QTest::addColumn<QString>("Knoten");
+    QTest::addColumn<QString>("Kanten");
+    QTest::addColumn<QString>("Befehl");
+    QTest::addColumn<QString>("Text");
+    const QString K = "A\nB\nC\nD\nE\nF\n";
+    const QString E = "AB\nAC\nAD\nAE\nBC\nBC\nBE\nCE\nDF\nEF\n";
+    QTest::newRow("Existenz Beispiel") << K << E << "MI_ExistenzEulerkreis"
+                                       << "Ja, es gibt einen Eulerkreis!";
+    QTest::newRow("Existenz Stiel") << "A\nB" << "AB" << "MI_ExistenzEulerkreis"
+                                    << "Nein, es gibt keinen Eulerkreis!";
+    QTest::newRow("Eulerkreis Beispiel") << K << E << "MI_FindeEulerkreis"
+                                         << "AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-";
+    QTest::newRow("Eulerkreis Schlinge") << "A" << "AA" << "MI_FindeEulerkreis" << "AA-";
+    QTest::newRow("Eulerkreis ohne Kanten") << "A\nB" << "" << "MI_FindeEulerkreis" << "";
+    QTest::newRow("Eulerkreis keiner") << "A\nB" << "AB" << "MI_FindeEulerkreis"
+                                       << "Nein, es gibt keinen Eulerkreis!";
+    QTest::newRow("Eulerkreis getrennt") << "A\nB\nC\nD\nE\nF" << "AB\nBC\nCA\nDE\nEF\nFD"
+                                         << "MI_FindeEulerkreis"
+                                         << "Nein, es gibt keinen Eulerkreis!";
+    QTest::newRow("Tiefensuche Beispiel") << K << E << "MI_Tiefensuche" << "AB, BC, CE, EF, FD, ";
+    QTest::newRow("Tiefensuche leer") << "" << "" << "MI_Tiefensuche" << "";
+    QTest::newRow("Breitensuche Beispiel") << K << E << "MI_Breitensuche"
+                                           << "AB, AC, AD, AE, DF, ";
+    QTest::newRow("Adjazenzliste Beispiel")
+        << K << E << "MI_Adjanzenzliste"
+        << "A: B, C, D, E\nB: A, C, E\nC: A, B, E\nD: A, F\nE: A, B, C, F\nF: D, E";
+    QTest::newRow("Adjazenzliste leer") << "" << "AB" << "MI_Adjanzenzliste" << "";
+    QTest::newRow("Hamilton Beispiel") << K << E << "MI_Hamilton" << "AD-DF-FE-EC-CB-BA-";
+    QTest::newRow("Hamilton keiner") << "A\nB\nC" << "AB\nBC" << "MI_Hamilton"
+                                     << "Es gibt keinen Hamiltonkreis";
+    QTest::newRow("Hamilton ohne Knoten") << "" << "  " << "MI_Hamilton"
+                                          << "Es gibt keinen Hamiltonkreis";
+    QTest::newRow("Hamilton Latin-1") << QString::fromUtf8("ä\nß") << QString::fromUtf8("ßä")
+                                      << "MI_Hamilton" << QString::fromUtf8("äß-ßä-");
+  }
+  void befehle() {
+    QFETCH(QString, Knoten);
+    QFETCH(QString, Kanten);
+    QFETCH(QString, Befehl);
+    QFETCH(QString, Text);
+    Setze(Knoten, Kanten);
+    this->Befehl(Befehl.toLatin1().constData())->trigger();
+    QCOMPARE(Anzeige->Meldungen, QStringList{Text});
+    QVERIFY(Anzeige->Fehler.isEmpty());
+    QCOMPARE(Fenster->M_Knoten->toPlainText(), Knoten);  // Befehle ändern die Listen nicht
+  }
+
+  void jederBefehlSiehtDieAenderung() {
+    Befehl("MI_ExistenzEulerkreis")->trigger();
+    Fenster->M_Kanten->setPlainText("AB");
+    Befehl("MI_ExistenzEulerkreis")->trigger();
+    QCOMPARE(Anzeige->Meldungen, (QStringList{"Ja, es gibt einen Eulerkreis!",
+                                              "Nein, es gibt keinen Eulerkreis!"}));
+  }
+
+  void adjazenzmatrix() {
+    Befehl("MI_Adjazenzmatrix")->trigger();
+    QStringList Erwartet{"|A|B|C|D|E|F| | | | |",
+                         "A|0|1|1|1|1|0|||||",
+                         "B|1|0|1|0|1|0|||||",
+                         "C|1|1|0|0|1|0|||||",
+                         "D|1|0|0|0|0|1|||||",
+                         "E|1|1|1|0|0|1|||||",
+                         "F|0|0|0|1|1|0|||||"};
+    for (int i = 0; i < 4; ++i) Erwartet << " |||||||||||";
+    QCOMPARE(Zellen(Fenster->SG_Matrix), Erwartet);
+
+    // Danach ein kleinerer Graph: nichts vom größeren bleibt stehen.
+    Setze("A\nB\nC", "AA\nBC");
+    Befehl("MI_Adjazenzmatrix")->trigger();
+    QStringList Klein{"|A|B|C| | | | | | | |", "A|1|0|0||||||||", "B|0|0|1||||||||",
+                      "C|0|1|0||||||||"};
+    for (int i = 0; i < 7; ++i) Klein << " |||||||||||";
+    QCOMPARE(Zellen(Fenster->SG_Matrix), Klein);
+
+    // Andere Befehle und das Bearbeiten der Listen lassen das Gitter stehen.
+    Setze("", "");
+    Befehl("MI_Tiefensuche")->trigger();
+    QCOMPARE(Zellen(Fenster->SG_Matrix), Klein);
+    QVERIFY(Anzeige->Fehler.isEmpty());
+  }
+
+  void ablehnungen_data() {
+    QTest::addColumn<QString>("Knoten");
+    QTest::addColumn<QString>("Kanten");
+    QTest::addColumn<QString>("Meldung");
+    QString Elf;
+    for (int i = 0; i < 11; ++i) Elf += QChar('A' + i) + QStringLiteral("\n");
+    QTest::newRow("elf Knoten")
+        << Elf << "AB"
+        << QString::fromUtf8("Die Liste der Knoten hat 11 Einträge; ein Graph hat höchstens 10 "
+                             "Knoten.");
+    QTest::newRow("101 Kanten") << "A" << QString("AA\n").repeated(101)
+                                << QString::fromUtf8(
+                                       "Die Liste der Kanten hat 101 Einträge; ein Graph hat "
+                                       "höchstens 100 Kanten.");
+    QTest::newRow("kein Latin-1") << "A" << QString::fromUtf8("AB\nA€")
+                                  << QString::fromUtf8(
+                                         "Zeile 2 der Liste der Kanten enthält das Zeichen „€“ "
+                                         "(U+20AC); Knoten können nur Zeichen aus Latin-1 "
+                                         "(U+0000 bis U+00FF) als Namen haben.");
+  }
+  void ablehnungen() {
+    QFETCH(QString, Knoten);
+    QFETCH(QString, Kanten);
+    QFETCH(QString, Meldung);
+    Befehl("MI_Adjazenzmatrix")->trigger();
+    const QStringList Gitter = Zellen(Fenster->SG_Matrix);
+    Setze(Knoten, Kanten);
+    QTemporaryDir Ordner;
+    const QString Datei = Ordner.filePath("g.txt");
+    Waehle(Datei);
+    const QStringList Befehle{"MI_ExistenzEulerkreis", "MI_FindeEulerkreis", "MI_Adjazenzmatrix",
+                              "MI_Adjanzenzliste",     "MI_Tiefensuche",     "MI_Breitensuche",
+                              "MI_Hamilton",           "MI_Speichern"};
+    for (const QString& Name : Befehle) Befehl(Name.toLatin1().constData())->trigger();
+    QCOMPARE(Anzeige->Fehler, QStringList(QList<QString>(Befehle.size(), Meldung)));
+    QVERIFY(Anzeige->Meldungen.isEmpty());
+    QCOMPARE(Fenster->M_Knoten->toPlainText(), Knoten);
+    QCOMPARE(Fenster->M_Kanten->toPlainText(), Kanten);
+    QCOMPARE(Zellen(Fenster->SG_Matrix), Gitter);
+    QVERIFY(!QFile::exists(Datei));
+  }
+
+  void beendenSchliesst() {
+    QVERIFY(Fenster->isVisible());
+    Befehl("MI_Beenden")->trigger();
+    QVERIFY(!Fenster->isVisible());
+    QVERIFY(Anzeige->Meldungen.isEmpty());
+  }
+
+  void speichernBearbeitenOeffnen() {
+    QTemporaryDir Ordner;
+    const QString Datei = Ordner.filePath("graph.txt");
+    Befehl("MI_Adjazenzmatrix")->trigger();
+    const QStringList Gitter = Zellen(Fenster->SG_Matrix);
+
+    Waehle(Datei);
+    Befehl("MI_Speichern")->trigger();
+    QFile F(Datei);
+    QVERIFY(F.open(QIODevice::ReadOnly));
+    QCOMPARE(F.size(), 88);
+    F.close();
+
+    Setze("X\nY", "XY");
+    Waehle(Datei);
+    Befehl("MI_Oeffnen")->trigger();
+    QCOMPARE(Fenster->M_Knoten->Zeilen(), (QStringList{"A", "B", "C", "D", "E", "F"}));
+    QCOMPARE(Fenster->M_Kanten->Zeilen(),
+             (QStringList{"AB", "AC", "AD", "AE", "BC", "BC", "BE", "CE", "DF", "EF"}));
+    QCOMPARE(Zellen(Fenster->SG_Matrix), Gitter);  // Öffnen lässt das Gitter stehen
+    QVERIFY(Anzeige->Fehler.isEmpty());
+    QVERIFY(Anzeige->Meldungen.isEmpty());
+  }
+
+  void dateifehler_data() {
+    QTest::addColumn<QByteArray>("Inhalt");
+    QTest::addColumn<QString>("Meldung");
+    QTest::newRow("fehlt") << QByteArray() << "File not found.";
+    QTest::newRow("ungueltige Zahl") << QByteArray("3\r\nA\r\nB\r\n---\r\n1\r\nAB\r\n")
+                                     << "Invalid numeric input.";
+    QTest::newRow("zu viele Knoten")
+        << QByteArray("12\r\n")
+        << QString::fromUtf8("Die Datei nennt 12 Knoten; ein Graph hat höchstens 10 Knoten.");
+  }
+  void dateifehler() {
+    QFETCH(QByteArray, Inhalt);
+    QFETCH(QString, Meldung);
+    QTemporaryDir Ordner;
+    const QString Datei = Ordner.filePath("g.txt");
+    if (!Inhalt.isEmpty()) {
+      QFile F(Datei);
+      QVERIFY(F.open(QIODevice::WriteOnly));
+      F.write(Inhalt);
+    }
+    Setze("X\n", "XX\n");
+    Waehle(Datei);
+    Befehl("MI_Oeffnen")->trigger();
+    QCOMPARE(Anzeige->Fehler, QStringList{Meldung});
+    QCOMPARE(Fenster->M_Knoten->toPlainText(), QStringLiteral("X\n"));
+    QCOMPARE(Fenster->M_Kanten->toPlainText(), QStringLiteral("XX\n"));
+  }
+
+  void abbrechenBeruehrtNichts() {
+    QTemporaryDir Ordner;
+    Befehl("MI_Oeffnen")->trigger();
+    Befehl("MI_Speichern")->trigger();
+    QCOMPARE(Anzeige->Vorschlaege.size(), 2);
+    QCOMPARE(Fenster->M_Knoten->ZeilenAnzahl(), 6);
+    QVERIFY(Anzeige->Fehler.isEmpty());
+    QVERIFY(QDir(Ordner.path()).isEmpty());
+  }
+
+  void dialogeMerkenNamenUndFilter() {
+    QTemporaryDir Ordner;
+    const QString Eins = Ordner.filePath("eins.txt");
+    const QString Zwei = Ordner.filePath("zwei");
+    Waehle(Eins);
+    Befehl("MI_Speichern")->trigger();
+    Waehle(Zwei, 2);
+    Befehl("MI_Oeffnen")->trigger();  // fehlt: Fehlermeldung, aber der Name ist bestätigt
+    Befehl("MI_Speichern")->trigger();  // abgebrochen
+    Befehl("MI_Speichern")->trigger();
+    Befehl("MI_Oeffnen")->trigger();
+    const QList<TDateiwahl>& V = Anzeige->Vorschlaege;
+    QCOMPARE(V.size(), 5);
+    QCOMPARE(V[0].Dateiname, QStringLiteral("*.txt"));
+    QCOMPARE(V[0].Filterindex, 1);
+    QCOMPARE(V[1].Dateiname, QStringLiteral("*.txt"));  // jeder Dialog für sich
+    QCOMPARE(V[2].Dateiname, Eins);
+    QCOMPARE(V[3].Dateiname, Eins);  // ein Abbruch ändert nichts
+    QCOMPARE(V[4].Dateiname, Zwei);
+    QCOMPARE(V[4].Filterindex, 2);
+    const TDialogEinstellungen& E = Anzeige->Dialoge.first();
+    QCOMPARE(E.Standardendung, QStringLiteral("txt"));
+    QCOMPARE(E.Filter, (QStringList{"Textdateien (*.txt)", "(Alle Dateien) (*)"}));
+    QVERIFY(Anzeige->Dialoge[0].Art == TDialogart::Speichern);
+    QVERIFY(Anzeige->Dialoge[1].Art == TDialogart::Oeffnen);
+    QCOMPARE(Anzeige->Fehler, QStringList{"File not found."});
+  }
+
+  void schlusspunkt_data() {
+    QTest::addColumn<QString>("Meldung");
+    QTest::addColumn<QString>("Angezeigt");
+    QTest::newRow("Buchstabe") << "File not found" << "File not found.";
+    QTest::newRow("Ziffer") << "I/O error 28" << "I/O error 28.";
+    QTest::newRow("Punkt") << "Fertig." << "Fertig.";
+    QTest::newRow("Ausrufezeichen") << "Halt!" << "Halt!";
+    QTest::newRow("Klammer") << "(x)" << "(x)";
+    QTest::newRow("Umlaut") << QString::fromUtf8("schön") << QString::fromUtf8("schön.");
+    QTest::newRow("leer") << "" << "";
+  }
+  void schlusspunkt() {
+    QFETCH(QString, Meldung);
+    QFETCH(QString, Angezeigt);
+    QCOMPARE(MitSchlusspunkt(Meldung), Angezeigt);
+  }
+
+  // Die echten Meldungsfenster: Symbol, Titel, Knöpfe; ein Zeitgeber schließt sie.
+  void echteMeldungsfenster_data() {
+    QTest::addColumn<bool>("Fehler");
+    QTest::addColumn<int>("Symbol");
+    QTest::newRow("Meldung") << false << int(QMessageBox::NoIcon);
+    QTest::newRow("Fehler") << true << int(QMessageBox::Critical);
+  }
+  void echteMeldungsfenster() {
+    QFETCH(bool, Fehler);
+    QFETCH(int, Symbol);
+    TQtAnzeige Echt;
+    QString Titel;
+    QString Text;
+    int GefundenesSymbol = -1;
+    int Knoepfe = -1;
+    QTimer::singleShot(0, [&] {
+      auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!Box) return;
+      Titel = Box->windowTitle();
+      Text = Box->text();
+      GefundenesSymbol = Box->icon();
+      Knoepfe = static_cast<int>(Box->buttons().size());
+      Box->button(QMessageBox::Ok)->click();
+    });
+    if (Fehler) {
+      FuehreSicherAus(Echt, Fenster.get(), [] { throw std::runtime_error("Kaputt"); });
+    } else {
+      Echt.ShowMessage(Fenster.get(), QStringLiteral("AB-"));
+    }
+    QCOMPARE(Titel, QApplication::applicationDisplayName());
+    QCOMPARE(Text, Fehler ? QStringLiteral("Kaputt.") : QStringLiteral("AB-"));
+    QCOMPARE(GefundenesSymbol, Symbol);
+    QCOMPARE(Knoepfe, 1);
+  }
+};
+
+QTEST_MAIN(FensterTest)
+#include "FensterTest.moc"

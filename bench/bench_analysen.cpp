@@ -1,0 +1,106 @@
+// Laufzeit der Analysen auf den schwersten Graphen, die zehn Knoten und hundert Kanten erlauben.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "U_Graph.h"
+
+namespace {
+
+TGraph Leer(int AnzKnoten) {
+  TGraph G;
+  G.AnzKnoten = AnzKnoten;
+  for (int i = 1; i <= AnzKnoten; ++i) G.Knoten[i] = static_cast<char>('A' + i - 1);
+  return G;
+}
+
+void Kante(TGraph& G, int a, int b) {
+  ++G.AnzKanten;
+  G.Kanten[G.AnzKanten] = TKante{G.Knoten[a], G.Knoten[b]};
+}
+
+TGraph Vollstaendig(int Von, int Bis, TGraph G) {
+  for (int a = Von; a <= Bis; ++a) {
+    for (int b = a + 1; b <= Bis; ++b) Kante(G, a, b);
+  }
+  return G;
+}
+
+// K10 mit 45 Kanten, aufgefüllt mit Mehrfachkanten auf volle hundert.
+TGraph VollstaendigHundert() {
+  TGraph G = Vollstaendig(1, MaxKnoten, Leer(MaxKnoten));
+  for (int k = 1; G.AnzKanten < MaxKanten; ++k) {
+    ++G.AnzKanten;
+    G.Kanten[G.AnzKanten] = G.Kanten[k];
+  }
+  return G;
+}
+
+// Knoten 1 hängt nur an Knoten 2, die Knoten 2 .. 10 sind vollständig verbunden: kein Kreis.
+TGraph OhneKreis() {
+  TGraph G = Leer(MaxKnoten);
+  Kante(G, 1, 2);
+  return Vollstaendig(2, MaxKnoten, G);
+}
+
+// Vollständig bipartit mit vier und sechs Knoten: ungleiche Seiten, also kein Kreis.
+TGraph Bipartit() {
+  TGraph G = Leer(MaxKnoten);
+  for (int a = 1; a <= 6; ++a) {
+    for (int b = 7; b <= 10; ++b) Kante(G, a, b);
+  }
+  return G;
+}
+
+// Eulersch mit hundert Kanten: ein geschlossener Weg, der oft drehen muss.
+TGraph EulerHundert() {
+  TGraph G = Leer(MaxKnoten);
+  int Hier = 1;
+  for (int k = 1; k < MaxKanten; ++k) {
+    const int Weiter = 1 + (Hier * 7 + k) % MaxKnoten;
+    Kante(G, Hier, Weiter);
+    Hier = Weiter;
+  }
+  Kante(G, Hier, 1);
+  return G;
+}
+
+template <class F>
+void Miss(benchmark::State& State, const TGraph& G, F Analyse) {
+  for (auto _ : State) {
+    auto Ergebnis = Analyse(G);
+    benchmark::DoNotOptimize(Ergebnis);
+  }
+}
+
+void Hamilton_Vollstaendig10(benchmark::State& S) {
+  Miss(S, Vollstaendig(1, MaxKnoten, Leer(MaxKnoten)), [](const TGraph& G) { return G.Hamilton(); });
+}
+void Hamilton_OhneKreis(benchmark::State& S) {
+  Miss(S, OhneKreis(), [](const TGraph& G) { return G.Hamilton(); });
+}
+void Hamilton_Bipartit4x6(benchmark::State& S) {
+  Miss(S, Bipartit(), [](const TGraph& G) { return G.Hamilton(); });
+}
+void Tiefensuche_Hundert(benchmark::State& S) {
+  Miss(S, VollstaendigHundert(), [](const TGraph& G) { return G.Tiefensuche(); });
+}
+void Breitensuche_Hundert(benchmark::State& S) {
+  Miss(S, VollstaendigHundert(), [](const TGraph& G) { return G.Breitensuche(); });
+}
+void Adjazenzmatrix_Hundert(benchmark::State& S) {
+  Miss(S, VollstaendigHundert(), [](const TGraph& G) { return G.Adjazenzmatrix(); });
+}
+void Eulerkreis_Hundert(benchmark::State& S) {
+  Miss(S, EulerHundert(), [](const TGraph& G) { return G.FindeEulerkreis(); });
+}
+
+}  // namespace
+
+BENCHMARK(Hamilton_Vollstaendig10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Hamilton_OhneKreis)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Hamilton_Bipartit4x6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Tiefensuche_Hundert)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Breitensuche_Hundert)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Adjazenzmatrix_Hundert)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Eulerkreis_Hundert)->Unit(benchmark::kMicrosecond);

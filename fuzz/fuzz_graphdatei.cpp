@@ -1,0 +1,46 @@
+// Der Leser der Graphdatei unter libFuzzer: kein Absturz, kein Hängen, und was er liest,
+// schreibt sich unverändert zurück.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "Bytequelle.h"
+#include "Fehler.h"
+#include "Graphtext.h"
+#include "U_Graph.h"
+
+namespace {
+
+void Pruefe(bool Bedingung) {
+  if (!Bedingung) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
+  TSpeicherquelle Quelle(std::string_view(reinterpret_cast<const char*>(Daten), Groesse));
+  TGraph G;
+  try {
+    G = LiesGraphtext(Quelle);
+  } catch (const EInOutError& Fehler) {
+    Pruefe(Fehler.what()[0] != '\0');
+    return 0;
+  }
+  Pruefe(G.AnzKnoten >= 0 && G.AnzKnoten <= MaxKnoten);
+  Pruefe(G.AnzKanten >= 0 && G.AnzKanten <= MaxKanten);
+  for (int i = G.AnzKnoten + 1; i <= MaxKnoten; ++i) Pruefe(G.Knoten[i] == ' ');
+
+  const std::string Text = Graphtext(G);
+  TSpeicherquelle Zurueck(Text);
+  const TGraph H = LiesGraphtext(Zurueck);
+  Pruefe(H.AnzKnoten == G.AnzKnoten && H.AnzKanten == G.AnzKanten);
+  Pruefe(H.Knoten == G.Knoten && H.Kanten == G.Kanten);
+
+  // Auch die Analysen bekommen, was der Leser liefert.
+  const TKantenliste Euler = G.FindeEulerkreis();
+  Pruefe(Euler.Anzahl == 0 || Euler.Anzahl == G.AnzKanten);
+  Pruefe(G.Hamilton().Anzahl <= G.AnzKnoten);
+  Pruefe(G.Tiefensuche().Anzahl < MaxKnoten);
+  return 0;
+}

@@ -1,0 +1,23 @@
+# Gemeinsame Hilfen der Skripte: fehlende Debian-Pakete nachinstallieren.
+# shellcheck shell=bash
+
+als_verwalter() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Installiert nur, was fehlt; "apt-get update" läuft dann zuerst.
+installiere_fehlende() {
+  local fehlend=() paket
+  for paket in "$@"; do
+    dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q 'install ok installed' ||
+      fehlend+=("$paket")
+  done
+  [ "${#fehlend[@]}" -eq 0 ] && return 0
+  echo "Installiere: ${fehlend[*]}"
+  als_verwalter apt-get update
+  als_verwalter env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+    "${fehlend[@]}"
+}
+
+GRUNDPAKETE=(build-essential cmake qt6-base-dev libgl-dev fonts-dejavu-core
+  libgtest-dev libbenchmark-dev)

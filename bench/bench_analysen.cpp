@@ -10,7 +10,8 @@ namespace {
 TGraph Leer(int AnzKnoten) {
   TGraph G;
   G.AnzKnoten = AnzKnoten;
-  for (int i = 1; i <= AnzKnoten; ++i) G.Knoten[i] = static_cast<char>('A' + i - 1);
+  for (int i = 1; i <= AnzKnoten; ++i)
+    G.Knoten[i] = static_cast<char>('A' + i - 1);
   return G;
 }
 
@@ -21,7 +22,8 @@ void Kante(TGraph& G, int a, int b) {
 
 TGraph Vollstaendig(int Von, int Bis, TGraph G) {
   for (int a = Von; a <= Bis; ++a) {
-    for (int b = a + 1; b <= Bis; ++b) Kante(G, a, b);
+    for (int b = a + 1; b <= Bis; ++b)
+      Kante(G, a, b);
   }
   return G;
 }
@@ -47,7 +49,8 @@ TGraph OhneKreis() {
 TGraph Bipartit() {
   TGraph G = Leer(MaxKnoten);
   for (int a = 1; a <= 6; ++a) {
-    for (int b = 7; b <= 10; ++b) Kante(G, a, b);
+    for (int b = 7; b <= 10; ++b)
+      Kante(G, a, b);
   }
   return G;
 }
@@ -74,7 +77,8 @@ void Miss(benchmark::State& State, const TGraph& G, F Analyse) {
 }
 
 void Hamilton_Vollstaendig10(benchmark::State& S) {
-  Miss(S, Vollstaendig(1, MaxKnoten, Leer(MaxKnoten)), [](const TGraph& G) { return G.Hamilton(); });
+  Miss(S, Vollstaendig(1, MaxKnoten, Leer(MaxKnoten)),
+       [](const TGraph& G) { return G.Hamilton(); });
 }
 void Hamilton_OhneKreis(benchmark::State& S) {
   Miss(S, OhneKreis(), [](const TGraph& G) { return G.Hamilton(); });

@@ -31,7 +31,8 @@ void ErzeugeDatei(std::size_t MiB) {
   std::ofstream Aus(Datei, std::ios::binary);
   Aus << "1\r\n";
   const std::string Block(1 << 20, 'A');
-  for (std::size_t i = 0; i < MiB; ++i) Aus.write(Block.data(), static_cast<long>(Block.size()));
+  for (std::size_t i = 0; i < MiB; ++i)
+    Aus.write(Block.data(), static_cast<long>(Block.size()));
   Aus << "\r\n---------------------\r\n1\r\nAA\r\n";
   Aus.close();
   Dateigroesse = fs::file_size(Datei);
@@ -54,7 +55,8 @@ void BlossesLesen(benchmark::State& State) {
   for (auto _ : State) {
     const int Fd = open(Datei.c_str(), O_RDONLY);
     std::size_t Summe = 0;
-    for (ssize_t n; (n = read(Fd, Puffer.data(), Puffer.size())) > 0;) Summe += static_cast<std::size_t>(n);
+    for (ssize_t n; (n = read(Fd, Puffer.data(), Puffer.size())) > 0;)
+      Summe += static_cast<std::size_t>(n);
     close(Fd);
     benchmark::DoNotOptimize(Summe);
   }

@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
   }
   Pruefe(G.AnzKnoten >= 0 && G.AnzKnoten <= MaxKnoten);
   Pruefe(G.AnzKanten >= 0 && G.AnzKanten <= MaxKanten);
-  for (int i = G.AnzKnoten + 1; i <= MaxKnoten; ++i) Pruefe(G.Knoten[i] == ' ');
+  for (int i = G.AnzKnoten + 1; i <= MaxKnoten; ++i)
+    Pruefe(G.Knoten[i] == ' ');
 
   const std::string Text = Graphtext(G);
   TSpeicherquelle Zurueck(Text);

@@ -7,7 +7,9 @@ namespace {
 
 constexpr int AnzZeichen = 256;
 
-int Index(char c) { return static_cast<unsigned char>(c); }
+int Index(char c) {
+  return static_cast<unsigned char>(c);
+}
 
 // Zusammenhang über die Endzeichen der Kanten, klein genug für ein festes Feld.
 class TZusammenhang {
@@ -94,7 +96,8 @@ TKantenliste TGraph::FindeEulerkreis() const {
     // Ohne Ausweg würde das Drehen nie enden; dann gibt es keinen Kreis.
     if (Weg.Anzahl == 0 || DrehungenOhneSchritt >= Weg.Anzahl) return TKantenliste{};
     const TKante Erster = Weg.Kanten[1];
-    for (int j = 1; j < Weg.Anzahl; ++j) Weg.Kanten[j] = Weg.Kanten[j + 1];
+    for (int j = 1; j < Weg.Anzahl; ++j)
+      Weg.Kanten[j] = Weg.Kanten[j + 1];
     Weg.Kanten[Weg.Anzahl] = Erster;
     Aktuell = Erster.Knoten2;
     ++DrehungenOhneSchritt;

@@ -6,7 +6,8 @@
 // Die eine Fehlerart, die den Kern verlässt: Code und Meldung (UTF-8, ohne Schlusspunkt).
 class EGraphFehler : public std::runtime_error {
  public:
-  EGraphFehler(int Code, const std::string& Meldung) : std::runtime_error(Meldung), ErrorCode(Code) {}
+  EGraphFehler(int Code, const std::string& Meldung)
+      : std::runtime_error(Meldung), ErrorCode(Code) {}
   int ErrorCode;
 };
 

@@ -3,7 +3,7 @@
 #include "U_Graph.h"
 
 void TGraph::Laden(const std::filesystem::path& Dateiname) {
-  TDateiquelle Quelle(Dateiname);
+  TDateiquelle Quelle(OeffneZumLesen(Dateiname));
   // Erst nach dem ganzen Lesen übernehmen: ein Fehler lässt den Graphen, wie er war.
   *this = LiesGraphtext(Quelle);
 }

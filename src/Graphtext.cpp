@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr char DateiEnde = 0x1A;       // Strg-Z beendet den Inhalt, wie bei alten Textdateien
+constexpr char DateiEnde = 0x1A;  // Strg-Z beendet den Inhalt, wie bei alten Textdateien
 constexpr std::size_t MaxWortlaenge = 32;
 constexpr std::string_view Trennzeile = "---------------------";
 
@@ -55,7 +55,8 @@ class TLeser {
       const char* Anfang = Puffer.data() + Pos;
       const std::size_t n = Ende - Pos;
       const void* Lf = std::memchr(Anfang, '\n', n);
-      const std::size_t Bis = Lf ? static_cast<std::size_t>(static_cast<const char*>(Lf) - Anfang) : n;
+      const std::size_t Bis =
+          Lf ? static_cast<std::size_t>(static_cast<const char*>(Lf) - Anfang) : n;
       for (std::size_t i = 0; i < Bis && Z.Laenge < 2; ++i) {
         if (Anfang[i] != '\r') Z.Zeichen[static_cast<std::size_t>(Z.Laenge++)] = Anfang[i];
       }

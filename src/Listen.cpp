@@ -36,10 +36,10 @@ std::string Codepunkt(char32_t c) {
 
 struct TListe {
   const TEingabezeilen& Zeilen;
-  const char* Name;        // "Liste der Knoten"
-  const char* Mehrzahl;    // "Knoten"
+  const char* Name;      // "Liste der Knoten"
+  const char* Mehrzahl;  // "Knoten"
   int Hoechstzahl;
-  std::size_t Zeichen;     // wie viele Zeichen einer Zeile der Graph verwendet
+  std::size_t Zeichen;  // wie viele Zeichen einer Zeile der Graph verwendet
 };
 
 // Die Zeilennummern in Meldungen zählen wie im Fenster, leere Zeilen eingeschlossen.
@@ -95,7 +95,8 @@ TGraph GraphAusZeilen(const TEingabezeilen& KnotenZeilen, const TEingabezeilen& 
 
 std::vector<TLatin1Text> KnotenZeilen(const TGraph& Graph) {
   std::vector<TLatin1Text> Zeilen;
-  for (int i = 1; i <= Graph.AnzKnoten; ++i) Zeilen.emplace_back(1, Graph.Knoten[i]);
+  for (int i = 1; i <= Graph.AnzKnoten; ++i)
+    Zeilen.emplace_back(1, Graph.Knoten[i]);
   return Zeilen;
 }
 

@@ -139,17 +139,20 @@ void OrdnerSichern(const fs::path& Name) {
 
 }  // namespace
 
-TDateiquelle::TDateiquelle(const fs::path& Name) {
-  Fd = ::open(Name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+int OeffneZumLesen(const fs::path& Name) {
+  const int Fd = ::open(Name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
   if (Fd < 0) WirfBeimOeffnen(errno, Name);
   struct stat St {};
-  if (::fstat(Fd, &St) != 0 || S_ISDIR(St.st_mode)) {
-    const int Fehler = S_ISDIR(St.st_mode) ? EISDIR : errno;
+  const bool Gelesen = ::fstat(Fd, &St) == 0;
+  const int Fehler = Gelesen ? EISDIR : errno;
+  if (!Gelesen || S_ISDIR(St.st_mode)) {
     ::close(Fd);
-    Fd = -1;
     throw EInOutError(Dateicode(Fehler));
   }
+  return Fd;
 }
+
+TDateiquelle::TDateiquelle(int OffeneDatei) : Fd(OffeneDatei) {}
 
 TDateiquelle::~TDateiquelle() {
   if (Fd >= 0) ::close(Fd);

@@ -5,10 +5,13 @@
 
 #include "Bytequelle.h"
 
-// Eine Datei des Betriebssystems zum Lesen; Fehler werden als EInOutError geworfen.
+// Öffnet eine vorhandene Datei zum Lesen; wirft EInOutError.
+int OeffneZumLesen(const std::filesystem::path& Name);
+
+// Liest aus einer geöffneten Datei und schließt sie am Ende; Fehler als EInOutError.
 class TDateiquelle : public TBytequelle {
  public:
-  explicit TDateiquelle(const std::filesystem::path& Name);
+  explicit TDateiquelle(int OffeneDatei);
   ~TDateiquelle() override;
   TDateiquelle(const TDateiquelle&) = delete;
   TDateiquelle& operator=(const TDateiquelle&) = delete;

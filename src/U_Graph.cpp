@@ -2,6 +2,8 @@
 
 TGraph::TGraph() : AnzKnoten(0), AnzKanten(0) {
   // Das Leerzeichen kennzeichnet freie Plätze; die Matrix liest auch diese.
-  for (int i = 1; i <= MaxKnoten; ++i) Knoten[i] = ' ';
-  for (int k = 1; k <= MaxKanten; ++k) Kanten[k] = TKante{' ', ' '};
+  for (int i = 1; i <= MaxKnoten; ++i)
+    Knoten[i] = ' ';
+  for (int k = 1; k <= MaxKanten; ++k)
+    Kanten[k] = TKante{' ', ' '};
 }

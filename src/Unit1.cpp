@@ -54,7 +54,8 @@ void TForm1::ErzeugeSteuerelemente() {
   M_Kanten = new TMemo(Flaeche);
   M_Kanten->setObjectName(QStringLiteral("M_Kanten"));
   M_Kanten->SetzeZeilen(BeispielKanten);
-  for (TMemo* Memo : {M_Knoten, M_Kanten}) Memo->setMinimumWidth(81);
+  for (TMemo* Memo : {M_Knoten, M_Kanten})
+    Memo->setMinimumWidth(81);
   Label1->setBuddy(M_Knoten);
   Label2->setBuddy(M_Kanten);
 
@@ -147,7 +148,9 @@ void TForm1::ZeigeGraph(const TGraph& Graph) {
   M_Kanten->SetzeZeilen(AusLatin1(KantenZeilen(Graph)));
 }
 
-void TForm1::ZeigeText(const QString& Text) { Anzeige.ShowMessage(this, Text); }
+void TForm1::ZeigeText(const QString& Text) {
+  Anzeige.ShowMessage(this, Text);
+}
 
 void TForm1::MI_OeffnenClick() {
   if (!OD->Execute()) return;
@@ -163,7 +166,9 @@ void TForm1::MI_SpeichernClick() {
   Graph->Speichern(AlsPfad(SD->FileName()));
 }
 
-void TForm1::MI_BeendenClick() { close(); }
+void TForm1::MI_BeendenClick() {
+  close();
+}
 
 void TForm1::MI_ExistenzEulerkreisClick() {
   const auto Graph = LiesGraph();

@@ -12,7 +12,8 @@ int Hexziffer(char c) {
 }
 
 std::string_view OhneFuehrendeNullen(std::string_view Ziffern) {
-  while (Ziffern.size() > 1 && Ziffern.front() == '0') Ziffern.remove_prefix(1);
+  while (Ziffern.size() > 1 && Ziffern.front() == '0')
+    Ziffern.remove_prefix(1);
   return Ziffern;
 }
 
@@ -24,7 +25,8 @@ std::optional<int32_t> Hexadezimal(std::string_view Ziffern) {
   Ziffern = OhneFuehrendeNullen(Ziffern);
   if (Ziffern.size() > 8) return std::nullopt;
   uint32_t Muster = 0;
-  for (char c : Ziffern) Muster = Muster * 16 + static_cast<uint32_t>(Hexziffer(c));
+  for (char c : Ziffern)
+    Muster = Muster * 16 + static_cast<uint32_t>(Hexziffer(c));
   return static_cast<int32_t>(Muster);
 }
 
@@ -41,7 +43,8 @@ std::optional<int32_t> Dezimal(std::string_view Wort) {
   Wort = OhneFuehrendeNullen(Wort);
   if (Wort.size() > 10) return std::nullopt;
   int64_t Betrag = 0;
-  for (char c : Wort) Betrag = Betrag * 10 + (c - '0');
+  for (char c : Wort)
+    Betrag = Betrag * 10 + (c - '0');
   const int64_t Wert = Negativ ? -Betrag : Betrag;
   if (Wert < INT32_MIN || Wert > INT32_MAX) return std::nullopt;
   return static_cast<int32_t>(Wert);

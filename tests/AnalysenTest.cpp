@@ -13,7 +13,8 @@ std::vector<std::string> Ziffern(const TMatrix& M) {
   std::vector<std::string> Zeilen;
   for (int i = 1; i <= MaxKnoten; ++i) {
     std::string Z;
-    for (int j = 1; j <= MaxKnoten; ++j) Z += static_cast<char>('0' + M[i][j]);
+    for (int j = 1; j <= MaxKnoten; ++j)
+      Z += static_cast<char>('0' + M[i][j]);
     Zeilen.push_back(Z);
   }
   return Zeilen;
@@ -26,7 +27,9 @@ struct TMatrixfall {
   std::vector<std::string> Erwartet;
 };
 
-void PrintTo(const TMatrixfall& F, std::ostream* Aus) { *Aus << F.Name; }
+void PrintTo(const TMatrixfall& F, std::ostream* Aus) {
+  *Aus << F.Name;
+}
 
 class Adjazenzmatrix : public testing::TestWithParam<TMatrixfall> {};
 
@@ -47,27 +50,43 @@ INSTANTIATE_TEST_SUITE_P(
                     {"0111100000", "1010100000", "1100100000", "1000010000", "1110010000",
                      "0001100000", Null, Null, Null, Null}},
         TMatrixfall{"Leer", "", {}, {Null, Null, Null, Null, Null, Null, Null, Null, Null, Null}},
-        TMatrixfall{"UmgekehrteKante", "AB", {"BA"},
+        TMatrixfall{"UmgekehrteKante",
+                    "AB",
+                    {"BA"},
                     {"0100000000", "1000000000", Null, Null, Null, Null, Null, Null, Null, Null}},
-        TMatrixfall{"SchlingeUndKante", "ABC", {"AA", "BC"},
-                    {"1000000000", "0010000000", "0100000000", Null, Null, Null, Null, Null, Null,
-                     Null}},
-        TMatrixfall{"GrossUndKlein", "Ab", {"AB"},
+        TMatrixfall{
+            "SchlingeUndKante",
+            "ABC",
+            {"AA", "BC"},
+            {"1000000000", "0010000000", "0100000000", Null, Null, Null, Null, Null, Null, Null}},
+        TMatrixfall{"GrossUndKlein",
+                    "Ab",
+                    {"AB"},
                     {Null, Null, Null, Null, Null, Null, Null, Null, Null, Null}},
-        TMatrixfall{"ZweitesEndeNull", "AB", {"A"},
+        TMatrixfall{"ZweitesEndeNull",
+                    "AB",
+                    {"A"},
                     {Null, Null, Null, Null, Null, Null, Null, Null, Null, Null}},
-        TMatrixfall{"FremderKnoten", "AB", {"AX"},
+        TMatrixfall{"FremderKnoten",
+                    "AB",
+                    {"AX"},
                     {Null, Null, Null, Null, Null, Null, Null, Null, Null, Null}},
         // Freie Plätze tragen ein Leerzeichen und hängen an einer Kante mit Leerzeichen.
-        TMatrixfall{"KanteZumLeerzeichen", "ABC", {"A ", "BC"},
+        TMatrixfall{"KanteZumLeerzeichen",
+                    "ABC",
+                    {"A ", "BC"},
                     {"0001111111", "0010000000", "0100000000", "1000000000", "1000000000",
                      "1000000000", "1000000000", "1000000000", "1000000000", "1000000000"}},
-        TMatrixfall{"ZweiLeerzeichen", "AB", {"  "},
+        TMatrixfall{"ZweiLeerzeichen",
+                    "AB",
+                    {"  "},
                     {Null, Null, "0011111111", "0011111111", "0011111111", "0011111111",
                      "0011111111", "0011111111", "0011111111", "0011111111"}},
-        TMatrixfall{"GleicherName", "ABA", {"AB"},
-                    {"0100000000", "1010000000", "0100000000", Null, Null, Null, Null, Null, Null,
-                     Null}}),
+        TMatrixfall{
+            "GleicherName",
+            "ABA",
+            {"AB"},
+            {"0100000000", "1010000000", "0100000000", Null, Null, Null, Null, Null, Null, Null}}),
     [](const testing::TestParamInfo<TMatrixfall>& I) { return std::string(I.param.Name); });
 
 TEST(Adjazenzmatrix, ImmerSymmetrischUndNullEins) {
@@ -91,7 +110,9 @@ struct TDurchlauffall {
   std::string Breite;
 };
 
-void PrintTo(const TDurchlauffall& F, std::ostream* Aus) { *Aus << F.Name; }
+void PrintTo(const TDurchlauffall& F, std::ostream* Aus) {
+  *Aus << F.Name;
+}
 
 class Traversierung : public testing::TestWithParam<TDurchlauffall> {};
 
@@ -110,8 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"AB", "AC", "AD", "AE", "BC", "BC", "BE", "CE", "DF", "EF"},
                        "AB, BC, CE, EF, FD, ",
                        "AB, AC, AD, AE, DF, "},
-        TDurchlauffall{"Leer", "", {}, "", ""},
-        TDurchlauffall{"OhneKanten", "ABC", {}, "", ""},
+        TDurchlauffall{"Leer", "", {}, "", ""}, TDurchlauffall{"OhneKanten", "ABC", {}, "", ""},
         TDurchlauffall{"DreiBaeume", "ABCDEF", {"AB", "CD", "EF"}, "AB, CD, EF, ", "AB, CD, EF, "},
         TDurchlauffall{"EineKante", "ABCD", {"BD"}, "BD, ", "BD, "},
         TDurchlauffall{"Stern", "ABCD", {"DA", "CA", "BA"}, "AB, AC, AD, ", "AB, AC, AD, "},
@@ -187,7 +207,9 @@ struct TListenfall {
   std::string Text;
 };
 
-void PrintTo(const TListenfall& F, std::ostream* Aus) { *Aus << F.Name; }
+void PrintTo(const TListenfall& F, std::ostream* Aus) {
+  *Aus << F.Name;
+}
 
 class Adjazenzliste : public testing::TestWithParam<TListenfall> {};
 

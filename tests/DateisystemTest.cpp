@@ -85,7 +85,8 @@ class Dateisystem : public testing::Test {
 
   std::vector<std::string> Eintraege() const {
     std::vector<std::string> Namen;
-    for (const auto& E : fs::directory_iterator(Ordner)) Namen.push_back(E.path().filename());
+    for (const auto& E : fs::directory_iterator(Ordner))
+      Namen.push_back(E.path().filename());
     std::sort(Namen.begin(), Namen.end());
     return Namen;
   }
@@ -117,7 +118,9 @@ struct TFehlerfall {
   std::string Meldung;
 };
 
-void PrintTo(const TFehlerfall& F, std::ostream* Aus) { *Aus << F.Name; }
+void PrintTo(const TFehlerfall& F, std::ostream* Aus) {
+  *Aus << F.Name;
+}
 
 class Dateifehler : public Dateisystem, public testing::WithParamInterface<TFehlerfall> {};
 
@@ -143,11 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
         TFehlerfall{"LadenFehlendeDatei", false, [](const fs::path& O) { return O / "fehlt.txt"; },
                     2, "File not found"},
         TFehlerfall{"LadenFehlenderOrdner", false,
-                    [](const fs::path& O) { return O / "fehlt" / "g.txt"; }, 3,
-                    "Invalid filename"},
+                    [](const fs::path& O) { return O / "fehlt" / "g.txt"; }, 3, "Invalid filename"},
         TFehlerfall{"SpeichernFehlenderOrdner", true,
-                    [](const fs::path& O) { return O / "fehlt" / "g.txt"; }, 3,
-                    "Invalid filename"},
+                    [](const fs::path& O) { return O / "fehlt" / "g.txt"; }, 3, "Invalid filename"},
         TFehlerfall{"LadenOrdnerAlsDatei", false, [](const fs::path& O) { return O; }, 5,
                     "File access denied"},
         TFehlerfall{"SpeichernOrdnerAlsDatei", true, [](const fs::path& O) { return O; }, 5,
@@ -158,9 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
                       return O / "datei" / "g.txt";
                     },
                     3, "Invalid filename"},
-        TFehlerfall{"NameZuLang", true,
-                    [](const fs::path& O) { return O / std::string(300, 'n'); }, 36,
-                    "I/O error 36"},
+        TFehlerfall{"NameZuLang", true, [](const fs::path& O) { return O / std::string(300, 'n'); },
+                    36, "I/O error 36"},
         TFehlerfall{"UngueltigeZahl", false,
                     [](const fs::path& O) {
                       Schreibe(O / "g.txt", "6x\r\n");
@@ -194,6 +194,10 @@ TEST_F(Dateisystem, UnlesbareDatei) {
 }
 
 TEST_F(Dateisystem, ZuVieleOffeneDateien) {
+#ifdef GRAPHEN_SANITIZE
+  // Ohne freien Deskriptor kann UBSan den Typ der Ausnahme nicht prüfen und bricht ab.
+  GTEST_SKIP() << "läuft nur im Bau ohne Sanitizer";
+#endif
   const fs::path Name = Ordner / "g.txt";
   Beispielgraph().Speichern(Name);
   const int Ergebnis = ImKind(

@@ -17,7 +17,9 @@ struct TEulerfall {
   std::string Kreis;
 };
 
-void PrintTo(const TEulerfall& F, std::ostream* Aus) { *Aus << F.Name; }
+void PrintTo(const TEulerfall& F, std::ostream* Aus) {
+  *Aus << F.Name;
+}
 
 class EulerBeispiele : public testing::TestWithParam<TEulerfall> {};
 
@@ -31,14 +33,19 @@ TEST_P(EulerBeispiele, ExistenzUndKreis) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, EulerBeispiele,
     testing::Values(
-        TEulerfall{"Beispiel", "ABCDEF",
-                   {"AB", "AC", "AD", "AE", "BC", "BC", "BE", "CE", "DF", "EF"}, true,
+        TEulerfall{"Beispiel",
+                   "ABCDEF",
+                   {"AB", "AC", "AD", "AE", "BC", "BC", "BE", "CE", "DF", "EF"},
+                   true,
                    "AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-"},
         TEulerfall{"Dreieck", "ABC", {"AB", "BC", "CA"}, true, "AC-CB-BA-"},
-        TEulerfall{"MitDrehungen", "ABCDE", {"BD", "DE", "EB", "AB", "BC", "CA"}, true,
+        TEulerfall{"MitDrehungen",
+                   "ABCDE",
+                   {"BD", "DE", "EB", "AB", "BC", "CA"},
+                   true,
                    "BA-AC-CB-BE-ED-DB-"},
-        TEulerfall{"NurFremdknoten", "ABC", {"AB", "BC", "CA", "AX", "XA"}, true,
-                   "AX-XA-AC-CB-BA-"},
+        TEulerfall{
+            "NurFremdknoten", "ABC", {"AB", "BC", "CA", "AX", "XA"}, true, "AX-XA-AC-CB-BA-"},
         // Die Schlinge zählt zweimal: ein Kreis aus einer Kante.
         TEulerfall{"Schlinge", "A", {"AA"}, true, "AA-"},
         TEulerfall{"SchlingeAmDreieck", "ABC", {"AB", "BB", "BC", "CA"}, true, "AC-CB-BB-BA-"},
@@ -46,8 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         TEulerfall{"DreieckMitStiel", "ABCD", {"AB", "BC", "CA", "CD"}, false, ""},
         // Gerade Grade genügen nicht, die Kanten müssen zusammenhängen.
         TEulerfall{"ZweiDreiecke", "ABCDEF", {"AB", "BC", "CA", "DE", "EF", "FD"}, false, ""},
-        TEulerfall{"KnotenOhneKanten", "ABC", {}, true, ""},
-        TEulerfall{"Leer", "", {}, true, ""},
+        TEulerfall{"KnotenOhneKanten", "ABC", {}, true, ""}, TEulerfall{"Leer", "", {}, true, ""},
         TEulerfall{"KantenOhneKnoten", "", {"AB", "BA"}, true, "AB-BA-"},
         // Knoten[1] ohne Kante: der Weg beginnt beim ersten Knoten mit Kante.
         TEulerfall{"ErsterKnotenIsoliert", "DABC", {"AB", "BC", "CA"}, true, "AC-CB-BA-"},
@@ -57,11 +63,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 using TUngerichtet = std::pair<char, char>;
 
-TUngerichtet Ungerichtet(const TKante& K) { return std::minmax(K.Knoten1, K.Knoten2); }
+TUngerichtet Ungerichtet(const TKante& K) {
+  return std::minmax(K.Knoten1, K.Knoten2);
+}
 
 std::map<TUngerichtet, int> Kantenmenge(const TGraph& G) {
   std::map<TUngerichtet, int> Menge;
-  for (int k = 1; k <= G.AnzKanten; ++k) ++Menge[Ungerichtet(G.Kanten[k])];
+  for (int k = 1; k <= G.AnzKanten; ++k)
+    ++Menge[Ungerichtet(G.Kanten[k])];
   return Menge;
 }
 
@@ -69,7 +78,8 @@ std::map<TUngerichtet, int> Kantenmenge(const TGraph& G) {
 // und der letzte endet, wo der erste beginnt.
 ::testing::AssertionResult IstEulerkreis(const TGraph& G, const TKantenliste& L) {
   if (L.Anzahl != G.AnzKanten) {
-    return ::testing::AssertionFailure() << L.Anzahl << " Schritte für " << G.AnzKanten << " Kanten";
+    return ::testing::AssertionFailure()
+           << L.Anzahl << " Schritte für " << G.AnzKanten << " Kanten";
   }
   std::map<TUngerichtet, int> Benutzt;
   for (int j = 1; j <= L.Anzahl; ++j) {
@@ -143,7 +153,8 @@ TEST(Eulerkreis, ZufaelligeEulerscheMultigraphen) {
     const int AnzKanten = 1 + static_cast<int>(Zufall() % MaxKanten);
     std::uniform_int_distribution<int> Knoten(0, AnzKnoten - 1);
     std::string Namen;
-    for (int i = 0; i < AnzKnoten; ++i) Namen += static_cast<char>('a' + i);
+    for (int i = 0; i < AnzKnoten; ++i)
+      Namen += static_cast<char>('a' + i);
     std::vector<std::string> Kanten;
     const char Start = Namen[static_cast<std::size_t>(Knoten(Zufall))];
     char Hier = Start;

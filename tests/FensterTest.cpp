@@ -39,7 +39,8 @@ QStringList Zellen(TGitter* G) {
   QStringList Z;
   for (int r = 0; r < G->rowCount(); ++r) {
     QString Zeile;
-    for (int c = 0; c < G->columnCount(); ++c) Zeile += G->Zelle(c, r) + QLatin1Char('|');
+    for (int c = 0; c < G->columnCount(); ++c)
+      Zeile += G->Zelle(c, r) + QLatin1Char('|');
     Z << Zeile;
   }
   return Z;
@@ -103,7 +104,8 @@ class FensterTest : public QObject {
     QCOMPARE(Gitter->columnWidth(5), 20);
     QCOMPARE(Gitter->rowHeight(5), 20);
     QCOMPARE(Gitter->editTriggers(), QAbstractItemView::NoEditTriggers);
-    for (const QString& Zeile : Zellen(Gitter)) QCOMPARE(Zeile, QString(11, QLatin1Char('|')));
+    for (const QString& Zeile : Zellen(Gitter))
+      QCOMPARE(Zeile, QString(11, QLatin1Char('|')));
     // Alle elf Spalten und Zeilen sind ohne Rollen sichtbar.
     QVERIFY(Gitter->viewport()->width() >= 11 * 20);
     QVERIFY(Gitter->viewport()->height() >= 11 * 20);
@@ -125,22 +127,15 @@ class FensterTest : public QObject {
         QVERIFY(Eintrag->isEnabled());
       }
     }
-    QCOMPARE(Baum, (QStringList{"MI_Datei Datei",
-                                "  MI_Oeffnen Öffnen...",
-                                "  MI_Speichern Speichern...",
-                                "  N1 -",
-                                "  MI_Beenden Beenden",
-                                "MI_Eulerkreis Eulerkreis",
-                                "  MI_ExistenzEulerkreis Prüfe Existenz",
-                                "  MI_FindeEulerkreis Finde Eulerkreis",
-                                "MI_Darstellung Darstellung als...",
-                                "  MI_Adjazenzmatrix Adjazenzmatrix",
-                                "  MI_Adjanzenzliste Adjazenzliste",
-                                "MI_Traversierung Traversierung",
-                                "  MI_Tiefensuche Tiefensuche",
-                                "  MI_Breitensuche Breitensuche",
-                                "MI_Rundreise Rundreiseproblem",
-                                "  MI_Hamilton Hamilton"}));
+    QCOMPARE(Baum,
+             (QStringList{"MI_Datei Datei", "  MI_Oeffnen Öffnen...", "  MI_Speichern Speichern...",
+                          "  N1 -", "  MI_Beenden Beenden", "MI_Eulerkreis Eulerkreis",
+                          "  MI_ExistenzEulerkreis Prüfe Existenz",
+                          "  MI_FindeEulerkreis Finde Eulerkreis",
+                          "MI_Darstellung Darstellung als...", "  MI_Adjazenzmatrix Adjazenzmatrix",
+                          "  MI_Adjanzenzliste Adjazenzliste", "MI_Traversierung Traversierung",
+                          "  MI_Tiefensuche Tiefensuche", "  MI_Breitensuche Breitensuche",
+                          "MI_Rundreise Rundreiseproblem", "  MI_Hamilton Hamilton"}));
   }
 
   void liesGraph_data() {
@@ -148,20 +143,23 @@ class FensterTest : public QObject {
     QTest::addColumn<QString>("Kanten");
     QTest::addColumn<QByteArray>("ErwarteteKnoten");
     QTest::addColumn<QByteArray>("ErwarteteKanten");
-    QTest::newRow("mit Zeilenumbruch am Ende") << "A\nB\nC\n" << "" << QByteArray("ABC")
-                                                << QByteArray();
-    QTest::newRow("ohne Zeilenumbruch am Ende") << "A\nB\nC" << "" << QByteArray("ABC")
-                                                 << QByteArray();
-    QTest::newRow("leer") << "" << "" << QByteArray() << QByteArray();
-    QTest::newRow("erste Zeichen") << "XYZ" << "ABC" << QByteArray("X") << QByteArray("AB");
-    QTest::newRow("Kante aus einem Zeichen") << "A" << "A" << QByteArray("A")
-                                              << QByteArray("A\0", 2);
-    QTest::newRow("leere Zeilen zaehlen nicht") << "\nA\n\n\nB\n\n" << "AB\n\n\nBA\n\n"
-                                                 << QByteArray("AB") << QByteArray("ABBA");
+    QTest::newRow("mit Zeilenumbruch am Ende") << "A\nB\nC\n"
+                                               << "" << QByteArray("ABC") << QByteArray();
+    QTest::newRow("ohne Zeilenumbruch am Ende") << "A\nB\nC"
+                                                << "" << QByteArray("ABC") << QByteArray();
+    QTest::newRow("leer") << ""
+                          << "" << QByteArray() << QByteArray();
+    QTest::newRow("erste Zeichen") << "XYZ"
+                                   << "ABC" << QByteArray("X") << QByteArray("AB");
+    QTest::newRow("Kante aus einem Zeichen") << "A"
+                                             << "A" << QByteArray("A") << QByteArray("A\0", 2);
+    QTest::newRow("leere Zeilen zaehlen nicht") << "\nA\n\n\nB\n\n"
+                                                << "AB\n\n\nBA\n\n"
+                                                << QByteArray("AB") << QByteArray("ABBA");
     QTest::newRow("Latin-1") << QString::fromUtf8("ä\n\u00a0") << QString::fromUtf8("äÿ")
                              << QByteArray("\xe4\xa0") << QByteArray("\xe4\xff");
-    QTest::newRow("Leerzeichen ist ein Name") << " \nA" << " A" << QByteArray(" A")
-                                               << QByteArray(" A");
+    QTest::newRow("Leerzeichen ist ein Name") << " \nA"
+                                              << " A" << QByteArray(" A") << QByteArray(" A");
   }
   void liesGraph() {
     QFETCH(QString, Knoten);
@@ -171,7 +169,8 @@ class FensterTest : public QObject {
     Setze(Knoten, Kanten);
     const auto G = Fenster->LiesGraph();
     QByteArray K;
-    for (int i = 1; i <= G->AnzKnoten; ++i) K += G->Knoten[i];
+    for (int i = 1; i <= G->AnzKnoten; ++i)
+      K += G->Knoten[i];
     QByteArray E;
     for (int k = 1; k <= G->AnzKanten; ++k) {
       E.append(G->Kanten[k].Knoten1).append(G->Kanten[k].Knoten2);
@@ -226,29 +225,52 @@ class FensterTest : public QObject {
     const QString E = "AB\nAC\nAD\nAE\nBC\nBC\nBE\nCE\nDF\nEF\n";
     QTest::newRow("Existenz Beispiel") << K << E << "MI_ExistenzEulerkreis"
                                        << "Ja, es gibt einen Eulerkreis!";
-    QTest::newRow("Existenz Stiel") << "A\nB" << "AB" << "MI_ExistenzEulerkreis"
+    QTest::newRow("Existenz Stiel") << "A\nB"
+                                    << "AB"
+                                    << "MI_ExistenzEulerkreis"
                                     << "Nein, es gibt keinen Eulerkreis!";
     QTest::newRow("Eulerkreis Beispiel") << K << E << "MI_FindeEulerkreis"
                                          << "AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-";
-    QTest::newRow("Eulerkreis Schlinge") << "A" << "AA" << "MI_FindeEulerkreis" << "AA-";
-    QTest::newRow("Eulerkreis ohne Kanten") << "A\nB" << "" << "MI_FindeEulerkreis" << "";
-    QTest::newRow("Eulerkreis keiner") << "A\nB" << "AB" << "MI_FindeEulerkreis"
+    QTest::newRow("Eulerkreis Schlinge") << "A"
+                                         << "AA"
+                                         << "MI_FindeEulerkreis"
+                                         << "AA-";
+    QTest::newRow("Eulerkreis ohne Kanten") << "A\nB"
+                                            << ""
+                                            << "MI_FindeEulerkreis"
+                                            << "";
+    QTest::newRow("Eulerkreis keiner") << "A\nB"
+                                       << "AB"
+                                       << "MI_FindeEulerkreis"
                                        << "Nein, es gibt keinen Eulerkreis!";
-    QTest::newRow("Eulerkreis getrennt") << "A\nB\nC\nD\nE\nF" << "AB\nBC\nCA\nDE\nEF\nFD"
+    QTest::newRow("Eulerkreis getrennt") << "A\nB\nC\nD\nE\nF"
+                                         << "AB\nBC\nCA\nDE\nEF\nFD"
                                          << "MI_FindeEulerkreis"
                                          << "Nein, es gibt keinen Eulerkreis!";
-    QTest::newRow("Tiefensuche Beispiel") << K << E << "MI_Tiefensuche" << "AB, BC, CE, EF, FD, ";
-    QTest::newRow("Tiefensuche leer") << "" << "" << "MI_Tiefensuche" << "";
+    QTest::newRow("Tiefensuche Beispiel") << K << E << "MI_Tiefensuche"
+                                          << "AB, BC, CE, EF, FD, ";
+    QTest::newRow("Tiefensuche leer") << ""
+                                      << ""
+                                      << "MI_Tiefensuche"
+                                      << "";
     QTest::newRow("Breitensuche Beispiel") << K << E << "MI_Breitensuche"
                                            << "AB, AC, AD, AE, DF, ";
     QTest::newRow("Adjazenzliste Beispiel")
         << K << E << "MI_Adjanzenzliste"
         << "A: B, C, D, E\nB: A, C, E\nC: A, B, E\nD: A, F\nE: A, B, C, F\nF: D, E";
-    QTest::newRow("Adjazenzliste leer") << "" << "AB" << "MI_Adjanzenzliste" << "";
-    QTest::newRow("Hamilton Beispiel") << K << E << "MI_Hamilton" << "AD-DF-FE-EC-CB-BA-";
-    QTest::newRow("Hamilton keiner") << "A\nB\nC" << "AB\nBC" << "MI_Hamilton"
+    QTest::newRow("Adjazenzliste leer") << ""
+                                        << "AB"
+                                        << "MI_Adjanzenzliste"
+                                        << "";
+    QTest::newRow("Hamilton Beispiel") << K << E << "MI_Hamilton"
+                                       << "AD-DF-FE-EC-CB-BA-";
+    QTest::newRow("Hamilton keiner") << "A\nB\nC"
+                                     << "AB\nBC"
+                                     << "MI_Hamilton"
                                      << "Es gibt keinen Hamiltonkreis";
-    QTest::newRow("Hamilton ohne Knoten") << "" << "  " << "MI_Hamilton"
+    QTest::newRow("Hamilton ohne Knoten") << ""
+                                          << "  "
+                                          << "MI_Hamilton"
                                           << "Es gibt keinen Hamiltonkreis";
     QTest::newRow("Hamilton Latin-1") << QString::fromUtf8("ä\nß") << QString::fromUtf8("ßä")
                                       << "MI_Hamilton" << QString::fromUtf8("äß-ßä-");
@@ -269,20 +291,17 @@ class FensterTest : public QObject {
     Befehl("MI_ExistenzEulerkreis")->trigger();
     Fenster->M_Kanten->setPlainText("AB");
     Befehl("MI_ExistenzEulerkreis")->trigger();
-    QCOMPARE(Anzeige->Meldungen, (QStringList{"Ja, es gibt einen Eulerkreis!",
-                                              "Nein, es gibt keinen Eulerkreis!"}));
+    QCOMPARE(Anzeige->Meldungen,
+             (QStringList{"Ja, es gibt einen Eulerkreis!", "Nein, es gibt keinen Eulerkreis!"}));
   }
 
   void adjazenzmatrix() {
     Befehl("MI_Adjazenzmatrix")->trigger();
-    QStringList Erwartet{"|A|B|C|D|E|F| | | | |",
-                         "A|0|1|1|1|1|0|||||",
-                         "B|1|0|1|0|1|0|||||",
-                         "C|1|1|0|0|1|0|||||",
-                         "D|1|0|0|0|0|1|||||",
-                         "E|1|1|1|0|0|1|||||",
+    QStringList Erwartet{"|A|B|C|D|E|F| | | | |", "A|0|1|1|1|1|0|||||", "B|1|0|1|0|1|0|||||",
+                         "C|1|1|0|0|1|0|||||",    "D|1|0|0|0|0|1|||||", "E|1|1|1|0|0|1|||||",
                          "F|0|0|0|1|1|0|||||"};
-    for (int i = 0; i < 4; ++i) Erwartet << " |||||||||||";
+    for (int i = 0; i < 4; ++i)
+      Erwartet << " |||||||||||";
     QCOMPARE(Zellen(Fenster->SG_Matrix), Erwartet);
 
     // Danach ein kleinerer Graph: nichts vom größeren bleibt stehen.
@@ -290,7 +309,8 @@ class FensterTest : public QObject {
     Befehl("MI_Adjazenzmatrix")->trigger();
     QStringList Klein{"|A|B|C| | | | | | | |", "A|1|0|0||||||||", "B|0|0|1||||||||",
                       "C|0|1|0||||||||"};
-    for (int i = 0; i < 7; ++i) Klein << " |||||||||||";
+    for (int i = 0; i < 7; ++i)
+      Klein << " |||||||||||";
     QCOMPARE(Zellen(Fenster->SG_Matrix), Klein);
 
     // Andere Befehle und das Bearbeiten der Listen lassen das Gitter stehen.
@@ -305,11 +325,13 @@ class FensterTest : public QObject {
     QTest::addColumn<QString>("Kanten");
     QTest::addColumn<QString>("Meldung");
     QString Elf;
-    for (int i = 0; i < 11; ++i) Elf += QChar('A' + i) + QStringLiteral("\n");
+    for (int i = 0; i < 11; ++i)
+      Elf += QChar('A' + i) + QStringLiteral("\n");
     QTest::newRow("elf Knoten")
         << Elf << "AB"
-        << QString::fromUtf8("Die Liste der Knoten hat 11 Einträge; ein Graph hat höchstens 10 "
-                             "Knoten.");
+        << QString::fromUtf8(
+               "Die Liste der Knoten hat 11 Einträge; ein Graph hat höchstens 10 "
+               "Knoten.");
     QTest::newRow("101 Kanten") << "A" << QString("AA\n").repeated(101)
                                 << QString::fromUtf8(
                                        "Die Liste der Kanten hat 101 Einträge; ein Graph hat "
@@ -333,7 +355,8 @@ class FensterTest : public QObject {
     const QStringList Befehle{"MI_ExistenzEulerkreis", "MI_FindeEulerkreis", "MI_Adjazenzmatrix",
                               "MI_Adjanzenzliste",     "MI_Tiefensuche",     "MI_Breitensuche",
                               "MI_Hamilton",           "MI_Speichern"};
-    for (const QString& Name : Befehle) Befehl(Name.toLatin1().constData())->trigger();
+    for (const QString& Name : Befehle)
+      Befehl(Name.toLatin1().constData())->trigger();
     QCOMPARE(Anzeige->Fehler, QStringList(QList<QString>(Befehle.size(), Meldung)));
     QVERIFY(Anzeige->Meldungen.isEmpty());
     QCOMPARE(Fenster->M_Knoten->toPlainText(), Knoten);
@@ -377,8 +400,8 @@ class FensterTest : public QObject {
     QTest::addColumn<QByteArray>("Inhalt");
     QTest::addColumn<QString>("Meldung");
     QTest::newRow("fehlt") << QByteArray() << "File not found.";
-    QTest::newRow("ungueltige Zahl") << QByteArray("3\r\nA\r\nB\r\n---\r\n1\r\nAB\r\n")
-                                     << "Invalid numeric input.";
+    QTest::newRow("ungueltige Zahl")
+        << QByteArray("3\r\nA\r\nB\r\n---\r\n1\r\nAB\r\n") << "Invalid numeric input.";
     QTest::newRow("zu viele Knoten")
         << QByteArray("12\r\n")
         << QString::fromUtf8("Die Datei nennt 12 Knoten; ein Graph hat höchstens 10 Knoten.");
@@ -418,7 +441,7 @@ class FensterTest : public QObject {
     Waehle(Eins);
     Befehl("MI_Speichern")->trigger();
     Waehle(Zwei, 2);
-    Befehl("MI_Oeffnen")->trigger();  // fehlt: Fehlermeldung, aber der Name ist bestätigt
+    Befehl("MI_Oeffnen")->trigger();    // fehlt: Fehlermeldung, aber der Name ist bestätigt
     Befehl("MI_Speichern")->trigger();  // abgebrochen
     Befehl("MI_Speichern")->trigger();
     Befehl("MI_Oeffnen")->trigger();
@@ -442,13 +465,19 @@ class FensterTest : public QObject {
   void schlusspunkt_data() {
     QTest::addColumn<QString>("Meldung");
     QTest::addColumn<QString>("Angezeigt");
-    QTest::newRow("Buchstabe") << "File not found" << "File not found.";
-    QTest::newRow("Ziffer") << "I/O error 28" << "I/O error 28.";
-    QTest::newRow("Punkt") << "Fertig." << "Fertig.";
-    QTest::newRow("Ausrufezeichen") << "Halt!" << "Halt!";
-    QTest::newRow("Klammer") << "(x)" << "(x)";
+    QTest::newRow("Buchstabe") << "File not found"
+                               << "File not found.";
+    QTest::newRow("Ziffer") << "I/O error 28"
+                            << "I/O error 28.";
+    QTest::newRow("Punkt") << "Fertig."
+                           << "Fertig.";
+    QTest::newRow("Ausrufezeichen") << "Halt!"
+                                    << "Halt!";
+    QTest::newRow("Klammer") << "(x)"
+                             << "(x)";
     QTest::newRow("Umlaut") << QString::fromUtf8("schön") << QString::fromUtf8("schön.");
-    QTest::newRow("leer") << "" << "";
+    QTest::newRow("leer") << ""
+                          << "";
   }
   void schlusspunkt() {
     QFETCH(QString, Meldung);

@@ -6,8 +6,10 @@ TEST(Graph, NeuIstLeerMitLeerzeichenInAllenPlaetzen) {
   const TGraph G;
   EXPECT_EQ(G.AnzKnoten, 0);
   EXPECT_EQ(G.AnzKanten, 0);
-  for (int i = 1; i <= MaxKnoten; ++i) EXPECT_EQ(G.Knoten[i], ' ') << i;
-  for (int k = 1; k <= MaxKanten; ++k) EXPECT_EQ(G.Kanten[k], (TKante{' ', ' '})) << k;
+  for (int i = 1; i <= MaxKnoten; ++i)
+    EXPECT_EQ(G.Knoten[i], ' ') << i;
+  for (int k = 1; k <= MaxKanten; ++k)
+    EXPECT_EQ(G.Kanten[k], (TKante{' ', ' '})) << k;
 }
 
 TEST(Graph, FelderZaehlenAbEins) {

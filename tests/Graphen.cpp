@@ -5,7 +5,8 @@
 TGraph Graph(std::string_view Knoten, const std::vector<std::string>& Kanten) {
   TGraph G;
   G.AnzKnoten = static_cast<int32_t>(Knoten.size());
-  for (int i = 1; i <= G.AnzKnoten; ++i) G.Knoten[i] = Knoten[static_cast<std::size_t>(i - 1)];
+  for (int i = 1; i <= G.AnzKnoten; ++i)
+    G.Knoten[i] = Knoten[static_cast<std::size_t>(i - 1)];
   G.AnzKanten = static_cast<int32_t>(Kanten.size());
   for (int k = 1; k <= G.AnzKanten; ++k) {
     const std::string& K = Kanten[static_cast<std::size_t>(k - 1)];
@@ -35,7 +36,8 @@ std::vector<TGrundfall> Grundfaelle() {
 TGraph Zufallsgraph(std::mt19937& Zufall, int AnzKnoten, int AnzKanten) {
   std::uniform_int_distribution<int> Knoten(0, AnzKnoten - 1);
   std::string Namen;
-  for (int i = 0; i < AnzKnoten; ++i) Namen += static_cast<char>('A' + i);
+  for (int i = 0; i < AnzKnoten; ++i)
+    Namen += static_cast<char>('A' + i);
   std::vector<std::string> Kanten;
   for (int k = 0; k < AnzKanten; ++k) {
     Kanten.push_back({Namen[static_cast<std::size_t>(Knoten(Zufall))],

@@ -15,12 +15,15 @@ struct THamiltonfall {
   std::string Kreis;  // leer: kein Hamiltonkreis
 };
 
-void PrintTo(const THamiltonfall& F, std::ostream* Aus) { *Aus << F.Name; }
+void PrintTo(const THamiltonfall& F, std::ostream* Aus) {
+  *Aus << F.Name;
+}
 
 std::vector<std::string> Vollstaendig(const std::string& Knoten) {
   std::vector<std::string> Kanten;
   for (std::size_t a = 0; a < Knoten.size(); ++a) {
-    for (std::size_t b = a + 1; b < Knoten.size(); ++b) Kanten.push_back({Knoten[a], Knoten[b]});
+    for (std::size_t b = a + 1; b < Knoten.size(); ++b)
+      Kanten.push_back({Knoten[a], Knoten[b]});
   }
   return Kanten;
 }
@@ -34,27 +37,26 @@ TEST_P(HamiltonBeispiele, GroessterKreis) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, HamiltonBeispiele,
-    testing::Values(
-        THamiltonfall{"Beispiel",
-                      "ABCDEF",
-                      {"AB", "AC", "AD", "AE", "BC", "BC", "BE", "CE", "DF", "EF"},
-                      "AD-DF-FE-EC-CB-BA-"},
-        THamiltonfall{"ZweiKnoten", "AB", {"AB"}, "AB-BA-"},
-        THamiltonfall{"ZweiKnotenUmgekehrt", "AB", {"BA"}, "AB-BA-"},
-        THamiltonfall{"ZweiKnotenOhneKante", "AB", {}, ""},
-        THamiltonfall{"EinKnoten", "A", {}, ""},
-        THamiltonfall{"EinKnotenMitSchlinge", "A", {"AA"}, "AA-"},
-        THamiltonfall{"Leer", "", {}, ""},
-        // Ohne Knoten kein Kreis, auch nicht über eine Kante aus zwei Leerzeichen.
-        THamiltonfall{"LeerMitLeerzeichenkante", "", {"  "}, ""},
-        THamiltonfall{"Dreieck", "ABC", {"AB", "BC", "CA"}, "AC-CB-BA-"},
-        THamiltonfall{"Vollstaendig4", "ABCD", Vollstaendig("ABCD"), "AD-DC-CB-BA-"},
-        THamiltonfall{"Quadrat", "ABCD", {"AB", "BC", "CD", "DA"}, "AD-DC-CB-BA-"},
-        THamiltonfall{"Pfad", "ABC", {"AB", "BC"}, ""},
-        THamiltonfall{"SternUmA", "ABCD", {"AB", "AC", "AD"}, ""},
-        THamiltonfall{"AOhneKante", "ABCD", {"BC", "CD", "DB"}, ""},
-        THamiltonfall{"Vollstaendig10", "ABCDEFGHIJ", Vollstaendig("ABCDEFGHIJ"),
-                      "AJ-JI-IH-HG-GF-FE-ED-DC-CB-BA-"}),
+    testing::Values(THamiltonfall{"Beispiel",
+                                  "ABCDEF",
+                                  {"AB", "AC", "AD", "AE", "BC", "BC", "BE", "CE", "DF", "EF"},
+                                  "AD-DF-FE-EC-CB-BA-"},
+                    THamiltonfall{"ZweiKnoten", "AB", {"AB"}, "AB-BA-"},
+                    THamiltonfall{"ZweiKnotenUmgekehrt", "AB", {"BA"}, "AB-BA-"},
+                    THamiltonfall{"ZweiKnotenOhneKante", "AB", {}, ""},
+                    THamiltonfall{"EinKnoten", "A", {}, ""},
+                    THamiltonfall{"EinKnotenMitSchlinge", "A", {"AA"}, "AA-"},
+                    THamiltonfall{"Leer", "", {}, ""},
+                    // Ohne Knoten kein Kreis, auch nicht über eine Kante aus zwei Leerzeichen.
+                    THamiltonfall{"LeerMitLeerzeichenkante", "", {"  "}, ""},
+                    THamiltonfall{"Dreieck", "ABC", {"AB", "BC", "CA"}, "AC-CB-BA-"},
+                    THamiltonfall{"Vollstaendig4", "ABCD", Vollstaendig("ABCD"), "AD-DC-CB-BA-"},
+                    THamiltonfall{"Quadrat", "ABCD", {"AB", "BC", "CD", "DA"}, "AD-DC-CB-BA-"},
+                    THamiltonfall{"Pfad", "ABC", {"AB", "BC"}, ""},
+                    THamiltonfall{"SternUmA", "ABCD", {"AB", "AC", "AD"}, ""},
+                    THamiltonfall{"AOhneKante", "ABCD", {"BC", "CD", "DB"}, ""},
+                    THamiltonfall{"Vollstaendig10", "ABCDEFGHIJ", Vollstaendig("ABCDEFGHIJ"),
+                                  "AJ-JI-IH-HG-GF-FE-ED-DC-CB-BA-"}),
     [](const testing::TestParamInfo<THamiltonfall>& I) { return std::string(I.param.Name); });
 
 // Die vollständige Suche, Schritt für Schritt wie beschrieben: jeder gefundene Kreis
@@ -72,7 +74,8 @@ class TVollstaendigeSuche {
   void Suche(int v) {
     Besucht[v] = true;
     bool Alle = true;
-    for (int u = 1; u <= Graph.AnzKnoten; ++u) Alle = Alle && Besucht[u];
+    for (int u = 1; u <= Graph.AnzKnoten; ++u)
+      Alle = Alle && Besucht[u];
     if (Alle) {
       if (Matrix[v][1] > 0) {
         Kreis = Weg;
@@ -127,7 +130,8 @@ TGraph DichterZufallsgraph(std::mt19937& Zufall, int AnzKnoten) {
   const double Dichte = std::uniform_real_distribution<double>(0.2, 0.95)(Zufall);
   std::vector<std::string> Kanten;
   std::string Namen;
-  for (int i = 0; i < AnzKnoten; ++i) Namen += static_cast<char>('A' + i);
+  for (int i = 0; i < AnzKnoten; ++i)
+    Namen += static_cast<char>('A' + i);
   for (int a = 0; a < AnzKnoten; ++a) {
     for (int b = a; b < AnzKnoten && Kanten.size() < MaxKanten; ++b) {
       if (std::bernoulli_distribution(a == b ? 0.1 : Dichte)(Zufall)) {

@@ -6,7 +6,9 @@
 
 namespace {
 
-TEingabezeilen Zeilen(std::initializer_list<std::u32string> Z) { return TEingabezeilen(Z); }
+TEingabezeilen Zeilen(std::initializer_list<std::u32string> Z) {
+  return TEingabezeilen(Z);
+}
 
 TEST(GraphAusZeilen, NimmtErsteZeichenUndUeberspringtLeereZeilen) {
   const TGraph G = GraphAusZeilen(Zeilen({U"XYZ", U"", U"B", U" "}),
@@ -46,7 +48,9 @@ struct TAblehnung {
   std::string Meldung;
 };
 
-void PrintTo(const TAblehnung& F, std::ostream* Aus) { *Aus << F.Name; }
+void PrintTo(const TAblehnung& F, std::ostream* Aus) {
+  *Aus << F.Name;
+}
 
 class GraphAusZeilenLehntAb : public testing::TestWithParam<TAblehnung> {};
 
@@ -64,15 +68,25 @@ TEST_P(GraphAusZeilenLehntAb, MitDeutscherMeldung) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, GraphAusZeilenLehntAb,
     testing::Values(
-        TAblehnung{"ElfKnoten", TEingabezeilen(11, U"A"), {}, Fehlercode::ZuGross,
+        TAblehnung{"ElfKnoten",
+                   TEingabezeilen(11, U"A"),
+                   {},
+                   Fehlercode::ZuGross,
                    "Die Liste der Knoten hat 11 Einträge; ein Graph hat höchstens 10 Knoten"},
-        TAblehnung{"HundertEinsKanten", {}, TEingabezeilen(101, U"AB"), Fehlercode::ZuGross,
+        TAblehnung{"HundertEinsKanten",
+                   {},
+                   TEingabezeilen(101, U"AB"),
+                   Fehlercode::ZuGross,
                    "Die Liste der Kanten hat 101 Einträge; ein Graph hat höchstens 100 Kanten"},
-        TAblehnung{"EuroAlsKnoten", Zeilen({U"A", U"", U"\u20acX"}), {},
+        TAblehnung{"EuroAlsKnoten",
+                   Zeilen({U"A", U"", U"\u20acX"}),
+                   {},
                    Fehlercode::ZeichenUngueltig,
                    "Zeile 3 der Liste der Knoten enthält das Zeichen „€“ (U+20AC); Knoten können "
                    "nur Zeichen aus Latin-1 (U+0000 bis U+00FF) als Namen haben"},
-        TAblehnung{"ZweitesKantenzeichen", {}, Zeilen({U"AB", U"A\U0001F600"}),
+        TAblehnung{"ZweitesKantenzeichen",
+                   {},
+                   Zeilen({U"AB", U"A\U0001F600"}),
                    Fehlercode::ZeichenUngueltig,
                    "Zeile 2 der Liste der Kanten enthält das Zeichen „😀“ (U+1F600); Knoten "
                    "können nur Zeichen aus Latin-1 (U+0000 bis U+00FF) als Namen haben"}),

@@ -32,7 +32,9 @@ TGitter::TGitter(int Spalten, int Zeilen, int Zellgroesse, QWidget* Eltern)
   }
 }
 
-QString TGitter::Zelle(int Spalte, int Zeile) const { return item(Zeile, Spalte)->text(); }
+QString TGitter::Zelle(int Spalte, int Zeile) const {
+  return item(Zeile, Spalte)->text();
+}
 
 void TGitter::SetzeZelle(int Spalte, int Zeile, const QString& Text) {
   item(Zeile, Spalte)->setText(Text);

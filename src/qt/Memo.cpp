@@ -19,7 +19,9 @@ QStringList TMemo::Zeilen() const {
   return Ergebnis;
 }
 
-void TMemo::Leeren() { clear(); }
+void TMemo::Leeren() {
+  clear();
+}
 
 void TMemo::ZeileHinzufuegen(const QString& Text) {
   QTextCursor Cursor(document());
@@ -30,6 +32,7 @@ void TMemo::ZeileHinzufuegen(const QString& Text) {
 
 void TMemo::SetzeZeilen(const QStringList& Neue) {
   QString Text;
-  for (const QString& Z : Neue) Text += Z + QLatin1Char('\n');
+  for (const QString& Z : Neue)
+    Text += Z + QLatin1Char('\n');
   setPlainText(Text);
 }

@@ -11,7 +11,8 @@
 inline TEingabezeilen AlsEingabe(const QStringList& Zeilen) {
   TEingabezeilen Ergebnis;
   Ergebnis.reserve(static_cast<std::size_t>(Zeilen.size()));
-  for (const QString& Z : Zeilen) Ergebnis.push_back(Z.toStdU32String());
+  for (const QString& Z : Zeilen)
+    Ergebnis.push_back(Z.toStdU32String());
   return Ergebnis;
 }
 
@@ -21,6 +22,7 @@ inline QString AusLatin1(const TLatin1Text& Text) {
 
 inline QStringList AusLatin1(const std::vector<TLatin1Text>& Zeilen) {
   QStringList Ergebnis;
-  for (const TLatin1Text& Z : Zeilen) Ergebnis += AusLatin1(Z);
+  for (const TLatin1Text& Z : Zeilen)
+    Ergebnis += AusLatin1(Z);
   return Ergebnis;
 }

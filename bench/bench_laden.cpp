@@ -51,7 +51,7 @@ void Laden(benchmark::State& State) {
 }
 
 void BlossesLesen(benchmark::State& State) {
-  std::vector<char> Puffer(64 * 1024);
+  std::vector<char> Puffer(std::size_t{64} * 1024);
   for (auto _ : State) {
     const int Fd = open(Datei.c_str(), O_RDONLY);
     std::size_t Summe = 0;

@@ -13,6 +13,7 @@ namespace {
 
 constexpr char DateiEnde = 0x1A;  // Strg-Z beendet den Inhalt, wie bei alten Textdateien
 constexpr std::size_t MaxWortlaenge = 32;
+constexpr std::size_t Blockgroesse = std::size_t{64} * 1024;
 constexpr std::string_view Trennzeile = "---------------------";
 
 // Liest in festen Blöcken; so bleibt der Speicher klein, wie lang die Zeilen auch sind.
@@ -109,7 +110,7 @@ class TLeser {
   }
 
   TBytequelle& Quelle;
-  std::array<char, 64 * 1024> Puffer{};
+  std::array<char, Blockgroesse> Puffer{};
   std::size_t Pos = 0;
   std::size_t Ende = 0;
   bool Schluss = false;

@@ -1,6 +1,6 @@
 #include "U_Graph.h"
 
-TGraph::TGraph() : AnzKnoten(0), AnzKanten(0) {
+TGraph::TGraph() {
   // Das Leerzeichen kennzeichnet freie Plätze; die Matrix liest auch diese.
   for (int i = 1; i <= MaxKnoten; ++i)
     Knoten[i] = ' ';

@@ -26,8 +26,8 @@ using TMatrix = TFeld<TFeld<int32_t, MaxKnoten>, MaxKnoten>;
 
 class TGraph {
  public:
-  int32_t AnzKnoten;
-  int32_t AnzKanten;
+  int32_t AnzKnoten = 0;
+  int32_t AnzKanten = 0;
   TFeld<char, MaxKnoten> Knoten;
   TFeld<TKante, MaxKanten> Kanten;
 

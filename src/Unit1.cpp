@@ -18,7 +18,7 @@ const QStringList BeispielKnoten{"A", "B", "C", "D", "E", "F"};
 const QStringList BeispielKanten{"AB", "AC", "AD", "AE", "BC", "BC", "BE", "CE", "DF", "EF"};
 
 std::filesystem::path AlsPfad(const QString& Name) {
-  return std::filesystem::path(QFile::encodeName(Name).toStdString());
+  return {QFile::encodeName(Name).toStdString()};
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ class TPruefAnzeige : public TAnzeige {
     Dialoge << E;
     Vorschlaege << Vorschlag;
     if (Antworten.empty()) return std::nullopt;
-    auto Antwort = Antworten.front();
+    std::optional<TDateiwahl> Antwort;
+    Antwort.swap(Antworten.front());
     Antworten.pop_front();
     return Antwort;
   }

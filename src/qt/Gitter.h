@@ -25,7 +25,7 @@ class TGitter : public QTableWidget {
     int Z;
   };
 
-  TZelle Cells(int Spalte, int Zeile) { return TZelle(*this, Spalte, Zeile); }
+  TZelle Cells(int Spalte, int Zeile) { return {*this, Spalte, Zeile}; }
   QString Zelle(int Spalte, int Zeile) const;
   void SetzeZelle(int Spalte, int Zeile, const QString& Text);
 

@@ -41,28 +41,25 @@ struct TTraversierung {
       }
     }
   }
+
+  // Jeder noch unbesuchte Platz beginnt einen neuen Baum, in aufsteigender Folge.
+  TKantenliste Wald(void (TTraversierung::*Durchlauf)(int)) {
+    for (int s = 1; s <= Graph.AnzKnoten; ++s) {
+      if (!Besucht[s]) {
+        Besucht[s] = true;
+        (this->*Durchlauf)(s);
+      }
+    }
+    return Ergebnis;
+  }
 };
 
 }  // namespace
 
 TKantenliste TGraph::Tiefensuche() const {
-  TTraversierung T(*this);
-  for (int s = 1; s <= AnzKnoten; ++s) {
-    if (!T.Besucht[s]) {
-      T.Besucht[s] = true;
-      T.Besuche(s);
-    }
-  }
-  return T.Ergebnis;
+  return TTraversierung(*this).Wald(&TTraversierung::Besuche);
 }
 
 TKantenliste TGraph::Breitensuche() const {
-  TTraversierung T(*this);
-  for (int s = 1; s <= AnzKnoten; ++s) {
-    if (!T.Besucht[s]) {
-      T.Besucht[s] = true;
-      T.Breitendurchlauf(s);
-    }
-  }
-  return T.Ergebnis;
+  return TTraversierung(*this).Wald(&TTraversierung::Breitendurchlauf);
 }

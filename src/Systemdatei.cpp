@@ -117,7 +117,10 @@ class TTemporaereDatei {
   void Schliessen() {
     const int Alt = Fd;
     Fd = -1;
-    if (::fsync(Alt) != 0 || ::close(Alt) != 0) WirfBeimSchreiben(errno);
+    // Auch wenn fsync scheitert, wird geschlossen; gemeldet wird der erste Fehler.
+    const int Sync = ::fsync(Alt) == 0 ? 0 : errno;
+    const int Schluss = ::close(Alt) == 0 ? 0 : errno;
+    if (Sync != 0 || Schluss != 0) WirfBeimSchreiben(Sync != 0 ? Sync : Schluss);
   }
 
   void ErsetzeDurchMich(const fs::path& Ziel) {

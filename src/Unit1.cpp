@@ -50,10 +50,12 @@ void TForm1::ErzeugeSteuerelemente() {
 
   M_Knoten = new TMemo(Flaeche);
   M_Knoten->setObjectName(QStringLiteral("M_Knoten"));
-  M_Knoten->SetzeZeilen(BeispielKnoten);
+  for (const QString& Zeile : BeispielKnoten)
+    M_Knoten->ZeileHinzufuegen(Zeile);
   M_Kanten = new TMemo(Flaeche);
   M_Kanten->setObjectName(QStringLiteral("M_Kanten"));
-  M_Kanten->SetzeZeilen(BeispielKanten);
+  for (const QString& Zeile : BeispielKanten)
+    M_Kanten->ZeileHinzufuegen(Zeile);
   for (TMemo* Memo : {M_Knoten, M_Kanten})
     Memo->setMinimumWidth(81);
   Label1->setBuddy(M_Knoten);
@@ -144,8 +146,10 @@ std::unique_ptr<TGraph> TForm1::LiesGraph() const {
 void TForm1::ZeigeGraph(const TGraph& Graph) {
   M_Kanten->Leeren();
   M_Knoten->Leeren();
-  M_Knoten->SetzeZeilen(AusLatin1(KnotenZeilen(Graph)));
-  M_Kanten->SetzeZeilen(AusLatin1(KantenZeilen(Graph)));
+  for (const QString& Zeile : AusLatin1(KnotenZeilen(Graph)))
+    M_Knoten->ZeileHinzufuegen(Zeile);
+  for (const QString& Zeile : AusLatin1(KantenZeilen(Graph)))
+    M_Kanten->ZeileHinzufuegen(Zeile);
 }
 
 void TForm1::ZeigeText(const QString& Text) {

@@ -16,7 +16,6 @@ class TDateiDialog : public QObject {
 
   QString FileName() const { return Wahl.Dateiname; }
   int FilterIndex() const { return Wahl.Filterindex; }
-  const TDialogEinstellungen& Einstellungen() const { return E; }
 
  private:
   TAnzeige& Anzeige;

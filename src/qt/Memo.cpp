@@ -24,15 +24,11 @@ void TMemo::Leeren() {
 }
 
 void TMemo::ZeileHinzufuegen(const QString& Text) {
+  // Wie beim Laden eines Textes: was das Programm einträgt, macht Rückgängig nicht ungeschehen.
+  document()->setUndoRedoEnabled(false);
   QTextCursor Cursor(document());
   Cursor.movePosition(QTextCursor::End);
   if (!Cursor.block().text().isEmpty()) Cursor.insertText(QStringLiteral("\n"));
   Cursor.insertText(Text + QLatin1Char('\n'));
-}
-
-void TMemo::SetzeZeilen(const QStringList& Neue) {
-  QString Text;
-  for (const QString& Z : Neue)
-    Text += Z + QLatin1Char('\n');
-  setPlainText(Text);
+  document()->setUndoRedoEnabled(true);
 }

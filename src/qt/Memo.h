@@ -13,11 +13,9 @@ class TMemo : public QPlainTextEdit {
   explicit TMemo(QWidget* Eltern = nullptr);
 
   int ZeilenAnzahl() const { return static_cast<int>(Zeilen().size()); }
-  QString Zeile(int i) const { return Zeilen().at(i); }  // i ab 0
   QStringList Zeilen() const;
 
   void Leeren();
   // Hängt eine Zeile samt Zeilenumbruch an.
   void ZeileHinzufuegen(const QString& Text);
-  void SetzeZeilen(const QStringList& Neue);
 };

@@ -20,4 +20,4 @@ installiere_fehlende() {
 }
 
 GRUNDPAKETE=(build-essential cmake qt6-base-dev libgl-dev fonts-dejavu-core
-  libgtest-dev libbenchmark-dev)
+  libgtest-dev libbenchmark-dev xvfb xauth)

@@ -32,3 +32,20 @@ void TMemo::ZeileHinzufuegen(const QString& Text) {
   Cursor.insertText(Text + QLatin1Char('\n'));
   document()->setUndoRedoEnabled(true);
 }
+
+namespace {
+QString EinfuegbarerText(const QMimeData* Quelle) {
+  if (Quelle == nullptr || !Quelle->hasText()) return {};
+  return Quelle->text();
+}
+}  // namespace
+
+bool TMemo::canInsertFromMimeData(const QMimeData* Quelle) const {
+  return !EinfuegbarerText(Quelle).isEmpty();
+}
+
+void TMemo::insertFromMimeData(const QMimeData* Quelle) {
+  // Nie an Qt weiterreichen: dessen Einfügen liest auch leere Daten und stürzt dann ab.
+  const QString Text = EinfuegbarerText(Quelle);
+  if (!Text.isEmpty()) insertPlainText(Text);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
@@ -18,4 +19,9 @@ class TMemo : public QPlainTextEdit {
   void Leeren();
   // Hängt eine Zeile samt Zeilenumbruch an.
   void ZeileHinzufuegen(const QString& Text);
+
+ protected:
+  // Qt 6.4 stürzt beim Einfügen aus einer leeren Zwischenablage ab; wir fügen nur Text ein.
+  bool canInsertFromMimeData(const QMimeData* Quelle) const override;
+  void insertFromMimeData(const QMimeData* Quelle) override;
 };

@@ -7,7 +7,7 @@
 
 // Läuft unter Xvfb mit der xcb-Plattform: nur dort ist die Zwischenablage nach dem Start
 // wirklich leer, und nur dort stürzte Qt 6.4 beim Einfügen ab.
-class EinfuegenTest : public QObject {
+class EinfuegenX11Test : public QObject {
   Q_OBJECT
 
  private slots:
@@ -40,5 +40,5 @@ class EinfuegenTest : public QObject {
   }
 };
 
-QTEST_MAIN(EinfuegenTest)
-#include "EinfuegenTest.moc"
+QTEST_MAIN(EinfuegenX11Test)
+#include "EinfuegenX11Test.moc"

@@ -4,7 +4,10 @@
 #include <QGridLayout>
 #include <QWidget>
 
+#include "Analyse.h"
 #include "Listen.h"
+#include "Zeichen.h"
+#include "qt/Meldungstext.h"
 #include "qt/Text.h"
 
 TForm1* Form1 = nullptr;
@@ -174,27 +177,26 @@ void TForm1::MI_BeendenClick() {
   close();
 }
 
-void TForm1::MI_ExistenzEulerkreisClick() {
+void TForm1::FuehreAus(TAnalyseart Art) {
   const auto Graph = LiesGraph();
-  ZeigeText(Graph->ExistenzEulerkreis() ? QStringLiteral("Ja, es gibt einen Eulerkreis!")
-                                        : QStringLiteral("Nein, es gibt keinen Eulerkreis!"));
+  const TAnalyseergebnis Ergebnis = Analysiere(*Graph, Art);
+  if (Ergebnis.MitMeldung) ZeigeText(Meldungstext(Ergebnis.Text));
+}
+
+void TForm1::MI_ExistenzEulerkreisClick() {
+  FuehreAus(TAnalyseart::Existenz);
 }
 
 void TForm1::MI_FindeEulerkreisClick() {
-  const auto Graph = LiesGraph();
-  const TKantenliste Kreis = Graph->FindeEulerkreis();
-  if (Graph->AnzKanten > 0 && Kreis.Anzahl == 0) {
-    ZeigeText(QStringLiteral("Nein, es gibt keinen Eulerkreis!"));
-  } else {
-    ZeigeText(AusLatin1(KantenlisteText(Kreis, "-")));
-  }
+  FuehreAus(TAnalyseart::Eulerkreis);
 }
 
 void TForm1::MI_AdjazenzmatrixClick() {
   const auto Graph = LiesGraph();
-  const TMatrix M = Graph->Adjazenzmatrix();
+  const TMatrix M = Analysiere(*Graph, TAnalyseart::Adjazenzmatrix).Matrix;
   for (int i = 1; i <= MaxKnoten; ++i) {
-    const QString Kopf = AusLatin1(TLatin1Text(1, Graph->Knoten[i]));
+    // Ein freier Platz zeigt sein Leerzeichen; Steuerzeichen erscheinen als Sinnbild.
+    const QString Kopf = AusUtf8(Anzeigezeichen(Graph->Knoten[i]));
     SG_Matrix->Cells(i, 0) = Kopf;
     SG_Matrix->Cells(0, i) = Kopf;
     for (int j = 1; j <= MaxKnoten; ++j) {
@@ -205,23 +207,17 @@ void TForm1::MI_AdjazenzmatrixClick() {
 }
 
 void TForm1::MI_AdjanzenzlisteClick() {
-  const auto Graph = LiesGraph();
-  ZeigeText(AusLatin1(AdjazenzlisteText(*Graph)));
+  FuehreAus(TAnalyseart::Adjazenzliste);
 }
 
 void TForm1::MI_TiefensucheClick() {
-  const auto Graph = LiesGraph();
-  ZeigeText(AusLatin1(KantenlisteText(Graph->Tiefensuche(), ", ")));
+  FuehreAus(TAnalyseart::Tiefensuche);
 }
 
 void TForm1::MI_BreitensucheClick() {
-  const auto Graph = LiesGraph();
-  ZeigeText(AusLatin1(KantenlisteText(Graph->Breitensuche(), ", ")));
+  FuehreAus(TAnalyseart::Breitensuche);
 }
 
 void TForm1::MI_HamiltonClick() {
-  const auto Graph = LiesGraph();
-  const TKantenliste Kreis = Graph->Hamilton();
-  ZeigeText(Kreis.Anzahl == 0 ? QStringLiteral("Es gibt keinen Hamiltonkreis")
-                              : AusLatin1(KantenlisteText(Kreis, "-")));
+  FuehreAus(TAnalyseart::Hamilton);
 }

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <memory>
 
+#include "Analyse.h"
 #include "U_Graph.h"
 #include "qt/Anzeige.h"
 #include "qt/Dateidialog.h"
@@ -70,6 +71,8 @@ class TForm1 : public QMainWindow {
   // Alle Befehle laufen hierüber, so erreicht jeder Fehler die Fehlermeldung.
   void Verbinde(QAction* Befehl, void (TForm1::*Behandlung)());
   void ZeigeText(const QString& Text);
+  // Das Muster aller Befehle: Graph aus den Listen, eine Analyse, das Ergebnis zeigen.
+  void FuehreAus(TAnalyseart Art);
 
   TAnzeige& Anzeige;
 };

@@ -1,6 +1,7 @@
 #include <array>
 #include <numeric>
 
+#include "Ergebnis.h"
 #include "U_Graph.h"
 
 namespace {
@@ -69,24 +70,24 @@ bool TGraph::ExistenzEulerkreis() const {
   return true;
 }
 
-TKantenliste TGraph::FindeEulerkreis() const {
-  TKantenliste Weg;
-  if (AnzKanten <= 0 || !ExistenzEulerkreis()) return Weg;
+TWeg EulerkreisWeg(const TGraph& G) {
+  TWeg Weg;
+  if (G.AnzKanten <= 0 || !G.ExistenzEulerkreis()) return Weg;
 
-  char Aktuell = Startknoten(*this);
+  char Aktuell = Startknoten(G);
   TFeld<bool, MaxKanten> Benutzt;
   int AnzBenutzt = 0;
   int DrehungenOhneSchritt = 0;
-  while (AnzBenutzt < AnzKanten) {
+  while (AnzBenutzt < G.AnzKanten) {
     int Wahl = 0;
-    for (int k = 1; k <= AnzKanten; ++k) {
-      if (!Benutzt[k] && Beruehrt(Kanten[k], Aktuell)) Wahl = k;
+    for (int k = 1; k <= G.AnzKanten; ++k) {
+      if (!Benutzt[k] && Beruehrt(G.Kanten[k], Aktuell)) Wahl = k;
     }
     if (Wahl > 0) {
-      const char Naechster =
-          Kanten[Wahl].Knoten2 == Aktuell ? Kanten[Wahl].Knoten1 : Kanten[Wahl].Knoten2;
-      ++Weg.Anzahl;
-      Weg.Kanten[Weg.Anzahl] = TKante{Aktuell, Naechster};
+      const TKante& Kante = G.Kanten[Wahl];
+      const char Naechster = Kante.Knoten2 == Aktuell ? Kante.Knoten1 : Kante.Knoten2;
+      Weg.Anhaengen(TKante{Aktuell, Naechster},
+                    {Wahl, EindeutigerPlatz(G, Aktuell), EindeutigerPlatz(G, Naechster)});
       Benutzt[Wahl] = true;
       ++AnzBenutzt;
       Aktuell = Naechster;
@@ -94,13 +95,22 @@ TKantenliste TGraph::FindeEulerkreis() const {
       continue;
     }
     // Ohne Ausweg würde das Drehen nie enden; dann gibt es keinen Kreis.
-    if (Weg.Anzahl == 0 || DrehungenOhneSchritt >= Weg.Anzahl) return TKantenliste{};
-    const TKante Erster = Weg.Kanten[1];
-    for (int j = 1; j < Weg.Anzahl; ++j)
-      Weg.Kanten[j] = Weg.Kanten[j + 1];
-    Weg.Kanten[Weg.Anzahl] = Erster;
+    const int n = Weg.Liste.Anzahl;
+    if (n == 0 || DrehungenOhneSchritt >= n) return TWeg{};
+    const TKante Erster = Weg.Liste.Kanten[1];
+    const TSchrittkennung ErsteKennung = Weg.Kennung[1];
+    for (int j = 1; j < n; ++j) {
+      Weg.Liste.Kanten[j] = Weg.Liste.Kanten[j + 1];
+      Weg.Kennung[j] = Weg.Kennung[j + 1];
+    }
+    Weg.Liste.Kanten[n] = Erster;
+    Weg.Kennung[n] = ErsteKennung;
     Aktuell = Erster.Knoten2;
     ++DrehungenOhneSchritt;
   }
   return Weg;
+}
+
+TKantenliste TGraph::FindeEulerkreis() const {
+  return EulerkreisWeg(*this).Liste;
 }

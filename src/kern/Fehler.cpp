@@ -3,22 +3,23 @@
 #include <string>
 
 namespace {
-std::string Meldungstext(int Code) {
+TMeldung Tabellentext(int Code) {
   switch (Code) {
     case Fehlercode::DateiNichtGefunden:
-      return "File not found";
+      return {KERN_TEXT("Datei", "File not found")};
     case Fehlercode::UngueltigerName:
-      return "Invalid filename";
+      return {KERN_TEXT("Datei", "Invalid filename")};
     case Fehlercode::ZuVieleOffen:
-      return "Too many open files";
+      return {KERN_TEXT("Datei", "Too many open files")};
     case Fehlercode::ZugriffVerweigert:
-      return "File access denied";
+      return {KERN_TEXT("Datei", "File access denied")};
     case Fehlercode::UngueltigeZahl:
-      return "Invalid numeric input";
+      return {KERN_TEXT("Datei", "Invalid numeric input")};
     default:
-      return "I/O error " + std::to_string(Code);
+      return {KERN_TEXT("Datei", "I/O error %1"), {std::to_string(Code)}};
   }
 }
 }  // namespace
 
-EInOutError::EInOutError(int Code) : EGraphFehler(Code, Meldungstext(Code)) {}
+EInOutError::EInOutError(int Code, TMeldung Erlaeuterung)
+    : EGraphFehler(Code, Tabellentext(Code), std::move(Erlaeuterung)) {}

@@ -1,21 +1,29 @@
 #pragma once
 
 #include <stdexcept>
-#include <string>
 
-// Die eine Fehlerart, die den Kern verlässt: Code und Meldung (UTF-8, ohne Schlusspunkt).
+#include "Meldung.h"
+
+// Die eine Fehlerart, die den Kern verlässt: Code, Meldung und eine Erläuterung darunter.
+// what() ist der deutsche Text der Meldung, ohne Schlusspunkt.
 class EGraphFehler : public std::runtime_error {
  public:
-  EGraphFehler(int Code, const std::string& Meldung)
-      : std::runtime_error(Meldung), ErrorCode(Code) {}
+  EGraphFehler(int Code, TMeldung Text, TMeldung Erlaeuterung = {})
+      : std::runtime_error(DeutscherText(Text)),
+        ErrorCode(Code),
+        Meldung(std::move(Text)),
+        Hinweis(std::move(Erlaeuterung)) {}
   int ErrorCode;
+  TMeldung Meldung;
+  TMeldung Hinweis;  // leer, wenn es nichts zu erläutern gibt
 };
 
 // Ein- und Ausgabefehler der Graphdatei; die Codes folgen der gewohnten Tabelle.
 class EInOutError : public EGraphFehler {
  public:
-  explicit EInOutError(int Code);
-  EInOutError(int Code, const std::string& Meldung) : EGraphFehler(Code, Meldung) {}
+  explicit EInOutError(int Code, TMeldung Erlaeuterung = {});
+  EInOutError(int Code, TMeldung Text, TMeldung Erlaeuterung)
+      : EGraphFehler(Code, std::move(Text), std::move(Erlaeuterung)) {}
 };
 
 // Codes der Fehler, die das Programm selbst erkennt.

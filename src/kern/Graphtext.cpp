@@ -117,30 +117,53 @@ class TLeser {
   long Zeile = 1;
 };
 
-int32_t LiesAnzahl(TLeser& L, const char* Was, int Hoechstzahl) {
+int32_t LiesAnzahl(TLeser& L, bool Knoten, int Hoechstzahl) {
   const int32_t n = std::max<int32_t>(L.LiesAnzahl(), 0);
   L.NaechsteZeile();
   if (n > Hoechstzahl) {
-    throw EInOutError(Fehlercode::ZuGross, "Die Datei nennt " + std::to_string(n) + " " + Was +
-                                               "; ein Graph hat höchstens " +
-                                               std::to_string(Hoechstzahl) + " " + Was);
+    throw EInOutError(
+        Fehlercode::ZuGross,
+        Knoten ? TMeldung{KERN_TEXT("Datei",
+                                    "Die Datei nennt %1 Knoten; ein Graph hat höchstens %2 Knoten"),
+                          {std::to_string(n), std::to_string(Hoechstzahl)}}
+               : TMeldung{KERN_TEXT("Datei",
+                                    "Die Datei nennt %1 Kanten; ein Graph hat höchstens %2 Kanten"),
+                          {std::to_string(n), std::to_string(Hoechstzahl)}},
+        {});
   }
   return n;
 }
 
-TLeser::TZeilenanfang LiesPflichtzeile(TLeser& L, const char* Was, int Nummer, int Anzahl) {
+TLeser::TZeilenanfang LiesPflichtzeile(TLeser& L, bool Knoten, int Nummer, int Anzahl) {
   const long Zeile = L.Zeilennummer();
   const TLeser::TZeilenanfang Z = L.LiesZeile();
-  const std::string Erwartet =
-      std::string(Was) + " " + std::to_string(Nummer) + " von " + std::to_string(Anzahl);
+  const std::vector<std::string> Werte{std::to_string(Zeile), std::to_string(Nummer),
+                                       std::to_string(Anzahl)};
   if (!Z.Vorhanden) {
-    throw EInOutError(Fehlercode::ZeileFehlt, "Die Datei endet vor Zeile " + std::to_string(Zeile) +
-                                                  ", in der " + Erwartet + " stehen müsste");
+    throw EInOutError(
+        Fehlercode::ZeileFehlt,
+        Knoten
+            ? TMeldung{KERN_TEXT(
+                           "Datei",
+                           "Die Datei endet vor Zeile %1, in der Knoten %2 von %3 stehen müsste"),
+                       Werte}
+            : TMeldung{KERN_TEXT(
+                           "Datei",
+                           "Die Datei endet vor Zeile %1, in der Kante %2 von %3 stehen müsste"),
+                       Werte},
+        {});
   }
   if (Z.Laenge == 0) {
-    throw EInOutError(Fehlercode::ZeileFehlt, "Zeile " + std::to_string(Zeile) +
-                                                  " der Datei ist leer; dort muss " + Erwartet +
-                                                  " stehen");
+    throw EInOutError(
+        Fehlercode::ZeileFehlt,
+        Knoten
+            ? TMeldung{KERN_TEXT("Datei",
+                                 "Zeile %1 der Datei ist leer; dort muss Knoten %2 von %3 stehen"),
+                       Werte}
+            : TMeldung{KERN_TEXT("Datei",
+                                 "Zeile %1 der Datei ist leer; dort muss Kante %2 von %3 stehen"),
+                       Werte},
+        {});
   }
   L.NaechsteZeile();
   return Z;
@@ -151,14 +174,14 @@ TLeser::TZeilenanfang LiesPflichtzeile(TLeser& L, const char* Was, int Nummer, i
 TGraph LiesGraphtext(TBytequelle& Quelle) {
   TGraph Graph;
   TLeser L(Quelle);
-  Graph.AnzKnoten = LiesAnzahl(L, "Knoten", MaxKnoten);
+  Graph.AnzKnoten = LiesAnzahl(L, true, MaxKnoten);
   for (int i = 1; i <= Graph.AnzKnoten; ++i) {
-    Graph.Knoten[i] = LiesPflichtzeile(L, "Knoten", i, Graph.AnzKnoten).Zeichen[0];
+    Graph.Knoten[i] = LiesPflichtzeile(L, true, i, Graph.AnzKnoten).Zeichen[0];
   }
   L.NaechsteZeile();  // die Trennzeile, was immer sie enthält
-  Graph.AnzKanten = LiesAnzahl(L, "Kanten", MaxKanten);
+  Graph.AnzKanten = LiesAnzahl(L, false, MaxKanten);
   for (int k = 1; k <= Graph.AnzKanten; ++k) {
-    const auto Z = LiesPflichtzeile(L, "Kante", k, Graph.AnzKanten);
+    const auto Z = LiesPflichtzeile(L, false, k, Graph.AnzKanten);
     // Eine Zeile aus einem Zeichen ergibt das Zeichen 0 als zweites Ende.
     Graph.Kanten[k] = TKante{Z.Zeichen[0], Z.Laenge >= 2 ? Z.Zeichen[1] : '\0'};
   }

@@ -1,3 +1,4 @@
+#include "Ergebnis.h"
 #include "U_Graph.h"
 
 namespace {
@@ -33,17 +34,23 @@ struct THamiltonSuche {
 
 }  // namespace
 
-TKantenliste TGraph::Hamilton() const {
-  TKantenliste Kreis;
+TWeg HamiltonWeg(const TGraph& G) {
+  TWeg Kreis;
   // Ohne Knoten gibt es keinen Kreis, auch wenn eine Kante aus zwei Leerzeichen besteht.
-  if (AnzKnoten <= 0) return Kreis;
+  if (G.AnzKnoten <= 0) return Kreis;
   THamiltonSuche S;
-  S.Initialisiere(*this);
+  S.Initialisiere(G);
   if (!S.Suche(1, 1)) return Kreis;
-  for (int k = 1; k <= AnzKnoten; ++k) {
-    const int Nach = k < AnzKnoten ? S.Pfad[k + 1] : S.Pfad[1];
-    Kreis.Kanten[k] = TKante{Knoten[S.Pfad[k]], Knoten[Nach]};
+  for (int k = 1; k <= G.AnzKnoten; ++k) {
+    const int Von = S.Pfad[k];
+    const int Nach = k < G.AnzKnoten ? S.Pfad[k + 1] : S.Pfad[1];
+    const char a = G.Knoten[Von];
+    const char b = G.Knoten[Nach];
+    Kreis.Anhaengen(TKante{a, b}, {ErsteKante(G, a, b), Von, Nach});
   }
-  Kreis.Anzahl = AnzKnoten;
   return Kreis;
+}
+
+TKantenliste TGraph::Hamilton() const {
+  return HamiltonWeg(*this).Liste;
 }

@@ -4,15 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "Eingabe.h"
 #include "U_Graph.h"
 
-// Zeilen, wie der Benutzer sie getippt hat (beliebige Unicode-Zeichen).
-using TEingabezeilen = std::vector<std::u32string>;
 // Text aus Knotenzeichen: ein Byte je Zeichen, Latin-1.
 using TLatin1Text = std::string;
 
 // Baut den Graphen aus den beiden Listen; leere Zeilen zählen nicht.
-// Wirft EGraphFehler, wenn zu viele Zeilen da sind oder ein Zeichen nicht in Latin-1 liegt.
+// Wirft EGraphFehler wie LiesEingabe.
 TGraph GraphAusZeilen(const TEingabezeilen& KnotenZeilen, const TEingabezeilen& KantenZeilen);
 
 std::vector<TLatin1Text> KnotenZeilen(const TGraph& Graph);

@@ -1,3 +1,4 @@
+#include "Ergebnis.h"
 #include "U_Graph.h"
 
 namespace {
@@ -9,11 +10,12 @@ struct TTraversierung {
   const TGraph& Graph;
   TMatrix Matrix;
   TFeld<bool, MaxKnoten> Besucht;
-  TKantenliste Ergebnis;
+  TWeg Ergebnis;
 
   void Baumkante(int Von, int Nach) {
-    ++Ergebnis.Anzahl;
-    Ergebnis.Kanten[Ergebnis.Anzahl] = TKante{Graph.Knoten[Von], Graph.Knoten[Nach]};
+    const char a = Graph.Knoten[Von];
+    const char b = Graph.Knoten[Nach];
+    Ergebnis.Anhaengen(TKante{a, b}, {ErsteKante(Graph, a, b), Von, Nach});
     Besucht[Nach] = true;
   }
 
@@ -43,7 +45,7 @@ struct TTraversierung {
   }
 
   // Jeder noch unbesuchte Platz beginnt einen neuen Baum, in aufsteigender Folge.
-  TKantenliste Wald(void (TTraversierung::*Durchlauf)(int)) {
+  TWeg Wald(void (TTraversierung::*Durchlauf)(int)) {
     for (int s = 1; s <= Graph.AnzKnoten; ++s) {
       if (!Besucht[s]) {
         Besucht[s] = true;
@@ -56,10 +58,18 @@ struct TTraversierung {
 
 }  // namespace
 
+TWeg TiefensucheWeg(const TGraph& G) {
+  return TTraversierung(G).Wald(&TTraversierung::Besuche);
+}
+
+TWeg BreitensucheWeg(const TGraph& G) {
+  return TTraversierung(G).Wald(&TTraversierung::Breitendurchlauf);
+}
+
 TKantenliste TGraph::Tiefensuche() const {
-  return TTraversierung(*this).Wald(&TTraversierung::Besuche);
+  return TiefensucheWeg(*this).Liste;
 }
 
 TKantenliste TGraph::Breitensuche() const {
-  return TTraversierung(*this).Wald(&TTraversierung::Breitendurchlauf);
+  return BreitensucheWeg(*this).Liste;
 }

@@ -6,11 +6,16 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "Fehler.h"
+#include "Meldungstext.h"
+
 namespace {
 
-void ZeigeBox(QWidget* Eltern, QMessageBox::Icon Symbol, const QString& Text) {
+void ZeigeBox(QWidget* Eltern, QMessageBox::Icon Symbol, const QString& Text,
+              const QString& Erlaeuterung = {}) {
   QMessageBox Box(Symbol, QApplication::applicationDisplayName(), Text, QMessageBox::Ok, Eltern);
   Box.setTextFormat(Qt::PlainText);
+  if (!Erlaeuterung.isEmpty()) Box.setInformativeText(Erlaeuterung);
   Box.exec();
 }
 
@@ -20,8 +25,8 @@ void TQtAnzeige::ShowMessage(QWidget* Eltern, const QString& Text) {
   ZeigeBox(Eltern, QMessageBox::NoIcon, Text);
 }
 
-void TQtAnzeige::ZeigeFehler(QWidget* Eltern, const QString& Text) {
-  ZeigeBox(Eltern, QMessageBox::Critical, Text);
+void TQtAnzeige::ZeigeFehler(QWidget* Eltern, const QString& Text, const QString& Erlaeuterung) {
+  ZeigeBox(Eltern, QMessageBox::Critical, Text, Erlaeuterung);
 }
 
 std::optional<TDateiwahl> TQtAnzeige::WaehleDatei(QWidget* Eltern, const TDialogEinstellungen& E,
@@ -51,13 +56,17 @@ QString MitSchlusspunkt(const QString& Meldung) {
 
 void FuehreSicherAus(TAnzeige& Anzeige, QWidget* Eltern, const std::function<void()>& Befehl) {
   QString Meldung;
+  QString Erlaeuterung;
   try {
     Befehl();
     return;
+  } catch (const EGraphFehler& Fehler) {
+    Meldung = Meldungstext(Fehler.Meldung);
+    Erlaeuterung = Meldungstext(Fehler.Hinweis);
   } catch (const std::exception& Fehler) {
     Meldung = QString::fromUtf8(Fehler.what());
   } catch (...) {
     Meldung = QStringLiteral("Unbekannter Fehler");
   }
-  Anzeige.ZeigeFehler(Eltern, MitSchlusspunkt(Meldung));
+  Anzeige.ZeigeFehler(Eltern, MitSchlusspunkt(Meldung), Erlaeuterung);
 }

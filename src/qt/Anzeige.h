@@ -26,8 +26,9 @@ class TAnzeige {
   virtual ~TAnzeige() = default;
   // Meldung ohne Symbol mit einem OK-Knopf.
   virtual void ShowMessage(QWidget* Eltern, const QString& Text) = 0;
-  // Fehlermeldung mit Fehlersymbol; der Text hat seinen Schlusspunkt schon.
-  virtual void ZeigeFehler(QWidget* Eltern, const QString& Text) = 0;
+  // Fehlermeldung mit Fehlersymbol; der Text hat seinen Schlusspunkt schon. Die Erläuterung
+  // (leer: keine) steht kleiner darunter.
+  virtual void ZeigeFehler(QWidget* Eltern, const QString& Text, const QString& Erlaeuterung) = 0;
   // Leer, wenn der Benutzer abbricht.
   virtual std::optional<TDateiwahl> WaehleDatei(QWidget* Eltern, const TDialogEinstellungen& E,
                                                 const TDateiwahl& Vorschlag) = 0;
@@ -37,7 +38,7 @@ class TAnzeige {
 class TQtAnzeige : public TAnzeige {
  public:
   void ShowMessage(QWidget* Eltern, const QString& Text) override;
-  void ZeigeFehler(QWidget* Eltern, const QString& Text) override;
+  void ZeigeFehler(QWidget* Eltern, const QString& Text, const QString& Erlaeuterung) override;
   std::optional<TDateiwahl> WaehleDatei(QWidget* Eltern, const TDialogEinstellungen& E,
                                         const TDateiwahl& Vorschlag) override;
 };

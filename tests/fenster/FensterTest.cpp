@@ -23,7 +23,11 @@ class TPruefAnzeige : public TAnzeige {
   QList<TDialogEinstellungen> Dialoge;
 
   void ShowMessage(QWidget*, const QString& Text) override { Meldungen << Text; }
-  void ZeigeFehler(QWidget*, const QString& Text) override { Fehler << Text; }
+  QStringList Erlaeuterungen;
+  void ZeigeFehler(QWidget*, const QString& Text, const QString& Erlaeuterung) override {
+    Fehler << Text;
+    Erlaeuterungen << Erlaeuterung;
+  }
   std::optional<TDateiwahl> WaehleDatei(QWidget*, const TDialogEinstellungen& E,
                                         const TDateiwahl& Vorschlag) override {
     Dialoge << E;

@@ -1,0 +1,199 @@
+#include "Befehlszeile.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+#include "Unit1.h"
+#include "qt/Anzeige.h"
+#include "qt/Bildexport.h"
+#include "qt/Schrittausgabe.h"
+
+namespace {
+
+struct TAnalysename {
+  const char* Name;
+  TAnalyseart Art;
+};
+
+// Die Namen der Befehlszeile; sie werden nicht übersetzt.
+constexpr std::array Analysenamen{
+    TAnalysename{"existenz", TAnalyseart::Existenz},
+    TAnalysename{"eulerkreis", TAnalyseart::Eulerkreis},
+    TAnalysename{"adjazenzmatrix", TAnalyseart::Adjazenzmatrix},
+    TAnalysename{"tiefensuche", TAnalyseart::Tiefensuche},
+    TAnalysename{"breitensuche", TAnalyseart::Breitensuche},
+    TAnalysename{"hamilton", TAnalyseart::Hamilton},
+};
+
+std::optional<TAnalyseart> AnalyseNachName(const QString& Name) {
+  for (const TAnalysename& A : Analysenamen) {
+    if (Name == QLatin1String(A.Name)) return A.Art;
+  }
+  return std::nullopt;
+}
+
+QString Namensliste() {
+  QStringList Namen;
+  for (const TAnalysename& A : Analysenamen)
+    Namen << QLatin1String(A.Name);
+  return Namen.join(QStringLiteral(", "));
+}
+
+int Fehler(const QString& Text) {
+  std::fprintf(stderr, "graphen: %s\n", Text.toLocal8Bit().constData());
+  return 1;
+}
+
+// Was die Befehlszeile verlangt; geprüft, bevor ein Fenster oder Bild entsteht.
+struct TAuftrag {
+  enum class TArt { Fenster, Export, Schritte, Fertig } Art = TArt::Fenster;
+  int Rueckgabe = 0;  // bei Fertig
+  QString Datei;      // Graphdatei, leer: keine
+  QString Bild;       // bei Export
+  std::optional<TAnalyseart> Analyse;
+};
+
+void SetzeAnwendungsdaten() {
+  QCoreApplication::setApplicationName(QStringLiteral("graphen"));
+  QCoreApplication::setOrganizationName(QStringLiteral("graphen"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(GRAPHEN_VERSION));
+}
+
+TAuftrag LiesBefehlszeile(const QStringList& Argumente) {
+  const auto tr = [](const char* Text) {
+    return QCoreApplication::translate("Befehlszeile", Text);
+  };
+  QCommandLineParser Parser;
+  Parser.setApplicationDescription(tr("Graphentheorie für den Unterricht."));
+  const QCommandLineOption Hilfe({QStringLiteral("h"), QStringLiteral("help")},
+                                 tr("Zeigt diese Hilfe."));
+  const QCommandLineOption Version({QStringLiteral("v"), QStringLiteral("version")},
+                                   tr("Zeigt die Version."));
+  const QCommandLineOption Export(
+      QStringLiteral("export"),
+      tr("Schreibt das Bild des Graphen aus GRAPHDATEI in BILD (.png, .svg, .pdf oder .tex), "
+         "ohne Fenster."),
+      tr("BILD"));
+  const QCommandLineOption Zeige(
+      QStringLiteral("show"), tr("Zeichnet mit --export das Ergebnis ein: %1.").arg(Namensliste()),
+      tr("ANALYSE"));
+  const QCommandLineOption Schritte(
+      QStringLiteral("steps"),
+      tr("Gibt die Schritte der Analyse für GRAPHDATEI und ihr Ergebnis aus, ohne Fenster: %1.")
+          .arg(Namensliste()),
+      tr("ANALYSE"));
+  Parser.addOption(Hilfe);
+  Parser.addOption(Version);
+  Parser.addOption(Export);
+  Parser.addOption(Zeige);
+  Parser.addOption(Schritte);
+  Parser.addPositionalArgument(tr("GRAPHDATEI"), tr("Die Graphdatei, die geöffnet wird."),
+                               tr("[GRAPHDATEI]"));
+
+  TAuftrag A;
+  A.Art = TAuftrag::TArt::Fertig;
+  A.Rueckgabe = 1;
+  if (!Parser.parse(Argumente)) {
+    Fehler(Parser.errorText());
+    return A;
+  }
+  A.Rueckgabe = 0;
+  if (Parser.isSet(Hilfe)) {
+    std::fputs(Parser.helpText().toLocal8Bit().constData(), stdout);
+    return A;
+  }
+  if (Parser.isSet(Version)) {
+    std::printf("Graphen %s\n", GRAPHEN_VERSION);
+    return A;
+  }
+  A.Rueckgabe = 1;
+  const QStringList Dateien = Parser.positionalArguments();
+  if (Dateien.size() > 1) {
+    Fehler(tr("Nur eine Graphdatei auf einmal; angegeben sind %1: %2.")
+               .arg(Dateien.size())
+               .arg(Dateien.join(QStringLiteral(", "))));
+    return A;
+  }
+  if (!Dateien.isEmpty()) A.Datei = Dateien.first();
+  if (Parser.isSet(Export) && Parser.isSet(Schritte)) {
+    Fehler(tr("--export und --steps gehen nicht zusammen."));
+    return A;
+  }
+  const bool Ausgabe = Parser.isSet(Export) || Parser.isSet(Schritte);
+  if (Parser.isSet(Zeige) && !Parser.isSet(Export)) {
+    Fehler(tr("--show gilt nur zusammen mit --export."));
+    return A;
+  }
+  if (Ausgabe && A.Datei.isEmpty()) {
+    Fehler(tr("Es fehlt die GRAPHDATEI."));
+    return A;
+  }
+  const QCommandLineOption& Mit = Parser.isSet(Schritte) ? Schritte : Zeige;
+  if (Parser.isSet(Mit)) {
+    A.Analyse = AnalyseNachName(Parser.value(Mit));
+    if (!A.Analyse) {
+      Fehler(
+          tr("Unbekannte Analyse »%1«; bekannt sind: %2.").arg(Parser.value(Mit), Namensliste()));
+      return A;
+    }
+  }
+  A.Rueckgabe = 0;
+  A.Bild = Parser.value(Export);
+  A.Art = Parser.isSet(Export)     ? TAuftrag::TArt::Export
+          : Parser.isSet(Schritte) ? TAuftrag::TArt::Schritte
+                                   : TAuftrag::TArt::Fenster;
+  return A;
+}
+
+// Ein Bild entsteht auch ohne Bildschirm: dann auf der Plattform ohne Anzeige.
+void WaehlePlattformOhneFenster() {
+  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+}
+
+int ZeigeFenster(int argc, char* argv[], const TAuftrag&) {
+  QApplication Anwendung(argc, argv);
+  SetzeAnwendungsdaten();
+  TQtAnzeige Anzeige;
+  TForm1 Fenster(Anzeige);
+  Form1 = &Fenster;
+  Fenster.show();
+  const int Ergebnis = QApplication::exec();
+  Form1 = nullptr;
+  return Ergebnis;
+}
+
+}  // namespace
+
+int StarteGraphen(int argc, char* argv[]) {
+  // Erst die Befehlszeile prüfen, ohne Bildschirm: Fehler und --help gehen auch ohne Anzeige.
+  TAuftrag Auftrag;
+  {
+    QCoreApplication Vorlauf(argc, argv);
+    SetzeAnwendungsdaten();
+    Auftrag = LiesBefehlszeile(QCoreApplication::arguments());
+    if (Auftrag.Art == TAuftrag::TArt::Schritte) {
+      return SchritteAusBefehlszeile(*Auftrag.Analyse, Auftrag.Datei);
+    }
+  }
+  switch (Auftrag.Art) {
+    case TAuftrag::TArt::Fertig:
+    case TAuftrag::TArt::Schritte:
+      return Auftrag.Rueckgabe;
+    case TAuftrag::TArt::Export: {
+      WaehlePlattformOhneFenster();
+      QApplication Anwendung(argc, argv);
+      SetzeAnwendungsdaten();
+      return ExportiereAusBefehlszeile(Auftrag.Bild, Auftrag.Datei, Auftrag.Analyse);
+    }
+    case TAuftrag::TArt::Fenster:
+      break;
+  }
+  return ZeigeFenster(argc, argv, Auftrag);
+}

@@ -1,0 +1,169 @@
+#include "Analyse.h"
+
+#include "Listen.h"
+#include "Zeichen.h"
+
+namespace {
+
+// Text, der nicht übersetzt wird: Kanten, Knotennamen.
+TMeldung Woertlich(std::string Text) {
+  return TMeldung{"", "%1", {std::move(Text)}};
+}
+
+// Nummerierte Pfeile für jeden Schritt, in der Reihenfolge der Meldung.
+std::vector<TPfeil> Pfeile(const TWeg& Weg) {
+  std::vector<TPfeil> P;
+  for (int j = 1; j <= Weg.Liste.Anzahl; ++j) {
+    const TKante& S = Weg.Liste.Kanten[j];
+    const TSchrittkennung& K = Weg.Kennung[j];
+    P.push_back({K.Kante, S.Knoten1, S.Knoten2, K.Von, K.Nach, j});
+  }
+  return P;
+}
+
+// Betont die Kanten des Wegs, alle übrigen blass.
+std::vector<TKantenart> Kantenarten(const TGraph& G, const TWeg& Weg) {
+  std::vector<TKantenart> Arten(static_cast<std::size_t>(G.AnzKanten), TKantenart::Blass);
+  for (int j = 1; j <= Weg.Liste.Anzahl; ++j) {
+    const int k = Weg.Kennung[j].Kante;
+    if (k >= 1) Arten[static_cast<std::size_t>(k - 1)] = TKantenart::Betont;
+  }
+  return Arten;
+}
+
+std::string Wurzeln(const TGraph& G, const TWeg& Weg) {
+  // Jeder Platz, der nicht als Ziel einer Baumkante vorkommt, beginnt einen Baum.
+  std::vector<bool> Erreicht(static_cast<std::size_t>(G.AnzKnoten) + 1, false);
+  for (int j = 1; j <= Weg.Liste.Anzahl; ++j)
+    Erreicht[static_cast<std::size_t>(Weg.Kennung[j].Nach)] = true;
+  std::string Text;
+  for (int i = 1; i <= G.AnzKnoten; ++i) {
+    if (Erreicht[static_cast<std::size_t>(i)]) continue;
+    if (!Text.empty()) Text += ", ";
+    Text += Anzeigezeichen(G.Knoten[i]);
+  }
+  return Text;
+}
+
+// Die Zeilen einzeln, damit nur Knotenzeichen zu Sinnbildern werden, nicht die Zeilenumbrüche.
+std::string Adjazenzliste(const TGraph& G) {
+  const std::string Latin1 = AdjazenzlisteText(G);
+  std::string Text;
+  std::size_t Anfang = 0;
+  for (int i = 1; i <= G.AnzKnoten; ++i) {
+    const std::size_t Ende = i < G.AnzKnoten ? Latin1.find('\n', Anfang) : Latin1.size();
+    if (i > 1) Text += '\n';
+    Text += Anzeigetext(std::string_view(Latin1).substr(Anfang, Ende - Anfang));
+    Anfang = Ende + 1;
+  }
+  return Text;
+}
+
+void Existenz(const TGraph& G, TAnalyseergebnis& E) {
+  const bool Ja = G.ExistenzEulerkreis();
+  E.Antwort = Ja;
+  E.Text = Ja ? TMeldung{KERN_TEXT("Analyse", "Ja, es gibt einen Eulerkreis!")}
+              : TMeldung{KERN_TEXT("Analyse", "Nein, es gibt keinen Eulerkreis!")};
+  E.Bild.Unterschrift = E.Text;
+  if (Ja) {
+    E.Bild.Kanten.assign(static_cast<std::size_t>(G.AnzKanten), TKantenart::Betont);
+    E.Bild.Ergebnisname = {KERN_TEXT("Analyse", "Kante des Eulerkreises")};
+    return;
+  }
+  // Ungerade Grade, wie der Kreis sie zählt: eine Schlinge zählt zweimal.
+  std::vector<int> Grad(256, 0);
+  for (int k = 1; k <= G.AnzKanten; ++k) {
+    ++Grad[static_cast<unsigned char>(G.Kanten[k].Knoten1)];
+    ++Grad[static_cast<unsigned char>(G.Kanten[k].Knoten2)];
+  }
+  E.Bild.Knoten.assign(static_cast<std::size_t>(G.AnzKnoten), TKnotenart::Normal);
+  for (int i = 1; i <= G.AnzKnoten; ++i) {
+    if (Grad[static_cast<unsigned char>(G.Knoten[i])] % 2 != 0) {
+      E.Bild.Knoten[static_cast<std::size_t>(i - 1)] = TKnotenart::Ungerade;
+    }
+  }
+  for (int c = 0; c < 256; ++c) {
+    const char Zeichen = static_cast<char>(c);
+    bool IstKnoten = false;
+    for (int i = 1; i <= G.AnzKnoten; ++i)
+      IstKnoten = IstKnoten || G.Knoten[i] == Zeichen;
+    if (Grad[static_cast<std::size_t>(c)] % 2 != 0 && !IstKnoten) {
+      E.Bild.Enden.push_back({Zeichen, TKnotenart::Ungerade});
+    }
+  }
+}
+
+void Wegergebnis(const TGraph& G, TAnalyseergebnis& E, TWeg Weg) {
+  E.Bild.Pfeile = Pfeile(Weg);
+  E.Bild.Kanten = Kantenarten(G, Weg);
+  E.Weg = std::move(Weg);
+}
+
+}  // namespace
+
+std::string Wegtext(const TKantenliste& Liste, const char* Trenner) {
+  return Anzeigetext(KantenlisteText(Liste, Trenner));
+}
+
+TAnalyseergebnis Analysiere(const TGraph& G, TAnalyseart Art) {
+  TAnalyseergebnis E;
+  E.Art = Art;
+  switch (Art) {
+    case TAnalyseart::Existenz:
+      Existenz(G, E);
+      break;
+    case TAnalyseart::Eulerkreis: {
+      TWeg Weg = EulerkreisWeg(G);
+      E.Antwort = G.AnzKanten == 0 || Weg.Liste.Anzahl > 0;
+      if (G.AnzKanten > 0 && Weg.Liste.Anzahl == 0) {
+        E.Text = {KERN_TEXT("Analyse", "Nein, es gibt keinen Eulerkreis!")};
+        E.Bild.Unterschrift = E.Text;
+      } else {
+        const std::string Text = Wegtext(Weg.Liste, "-");
+        E.Text = Woertlich(Text);
+        if (!Text.empty()) {
+          E.Bild.Unterschrift = {KERN_TEXT("Analyse", "Eulerkreis: %1"), {Text}};
+          E.Bild.Ergebnisname = {KERN_TEXT("Analyse", "Schritt des Eulerkreises")};
+        }
+      }
+      Wegergebnis(G, E, std::move(Weg));
+      break;
+    }
+    case TAnalyseart::Adjazenzmatrix:
+      E.MitMeldung = false;
+      E.Matrix = G.Adjazenzmatrix();
+      break;
+    case TAnalyseart::Adjazenzliste:
+      E.Text = Woertlich(Adjazenzliste(G));
+      break;
+    case TAnalyseart::Tiefensuche:
+    case TAnalyseart::Breitensuche: {
+      const bool Tief = Art == TAnalyseart::Tiefensuche;
+      TWeg Weg = Tief ? TiefensucheWeg(G) : BreitensucheWeg(G);
+      E.Text = Woertlich(Wegtext(Weg.Liste, ", "));
+      const std::string Ab = Wurzeln(G, Weg);
+      E.Bild.Unterschrift = Tief ? TMeldung{KERN_TEXT("Analyse", "Tiefensuche ab %1"), {Ab}}
+                                 : TMeldung{KERN_TEXT("Analyse", "Breitensuche ab %1"), {Ab}};
+      E.Bild.Ergebnisname = {KERN_TEXT("Analyse", "Baumkante")};
+      if (G.AnzKnoten == 0) E.Bild.Unterschrift = {};
+      Wegergebnis(G, E, std::move(Weg));
+      break;
+    }
+    case TAnalyseart::Hamilton: {
+      TWeg Weg = HamiltonWeg(G);
+      E.Antwort = Weg.Liste.Anzahl > 0;
+      if (Weg.Liste.Anzahl == 0) {
+        E.Text = {KERN_TEXT("Analyse", "Es gibt keinen Hamiltonkreis")};
+        E.Bild.Unterschrift = E.Text;
+      } else {
+        const std::string Text = Wegtext(Weg.Liste, "-");
+        E.Text = Woertlich(Text);
+        E.Bild.Unterschrift = {KERN_TEXT("Analyse", "Hamiltonkreis: %1"), {Text}};
+        E.Bild.Ergebnisname = {KERN_TEXT("Analyse", "Schritt des Hamiltonkreises")};
+      }
+      Wegergebnis(G, E, std::move(Weg));
+      break;
+    }
+  }
+  return E;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Meldung.h"
+
+// Wie eine Kante im Bild erscheint.
+enum class TKantenart : std::uint8_t {
+  Normal,
+  Betont,   // gehört zum Ergebnis (Baumkante, Kante des Kreises, alle Kanten bei "Ja")
+  Blass,    // gehört nicht zum Ergebnis
+  Aktuell,  // der Schritt, der gerade gezeigt wird
+};
+
+// Wie ein Knoten (Platz) oder ein loses Kantenende im Bild erscheint.
+enum class TKnotenart : std::uint8_t {
+  Normal,
+  Ungerade,  // ungerader Grad, hervorgehoben
+  Besucht,   // schon erreicht
+  Aktuell,   // hier steht der Algorithmus gerade
+  Blass,
+};
+
+// Ein nummerierter Pfeil entlang einer Kantenzeile, in Schrittrichtung.
+struct TPfeil {
+  int Kante = 0;     // Kantenzeile (1 .. AnzKanten)
+  char Von = 0;      // Zeichen, von dem der Schritt ausgeht
+  char Nach = 0;     // Zeichen, das er erreicht
+  int VonPlatz = 0;  // Plätze, wo bekannt (0: der Pfeil gilt für jede Linie der Zeile)
+  int NachPlatz = 0;
+  int Nummer = 0;  // Stelle des Schritts im Text der Meldung (ab 1)
+};
+
+// Ein loses Kantenende (ein Zeichen, das kein Knoten ist) mit seiner Darstellung.
+struct TEndeart {
+  char Zeichen = 0;
+  TKnotenart Art = TKnotenart::Normal;
+};
+
+// Was das Bild über den Graphen hinaus zeigt: das Ergebnis eines Befehls oder den Stand eines
+// Schritts. Leer (Standard) heißt: nur der Graph.
+struct TBildzustand {
+  TMeldung Unterschrift;  // "Eulerkreis: AC-CB-BA-", "Tiefensuche ab A", ...
+  TMeldung Ergebnisname;  // für die Legende: "Eulerkreis", "Baumkante", ...
+  std::vector<TPfeil> Pfeile;
+  std::vector<TKantenart> Kanten;  // [k - 1] je Kantenzeile; leer: alle normal
+  std::vector<TKnotenart> Knoten;  // [i - 1] je Platz; leer: alle normal
+  std::vector<TEndeart> Enden;     // lose Enden mit besonderer Art
+  std::vector<TMeldung> Daten;     // Tafel neben dem Bild (Stapel, Schlange, ...); leer: keine
+
+  [[nodiscard]] bool Leer() const {
+    return Unterschrift.Leer() && Pfeile.empty() && Kanten.empty() && Knoten.empty() &&
+           Enden.empty() && Daten.empty();
+  }
+};

@@ -1,0 +1,19 @@
+#include "Ergebnis.h"
+
+int EindeutigerPlatz(const TGraph& G, char Zeichen) {
+  int Platz = 0;
+  for (int i = 1; i <= G.AnzKnoten; ++i) {
+    if (G.Knoten[i] != Zeichen) continue;
+    if (Platz != 0) return 0;
+    Platz = i;
+  }
+  return Platz;
+}
+
+int ErsteKante(const TGraph& G, char a, char b) {
+  for (int k = 1; k <= G.AnzKanten; ++k) {
+    const TKante& K = G.Kanten[k];
+    if ((K.Knoten1 == a && K.Knoten2 == b) || (K.Knoten1 == b && K.Knoten2 == a)) return k;
+  }
+  return 0;
+}

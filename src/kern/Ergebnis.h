@@ -1,0 +1,36 @@
+#pragma once
+
+#include "U_Graph.h"
+
+// Woher ein Schritt eines Ergebnisses stammt: die Kantenzeile und, wo bekannt, die Plätze.
+// So zeigen Text, Bild und Schritte dieselbe Kante, auch bei BC zweimal oder doppelten Namen.
+struct TSchrittkennung {
+  int Kante = 0;  // Kante k (1 .. AnzKanten); 0, wenn keine Zeile zugeordnet ist
+  int Von = 0;    // Platz, den der Schritt verlässt; 0, wenn kein Platz eindeutig ist
+  int Nach = 0;   // Platz, den der Schritt erreicht; ebenso
+
+  bool operator==(const TSchrittkennung&) const = default;
+};
+
+// Ein Ergebnis der Wegsuchen: die Zeichen, wie die Meldung sie zeigt, und je Schritt die Kennung.
+struct TWeg {
+  TKantenliste Liste;
+  TFeld<TSchrittkennung, MaxKanten> Kennung;
+
+  void Anhaengen(TKante Schritt, TSchrittkennung K) {
+    ++Liste.Anzahl;
+    Liste.Kanten[Liste.Anzahl] = Schritt;
+    Kennung[Liste.Anzahl] = K;
+  }
+};
+
+// Der einzige Platz mit diesem Zeichen, sonst 0 (kein Platz oder mehrere).
+int EindeutigerPlatz(const TGraph& G, char Zeichen);
+// Die erste Kantenzeile zwischen den beiden Zeichen, in beliebiger Richtung; 0, wenn keine.
+int ErsteKante(const TGraph& G, char a, char b);
+
+// Die Analysen mit Kennung; die Methoden von TGraph geben davon die Liste zurück.
+TWeg EulerkreisWeg(const TGraph& G);
+TWeg TiefensucheWeg(const TGraph& G);
+TWeg BreitensucheWeg(const TGraph& G);
+TWeg HamiltonWeg(const TGraph& G);

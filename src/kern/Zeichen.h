@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Ein Unicode-Zeichen als UTF-8.
+std::string Utf8(char32_t Zeichen);
+
+// Ein Knotenzeichen (Latin-1), wie das Programm es zeigt: Steuerzeichen erscheinen als ihr
+// Unicode-Sinnbild (U+2400 + Code, "␉" für den Tabulator, "␀" für 0, "␡" für 127), damit sie
+// nie unsichtbar sind; C1-Steuerzeichen (0x80 .. 0x9F) haben keines und erscheinen als ‹85›.
+std::string Anzeigezeichen(char Zeichen);
+// Ein Text aus Knotenzeichen, Zeichen für Zeichen wie Anzeigezeichen.
+std::string Anzeigetext(std::string_view Latin1);
+// Ein getippter Text (Unicode) zum Zitieren in Meldungen: Steuerzeichen als Sinnbild,
+// höchstens MaxZeichen Zeichen, sonst gekürzt mit "…".
+std::string Zitat(std::u32string_view Text, std::size_t MaxZeichen = 24);

@@ -1,0 +1,11 @@
+#include "Meldungstext.h"
+
+#include <QCoreApplication>
+#include <string>
+#include <vector>
+
+QString Meldungstext(const TMeldung& Meldung) {
+  if (Meldung.Leer()) return {};
+  const QString Vorlage = QCoreApplication::translate(Meldung.Kontext, Meldung.Vorlage);
+  return AusUtf8(Einsetzen(Vorlage.toStdString(), Meldung.Werte));
+}

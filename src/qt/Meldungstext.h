@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+#include "Meldung.h"
+
+// Die eine Stelle, an der Meldungen des Kerns zu Text werden: übersetzt, dann die Werte
+// eingesetzt. Fenster und Befehlszeile zeigen beide nur, was hier entsteht.
+QString Meldungstext(const TMeldung& Meldung);
+
+// UTF-8 des Kerns als QString.
+inline QString AusUtf8(const std::string& Text) {
+  return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}

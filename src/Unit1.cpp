@@ -85,9 +85,13 @@ QMenu* TForm1::NeuesMenue(const char* Name, const QString& Titel) {
   return Menue;
 }
 
-QAction* TForm1::NeuerBefehl(QMenu* Menue, const char* Name, const QString& Titel) {
+QAction* TForm1::NeuerBefehl(QMenu* Menue, const char* Name, const QString& Titel,
+                             const QKeySequence& Taste) {
   QAction* Befehl = Menue->addAction(Titel);
   Befehl->setObjectName(QLatin1String(Name));
+  Befehl->setShortcut(Taste);
+  // Die Tasten gelten auch, wenn ein Eingabefeld den Fokus hat.
+  Befehl->setShortcutContext(Qt::WindowShortcut);
   return Befehl;
 }
 
@@ -95,45 +99,75 @@ void TForm1::ErzeugeMenue() {
   MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
-  MI_Datei = NeuesMenue("MI_Datei", QStringLiteral("Datei"));
-  MI_Oeffnen = NeuerBefehl(MI_Datei, "MI_Oeffnen", QStringLiteral("Öffnen..."));
-  MI_Speichern = NeuerBefehl(MI_Datei, "MI_Speichern", QStringLiteral("Speichern..."));
+  // Zugriffstasten je Menü ohne Doppelte; die Analysen liegen auf Strg+1 .. Strg+8.
+  MI_Datei = NeuesMenue("MI_Datei", tr("&Datei"));
+  MI_Oeffnen = NeuerBefehl(MI_Datei, "MI_Oeffnen", tr("&Öffnen..."), QKeySequence::Open);
+  MI_Zuletzt = MI_Datei->addMenu(tr("Zuletzt &geöffnet"));
+  MI_Zuletzt->setObjectName(QStringLiteral("MI_Zuletzt"));
+  MI_Zuletzt->menuAction()->setObjectName(QStringLiteral("MI_Zuletzt"));
+  MI_Sichern = NeuerBefehl(MI_Datei, "MI_Sichern", tr("&Speichern"), QKeySequence::Save);
+  MI_SpeichernUnter =
+      NeuerBefehl(MI_Datei, "MI_SpeichernUnter", tr("Speichern &unter..."), QKeySequence::SaveAs);
+  MI_Speichern = NeuerBefehl(MI_Datei, "MI_Speichern", tr("S&peichern..."));
+  MI_Datei->addSeparator();
+  MI_BildExportieren = NeuerBefehl(MI_Datei, "MI_BildExportieren", tr("Bild e&xportieren..."),
+                                   QKeySequence(tr("Ctrl+E")));
+  MI_Drucken = NeuerBefehl(MI_Datei, "MI_Drucken", tr("&Drucken..."), QKeySequence::Print);
   N1 = MI_Datei->addSeparator();
   N1->setObjectName(QStringLiteral("N1"));
-  MI_Beenden = NeuerBefehl(MI_Datei, "MI_Beenden", QStringLiteral("Beenden"));
+  MI_Beenden = NeuerBefehl(MI_Datei, "MI_Beenden", tr("&Beenden"), QKeySequence::Quit);
 
-  MI_Eulerkreis = NeuesMenue("MI_Eulerkreis", QStringLiteral("Eulerkreis"));
-  MI_ExistenzEulerkreis =
-      NeuerBefehl(MI_Eulerkreis, "MI_ExistenzEulerkreis", QStringLiteral("Prüfe Existenz"));
-  MI_FindeEulerkreis =
-      NeuerBefehl(MI_Eulerkreis, "MI_FindeEulerkreis", QStringLiteral("Finde Eulerkreis"));
+  MI_Eulerkreis = NeuesMenue("MI_Eulerkreis", tr("&Eulerkreis"));
+  MI_ExistenzEulerkreis = NeuerBefehl(MI_Eulerkreis, "MI_ExistenzEulerkreis", tr("Prüfe &Existenz"),
+                                      QKeySequence(tr("Ctrl+1")));
+  MI_FindeEulerkreis = NeuerBefehl(MI_Eulerkreis, "MI_FindeEulerkreis", tr("&Finde Eulerkreis"),
+                                   QKeySequence(tr("Ctrl+2")));
+  MI_FindeEulerweg = NeuerBefehl(MI_Eulerkreis, "MI_FindeEulerweg", tr("Finde Euler&weg"),
+                                 QKeySequence(tr("Ctrl+3")));
 
-  MI_Darstellung = NeuesMenue("MI_Darstellung", QStringLiteral("Darstellung als..."));
-  MI_Adjazenzmatrix =
-      NeuerBefehl(MI_Darstellung, "MI_Adjazenzmatrix", QStringLiteral("Adjazenzmatrix"));
-  MI_Adjanzenzliste =
-      NeuerBefehl(MI_Darstellung, "MI_Adjanzenzliste", QStringLiteral("Adjazenzliste"));
+  MI_Darstellung = NeuesMenue("MI_Darstellung", tr("Dar&stellung als..."));
+  MI_Adjazenzmatrix = NeuerBefehl(MI_Darstellung, "MI_Adjazenzmatrix", tr("Adjazenz&matrix"),
+                                  QKeySequence(tr("Ctrl+4")));
+  MI_Adjanzenzliste = NeuerBefehl(MI_Darstellung, "MI_Adjanzenzliste", tr("Adjazenz&liste"),
+                                  QKeySequence(tr("Ctrl+5")));
 
-  MI_Traversierung = NeuesMenue("MI_Traversierung", QStringLiteral("Traversierung"));
-  MI_Tiefensuche = NeuerBefehl(MI_Traversierung, "MI_Tiefensuche", QStringLiteral("Tiefensuche"));
-  MI_Breitensuche =
-      NeuerBefehl(MI_Traversierung, "MI_Breitensuche", QStringLiteral("Breitensuche"));
+  MI_Traversierung = NeuesMenue("MI_Traversierung", tr("&Traversierung"));
+  MI_Tiefensuche = NeuerBefehl(MI_Traversierung, "MI_Tiefensuche", tr("&Tiefensuche"),
+                               QKeySequence(tr("Ctrl+6")));
+  MI_Breitensuche = NeuerBefehl(MI_Traversierung, "MI_Breitensuche", tr("&Breitensuche"),
+                                QKeySequence(tr("Ctrl+7")));
 
-  MI_Rundreise = NeuesMenue("MI_Rundreise", QStringLiteral("Rundreiseproblem"));
-  MI_Hamilton = NeuerBefehl(MI_Rundreise, "MI_Hamilton", QStringLiteral("Hamilton"));
+  MI_Rundreise = NeuesMenue("MI_Rundreise", tr("&Rundreiseproblem"));
+  MI_Hamilton =
+      NeuerBefehl(MI_Rundreise, "MI_Hamilton", tr("&Hamilton"), QKeySequence(tr("Ctrl+8")));
+
+  // Die Einträge füllt ErzeugeBeispiele.
+  MI_Beispiele = NeuesMenue("MI_Beispiele", tr("&Beispiele"));
+
+  MI_Hilfe = NeuesMenue("MI_Hilfe", tr("&Hilfe"));
+  MI_Kurzanleitung =
+      NeuerBefehl(MI_Hilfe, "MI_Kurzanleitung", tr("&Kurzanleitung"), QKeySequence::HelpContents);
+  MI_Ueber = NeuerBefehl(MI_Hilfe, "MI_Ueber", tr("Über &Graphen"));
 }
 
 void TForm1::VerbindeBefehle() {
   Verbinde(MI_Oeffnen, &TForm1::MI_OeffnenClick);
+  Verbinde(MI_Sichern, &TForm1::MI_SichernClick);
+  Verbinde(MI_SpeichernUnter, &TForm1::MI_SpeichernUnterClick);
   Verbinde(MI_Speichern, &TForm1::MI_SpeichernClick);
+  Verbinde(MI_BildExportieren, &TForm1::MI_BildExportierenClick);
+  Verbinde(MI_Drucken, &TForm1::MI_DruckenClick);
   Verbinde(MI_Beenden, &TForm1::MI_BeendenClick);
   Verbinde(MI_ExistenzEulerkreis, &TForm1::MI_ExistenzEulerkreisClick);
   Verbinde(MI_FindeEulerkreis, &TForm1::MI_FindeEulerkreisClick);
+  Verbinde(MI_FindeEulerweg, &TForm1::MI_FindeEulerwegClick);
   Verbinde(MI_Adjazenzmatrix, &TForm1::MI_AdjazenzmatrixClick);
   Verbinde(MI_Adjanzenzliste, &TForm1::MI_AdjanzenzlisteClick);
   Verbinde(MI_Tiefensuche, &TForm1::MI_TiefensucheClick);
   Verbinde(MI_Breitensuche, &TForm1::MI_BreitensucheClick);
   Verbinde(MI_Hamilton, &TForm1::MI_HamiltonClick);
+  Verbinde(MI_Kurzanleitung, &TForm1::MI_KurzanleitungClick);
+  Verbinde(MI_Ueber, &TForm1::MI_UeberClick);
 }
 
 void TForm1::Verbinde(QAction* Befehl, void (TForm1::*Behandlung)()) {
@@ -221,3 +255,21 @@ void TForm1::MI_BreitensucheClick() {
 void TForm1::MI_HamiltonClick() {
   FuehreAus(TAnalyseart::Hamilton);
 }
+
+void TForm1::MI_SichernClick() {
+  MI_SpeichernClick();
+}
+
+void TForm1::MI_SpeichernUnterClick() {
+  MI_SpeichernClick();
+}
+
+void TForm1::MI_BildExportierenClick() {}
+
+void TForm1::MI_DruckenClick() {}
+
+void TForm1::MI_FindeEulerwegClick() {}
+
+void TForm1::MI_KurzanleitungClick() {}
+
+void TForm1::MI_UeberClick() {}

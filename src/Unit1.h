@@ -43,6 +43,16 @@ class TForm1 : public QMainWindow {
   QAction* MI_Oeffnen;
   QAction* MI_Speichern;
   QAction* N1;
+  QMenu* MI_Zuletzt;
+  QAction* MI_Sichern;         // "Speichern": in die offene Datei, ohne Dialog
+  QAction* MI_SpeichernUnter;  // "Speichern unter...": immer mit Dialog
+  QAction* MI_BildExportieren;
+  QAction* MI_Drucken;
+  QAction* MI_FindeEulerweg;
+  QMenu* MI_Beispiele;
+  QMenu* MI_Hilfe;
+  QAction* MI_Kurzanleitung;
+  QAction* MI_Ueber;
   TDateiDialog* OD;
   TDateiDialog* SD;
 
@@ -61,12 +71,20 @@ class TForm1 : public QMainWindow {
   void MI_TiefensucheClick();
   void MI_BreitensucheClick();
   void MI_HamiltonClick();
+  void MI_SichernClick();
+  void MI_SpeichernUnterClick();
+  void MI_BildExportierenClick();
+  void MI_DruckenClick();
+  void MI_FindeEulerwegClick();
+  void MI_KurzanleitungClick();
+  void MI_UeberClick();
 
  private:
   void ErzeugeSteuerelemente();
   void ErzeugeMenue();
   void VerbindeBefehle();
-  QAction* NeuerBefehl(QMenu* Menue, const char* Name, const QString& Titel);
+  QAction* NeuerBefehl(QMenu* Menue, const char* Name, const QString& Titel,
+                       const QKeySequence& Taste = {});
   QMenu* NeuesMenue(const char* Name, const QString& Titel);
   // Alle Befehle laufen hierüber, so erreicht jeder Fehler die Fehlermeldung.
   void Verbinde(QAction* Befehl, void (TForm1::*Behandlung)());

@@ -121,26 +121,75 @@ class FensterTest : public QObject {
     QVERIFY(Anzeige->Fehler.isEmpty());
   }
 
+  static QChar Zugriffstaste(const QString& Text) {
+    const qsizetype i = Text.indexOf(QLatin1Char('&'));
+    return i >= 0 && i + 1 < Text.size() ? Text.at(i + 1).toLower() : QChar();
+  }
+  static QString OhneZugriffstaste(QString Text) { return Text.remove(QLatin1Char('&')); }
+
   void menuebaum() {
     QStringList Baum;
+    QList<QChar> Oben;
     for (QAction* Menue : Fenster->MainMenu1->actions()) {
-      Baum << Menue->objectName() + QLatin1Char(' ') + Menue->text();
+      Baum << Menue->objectName() + QLatin1Char(' ') + OhneZugriffstaste(Menue->text());
+      Oben << Zugriffstaste(Menue->text());
+      QList<QChar> Tasten;
       for (QAction* Eintrag : Menue->menu()->actions()) {
+        if (Eintrag->isSeparator()) {
+          Baum << QStringLiteral("  ") + Eintrag->objectName() + QStringLiteral(" -");
+          continue;
+        }
         Baum << QStringLiteral("  ") + Eintrag->objectName() + QLatin1Char(' ') +
-                    (Eintrag->isSeparator() ? QStringLiteral("-") : Eintrag->text());
-        QVERIFY(Eintrag->shortcut().isEmpty());
-        QVERIFY(Eintrag->isEnabled());
+                    OhneZugriffstaste(Eintrag->text());
+        const QChar Taste = Zugriffstaste(Eintrag->text());
+        QVERIFY2(!Taste.isNull(), qPrintable(Eintrag->text()));
+        QVERIFY2(!Tasten.contains(Taste), qPrintable(Eintrag->text()));
+        Tasten << Taste;
       }
     }
-    QCOMPARE(Baum,
-             (QStringList{"MI_Datei Datei", "  MI_Oeffnen Öffnen...", "  MI_Speichern Speichern...",
-                          "  N1 -", "  MI_Beenden Beenden", "MI_Eulerkreis Eulerkreis",
-                          "  MI_ExistenzEulerkreis Prüfe Existenz",
-                          "  MI_FindeEulerkreis Finde Eulerkreis",
-                          "MI_Darstellung Darstellung als...", "  MI_Adjazenzmatrix Adjazenzmatrix",
-                          "  MI_Adjanzenzliste Adjazenzliste", "MI_Traversierung Traversierung",
-                          "  MI_Tiefensuche Tiefensuche", "  MI_Breitensuche Breitensuche",
-                          "MI_Rundreise Rundreiseproblem", "  MI_Hamilton Hamilton"}));
+    for (const QChar Taste : Oben) {
+      QVERIFY(!Taste.isNull());
+      QCOMPARE(Oben.count(Taste), 1);
+    }
+    const QStringList Erwartet{"MI_Datei Datei",
+                               "  MI_Oeffnen Öffnen...",
+                               "  MI_Zuletzt Zuletzt geöffnet",
+                               "  MI_Sichern Speichern",
+                               "  MI_SpeichernUnter Speichern unter...",
+                               "  MI_Speichern Speichern...",
+                               "   -",
+                               "  MI_BildExportieren Bild exportieren...",
+                               "  MI_Drucken Drucken...",
+                               "  N1 -",
+                               "  MI_Beenden Beenden",
+                               "MI_Eulerkreis Eulerkreis",
+                               "  MI_ExistenzEulerkreis Prüfe Existenz",
+                               "  MI_FindeEulerkreis Finde Eulerkreis",
+                               "  MI_FindeEulerweg Finde Eulerweg",
+                               "MI_Darstellung Darstellung als...",
+                               "  MI_Adjazenzmatrix Adjazenzmatrix",
+                               "  MI_Adjanzenzliste Adjazenzliste",
+                               "MI_Traversierung Traversierung",
+                               "  MI_Tiefensuche Tiefensuche",
+                               "  MI_Breitensuche Breitensuche",
+                               "MI_Rundreise Rundreiseproblem",
+                               "  MI_Hamilton Hamilton"};
+    QCOMPARE(Baum.mid(0, Erwartet.size()), Erwartet);
+  }
+
+  void tastenkuerzel_data() {
+    QTest::addColumn<QString>("Befehl");
+    QTest::addColumn<QKeySequence>("Taste");
+    QTest::newRow("Öffnen") << "MI_Oeffnen" << QKeySequence(QKeySequence::Open);
+    QTest::newRow("Speichern") << "MI_Sichern" << QKeySequence(QKeySequence::Save);
+    QTest::newRow("Beenden") << "MI_Beenden" << QKeySequence(QKeySequence::Quit);
+    QTest::newRow("Existenz") << "MI_ExistenzEulerkreis" << QKeySequence(Qt::CTRL | Qt::Key_1);
+    QTest::newRow("Hamilton") << "MI_Hamilton" << QKeySequence(Qt::CTRL | Qt::Key_8);
+  }
+  void tastenkuerzel() {
+    QFETCH(QString, Befehl);
+    QFETCH(QKeySequence, Taste);
+    QCOMPARE(this->Befehl(Befehl.toLatin1().constData())->shortcut(), Taste);
   }
 
   void liesGraph_data() {

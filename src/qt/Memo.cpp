@@ -33,6 +33,17 @@ void TMemo::ZeileHinzufuegen(const QString& Text) {
   document()->setUndoRedoEnabled(true);
 }
 
+void TMemo::ErsetzeZeilen(const QStringList& Zeilen) {
+  QString Text;
+  for (const QString& Zeile : Zeilen)
+    Text += Zeile + QLatin1Char('\n');
+  QTextCursor Cursor(document());
+  Cursor.beginEditBlock();
+  Cursor.select(QTextCursor::Document);
+  Cursor.insertText(Text);
+  Cursor.endEditBlock();
+}
+
 namespace {
 QString EinfuegbarerText(const QMimeData* Quelle) {
   if (Quelle == nullptr || !Quelle->hasText()) return {};

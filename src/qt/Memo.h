@@ -19,6 +19,9 @@ class TMemo : public QPlainTextEdit {
   void Leeren();
   // Hängt eine Zeile samt Zeilenumbruch an.
   void ZeileHinzufuegen(const QString& Text);
+  // Ersetzt den ganzen Text durch diese Zeilen, je mit Zeilenumbruch, als ein Schritt, den
+  // Rückgängig (Strg+Z) zurücknimmt.
+  void ErsetzeZeilen(const QStringList& Zeilen);
 
  protected:
   // Qt 6.4 stürzt beim Einfügen aus einer leeren Zwischenablage ab; wir fügen nur Text ein.

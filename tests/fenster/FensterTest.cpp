@@ -238,6 +238,19 @@ class FensterTest : public QObject {
     QCOMPARE(Fenster->LiesGraph()->AnzKanten, 2);
   }
 
+  void ersetzeZeilenIstEinRueckgaengigSchritt() {
+    TMemo* M = Fenster->M_Kanten;
+    M->setPlainText(QStringLiteral("AB\nBC"));
+    M->ErsetzeZeilen({"XY", "YZ"});
+    QCOMPARE(M->toPlainText(), QStringLiteral("XY\nYZ\n"));
+    M->undo();
+    QCOMPARE(M->toPlainText(), QStringLiteral("AB\nBC"));
+    M->redo();
+    QCOMPARE(M->Zeilen(), (QStringList{"XY", "YZ"}));
+    M->ErsetzeZeilen({});
+    QCOMPARE(M->ZeilenAnzahl(), 0);
+  }
+
   void zeigeGraph() {
     TGraph G;
     G.AnzKnoten = 2;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTimer>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -157,13 +158,19 @@ void WaehlePlattformOhneFenster() {
   }
 }
 
-int ZeigeFenster(int argc, char* argv[], const TAuftrag&) {
+int ZeigeFenster(int argc, char* argv[], const TAuftrag& Auftrag) {
   QApplication Anwendung(argc, argv);
   SetzeAnwendungsdaten();
   TQtAnzeige Anzeige;
   TForm1 Fenster(Anzeige);
   Form1 = &Fenster;
   Fenster.show();
+  if (!Auftrag.Datei.isEmpty()) {
+    // Erst wenn das Fenster steht, damit eine Fehlermeldung darüber erscheint.
+    QTimer::singleShot(0, &Fenster, [&] {
+      FuehreSicherAus(Anzeige, &Fenster, [&] { Fenster.OeffneDatei(Auftrag.Datei); });
+    });
+  }
   const int Ergebnis = QApplication::exec();
   Form1 = nullptr;
   return Ergebnis;

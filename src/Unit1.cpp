@@ -1,10 +1,19 @@
 #include "Unit1.h"
 
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
+#include <QMimeData>
+#include <QSettings>
+#include <QTextDocument>
+#include <QUrl>
 #include <QWidget>
 
 #include "Analyse.h"
+#include "Fehler.h"
 #include "Listen.h"
 #include "Zeichen.h"
 #include "qt/Meldungstext.h"
@@ -28,7 +37,6 @@ std::filesystem::path AlsPfad(const QString& Name) {
 
 TForm1::TForm1(TAnzeige& A, QWidget* Eltern) : QMainWindow(Eltern), Anzeige(A) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Graphen"));
   ErzeugeSteuerelemente();
   ErzeugeMenue();
   VerbindeBefehle();
@@ -37,6 +45,30 @@ TForm1::TForm1(TAnzeige& A, QWidget* Eltern) : QMainWindow(Eltern), Anzeige(A) {
   SD = new TDateiDialog(TDialogart::Speichern, Anzeige, this);
   SD->setObjectName(QStringLiteral("SD"));
   resize(536, 393);
+  restoreGeometry(QSettings().value(QStringLiteral("Fenster/Geometrie")).toByteArray());
+
+  Zuletzt = new TZuletzt(MI_Zuletzt);
+  connect(Zuletzt, &TZuletzt::Gewaehlt, this, &TForm1::OeffneZuletzt);
+  for (TMemo* Memo : {M_Knoten, M_Kanten}) {
+    Memo->document()->setModified(false);
+    connect(Memo->document(), &QTextDocument::modificationChanged, this,
+            &TForm1::AktualisiereTitel);
+  }
+  setAcceptDrops(true);
+  BenenneFuerVorleser();
+  AktualisiereTitel();
+}
+
+void TForm1::BenenneFuerVorleser() {
+  M_Knoten->setAccessibleName(tr("Liste der Knoten"));
+  M_Knoten->setAccessibleDescription(tr("Ein Knoten je Zeile; es zählt das erste Zeichen."));
+  M_Kanten->setAccessibleName(tr("Liste der Kanten"));
+  M_Kanten->setAccessibleDescription(
+      tr("Eine Kante je Zeile aus den Zeichen ihrer beiden Knoten, etwa AB."));
+  SG_Matrix->setAccessibleName(tr("Adjazenzmatrix"));
+  Label1->setAccessibleName(Label1->text());
+  Label2->setAccessibleName(Label2->text());
+  MainMenu1->setAccessibleName(tr("Menü"));
 }
 
 void TForm1::ErzeugeSteuerelemente() {
@@ -66,6 +98,8 @@ void TForm1::ErzeugeSteuerelemente() {
 
   SG_Matrix = new TGitter(GitterGroesse, GitterGroesse, Zellgroesse, Flaeche);
   SG_Matrix->setObjectName(QStringLiteral("SG_Matrix"));
+  // Tab führt zum nächsten Element, die Pfeiltasten bewegen im Gitter.
+  SG_Matrix->setTabKeyNavigation(false);
 
   Raster->addWidget(Label1, 0, 0);
   Raster->addWidget(Label2, 0, 1);
@@ -181,12 +215,9 @@ std::unique_ptr<TGraph> TForm1::LiesGraph() const {
 }
 
 void TForm1::ZeigeGraph(const TGraph& Graph) {
-  M_Kanten->Leeren();
-  M_Knoten->Leeren();
-  for (const QString& Zeile : AusLatin1(KnotenZeilen(Graph)))
-    M_Knoten->ZeileHinzufuegen(Zeile);
-  for (const QString& Zeile : AusLatin1(KantenZeilen(Graph)))
-    M_Kanten->ZeileHinzufuegen(Zeile);
+  // Je Liste ein Schritt, den Strg+Z dort zurücknimmt.
+  M_Kanten->ErsetzeZeilen(AusLatin1(KantenZeilen(Graph)));
+  M_Knoten->ErsetzeZeilen(AusLatin1(KnotenZeilen(Graph)));
 }
 
 void TForm1::ZeigeText(const QString& Text) {
@@ -195,16 +226,112 @@ void TForm1::ZeigeText(const QString& Text) {
 
 void TForm1::MI_OeffnenClick() {
   if (!OD->Execute()) return;
+  OeffneDatei(OD->FileName());
+}
+
+void TForm1::OeffneDatei(const QString& Pfad) {
   auto Graph = std::make_unique<TGraph>();
-  Graph->Laden(AlsPfad(OD->FileName()));
+  Graph->Laden(AlsPfad(Pfad));
   // Erst jetzt, nach dem ganzen Lesen, ändern sich die Listen.
   ZeigeGraph(*Graph);
+  DateiUebernommen(Pfad);
+}
+
+void TForm1::OeffneZuletzt(const QString& Pfad) {
+  FuehreSicherAus(Anzeige, this, [&] {
+    try {
+      OeffneDatei(Pfad);
+    } catch (const EInOutError& Fehler) {
+      // Eine verschwundene Datei fliegt aus der Liste; gemeldet wird wie beim Öffnen.
+      if (Fehler.ErrorCode == Fehlercode::DateiNichtGefunden ||
+          Fehler.ErrorCode == Fehlercode::UngueltigerName) {
+        Zuletzt->Entfernen(Pfad);
+      }
+      throw;
+    }
+  });
+}
+
+void TForm1::SpeichereIn(const QString& Pfad) {
+  const auto Graph = LiesGraph();
+  Graph->Speichern(AlsPfad(Pfad));
+  DateiUebernommen(Pfad);
 }
 
 void TForm1::MI_SpeichernClick() {
   if (!SD->Execute()) return;
-  const auto Graph = LiesGraph();
-  Graph->Speichern(AlsPfad(SD->FileName()));
+  SpeichereIn(SD->FileName());
+}
+
+void TForm1::MI_SichernClick() {
+  if (windowFilePath().isEmpty()) return MI_SpeichernClick();
+  SpeichereIn(windowFilePath());
+}
+
+void TForm1::MI_SpeichernUnterClick() {
+  MI_SpeichernClick();
+}
+
+void TForm1::DateiUebernommen(const QString& Pfad) {
+  setWindowFilePath(QFileInfo(Pfad).absoluteFilePath());
+  M_Knoten->document()->setModified(false);
+  M_Kanten->document()->setModified(false);
+  Zuletzt->Hinzufuegen(Pfad);
+  AktualisiereTitel();
+}
+
+bool TForm1::Geaendert() const {
+  return M_Knoten->document()->isModified() || M_Kanten->document()->isModified();
+}
+
+void TForm1::AktualisiereTitel() {
+  const QString Datei = QFileInfo(windowFilePath()).fileName();
+  // Qt zeigt für [*] einen Stern, solange die Listen ungespeicherte Änderungen haben.
+  setWindowTitle(Datei.isEmpty() ? tr("Graphen") + QStringLiteral("[*]")
+                                 : tr("%1[*] – Graphen").arg(Datei));
+  setWindowModified(Geaendert());
+}
+
+void TForm1::closeEvent(QCloseEvent* Ereignis) {
+  if (Geaendert()) {
+    switch (Anzeige.FrageSpeichern(this, QFileInfo(windowFilePath()).fileName())) {
+      case TSpeicherfrage::Abbrechen:
+        Ereignis->ignore();
+        return;
+      case TSpeicherfrage::Speichern:
+        // Scheitert oder endet das Speichern ohne Datei, bleibt das Fenster offen.
+        if (!FuehreSicherAus(Anzeige, this, [this] { MI_SichernClick(); }) || Geaendert()) {
+          Ereignis->ignore();
+          return;
+        }
+        break;
+      case TSpeicherfrage::Verwerfen:
+        break;
+    }
+  }
+  QSettings Einstellungen;
+  Einstellungen.setValue(QStringLiteral("Fenster/Geometrie"), saveGeometry());
+  Ereignis->accept();
+}
+
+namespace {
+// Genau eine lokale Datei, sonst nichts.
+QString AbgelegteDatei(const QMimeData* Daten) {
+  if (Daten == nullptr || !Daten->hasUrls() || Daten->urls().size() != 1) return {};
+  const QUrl& Adresse = Daten->urls().constFirst();
+  return Adresse.isLocalFile() ? Adresse.toLocalFile() : QString();
+}
+}  // namespace
+
+void TForm1::dragEnterEvent(QDragEnterEvent* Ereignis) {
+  if (!AbgelegteDatei(Ereignis->mimeData()).isEmpty()) Ereignis->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* Ereignis) {
+  const QString Pfad = AbgelegteDatei(Ereignis->mimeData());
+  if (Pfad.isEmpty()) return;
+  Ereignis->acceptProposedAction();
+  FuehreSicherAus(Anzeige, this, [&] { OeffneDatei(Pfad); });
 }
 
 void TForm1::MI_BeendenClick() {
@@ -254,14 +381,6 @@ void TForm1::MI_BreitensucheClick() {
 
 void TForm1::MI_HamiltonClick() {
   FuehreAus(TAnalyseart::Hamilton);
-}
-
-void TForm1::MI_SichernClick() {
-  MI_SpeichernClick();
-}
-
-void TForm1::MI_SpeichernUnterClick() {
-  MI_SpeichernClick();
 }
 
 void TForm1::MI_BildExportierenClick() {}

@@ -13,6 +13,7 @@
 #include "qt/Dateidialog.h"
 #include "qt/Gitter.h"
 #include "qt/Memo.h"
+#include "qt/Zuletzt.h"
 
 // Das Hauptfenster: zwei Listen, die Matrix und das Menü. Der Graph lebt nur in den Listen.
 class TForm1 : public QMainWindow {
@@ -59,6 +60,15 @@ class TForm1 : public QMainWindow {
   // Baut einen neuen Graphen aus den Listen; wirft EGraphFehler, wenn sie ihn nicht ergeben.
   std::unique_ptr<TGraph> LiesGraph() const;
   void ZeigeGraph(const TGraph& Graph);
+  // Liest eine Graphdatei in die Listen, wie "Öffnen..." nach dem Dialog; wirft bei Fehlern.
+  void OeffneDatei(const QString& Pfad);
+  // Ungespeicherte Änderungen in einer der Listen.
+  bool Geaendert() const;
+
+ protected:
+  void closeEvent(QCloseEvent* Ereignis) override;
+  void dragEnterEvent(QDragEnterEvent* Ereignis) override;
+  void dropEvent(QDropEvent* Ereignis) override;
 
  private slots:
   void MI_OeffnenClick();
@@ -89,10 +99,17 @@ class TForm1 : public QMainWindow {
   // Alle Befehle laufen hierüber, so erreicht jeder Fehler die Fehlermeldung.
   void Verbinde(QAction* Befehl, void (TForm1::*Behandlung)());
   void ZeigeText(const QString& Text);
+  void SpeichereIn(const QString& Pfad);
+  // Nach Öffnen oder Speichern: die Datei ist jetzt die des Fensters, ohne Änderungen.
+  void DateiUebernommen(const QString& Pfad);
+  void AktualisiereTitel();
+  void BenenneFuerVorleser();
+  void OeffneZuletzt(const QString& Pfad);
   // Das Muster aller Befehle: Graph aus den Listen, eine Analyse, das Ergebnis zeigen.
   void FuehreAus(TAnalyseart Art);
 
   TAnzeige& Anzeige;
+  TZuletzt* Zuletzt = nullptr;
 };
 
 extern TForm1* Form1;

@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <algorithm>
 #include <exception>
 
 #include "Fehler.h"
@@ -11,11 +15,29 @@
 
 namespace {
 
+// Breit genug für Titel und längste Zeile; QMessageBox selbst richtet sich nur nach dem Text
+// und kürzt sonst den Titel zu "…".
+void MindestensSoBreit(QMessageBox& Box, const QString& Text) {
+  const QFontMetrics Schrift(Box.font());
+  int Breite = Schrift.horizontalAdvance(Box.windowTitle()) + 160;
+  for (const QString& Zeile : Text.split(QLatin1Char('\n')))
+    Breite = std::max(Breite, Schrift.horizontalAdvance(Zeile) + 40);
+  Breite = std::min(Breite, 900);
+  auto* Raster = qobject_cast<QGridLayout*>(Box.layout());
+  if (Raster == nullptr) return;
+  Raster->addItem(new QSpacerItem(Breite, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  Raster->rowCount(), 0, 1, Raster->columnCount());
+}
+
 void ZeigeBox(QWidget* Eltern, QMessageBox::Icon Symbol, const QString& Text,
               const QString& Erlaeuterung = {}) {
   QMessageBox Box(Symbol, QApplication::applicationDisplayName(), Text, QMessageBox::Ok, Eltern);
+  Box.setObjectName(QStringLiteral("Meldung"));
   Box.setTextFormat(Qt::PlainText);
+  // Ergebnisse wandern in Arbeitsblätter: markieren und mit Strg+C kopieren.
+  Box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   if (!Erlaeuterung.isEmpty()) Box.setInformativeText(Erlaeuterung);
+  MindestensSoBreit(Box, Text);
   Box.exec();
 }
 
@@ -37,6 +59,8 @@ std::optional<TDateiwahl> TQtAnzeige::WaehleDatei(QWidget* Eltern, const TDialog
   // Eine fehlende Datei meldet erst das Öffnen, und vor dem Ersetzen wird nicht gefragt.
   Dialog.setFileMode(QFileDialog::AnyFile);
   Dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  // Die Liste zeigt nur die Namen "Textdateien" und "(Alle Dateien)", nicht noch einmal die Muster.
+  Dialog.setOption(QFileDialog::HideNameFilterDetails);
   Dialog.setDefaultSuffix(E.Standardendung);
   Dialog.setNameFilters(E.Filter);
   if (Vorschlag.Filterindex >= 1 && Vorschlag.Filterindex <= E.Filter.size()) {
@@ -49,17 +73,43 @@ std::optional<TDateiwahl> TQtAnzeige::WaehleDatei(QWidget* Eltern, const TDialog
                     static_cast<int>(E.Filter.indexOf(Dialog.selectedNameFilter())) + 1};
 }
 
+TSpeicherfrage TQtAnzeige::FrageSpeichern(QWidget* Eltern, const QString& Dateiname) {
+  QMessageBox Box(QMessageBox::Warning, QApplication::applicationDisplayName(),
+                  QApplication::translate("Anzeige", "Änderungen speichern?"),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, Eltern);
+  Box.setObjectName(QStringLiteral("Speicherfrage"));
+  Box.setInformativeText(
+      Dateiname.isEmpty()
+          ? QApplication::translate("Anzeige",
+                                    "Die Listen enthalten Änderungen, die noch in keiner Datei "
+                                    "stehen. Ohne Speichern gehen sie verloren.")
+          : QApplication::translate("Anzeige",
+                                    "Die Listen enthalten Änderungen, die noch nicht in »%1« "
+                                    "stehen. Ohne Speichern gehen sie verloren.")
+                .arg(Dateiname));
+  Box.setDefaultButton(QMessageBox::Save);
+  Box.setEscapeButton(QMessageBox::Cancel);
+  switch (Box.exec()) {
+    case QMessageBox::Save:
+      return TSpeicherfrage::Speichern;
+    case QMessageBox::Discard:
+      return TSpeicherfrage::Verwerfen;
+    default:
+      return TSpeicherfrage::Abbrechen;
+  }
+}
+
 QString MitSchlusspunkt(const QString& Meldung) {
   if (!Meldung.isEmpty() && Meldung.back() > QLatin1Char('.')) return Meldung + QLatin1Char('.');
   return Meldung;
 }
 
-void FuehreSicherAus(TAnzeige& Anzeige, QWidget* Eltern, const std::function<void()>& Befehl) {
+bool FuehreSicherAus(TAnzeige& Anzeige, QWidget* Eltern, const std::function<void()>& Befehl) {
   QString Meldung;
   QString Erlaeuterung;
   try {
     Befehl();
-    return;
+    return true;
   } catch (const EGraphFehler& Fehler) {
     Meldung = Meldungstext(Fehler.Meldung);
     Erlaeuterung = Meldungstext(Fehler.Hinweis);
@@ -69,4 +119,5 @@ void FuehreSicherAus(TAnzeige& Anzeige, QWidget* Eltern, const std::function<voi
     Meldung = QStringLiteral("Unbekannter Fehler");
   }
   Anzeige.ZeigeFehler(Eltern, MitSchlusspunkt(Meldung), Erlaeuterung);
+  return false;
 }

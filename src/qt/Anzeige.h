@@ -20,6 +20,9 @@ struct TDialogEinstellungen {
   QStringList Filter;  // je Eintrag "Name (Muster)"
 };
 
+// Die Antwort auf "Änderungen speichern?".
+enum class TSpeicherfrage { Speichern, Verwerfen, Abbrechen };
+
 // Alle modalen Fenster laufen hierüber, damit die Prüfungen sie ersetzen können.
 class TAnzeige {
  public:
@@ -32,6 +35,8 @@ class TAnzeige {
   // Leer, wenn der Benutzer abbricht.
   virtual std::optional<TDateiwahl> WaehleDatei(QWidget* Eltern, const TDialogEinstellungen& E,
                                                 const TDateiwahl& Vorschlag) = 0;
+  // Vor dem Schließen mit ungespeicherten Änderungen; Dateiname leer: noch keine Datei.
+  virtual TSpeicherfrage FrageSpeichern(QWidget* Eltern, const QString& Dateiname) = 0;
 };
 
 // Die echten Qt-Dialoge.
@@ -41,10 +46,12 @@ class TQtAnzeige : public TAnzeige {
   void ZeigeFehler(QWidget* Eltern, const QString& Text, const QString& Erlaeuterung) override;
   std::optional<TDateiwahl> WaehleDatei(QWidget* Eltern, const TDialogEinstellungen& E,
                                         const TDateiwahl& Vorschlag) override;
+  TSpeicherfrage FrageSpeichern(QWidget* Eltern, const QString& Dateiname) override;
 };
 
 // Hängt einen Punkt an, wenn das letzte Zeichen hinter "." einsortiert wird.
 QString MitSchlusspunkt(const QString& Meldung);
 
 // Führt einen Befehl aus; jede Ausnahme, die ihn verlässt, wird als Fehlermeldung gezeigt.
-void FuehreSicherAus(TAnzeige& Anzeige, QWidget* Eltern, const std::function<void()>& Befehl);
+// false, wenn der Befehl an einer Ausnahme gescheitert ist.
+bool FuehreSicherAus(TAnzeige& Anzeige, QWidget* Eltern, const std::function<void()>& Befehl);

@@ -1,5 +1,6 @@
 #include "Gitter.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QPalette>
 
@@ -20,15 +21,34 @@ TGitter::TGitter(int Spalten, int Zeilen, int Zellgroesse, QWidget* Eltern)
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setWordWrap(false);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  const QBrush Kopffarbe = palette().brush(QPalette::Button);
   for (int s = 0; s < Spalten; ++s) {
     for (int z = 0; z < Zeilen; ++z) {
       auto* Eintrag = new QTableWidgetItem();
       Eintrag->setFlags(Qt::ItemIsEnabled);
       Eintrag->setTextAlignment(Qt::AlignCenter);
-      if (s == 0 || z == 0) Eintrag->setBackground(Kopffarbe);
       setItem(z, s, Eintrag);
     }
+  }
+  FaerbeKoepfe();
+}
+
+void TGitter::FaerbeKoepfe() {
+  // Schrift und Grund der Köpfe aus derselben Palette, sonst sind sie im dunklen Stil unlesbar.
+  const QBrush Grund = palette().brush(QPalette::Button);
+  const QBrush Schrift = palette().brush(QPalette::ButtonText);
+  for (int s = 0; s < columnCount(); ++s) {
+    for (int z = 0; z < rowCount(); ++z) {
+      if (s != 0 && z != 0) continue;
+      item(z, s)->setBackground(Grund);
+      item(z, s)->setForeground(Schrift);
+    }
+  }
+}
+
+void TGitter::changeEvent(QEvent* Ereignis) {
+  QTableWidget::changeEvent(Ereignis);
+  if (Ereignis->type() == QEvent::PaletteChange || Ereignis->type() == QEvent::StyleChange) {
+    FaerbeKoepfe();
   }
 }
 

@@ -31,4 +31,10 @@ class TGitter : public QTableWidget {
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void changeEvent(QEvent* Ereignis) override;
+
+ private:
+  void FaerbeKoepfe();
 };

@@ -3,6 +3,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
 
 TMemo::TMemo(QWidget* Eltern) : QPlainTextEdit(Eltern) {
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -47,6 +48,10 @@ void TMemo::ErsetzeZeilen(const QStringList& Zeilen) {
 namespace {
 QString EinfuegbarerText(const QMimeData* Quelle) {
   if (Quelle == nullptr || !Quelle->hasText()) return {};
+  // Eine abgelegte Datei öffnet das Fenster; ihr Pfad gehört nicht als Text in die Liste.
+  if (Quelle->hasUrls() && !Quelle->urls().isEmpty() && Quelle->urls().constFirst().isLocalFile()) {
+    return {};
+  }
   return Quelle->text();
 }
 }  // namespace

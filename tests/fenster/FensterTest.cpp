@@ -1,14 +1,22 @@
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <QtTest>
 #include <deque>
+#include <functional>
 #include <memory>
 
+#include "Graphen.h"
 #include "Unit1.h"
 
 namespace {
@@ -27,6 +35,15 @@ class TPruefAnzeige : public TAnzeige {
   void ZeigeFehler(QWidget*, const QString& Text, const QString& Erlaeuterung) override {
     Fehler << Text;
     Erlaeuterungen << Erlaeuterung;
+  }
+  std::deque<TSpeicherfrage> Speicherantworten;
+  QStringList Speicherfragen;
+  TSpeicherfrage FrageSpeichern(QWidget*, const QString& Dateiname) override {
+    Speicherfragen << Dateiname;
+    if (Speicherantworten.empty()) return TSpeicherfrage::Verwerfen;
+    const TSpeicherfrage Antwort = Speicherantworten.front();
+    Speicherantworten.pop_front();
+    return Antwort;
   }
   std::optional<TDateiwahl> WaehleDatei(QWidget*, const TDialogEinstellungen& E,
                                         const TDateiwahl& Vorschlag) override {
@@ -49,6 +66,28 @@ QStringList Zellen(TGitter* G) {
     Z << Zeile;
   }
   return Z;
+}
+
+// Wartet, bis ein modales Fenster erscheint, und übergibt es; erscheint keines binnen zwei
+// Sekunden, wird alles Modale geschlossen, damit die Prüfung scheitert statt zu hängen.
+void BeiModalemFenster(const std::function<void(QWidget*)>& Aktion) {
+  auto* Uhr = new QTimer;
+  auto Start = std::make_shared<QElapsedTimer>();
+  Start->start();
+  QObject::connect(Uhr, &QTimer::timeout, [Uhr, Start, Aktion] {
+    if (QWidget* Modal = QApplication::activeModalWidget()) {
+      Uhr->stop();
+      Uhr->deleteLater();
+      Aktion(Modal);
+    } else if (Start->elapsed() > 2000) {
+      Uhr->stop();
+      Uhr->deleteLater();
+      for (QWidget* W : QApplication::topLevelWidgets()) {
+        if (W->isModal()) W->close();
+      }
+    }
+  });
+  Uhr->start(10);
 }
 
 QtMessageHandler VorigeAusgabe = nullptr;
@@ -82,10 +121,15 @@ class FensterTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { VorigeAusgabe = qInstallMessageHandler(OhnePlattformhinweise); }
+  void initTestCase() {
+    VorigeAusgabe = qInstallMessageHandler(OhnePlattformhinweise);
+    // Einstellungen in einem eigenen Ordner, nie in denen des Benutzers.
+    QStandardPaths::setTestModeEnabled(true);
+  }
   void cleanupTestCase() { qInstallMessageHandler(VorigeAusgabe); }
 
   void init() {
+    QSettings().clear();
     Anzeige = std::make_unique<TPruefAnzeige>();
     Fenster = std::make_unique<TForm1>(*Anzeige);
     Fenster->show();
@@ -96,7 +140,8 @@ class FensterTest : public QObject {
   }
 
   void startzustand() {
-    QCOMPARE(Fenster->windowTitle(), QStringLiteral("Graphen"));
+    QCOMPARE(Fenster->windowTitle(), QStringLiteral("Graphen[*]"));
+    QVERIFY(!Fenster->isWindowModified());
     QCOMPARE(Fenster->M_Knoten->Zeilen(), (QStringList{"A", "B", "C", "D", "E", "F"}));
     QCOMPARE(Fenster->M_Kanten->Zeilen(),
              (QStringList{"AB", "AC", "AD", "AE", "BC", "BC", "BE", "CE", "DF", "EF"}));
@@ -119,6 +164,13 @@ class FensterTest : public QObject {
     }
     QVERIFY(Anzeige->Meldungen.isEmpty());
     QVERIFY(Anzeige->Fehler.isEmpty());
+    // Jedes bedienbare Element hat einen Namen für Bildschirmleser.
+    for (QWidget* W : Fenster->findChildren<QWidget*>()) {
+      if (W->focusPolicy() == Qt::NoFocus || !W->isVisibleTo(Fenster.get())) continue;
+      if (qobject_cast<QScrollBar*>(W) != nullptr) continue;
+      QVERIFY2(!W->accessibleName().isEmpty(), qPrintable(W->objectName()));
+    }
+    QCOMPARE(Fenster->M_Knoten->accessibleName(), QStringLiteral("Liste der Knoten"));
   }
 
   static QChar Zugriffstaste(const QString& Text) {
@@ -190,6 +242,214 @@ class FensterTest : public QObject {
     QFETCH(QString, Befehl);
     QFETCH(QKeySequence, Taste);
     QCOMPARE(this->Befehl(Befehl.toLatin1().constData())->shortcut(), Taste);
+  }
+
+  void titelUndAenderungsmarke() {
+    QTemporaryDir Ordner;
+    const QString Datei = Ordner.filePath("haus.txt");
+    Fenster->M_Kanten->textCursor().insertText(QStringLiteral("AF\n"));
+    QVERIFY(Fenster->isWindowModified());
+    Waehle(Datei);
+    Befehl("MI_Sichern")->trigger();  // noch keine Datei: mit Dialog
+    QCOMPARE(Anzeige->Vorschlaege.size(), 1);
+    QCOMPARE(Fenster->windowTitle(), QString::fromUtf8("haus.txt[*] – Graphen"));
+    QCOMPARE(Fenster->windowFilePath(), QFileInfo(Datei).absoluteFilePath());
+    QVERIFY(!Fenster->isWindowModified());
+
+    Fenster->M_Knoten->textCursor().insertText(QStringLiteral("G\n"));
+    QVERIFY(Fenster->isWindowModified());
+    Befehl("MI_Sichern")->trigger();  // jetzt ohne Dialog in dieselbe Datei
+    QCOMPARE(Anzeige->Vorschlaege.size(), 1);
+    QVERIFY(!Fenster->isWindowModified());
+    TGraph G;
+    G.Laden(Datei.toStdString());
+    QCOMPARE(G.AnzKnoten, 7);
+    QCOMPARE(G.AnzKanten, 11);
+
+    // Rückgängig bis zum gespeicherten Stand nimmt auch die Marke zurück.
+    Fenster->M_Knoten->textCursor().insertText(QStringLiteral("H"));
+    QVERIFY(Fenster->isWindowModified());
+    Fenster->M_Knoten->undo();
+    QVERIFY(!Fenster->isWindowModified());
+    QVERIFY(Anzeige->Fehler.isEmpty());
+  }
+
+  void oeffnenSetztDateiUndIstRueckgaengig() {
+    QTemporaryDir Ordner;
+    const QString Datei = Ordner.filePath("zwei.txt");
+    Graph("XY", {"XY"}).Speichern(Datei.toStdString());
+    Fenster->M_Knoten->textCursor().insertText(QStringLiteral("Q\n"));
+    Waehle(Datei);
+    Befehl("MI_Oeffnen")->trigger();
+    QCOMPARE(Fenster->M_Knoten->Zeilen(), (QStringList{"X", "Y"}));
+    QCOMPARE(Fenster->windowTitle(), QString::fromUtf8("zwei.txt[*] – Graphen"));
+    QVERIFY(!Fenster->isWindowModified());
+    // Je Liste ein Schritt zurück: das Getippte ist wieder da.
+    Fenster->M_Knoten->undo();
+    Fenster->M_Kanten->undo();
+    QCOMPARE(Fenster->M_Knoten->Zeilen(), (QStringList{"A", "B", "C", "D", "E", "F", "Q"}));
+    QCOMPARE(Fenster->M_Kanten->ZeilenAnzahl(), 10);
+    QVERIFY(Fenster->isWindowModified());
+  }
+
+  void schliessenFragtNachAenderungen_data() {
+    QTest::addColumn<bool>("Aendern");
+    QTest::addColumn<int>("Antwort");
+    QTest::addColumn<bool>("MitDatei");
+    QTest::addColumn<bool>("Geschlossen");
+    QTest::addColumn<int>("Fragen");
+    QTest::newRow("unverändert, keine Frage") << false << 0 << false << true << 0;
+    QTest::newRow("Abbrechen") << true << int(TSpeicherfrage::Abbrechen) << false << false << 1;
+    QTest::newRow("Verwerfen") << true << int(TSpeicherfrage::Verwerfen) << false << true << 1;
+    QTest::newRow("Speichern, Dialog abgebrochen")
+        << true << int(TSpeicherfrage::Speichern) << false << false << 1;
+    QTest::newRow("Speichern in Datei")
+        << true << int(TSpeicherfrage::Speichern) << true << true << 1;
+  }
+  void schliessenFragtNachAenderungen() {
+    QFETCH(bool, Aendern);
+    QFETCH(int, Antwort);
+    QFETCH(bool, MitDatei);
+    QFETCH(bool, Geschlossen);
+    QFETCH(int, Fragen);
+    QTemporaryDir Ordner;
+    const QString Datei = Ordner.filePath("neu.txt");
+    if (Aendern) Fenster->M_Kanten->textCursor().insertText(QStringLiteral("AF\n"));
+    Anzeige->Speicherantworten.push_back(static_cast<TSpeicherfrage>(Antwort));
+    if (MitDatei) Waehle(Datei);
+    Befehl("MI_Beenden")->trigger();
+    QCOMPARE(Fenster->isVisible(), !Geschlossen);
+    QCOMPARE(Anzeige->Speicherfragen.size(), Fragen);
+    QCOMPARE(QFile::exists(Datei), MitDatei);
+    QCOMPARE(Fenster->M_Kanten->Zeilen().last(),
+             Aendern ? QStringLiteral("AF") : QStringLiteral("EF"));
+  }
+
+  void schliessenBleibtOffenWennSpeichernScheitert() {
+    Fenster->M_Kanten->textCursor().insertText(QStringLiteral("AF\n"));
+    Anzeige->Speicherantworten.push_back(TSpeicherfrage::Speichern);
+    Waehle(QStringLiteral("/gibt/es/nicht/g.txt"));
+    QVERIFY(!Fenster->close());
+    QVERIFY(Fenster->isVisible());
+    QCOMPARE(Anzeige->Fehler, QStringList{"Invalid filename."});
+  }
+
+  void zuletztGeoeffnet() {
+    QTemporaryDir Ordner;
+    QStringList Dateien;
+    for (int i = 1; i <= 10; ++i) {
+      Dateien << Ordner.filePath(QStringLiteral("g%1.txt").arg(i));
+      Beispielgraph().Speichern(Dateien.last().toStdString());
+      Waehle(Dateien.last());
+      Befehl("MI_Oeffnen")->trigger();
+    }
+    const QList<QAction*> Eintraege = Fenster->MI_Zuletzt->actions();
+    QCOMPARE(Eintraege.size(), 8);  // höchstens acht, die neueste zuerst
+    QCOMPARE(Eintraege.first()->text(), QStringLiteral("&1 g10.txt"));
+    QCOMPARE(Eintraege.last()->text(), QStringLiteral("&8 g3.txt"));
+
+    // Eine verschwundene Datei: die gewohnte Meldung, und sie fliegt aus der Liste.
+    QFile::remove(Dateien[8]);
+    Eintraege[1]->trigger();
+    QCOMPARE(Anzeige->Fehler, QStringList{"File not found."});
+    QCOMPARE(Fenster->MI_Zuletzt->actions().size(), 7);
+    QCOMPARE(Fenster->MI_Zuletzt->actions()[1]->text(), QStringLiteral("&2 g8.txt"));
+
+    // Ein anderer Eintrag öffnet seine Datei, auch nach einem neuen Start des Fensters.
+    Fenster = std::make_unique<TForm1>(*Anzeige);
+    Fenster->M_Knoten->setPlainText(QStringLiteral("Z"));
+    Fenster->MI_Zuletzt->actions()[1]->trigger();
+    QCOMPARE(Fenster->M_Knoten->ZeilenAnzahl(), 6);
+    QCOMPARE(QFileInfo(Fenster->windowFilePath()).fileName(), QStringLiteral("g8.txt"));
+  }
+
+  void abgelegteDateiWirdGeoeffnet() {
+    QTemporaryDir Ordner;
+    const QString Datei = Ordner.filePath("abgelegt.txt");
+    Graph("PQ", {"PQ", "QP"}).Speichern(Datei.toStdString());
+    QMimeData Daten;
+    Daten.setUrls({QUrl::fromLocalFile(Datei)});
+    // Über einem Eingabefeld: es nimmt die Datei nicht als Text, das Fenster öffnet sie.
+    QWidget* Ziel = Fenster->M_Kanten->viewport();
+    const QPoint Mitte = Ziel->rect().center();
+    QDragEnterEvent Eintritt(Mitte, Qt::CopyAction, &Daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Ziel, &Eintritt);
+    QVERIFY(Eintritt.isAccepted());
+    QDropEvent Ablage(Mitte, Qt::CopyAction, &Daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Ziel, &Ablage);
+    QCOMPARE(Fenster->M_Kanten->Zeilen(), (QStringList{"PQ", "QP"}));
+    QCOMPARE(Fenster->windowTitle(), QString::fromUtf8("abgelegt.txt[*] – Graphen"));
+  }
+
+  void tabVerlaesstDasGitter() {
+    QVERIFY(!Fenster->SG_Matrix->tabKeyNavigation());
+    QVERIFY(QTest::qWaitForWindowActive(Fenster.get()));
+    Fenster->SG_Matrix->setFocus();
+    QTest::keyClick(Fenster->SG_Matrix, Qt::Key_Tab);
+    QVERIFY(!Fenster->SG_Matrix->hasFocus());
+  }
+
+  void altBuchstabeOeffnetDasMenue() {
+    QVERIFY(QTest::qWaitForWindowActive(Fenster.get()));
+    Fenster->M_Knoten->setFocus();
+    QTest::keyClick(Fenster->M_Knoten, Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(Fenster->MI_Eulerkreis->isVisible());
+    QCOMPARE(Fenster->M_Knoten->toPlainText(), QStringLiteral("A\nB\nC\nD\nE\nF\n"));
+    Fenster->MI_Eulerkreis->close();
+  }
+
+  void gitterkoepfeFolgenDerPalette() {
+    QPalette Dunkel = Fenster->SG_Matrix->palette();
+    Dunkel.setColor(QPalette::Button, QColor(40, 40, 40));
+    Dunkel.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    Fenster->SG_Matrix->setPalette(Dunkel);
+    Befehl("MI_Adjazenzmatrix")->trigger();
+    for (const auto& [Spalte, Zeile] : {std::pair{1, 0}, std::pair{0, 3}}) {
+      QTableWidgetItem* Kopf = Fenster->SG_Matrix->item(Zeile, Spalte);
+      QCOMPARE(Kopf->foreground().color(), QColor(230, 230, 230));
+      QCOMPARE(Kopf->background().color(), QColor(40, 40, 40));
+    }
+  }
+
+  void meldungIstMarkierbarUndBreitGenug() {
+    TQtAnzeige Echt;
+    int Flaggen = 0;
+    int Breite = 0;
+    BeiModalemFenster([&](QWidget* Modal) {
+      auto* Box = qobject_cast<QMessageBox*>(Modal);
+      QVERIFY(Box);
+      Flaggen = Box->textInteractionFlags();
+      Breite = Box->width();
+      Box->button(QMessageBox::Ok)->click();
+    });
+    Echt.ShowMessage(Fenster.get(), QStringLiteral("A: B"));
+    QVERIFY(Flaggen & Qt::TextSelectableByKeyboard);
+    QVERIFY(Flaggen & Qt::TextSelectableByMouse);
+    // Der Titel passt hinein, auch wenn der Text nur vier Zeichen hat.
+    QVERIFY(Breite > QFontMetrics(QApplication::font())
+                         .horizontalAdvance(QApplication::applicationDisplayName()));
+  }
+
+  void echteSpeicherfrage_data() {
+    QTest::addColumn<int>("Knopf");
+    QTest::addColumn<int>("Antwort");
+    QTest::newRow("Speichern") << int(QMessageBox::Save) << int(TSpeicherfrage::Speichern);
+    QTest::newRow("Verwerfen") << int(QMessageBox::Discard) << int(TSpeicherfrage::Verwerfen);
+    QTest::newRow("Abbrechen") << int(QMessageBox::Cancel) << int(TSpeicherfrage::Abbrechen);
+  }
+  void echteSpeicherfrage() {
+    QFETCH(int, Knopf);
+    QFETCH(int, Antwort);
+    TQtAnzeige Echt;
+    QString Text;
+    BeiModalemFenster([&](QWidget* Modal) {
+      auto* Box = qobject_cast<QMessageBox*>(Modal);
+      QVERIFY(Box);
+      Text = Box->text();
+      Box->button(static_cast<QMessageBox::StandardButton>(Knopf))->click();
+    });
+    QCOMPARE(int(Echt.FrageSpeichern(Fenster.get(), QStringLiteral("g.txt"))), Antwort);
+    QCOMPARE(Text, QString::fromUtf8("Änderungen speichern?"));
   }
 
   void liesGraph_data() {

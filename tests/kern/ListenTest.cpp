@@ -89,8 +89,31 @@ INSTANTIATE_TEST_SUITE_P(
                    Zeilen({U"AB", U"A\U0001F600"}),
                    Fehlercode::ZeichenUngueltig,
                    "Zeile 2 der Liste der Kanten enthält das Zeichen „😀“ (U+1F600); Knoten "
-                   "können nur Zeichen aus Latin-1 (U+0000 bis U+00FF) als Namen haben"}),
+                   "können nur Zeichen aus Latin-1 (U+0000 bis U+00FF) als Namen haben"},
+        // Das Byte 0x1A beendet eine Graphdatei: gespeichert ließe sich der Graph nie mehr öffnen.
+        TAblehnung{"StrgZAlsKnoten",
+                   Zeilen({U"A", U"\x1a"}),
+                   {},
+                   Fehlercode::ZeichenUngueltig,
+                   "Zeile 2 der Liste der Knoten enthält das Steuerzeichen U+001A; es beendet eine "
+                   "Graphdatei und kann darum kein Knotenname sein"},
+        TAblehnung{"StrgZAlsZweitesKantenende",
+                   {},
+                   Zeilen({U"", U"A\x1a"}),
+                   Fehlercode::ZeichenUngueltig,
+                   "Zeile 2 der Liste der Kanten enthält das Steuerzeichen U+001A; es beendet eine "
+                   "Graphdatei und kann darum kein Knotenname sein"}),
     [](const testing::TestParamInfo<TAblehnung>& I) { return std::string(I.param.Name); });
+
+TEST(GraphAusZeilen, AndereSteuerzeichenBleibenErlaubt) {
+  // Nur die verwendeten Zeichen zählen: U+001A hinter den beiden Kantenzeichen landet nie in der
+  // Datei.
+  const TGraph G = GraphAusZeilen(Zeilen({U"\t", U"\x1b"}), Zeilen({U"\t\x1b", U"AB\x1a"}));
+  EXPECT_EQ(G.Knoten[1], '\t');
+  EXPECT_EQ(G.Knoten[2], '\x1b');
+  EXPECT_EQ(G.Kanten[1], (TKante{'\t', '\x1b'}));
+  EXPECT_EQ(G.Kanten[2], (TKante{'A', 'B'}));
+}
 
 TEST(GraphAusZeilen, ZeichenHinterDenGenutztenWerdenNichtGeprueft) {
   const TGraph G = GraphAusZeilen(Zeilen({U"A\u20ac"}), Zeilen({U"AB\u20ac"}));

@@ -519,10 +519,6 @@
         <translation>Without a window</translation>
     </message>
     <message>
-        <source>&lt;code&gt;graphen datei.txt&lt;/code&gt; öffnet die Datei beim Start. &lt;code&gt;graphen --export bild.png datei.txt&lt;/code&gt; schreibt das Bild des Graphen, &lt;code&gt;graphen --steps eulerkreis datei.txt&lt;/code&gt; die Schritte einer Analyse; &lt;code&gt;graphen --help&lt;/code&gt; nennt alles.</source>
-        <translation>&lt;code&gt;graphen file.txt&lt;/code&gt; opens the file at start. &lt;code&gt;graphen --export picture.png file.txt&lt;/code&gt; writes the picture of the graph, &lt;code&gt;graphen --steps eulerkreis file.txt&lt;/code&gt; the steps of an analysis; &lt;code&gt;graphen --help&lt;/code&gt; lists everything.</translation>
-    </message>
-    <message>
         <source>Kurzanleitung</source>
         <translation>Quick Guide</translation>
     </message>
@@ -545,6 +541,30 @@
     <message>
         <source>Über Graphen</source>
         <translation>About Graphen</translation>
+    </message>
+    <message>
+        <source>datei.txt</source>
+        <translation>file.txt</translation>
+    </message>
+    <message>
+        <source>öffnet die Datei beim Start</source>
+        <translation>opens the file at start</translation>
+    </message>
+    <message>
+        <source>bild.png</source>
+        <translation>picture.png</translation>
+    </message>
+    <message>
+        <source>schreibt das Bild des Graphen, ohne Fenster</source>
+        <translation>writes the picture of the graph, without a window</translation>
+    </message>
+    <message>
+        <source>gibt die Schritte einer Analyse aus</source>
+        <translation>prints the steps of an analysis</translation>
+    </message>
+    <message>
+        <source>nennt alle Optionen</source>
+        <translation>lists all options</translation>
     </message>
 </context>
 </TS>

@@ -227,10 +227,22 @@ QString KurzanleitungHtml(const QMenuBar* Menue) {
       THilfe::tr("Graphen schreibt die Zeilen mit CR LF und liest auch Dateien mit LF allein."));
 
   Html += Ueberschrift(THilfe::tr("Ohne Fenster"));
-  Html += Absatz(THilfe::tr(
-      "<code>graphen datei.txt</code> öffnet die Datei beim Start. <code>graphen --export "
-      "bild.png datei.txt</code> schreibt das Bild des Graphen, <code>graphen --steps eulerkreis "
-      "datei.txt</code> die Schritte einer Analyse; <code>graphen --help</code> nennt alles."));
+  // Je Befehl eine Zeile, die nicht umbricht: So lässt er sich abschreiben.
+  const QString Datei = THilfe::tr("datei.txt");
+  const QString Zeilen[][2] = {
+      {QStringLiteral("graphen %1").arg(Datei), THilfe::tr("öffnet die Datei beim Start")},
+      {QStringLiteral("graphen --export %1 %2").arg(THilfe::tr("bild.png"), Datei),
+       THilfe::tr("schreibt das Bild des Graphen, ohne Fenster")},
+      {QStringLiteral("graphen --steps eulerkreis %1").arg(Datei),
+       THilfe::tr("gibt die Schritte einer Analyse aus")},
+      {QStringLiteral("graphen --help"), THilfe::tr("nennt alle Optionen")},
+  };
+  Html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">\n");
+  for (const auto& Zeile : Zeilen) {
+    Html += QStringLiteral("<tr><td nowrap><code>%1</code></td><td>%2</td></tr>\n")
+                .arg(Zeile[0].toHtmlEscaped(), Zeile[1].toHtmlEscaped());
+  }
+  Html += QStringLiteral("</table>\n");
   return Html;
 }
 
@@ -245,8 +257,6 @@ void ZeigeKurzanleitung(QWidget* Hauptfenster, const QMenuBar* Menue) {
     auto* Text = new QTextBrowser(Fenster);
     Text->setObjectName(QStringLiteral("TB_Kurzanleitung"));
     Text->setAccessibleName(THilfe::tr("Text der Kurzanleitung"));
-    // Befehle wie "graphen --help" brechen nicht am Bindestrich um.
-    Text->document()->setDefaultStyleSheet(QStringLiteral("code { white-space: nowrap; }"));
     Text->setHtml(KurzanleitungHtml(Menue));
     auto* Knoepfe = new QDialogButtonBox(QDialogButtonBox::Close, Fenster);
     Knoepfe->setObjectName(QStringLiteral("BB_Kurzanleitung"));
@@ -254,14 +264,16 @@ void ZeigeKurzanleitung(QWidget* Hauptfenster, const QMenuBar* Menue) {
     auto* Anordnung = new QVBoxLayout(Fenster);
     Anordnung->addWidget(Text);
     Anordnung->addWidget(Knoepfe);
-    // Bild auf/ab und Pfeiltasten blättern gleich im Text.
-    Text->setFocus();
+    // Auch mit der Tastatur auswählbar (Strg+C), und Bild auf/ab blättert gleich im Text.
+    Text->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    Text->setFocusPolicy(Qt::StrongFocus);
     Fenster->resize(680, 620);
     Fenster->move(PlatzNeben(*Hauptfenster, Fenster->size()));
   }
   Fenster->show();
   Fenster->raise();
   Fenster->activateWindow();
+  Fenster->findChild<QTextBrowser*>()->setFocus();
 }
 
 QString UeberText() {
@@ -284,6 +296,7 @@ void ZeigeUeber(QWidget* Eltern) {
   QMessageBox Box(Eltern);
   Box.setObjectName(QStringLiteral("F_Ueber"));
   Box.setWindowTitle(THilfe::tr("Über Graphen"));
+  Box.setAccessibleName(THilfe::tr("Über Graphen"));
   Box.setIconPixmap(Programmsymbol().pixmap(64, 64));
   Box.setTextFormat(Qt::RichText);
   Box.setText(UeberText());

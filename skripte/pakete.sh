@@ -20,4 +20,5 @@ installiere_fehlende() {
 }
 
 GRUNDPAKETE=(build-essential cmake qt6-base-dev libgl-dev fonts-dejavu-core
-  libgtest-dev libbenchmark-dev xvfb xauth)
+  libgtest-dev libbenchmark-dev xvfb xauth
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n desktop-file-utils appstream file)

@@ -11,7 +11,9 @@
 #include "Unit1.h"
 #include "qt/Anzeige.h"
 #include "qt/Bildexport.h"
+#include "qt/Programm.h"
 #include "qt/Schrittausgabe.h"
+#include "qt/Sprache.h"
 
 namespace {
 
@@ -59,15 +61,28 @@ struct TAuftrag {
 };
 
 void SetzeAnwendungsdaten() {
+  // Zuerst die Sprache: auch --help und die Fehler der Befehlszeile folgen ihr.
+  LadeUebersetzungen();
   QCoreApplication::setApplicationName(QStringLiteral("graphen"));
   QCoreApplication::setOrganizationName(QStringLiteral("graphen"));
   QCoreApplication::setApplicationVersion(QStringLiteral(GRAPHEN_VERSION));
+  // Titel der Meldungen und Fenster; die Kennung verbindet Fenster und Menüeintrag (Wayland).
+  QGuiApplication::setApplicationDisplayName(QStringLiteral("Graphen"));
+  QGuiApplication::setDesktopFileName(Programmkennung());
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+    QGuiApplication::setWindowIcon(Programmsymbol());
+  }
 }
 
-TAuftrag LiesBefehlszeile(const QStringList& Argumente) {
-  const auto tr = [](const char* Text) {
-    return QCoreApplication::translate("Befehlszeile", Text);
-  };
+// Eine Klasse nur für tr(): So findet lupdate den Kontext der Texte von --help.
+class Befehlszeile {
+  Q_DECLARE_TR_FUNCTIONS(Befehlszeile)
+
+ public:
+  static TAuftrag Lies(const QStringList& Argumente);
+};
+
+TAuftrag Befehlszeile::Lies(const QStringList& Argumente) {
   QCommandLineParser Parser;
   Parser.setApplicationDescription(tr("Graphentheorie für den Unterricht."));
   const QCommandLineOption Hilfe({QStringLiteral("h"), QStringLiteral("help")},
@@ -184,7 +199,7 @@ int StarteGraphen(int argc, char* argv[]) {
   {
     QCoreApplication Vorlauf(argc, argv);
     SetzeAnwendungsdaten();
-    Auftrag = LiesBefehlszeile(QCoreApplication::arguments());
+    Auftrag = Befehlszeile::Lies(QCoreApplication::arguments());
     if (Auftrag.Art == TAuftrag::TArt::Schritte) {
       return SchritteAusBefehlszeile(*Auftrag.Analyse, Auftrag.Datei);
     }

@@ -16,6 +16,7 @@
 #include "Fehler.h"
 #include "Listen.h"
 #include "Zeichen.h"
+#include "qt/Hilfe.h"
 #include "qt/Meldungstext.h"
 #include "qt/Text.h"
 
@@ -389,6 +390,10 @@ void TForm1::MI_DruckenClick() {}
 
 void TForm1::MI_FindeEulerwegClick() {}
 
-void TForm1::MI_KurzanleitungClick() {}
+void TForm1::MI_KurzanleitungClick() {
+  ZeigeKurzanleitung(this, MainMenu1);
+}
 
-void TForm1::MI_UeberClick() {}
+void TForm1::MI_UeberClick() {
+  ZeigeUeber(this);
+}

@@ -1,0 +1,156 @@
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTextDocument>
+#include <QtTest>
+#include <memory>
+
+#include "Unit1.h"
+#include "qt/Hilfe.h"
+#include "qt/Sprache.h"
+
+namespace {
+
+// Hält fest, was gezeigt würde; Dateidialoge werden abgebrochen.
+class TPruefAnzeige : public TAnzeige {
+ public:
+  QStringList Meldungen;
+  QStringList Fehler;
+  void ShowMessage(QWidget*, const QString& Text) override { Meldungen << Text; }
+  void ZeigeFehler(QWidget*, const QString& Text, const QString&) override { Fehler << Text; }
+  std::optional<TDateiwahl> WaehleDatei(QWidget*, const TDialogEinstellungen&,
+                                        const TDateiwahl&) override {
+    return std::nullopt;
+  }
+};
+
+QChar Zugriffstaste(const QString& Text) {
+  const qsizetype i = Text.indexOf(QLatin1Char('&'));
+  return i >= 0 && i + 1 < Text.size() ? Text.at(i + 1).toLower() : QChar();
+}
+
+QString MenueText(const TForm1& Fenster, const char* Name) {
+  const auto* Befehl = Fenster.findChild<QAction*>(QLatin1String(Name));
+  return Befehl ? Befehl->text() : QStringLiteral("(kein %1)").arg(QLatin1String(Name));
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TSprache)
+
+// Läuft mit LANG=en_US.UTF-8 (siehe main): das englische Programm, wie es startet.
+class SpracheTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void waehleSprache_data() {
+    QTest::addColumn<QStringList>("Sprachen");
+    QTest::addColumn<TSprache>("Erwartet");
+    QTest::newRow("englisch") << QStringList{"en-US"} << TSprache::Englisch;
+    QTest::newRow("britisch") << QStringList{"en-GB", "en"} << TSprache::Englisch;
+    QTest::newRow("deutsch") << QStringList{"de-DE"} << TSprache::Deutsch;
+    QTest::newRow("österreichisch") << QStringList{"de-AT"} << TSprache::Deutsch;
+    QTest::newRow("andere wird deutsch") << QStringList{"fr-FR"} << TSprache::Deutsch;
+    QTest::newRow("C wird deutsch") << QStringList{"C"} << TSprache::Deutsch;
+    QTest::newRow("keine") << QStringList{} << TSprache::Deutsch;
+    QTest::newRow("erste bekannte zählt")
+        << QStringList{"fr-FR", "en-US", "de-DE"} << TSprache::Englisch;
+    QTest::newRow("deutsch vor englisch")
+        << QStringList{"it-IT", "de-CH", "en-US"} << TSprache::Deutsch;
+  }
+  void waehleSprache() {
+    QFETCH(QStringList, Sprachen);
+    QFETCH(TSprache, Erwartet);
+    QCOMPARE(WaehleSprache(Sprachen), Erwartet);
+  }
+
+  // Der Weg beim Start: aus der Umgebung (LANG) über die Systemsprache zu allen Übersetzern.
+  void startMitEnglischerUmgebung() {
+    QCOMPARE(LadeUebersetzungen(), TSprache::Englisch);
+    TPruefAnzeige Anzeige;
+    TForm1 Fenster(Anzeige);
+    QCOMPARE(MenueText(Fenster, "MI_Datei"), QStringLiteral("&File"));
+    QCOMPARE(MenueText(Fenster, "MI_Oeffnen"), QStringLiteral("&Open..."));
+    QCOMPARE(MenueText(Fenster, "MI_Beenden"), QStringLiteral("&Quit"));
+    QCOMPARE(MenueText(Fenster, "MI_FindeEulerkreis"), QStringLiteral("&Find Euler Circuit"));
+    QCOMPARE(MenueText(Fenster, "MI_Kurzanleitung"), QStringLiteral("&Quick Guide"));
+
+    // Eine Antwort und eine Ablehnung des Kerns, beide über Meldungstext.
+    Fenster.findChild<QAction*>(QStringLiteral("MI_ExistenzEulerkreis"))->trigger();
+    QCOMPARE(Anzeige.Meldungen, QStringList{"Yes, there is an Euler circuit!"});
+    QString Elf;
+    for (char c = 'A'; c <= 'K'; ++c)
+      Elf += QLatin1Char(c) + QStringLiteral("\n");
+    Fenster.M_Knoten->setPlainText(Elf);
+    Fenster.findChild<QAction*>(QStringLiteral("MI_Hamilton"))->trigger();
+    QCOMPARE(Anzeige.Fehler,
+             QStringList{"The list of nodes has 11 entries; a graph has at most 10 nodes."});
+
+    QTextDocument Anleitung;
+    Anleitung.setHtml(KurzanleitungHtml(Fenster.MainMenu1));
+    QVERIFY(Anleitung.toPlainText().contains(QStringLiteral("Entering a graph")));
+    QVERIFY(Anleitung.toPlainText().contains(QStringLiteral("Find Euler Circuit")));
+  }
+
+  // Eine Übersetzung darf keine Zugriffstaste doppelt vergeben, sonst erreicht Alt+Taste
+  // einen Eintrag nicht mehr.
+  void englischeZugriffstastenEindeutig() {
+    QVERIFY(SetzeSprache(TSprache::Englisch));
+    TPruefAnzeige Anzeige;
+    TForm1 Fenster(Anzeige);
+    QList<QChar> Oben;
+    for (QAction* Menue : Fenster.MainMenu1->actions()) {
+      const QChar Taste = Zugriffstaste(Menue->text());
+      QVERIFY2(!Taste.isNull() && !Oben.contains(Taste), qPrintable(Menue->text()));
+      Oben << Taste;
+      QList<QChar> Tasten;
+      for (QAction* Eintrag : Menue->menu()->actions()) {
+        if (Eintrag->isSeparator()) continue;
+        const QChar T = Zugriffstaste(Eintrag->text());
+        QVERIFY2(!T.isNull() && !Tasten.contains(T), qPrintable(Eintrag->text()));
+        Tasten << T;
+      }
+    }
+  }
+
+  // Qts eigene Texte (Knöpfe, --help) folgen der Sprache, und ein Wechsel nimmt die vorigen
+  // Übersetzer zurück.
+  void qtUndEigeneTexteFolgenDerSprache_data() {
+    QTest::addColumn<TSprache>("Sprache");
+    QTest::addColumn<QString>("Abbrechen");
+    QTest::addColumn<QString>("Aufruf");
+    QTest::addColumn<QString>("Datei");
+    QTest::newRow("deutsch") << TSprache::Deutsch << "Abbrechen"
+                             << "Aufruf: %1"
+                             << "&Datei";
+    QTest::newRow("englisch") << TSprache::Englisch << "Cancel"
+                              << "Usage: %1"
+                              << "&File";
+    QTest::newRow("wieder deutsch") << TSprache::Deutsch << "Abbrechen"
+                                    << "Aufruf: %1"
+                                    << "&Datei";
+  }
+  void qtUndEigeneTexteFolgenDerSprache() {
+    QFETCH(TSprache, Sprache);
+    QFETCH(QString, Abbrechen);
+    QFETCH(QString, Aufruf);
+    QFETCH(QString, Datei);
+    QVERIFY2(SetzeSprache(Sprache), qPrintable(QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), Abbrechen);
+    QCOMPARE(QCoreApplication::translate("QCommandLineParser", "Usage: %1"), Aufruf);
+    TPruefAnzeige Anzeige;
+    TForm1 Fenster(Anzeige);
+    QCOMPARE(MenueText(Fenster, "MI_Datei"), Datei);
+  }
+};
+
+int main(int argc, char* argv[]) {
+  // Die Systemsprache liest Qt aus der Umgebung, bevor die Anwendung entsteht.
+  for (const char* Name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+    qunsetenv(Name);
+  qputenv("LANG", "en_US.UTF-8");
+  QApplication Anwendung(argc, argv);
+  SpracheTest Pruefung;
+  return QTest::qExec(&Pruefung, argc, argv);
+}
+
+#include "SpracheTest.moc"

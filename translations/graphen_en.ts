@@ -1,0 +1,570 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="de_DE">
+<context>
+    <name>Analyse</name>
+    <message>
+        <source>Ja, es gibt einen Eulerkreis!</source>
+        <translation>Yes, there is an Euler circuit!</translation>
+    </message>
+    <message>
+        <source>Nein, es gibt keinen Eulerkreis!</source>
+        <translation>No, there is no Euler circuit!</translation>
+    </message>
+    <message>
+        <source>Kante des Eulerkreises</source>
+        <translation>Edge of the Euler circuit</translation>
+    </message>
+    <message>
+        <source>Eulerkreis: %1</source>
+        <translation>Euler circuit: %1</translation>
+    </message>
+    <message>
+        <source>Schritt des Eulerkreises</source>
+        <translation>Step of the Euler circuit</translation>
+    </message>
+    <message>
+        <source>Tiefensuche ab %1</source>
+        <translation>Depth-first search from %1</translation>
+    </message>
+    <message>
+        <source>Breitensuche ab %1</source>
+        <translation>Breadth-first search from %1</translation>
+    </message>
+    <message>
+        <source>Baumkante</source>
+        <translation>Tree edge</translation>
+    </message>
+    <message>
+        <source>Es gibt keinen Hamiltonkreis</source>
+        <translation>There is no Hamiltonian circuit</translation>
+    </message>
+    <message>
+        <source>Hamiltonkreis: %1</source>
+        <translation>Hamiltonian circuit: %1</translation>
+    </message>
+    <message>
+        <source>Schritt des Hamiltonkreises</source>
+        <translation>Step of the Hamiltonian circuit</translation>
+    </message>
+</context>
+<context>
+    <name>Befehlszeile</name>
+    <message>
+        <source>Graphentheorie für den Unterricht.</source>
+        <translation>Graph theory for the classroom.</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe.</source>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Version.</source>
+        <translation>Shows the version.</translation>
+    </message>
+    <message>
+        <source>Schreibt das Bild des Graphen aus GRAPHDATEI in BILD (.png, .svg, .pdf oder .tex), ohne Fenster.</source>
+        <translation>Writes the picture of the graph in GRAPHFILE to PICTURE (.png, .svg, .pdf or .tex), without a window.</translation>
+    </message>
+    <message>
+        <source>BILD</source>
+        <translation>PICTURE</translation>
+    </message>
+    <message>
+        <source>Zeichnet mit --export das Ergebnis ein: %1.</source>
+        <translation>With --export, draws in the result of: %1.</translation>
+    </message>
+    <message>
+        <source>ANALYSE</source>
+        <translation>ANALYSIS</translation>
+    </message>
+    <message>
+        <source>Gibt die Schritte der Analyse für GRAPHDATEI und ihr Ergebnis aus, ohne Fenster: %1.</source>
+        <translation>Prints the steps of the analysis of GRAPHFILE and its result, without a window: %1.</translation>
+    </message>
+    <message>
+        <source>GRAPHDATEI</source>
+        <translation>GRAPHFILE</translation>
+    </message>
+    <message>
+        <source>Die Graphdatei, die geöffnet wird.</source>
+        <translation>The graph file to open.</translation>
+    </message>
+    <message>
+        <source>[GRAPHDATEI]</source>
+        <translation>[GRAPHFILE]</translation>
+    </message>
+    <message>
+        <source>Nur eine Graphdatei auf einmal; angegeben sind %1: %2.</source>
+        <translation>Only one graph file at a time; %1 are given: %2.</translation>
+    </message>
+    <message>
+        <source>--export und --steps gehen nicht zusammen.</source>
+        <translation>--export and --steps cannot be combined.</translation>
+    </message>
+    <message>
+        <source>--show gilt nur zusammen mit --export.</source>
+        <translation>--show only works together with --export.</translation>
+    </message>
+    <message>
+        <source>Es fehlt die GRAPHDATEI.</source>
+        <translation>GRAPHFILE is missing.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Analyse »%1«; bekannt sind: %2.</source>
+        <translation>Unknown analysis “%1”; the known ones are: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Datei</name>
+    <message>
+        <source>File not found</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Invalid filename</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>File access denied</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Invalid numeric input</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>I/O error %1</translation>
+    </message>
+    <message>
+        <source>Die Datei nennt %1 Knoten; ein Graph hat höchstens %2 Knoten</source>
+        <translation>The file names %1 nodes; a graph has at most %2 nodes</translation>
+    </message>
+    <message>
+        <source>Die Datei nennt %1 Kanten; ein Graph hat höchstens %2 Kanten</source>
+        <translation>The file names %1 edges; a graph has at most %2 edges</translation>
+    </message>
+    <message>
+        <source>Die Datei endet vor Zeile %1, in der Knoten %2 von %3 stehen müsste</source>
+        <translation>The file ends before line %1, which should hold node %2 of %3</translation>
+    </message>
+    <message>
+        <source>Die Datei endet vor Zeile %1, in der Kante %2 von %3 stehen müsste</source>
+        <translation>The file ends before line %1, which should hold edge %2 of %3</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Datei ist leer; dort muss Knoten %2 von %3 stehen</source>
+        <translation>Line %1 of the file is empty; it must hold node %2 of %3</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Datei ist leer; dort muss Kante %2 von %3 stehen</source>
+        <translation>Line %1 of the file is empty; it must hold edge %2 of %3</translation>
+    </message>
+</context>
+<context>
+    <name>Eingabe</name>
+    <message>
+        <source>Zeile %1 der Liste der Knoten enthält das Zeichen „%2“ (%3); Knoten können nur Zeichen aus Latin-1 (U+0000 bis U+00FF) als Namen haben</source>
+        <translation>Line %1 of the list of nodes contains the character “%2” (%3); nodes can only be named with Latin-1 characters (U+0000 to U+00FF)</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Liste der Kanten enthält das Zeichen „%2“ (%3); Knoten können nur Zeichen aus Latin-1 (U+0000 bis U+00FF) als Namen haben</source>
+        <translation>Line %1 of the list of edges contains the character “%2” (%3); nodes can only be named with Latin-1 characters (U+0000 to U+00FF)</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Liste der Knoten enthält das Steuerzeichen %2; es beendet eine Graphdatei und kann darum kein Knotenname sein</source>
+        <translation>Line %1 of the list of nodes contains the control character %2; it ends a graph file and so cannot be a node name</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Liste der Kanten enthält das Steuerzeichen %2; es beendet eine Graphdatei und kann darum kein Knotenname sein</source>
+        <translation>Line %1 of the list of edges contains the control character %2; it ends a graph file and so cannot be a node name</translation>
+    </message>
+    <message>
+        <source>Die Liste der Knoten hat %1 Einträge; ein Graph hat höchstens %2 Knoten</source>
+        <translation>The list of nodes has %1 entries; a graph has at most %2 nodes</translation>
+    </message>
+    <message>
+        <source>Die Liste der Kanten hat %1 Einträge; ein Graph hat höchstens %2 Kanten</source>
+        <translation>The list of edges has %1 entries; a graph has at most %2 edges</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Liste der Knoten: »%2« beginnt mit einem Leerzeichen; der Knoten heißt wie ein freier Platz</source>
+        <translation>Line %1 of the list of nodes: “%2” begins with a blank; the node has the name of an empty slot</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Liste der Knoten: »%2« hat mehr als ein Zeichen; nur %3 zählt</source>
+        <translation>Line %1 of the list of nodes: “%2” has more than one character; only %3 counts</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Liste der Knoten: %2 steht schon in Zeile %3; beide Plätze berühren dieselben Kanten</source>
+        <translation>Line %1 of the list of nodes: %2 is already in line %3; both slots touch the same edges</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Liste der Kanten: »%2« hat nur ein Zeichen; das zweite Ende ist das Zeichen 0</source>
+        <translation>Line %1 of the list of edges: “%2” has only one character; the second end is the character 0</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Liste der Kanten: »%2« besteht aus zwei Leerzeichen, einer Schlinge an einem Leerzeichen</source>
+        <translation>Line %1 of the list of edges: “%2” consists of two blanks, a loop at a blank</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Liste der Kanten: »%2« beginnt mit einem Leerzeichen</source>
+        <translation>Line %1 of the list of edges: “%2” begins with a blank</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Liste der Kanten: »%2« hat ein Leerzeichen als zweites Zeichen</source>
+        <translation>Line %1 of the list of edges: “%2” has a blank as its second character</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Liste der Kanten: »%2« hat mehr als zwei Zeichen; nur %3 zählt</source>
+        <translation>Line %1 of the list of edges: “%2” has more than two characters; only %3 counts</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Liste der Kanten: »%2«: weder %3 noch %4 steht in der Liste der Knoten</source>
+        <translation>Line %1 of the list of edges: “%2”: neither %3 nor %4 is in the list of nodes</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Liste der Kanten: »%2«: %3 steht nicht in der Liste der Knoten</source>
+        <translation>Line %1 of the list of edges: “%2”: %3 is not in the list of nodes</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Öffnen...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>Zuletzt &amp;geöffnet</source>
+        <translation>Open &amp;Recent</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;unter...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>S&amp;peichern...</source>
+        <translation>Sa&amp;ve...</translation>
+    </message>
+    <message>
+        <source>Bild e&amp;xportieren...</source>
+        <translation>E&amp;xport Picture...</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Eulerkreis</source>
+        <translation>&amp;Euler Circuit</translation>
+    </message>
+    <message>
+        <source>Prüfe &amp;Existenz</source>
+        <translation>Check &amp;Existence</translation>
+    </message>
+    <message>
+        <source>Ctrl+1</source>
+        <translation>Ctrl+1</translation>
+    </message>
+    <message>
+        <source>&amp;Finde Eulerkreis</source>
+        <translation>&amp;Find Euler Circuit</translation>
+    </message>
+    <message>
+        <source>Ctrl+2</source>
+        <translation>Ctrl+2</translation>
+    </message>
+    <message>
+        <source>Finde Euler&amp;weg</source>
+        <translation>Find Euler &amp;Path</translation>
+    </message>
+    <message>
+        <source>Ctrl+3</source>
+        <translation>Ctrl+3</translation>
+    </message>
+    <message>
+        <source>Dar&amp;stellung als...</source>
+        <translation>&amp;Display as...</translation>
+    </message>
+    <message>
+        <source>Adjazenz&amp;matrix</source>
+        <translation>Adjacency &amp;Matrix</translation>
+    </message>
+    <message>
+        <source>Ctrl+4</source>
+        <translation>Ctrl+4</translation>
+    </message>
+    <message>
+        <source>Adjazenz&amp;liste</source>
+        <translation>Adjacency &amp;List</translation>
+    </message>
+    <message>
+        <source>Ctrl+5</source>
+        <translation>Ctrl+5</translation>
+    </message>
+    <message>
+        <source>&amp;Traversierung</source>
+        <translation>&amp;Traversal</translation>
+    </message>
+    <message>
+        <source>&amp;Tiefensuche</source>
+        <translation>&amp;Depth-First Search</translation>
+    </message>
+    <message>
+        <source>Ctrl+6</source>
+        <translation>Ctrl+6</translation>
+    </message>
+    <message>
+        <source>&amp;Breitensuche</source>
+        <translation>&amp;Breadth-First Search</translation>
+    </message>
+    <message>
+        <source>Ctrl+7</source>
+        <translation>Ctrl+7</translation>
+    </message>
+    <message>
+        <source>&amp;Rundreiseproblem</source>
+        <translation>&amp;Round Trip</translation>
+    </message>
+    <message>
+        <source>&amp;Hamilton</source>
+        <translation>&amp;Hamilton</translation>
+    </message>
+    <message>
+        <source>Ctrl+8</source>
+        <translation>Ctrl+8</translation>
+    </message>
+    <message>
+        <source>&amp;Beispiele</source>
+        <translation>E&amp;xamples</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Kurzanleitung</source>
+        <translation>&amp;Quick Guide</translation>
+    </message>
+    <message>
+        <source>Über &amp;Graphen</source>
+        <translation>&amp;About Graphen</translation>
+    </message>
+</context>
+<context>
+    <name>THilfe</name>
+    <message>
+        <source>Liest eine Graphdatei in die beiden Listen. Sie ändern sich erst, wenn die ganze Datei gelesen ist.</source>
+        <translation>Reads a graph file into the two lists. They change only once the whole file has been read.</translation>
+    </message>
+    <message>
+        <source>Öffnet eine der zuletzt geöffneten Dateien.</source>
+        <translation>Opens one of the files opened recently.</translation>
+    </message>
+    <message>
+        <source>Speichert in die geöffnete Datei; ist keine geöffnet, fragt es nach dem Namen.</source>
+        <translation>Saves to the open file; if none is open, it asks for a name.</translation>
+    </message>
+    <message>
+        <source>Speichert unter einem neuen Namen.</source>
+        <translation>Saves under a new name.</translation>
+    </message>
+    <message>
+        <source>Fragt nach dem Namen und schreibt den Graphen der Listen in diese Datei. Misslingt das, bleibt eine vorhandene Datei unverändert.</source>
+        <translation>Asks for a name and writes the graph of the lists to that file. If this fails, an existing file stays as it was.</translation>
+    </message>
+    <message>
+        <source>Speichert die Zeichnung als PNG, SVG, PDF oder TikZ, etwa für ein Arbeitsblatt.</source>
+        <translation>Saves the drawing as PNG, SVG, PDF or TikZ, for a worksheet, say.</translation>
+    </message>
+    <message>
+        <source>Druckt die Zeichnung.</source>
+        <translation>Prints the drawing.</translation>
+    </message>
+    <message>
+        <source>Schließt das Programm.</source>
+        <translation>Closes the program.</translation>
+    </message>
+    <message>
+        <source>Sagt, ob es einen Eulerkreis gibt.</source>
+        <translation>Tells whether there is an Euler circuit.</translation>
+    </message>
+    <message>
+        <source>Zeigt einen Eulerkreis als Folge seiner Kanten, etwa AC-CB-BA-.</source>
+        <translation>Shows an Euler circuit as the sequence of its edges, such as AC-CB-BA-.</translation>
+    </message>
+    <message>
+        <source>Zeigt einen Eulerweg: Er benutzt jede Kante genau einmal, muss aber nicht enden, wo er beginnt – wie beim Haus vom Nikolaus.</source>
+        <translation>Shows an Euler path: it uses every edge exactly once but need not end where it starts – as in the “house of Santa Claus” puzzle.</translation>
+    </message>
+    <message>
+        <source>Schreibt die Adjazenzmatrix in das Gitter: eine 1, wo zwei Knoten durch eine Kante verbunden sind, sonst eine 0.</source>
+        <translation>Writes the adjacency matrix into the grid: a 1 where two nodes are joined by an edge, otherwise a 0.</translation>
+    </message>
+    <message>
+        <source>Nennt zu jedem Knoten seine Nachbarn, etwa A: B, C.</source>
+        <translation>Lists the neighbours of every node, such as A: B, C.</translation>
+    </message>
+    <message>
+        <source>Nennt die Baumkanten einer Tiefensuche, die beim ersten Knoten beginnt, in der Reihenfolge, in der sie gefunden werden.</source>
+        <translation>Lists the tree edges of a depth-first search that starts at the first node, in the order in which they are found.</translation>
+    </message>
+    <message>
+        <source>Nennt ebenso die Baumkanten einer Breitensuche.</source>
+        <translation>Lists the tree edges of a breadth-first search in the same way.</translation>
+    </message>
+    <message>
+        <source>Sucht einen Hamiltonkreis ab dem ersten Knoten: einen Rundweg, der jeden Knoten genau einmal besucht.</source>
+        <translation>Searches for a Hamiltonian circuit from the first node: a round trip that visits every node exactly once.</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Seite.</source>
+        <translation>Shows this page.</translation>
+    </message>
+    <message>
+        <source>Nennt Version, Lizenz und Qt-Version.</source>
+        <translation>Names the version, the licence and the Qt version.</translation>
+    </message>
+    <message>
+        <source>Befehl</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Taste</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Einen Graphen eingeben</source>
+        <translation>Entering a graph</translation>
+    </message>
+    <message>
+        <source>Links stehen zwei Listen. In die &lt;b&gt;Liste der Knoten&lt;/b&gt; kommt je Zeile ein Knoten, benannt mit einem Zeichen: A, B, C … (auch Ziffern und Umlaute; a und A sind verschiedene Knoten). In die &lt;b&gt;Liste der Kanten&lt;/b&gt; kommt je Zeile eine Kante als ihre beiden Enden: AB verbindet A mit B, AA ist eine Schlinge, zweimal BC sind zwei Kanten zwischen B und C.</source>
+        <translation>On the left are two lists. The &lt;b&gt;list of nodes&lt;/b&gt; takes one node per line, named by one character: A, B, C … (digits and accented letters too; a and A are different nodes). The &lt;b&gt;list of edges&lt;/b&gt; takes one edge per line as its two ends: AB joins A to B, AA is a loop, BC twice is two edges between B and C.</translation>
+    </message>
+    <message>
+        <source>Ein Graph hat höchstens 10 Knoten und 100 Kanten. Leere Zeilen zählen nicht, und von jeder Zeile zählen nur die ersten Zeichen. Jeder Befehl liest den Graphen frisch aus den Listen: Was Sie dort ändern, sieht der nächste Befehl.</source>
+        <translation>A graph has at most 10 nodes and 100 edges. Empty lines do not count, and of each line only the first characters count. Every command reads the graph afresh from the lists: whatever you change there, the next command sees.</translation>
+    </message>
+    <message>
+        <source>Die Zeichnung</source>
+        <translation>The drawing</translation>
+    </message>
+    <message>
+        <source>Die Zeichnung zeigt den Graphen, während Sie tippen. An jedem Knoten steht sein Grad; Knoten mit ungeradem Grad sind markiert. Zeilen, die nach einem Tippfehler aussehen, nennt sie darunter. Knoten lassen sich mit der Maus verschieben. Ein Doppelklick auf eine freie Stelle fügt einen Knoten hinzu, Ziehen mit gedrückter Umschalttaste von Knoten zu Knoten eine Kante, und das Kontextmenü entfernt Knoten und Kanten – alles über die Listen, Strg+Z nimmt es dort zurück. Nach einem Befehl zeichnet sie das Ergebnis ein, etwa den Eulerkreis als nummerierte Pfeile.</source>
+        <translation>The drawing shows the graph while you type. Each node shows its degree; nodes of odd degree are marked. Lines that look like a typing mistake are listed below it. Nodes can be moved with the mouse. A double-click on an empty spot adds a node, dragging from node to node with Shift held down adds an edge, and the context menu removes nodes and edges – all through the lists, where Ctrl+Z undoes it. After a command the drawing shows the result, such as the Euler circuit as numbered arrows.</translation>
+    </message>
+    <message>
+        <source>Unter der Zeichnung spielt die Schrittleiste die Analyse Schritt für Schritt ab (Pfeiltasten, Pos1 und Ende, die Leertaste spielt ab) und sagt, warum die Antwort „Ja“ oder „Nein“ lautet.</source>
+        <translation>Below the drawing, the step bar plays the analysis step by step (arrow keys, Home and End, Space plays) and tells why the answer is “yes” or “no”.</translation>
+    </message>
+    <message>
+        <source>Die Befehle</source>
+        <translation>The commands</translation>
+    </message>
+    <message>
+        <source>Ein Eulerkreis benutzt jede Kante genau einmal und endet, wo er beginnt; dazu müssen alle Kanten zusammenhängen und an jedem Knoten gerade viele Kantenenden liegen (eine Schlinge zählt doppelt). Ohne Maus: Alt und der unterstrichene Buchstabe öffnen ein Menü, die Tasten der Tabelle führen einen Befehl gleich aus, Tab wechselt zwischen den Listen.</source>
+        <translation>An Euler circuit uses every edge exactly once and ends where it starts; for that, all edges must hang together and every node must have an even number of edge ends (a loop counts twice). Without a mouse: Alt and the underlined letter open a menu, the keys in the table run a command at once, Tab moves between the lists.</translation>
+    </message>
+    <message>
+        <source>Beispiele</source>
+        <translation>Examples</translation>
+    </message>
+    <message>
+        <source>Das Menü &lt;b&gt;Beispiele&lt;/b&gt; füllt beide Listen mit einem bekannten Graphen. Strg+Z in einer Liste holt zurück, was vorher darin stand.</source>
+        <translation>The &lt;b&gt;Examples&lt;/b&gt; menu fills both lists with a well-known graph. Ctrl+Z in a list brings back what was there before.</translation>
+    </message>
+    <message>
+        <source>Zur Wahl stehen: %1.</source>
+        <translation>To choose from: %1.</translation>
+    </message>
+    <message>
+        <source>Die Graphdatei</source>
+        <translation>The graph file</translation>
+    </message>
+    <message>
+        <source>Eine Graphdatei ist eine Textdatei: die Zahl der Knoten, je Knoten eine Zeile, eine Trennzeile aus 21 Minuszeichen, die Zahl der Kanten und je Kante eine Zeile. Ein Dreieck:</source>
+        <translation>A graph file is a text file: the number of nodes, one line per node, a separator line of 21 minus signs, the number of edges and one line per edge. A triangle:</translation>
+    </message>
+    <message>
+        <source>Graphen schreibt die Zeilen mit CR LF und liest auch Dateien mit LF allein.</source>
+        <translation>Graphen writes the lines with CR LF and also reads files with LF alone.</translation>
+    </message>
+    <message>
+        <source>Ohne Fenster</source>
+        <translation>Without a window</translation>
+    </message>
+    <message>
+        <source>Kurzanleitung</source>
+        <translation>Quick Guide</translation>
+    </message>
+    <message>
+        <source>Text der Kurzanleitung</source>
+        <translation>Text of the quick guide</translation>
+    </message>
+    <message>
+        <source>Graphentheorie für den Unterricht: Eulerkreis und Eulerweg, Adjazenzmatrix, Tiefen- und Breitensuche, Hamiltonkreis.</source>
+        <translation>Graph theory for the classroom: Euler circuit and Euler path, adjacency matrix, depth-first and breadth-first search, Hamiltonian circuit.</translation>
+    </message>
+    <message>
+        <source>Lizenz: GNU General Public License, Version 3 oder jede spätere Version (GPL-3.0-or-later). Graphen ist freie Software: Sie dürfen es weitergeben und verändern. Es kommt ohne jede Gewährleistung. &lt;a href=&quot;%1&quot;&gt;Der Lizenztext&lt;/a&gt;</source>
+        <translation>Licence: GNU General Public License, version 3 or any later version (GPL-3.0-or-later). Graphen is free software: you may pass it on and change it. It comes with no warranty at all. &lt;a href=&quot;%1&quot;&gt;The licence text&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Qt %1 (gebaut mit Qt %2)</source>
+        <translation>Qt %1 (built with Qt %2)</translation>
+    </message>
+    <message>
+        <source>Über Graphen</source>
+        <translation>About Graphen</translation>
+    </message>
+    <message>
+        <source>datei.txt</source>
+        <translation>file.txt</translation>
+    </message>
+    <message>
+        <source>öffnet die Datei beim Start</source>
+        <translation>opens the file at start</translation>
+    </message>
+    <message>
+        <source>bild.png</source>
+        <translation>picture.png</translation>
+    </message>
+    <message>
+        <source>schreibt das Bild des Graphen, ohne Fenster</source>
+        <translation>writes the picture of the graph, without a window</translation>
+    </message>
+    <message>
+        <source>gibt die Schritte einer Analyse aus</source>
+        <translation>prints the steps of an analysis</translation>
+    </message>
+    <message>
+        <source>nennt alle Optionen</source>
+        <translation>lists all options</translation>
+    </message>
+</context>
+</TS>

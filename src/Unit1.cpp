@@ -79,9 +79,9 @@ void TForm1::ErzeugeSteuerelemente() {
   Raster->setHorizontalSpacing(24);
   Raster->setVerticalSpacing(4);
 
-  Label1 = new QLabel(QStringLiteral("Liste der Knoten:"), Flaeche);
+  Label1 = new QLabel(tr("Liste der Knoten:"), Flaeche);
   Label1->setObjectName(QStringLiteral("Label1"));
-  Label2 = new QLabel(QStringLiteral("Liste der Kanten:"), Flaeche);
+  Label2 = new QLabel(tr("Liste der Kanten:"), Flaeche);
   Label2->setObjectName(QStringLiteral("Label2"));
 
   M_Knoten = new TMemo(Flaeche);
@@ -141,8 +141,11 @@ void TForm1::ErzeugeMenue() {
   MI_Zuletzt->setObjectName(QStringLiteral("MI_Zuletzt"));
   MI_Zuletzt->menuAction()->setObjectName(QStringLiteral("MI_Zuletzt"));
   MI_Sichern = NeuerBefehl(MI_Datei, "MI_Sichern", tr("&Speichern"), QKeySequence::Save);
+  // Außerhalb von KDE und GNOME kennt Qt für "Speichern unter" keine Taste.
+  const QList<QKeySequence> Unter = QKeySequence::keyBindings(QKeySequence::SaveAs);
   MI_SpeichernUnter =
-      NeuerBefehl(MI_Datei, "MI_SpeichernUnter", tr("Speichern &unter..."), QKeySequence::SaveAs);
+      NeuerBefehl(MI_Datei, "MI_SpeichernUnter", tr("Speichern &unter..."),
+                  Unter.isEmpty() ? QKeySequence(tr("Ctrl+Shift+S")) : Unter.first());
   MI_Speichern = NeuerBefehl(MI_Datei, "MI_Speichern", tr("S&peichern..."));
   MI_Datei->addSeparator();
   MI_BildExportieren = NeuerBefehl(MI_Datei, "MI_BildExportieren", tr("Bild e&xportieren..."),

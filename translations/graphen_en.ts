@@ -49,6 +49,25 @@
     </message>
 </context>
 <context>
+    <name>Anzeige</name>
+    <message>
+        <source>Änderungen speichern?</source>
+        <translation>Save changes?</translation>
+    </message>
+    <message>
+        <source>Die Listen enthalten Änderungen, die noch in keiner Datei stehen. Ohne Speichern gehen sie verloren.</source>
+        <translation>The lists contain changes that are not in any file yet. Without saving they will be lost.</translation>
+    </message>
+    <message>
+        <source>Die Listen enthalten Änderungen, die noch nicht in »%1« stehen. Ohne Speichern gehen sie verloren.</source>
+        <translation>The lists contain changes that are not in “%1” yet. Without saving they will be lost.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
     <name>Befehlszeile</name>
     <message>
         <source>Graphentheorie für den Unterricht.</source>
@@ -234,6 +253,17 @@
     </message>
 </context>
 <context>
+    <name>TDateiDialog</name>
+    <message>
+        <source>Textdateien</source>
+        <translation>Text files</translation>
+    </message>
+    <message>
+        <source>(Alle Dateien)</source>
+        <translation>(All files)</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>&amp;Datei</source>
@@ -370,6 +400,50 @@
     <message>
         <source>Über &amp;Graphen</source>
         <translation>&amp;About Graphen</translation>
+    </message>
+    <message>
+        <source>Liste der Knoten</source>
+        <translation>List of nodes</translation>
+    </message>
+    <message>
+        <source>Ein Knoten je Zeile; es zählt das erste Zeichen.</source>
+        <translation>One node per line; the first character counts.</translation>
+    </message>
+    <message>
+        <source>Liste der Kanten</source>
+        <translation>List of edges</translation>
+    </message>
+    <message>
+        <source>Eine Kante je Zeile aus den Zeichen ihrer beiden Knoten, etwa AB.</source>
+        <translation>One edge per line, made of the characters of its two nodes, for example AB.</translation>
+    </message>
+    <message>
+        <source>Adjazenzmatrix</source>
+        <translation>Adjacency matrix</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Graphen</source>
+        <translation>Graphen</translation>
+    </message>
+    <message>
+        <source>%1[*] – Graphen</source>
+        <translation>%1[*] – Graphen</translation>
+    </message>
+    <message>
+        <source>Liste der Knoten:</source>
+        <translation>List of nodes:</translation>
+    </message>
+    <message>
+        <source>Liste der Kanten:</source>
+        <translation>List of edges:</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
     </message>
 </context>
 <context>

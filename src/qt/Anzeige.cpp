@@ -116,7 +116,7 @@ bool FuehreSicherAus(TAnzeige& Anzeige, QWidget* Eltern, const std::function<voi
   } catch (const std::exception& Fehler) {
     Meldung = QString::fromUtf8(Fehler.what());
   } catch (...) {
-    Meldung = QStringLiteral("Unbekannter Fehler");
+    Meldung = QApplication::translate("Anzeige", "Unbekannter Fehler");
   }
   Anzeige.ZeigeFehler(Eltern, MitSchlusspunkt(Meldung), Erlaeuterung);
   return false;

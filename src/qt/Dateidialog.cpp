@@ -6,8 +6,8 @@ TDateiDialog::TDateiDialog(TDialogart Art, TAnzeige& A, QWidget* Fenster)
     : QObject(Fenster), Anzeige(A), Eltern(Fenster) {
   E.Art = Art;
   E.Standardendung = QStringLiteral("txt");
-  E.Filter =
-      QStringList{QStringLiteral("Textdateien (*.txt)"), QStringLiteral("(Alle Dateien) (*)")};
+  E.Filter = QStringList{tr("Textdateien") + QStringLiteral(" (*.txt)"),
+                         tr("(Alle Dateien)") + QStringLiteral(" (*)")};
   Wahl = TDateiwahl{QStringLiteral("*.txt"), 1};
 }
 

@@ -10,23 +10,12 @@
 #include <functional>
 #include <memory>
 
+#include "PruefAnzeige.h"
 #include "Unit1.h"
 #include "qt/Hilfe.h"
 #include "qt/Programm.h"
 
 namespace {
-
-class TPruefAnzeige : public TAnzeige {
- public:
-  QStringList Meldungen;
-  QStringList Fehler;
-  void ShowMessage(QWidget*, const QString& Text) override { Meldungen << Text; }
-  void ZeigeFehler(QWidget*, const QString& Text, const QString&) override { Fehler << Text; }
-  std::optional<TDateiwahl> WaehleDatei(QWidget*, const TDialogEinstellungen&,
-                                        const TDateiwahl&) override {
-    return std::nullopt;
-  }
-};
 
 QString OhneZugriffstaste(QString Text) {
   return Text.remove(QLatin1Char('&'));

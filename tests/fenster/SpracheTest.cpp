@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "PruefAnzeige.h"
 #include "Unit1.h"
 #include "qt/Hilfe.h"
 #include "qt/Sprache.h"
@@ -11,17 +12,6 @@
 namespace {
 
 // Hält fest, was gezeigt würde; Dateidialoge werden abgebrochen.
-class TPruefAnzeige : public TAnzeige {
- public:
-  QStringList Meldungen;
-  QStringList Fehler;
-  void ShowMessage(QWidget*, const QString& Text) override { Meldungen << Text; }
-  void ZeigeFehler(QWidget*, const QString& Text, const QString&) override { Fehler << Text; }
-  std::optional<TDateiwahl> WaehleDatei(QWidget*, const TDialogEinstellungen&,
-                                        const TDateiwahl&) override {
-    return std::nullopt;
-  }
-};
 
 QChar Zugriffstaste(const QString& Text) {
   const qsizetype i = Text.indexOf(QLatin1Char('&'));

@@ -5,8 +5,10 @@
 #include <QWidget>
 
 #include "Analyse.h"
+#include "Graphdatei.h"
 #include "Listen.h"
 #include "Zeichen.h"
+#include "qt/Hintergrundladen.h"
 #include "qt/Meldungstext.h"
 #include "qt/Text.h"
 
@@ -195,8 +197,12 @@ void TForm1::ZeigeText(const QString& Text) {
 
 void TForm1::MI_OeffnenClick() {
   if (!OD->Execute()) return;
-  auto Graph = std::make_unique<TGraph>();
-  Graph->Laden(AlsPfad(OD->FileName()));
+  // Im Hintergrund: das Fenster bleibt gezeichnet, ein langes Lesen lässt sich abbrechen.
+  const std::optional<TGraph> Graph = LadeImHintergrund(
+      this, OD->FileName(), [Pfad = AlsPfad(OD->FileName())](const TLeseverlauf& Verlauf) {
+        return LadeGraph(Pfad, Verlauf);
+      });
+  if (!Graph) return;  // abgebrochen: die Listen bleiben, gemeldet wird nichts
   // Erst jetzt, nach dem ganzen Lesen, ändern sich die Listen.
   ZeigeGraph(*Graph);
 }

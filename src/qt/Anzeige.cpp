@@ -37,7 +37,9 @@ std::optional<TDateiwahl> TQtAnzeige::WaehleDatei(QWidget* Eltern, const TDialog
   // Eine fehlende Datei meldet erst das Öffnen, und vor dem Ersetzen wird nicht gefragt.
   Dialog.setFileMode(QFileDialog::AnyFile);
   Dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  Dialog.setDefaultSuffix(E.Standardendung);
+  // Qt hinge die Endung auch an eine vorhandene Datei ohne Endung ("/dev/zero", "fifo"); beim
+  // Öffnen gilt sie darum erst unten, und nur, wenn es den Namen so nicht gibt.
+  if (!Oeffnen) Dialog.setDefaultSuffix(E.Standardendung);
   Dialog.setNameFilters(E.Filter);
   if (Vorschlag.Filterindex >= 1 && Vorschlag.Filterindex <= E.Filter.size()) {
     Dialog.selectNameFilter(E.Filter.at(Vorschlag.Filterindex - 1));
@@ -45,8 +47,12 @@ std::optional<TDateiwahl> TQtAnzeige::WaehleDatei(QWidget* Eltern, const TDialog
   // Ein Muster wie "*.txt" ist noch keine gewählte Datei.
   if (!Vorschlag.Dateiname.contains(QLatin1Char('*'))) Dialog.selectFile(Vorschlag.Dateiname);
   if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return TDateiwahl{Dialog.selectedFiles().constFirst(),
-                    static_cast<int>(E.Filter.indexOf(Dialog.selectedNameFilter())) + 1};
+  QString Name = Dialog.selectedFiles().constFirst();
+  const QFileInfo Datei(Name);
+  if (Oeffnen && !E.Standardendung.isEmpty() && !Datei.exists() && Datei.suffix().isEmpty()) {
+    Name += QLatin1Char('.') + E.Standardendung;
+  }
+  return TDateiwahl{Name, static_cast<int>(E.Filter.indexOf(Dialog.selectedNameFilter())) + 1};
 }
 
 QString MitSchlusspunkt(const QString& Meldung) {

@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 
+#include "Modal.h"
 #include "Unit1.h"
 
 namespace {
@@ -567,8 +568,9 @@ class FensterTest : public QObject {
     QString Text;
     int GefundenesSymbol = -1;
     int Knoepfe = -1;
-    QTimer::singleShot(0, [&] {
-      auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    // Wartet, bis die Box wirklich da ist; bleibt sie aus oder offen, scheitert die Prüfung.
+    TModalwaechter Waechter([&](QWidget* Modal) {
+      auto* Box = qobject_cast<QMessageBox*>(Modal);
       if (!Box) return;
       Titel = Box->windowTitle();
       Text = Box->text();
@@ -581,6 +583,8 @@ class FensterTest : public QObject {
     } else {
       Echt.ShowMessage(Fenster.get(), QStringLiteral("AB-"));
     }
+    QVERIFY(Waechter.Erschienen);
+    QVERIFY(!Waechter.Haengen);
     QCOMPARE(Titel, QApplication::applicationDisplayName());
     QCOMPARE(Text, Fehler ? QStringLiteral("Kaputt.") : QStringLiteral("AB-"));
     QCOMPARE(GefundenesSymbol, Symbol);

@@ -1,5 +1,8 @@
-// Laden einer Datei, deren erste Knotenzeile sehr lang ist, neben einem bloßen Lesen derselben
-// Datei. Größe in MiB über GRAPHEN_BENCH_MIB (Vorgabe 1024); die Datei wird am Ende gelöscht.
+// Laden der Dateiformen, die beliebig lang werden können, je neben einem bloßen Lesen derselben
+// Datei: eine lange Knotenzeile, eine lange Anzahlzeile (Text hinter der Zahl), ein langer Lauf
+// aus Leerzeilen vor der Anzahl und ein langer Lauf aus Nullbytes (eine Datei mit Loch, wie eine
+// 2-GiB-Datei ohne Inhalt). Größe in MiB über GRAPHEN_BENCH_MIB (Vorgabe 1024); die Dateien
+// entstehen im temporären Ordner und werden am Ende gelöscht.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -17,8 +20,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Datei;
-std::size_t Dateigroesse = 0;
+const std::string Schluss = "\r\n---------------------\r\n1\r\nAA\r\n";
+
+struct TForm {
+  const char* Name;
+  fs::path Datei;
+  std::size_t Groesse = 0;
+};
 
 double SpitzeMiB() {
   rusage Nutzung{};
@@ -26,41 +34,74 @@ double SpitzeMiB() {
   return static_cast<double>(Nutzung.ru_maxrss) / 1024.0;  // ru_maxrss in KiB
 }
 
-void ErzeugeDatei(std::size_t MiB) {
-  Datei = fs::temp_directory_path() / ("graphen-bench-" + std::to_string(getpid()) + ".txt");
-  std::ofstream Aus(Datei, std::ios::binary);
-  Aus << "1\r\n";
-  const std::string Block(1 << 20, 'A');
-  for (std::size_t i = 0; i < MiB; ++i)
-    Aus.write(Block.data(), static_cast<long>(Block.size()));
-  Aus << "\r\n---------------------\r\n1\r\nAA\r\n";
-  Aus.close();
-  Dateigroesse = fs::file_size(Datei);
+fs::path Dateiname(const char* Form) {
+  return fs::temp_directory_path() /
+         ("graphen-bench-" + std::to_string(getpid()) + "-" + Form + ".txt");
 }
 
-void Laden(benchmark::State& State) {
+// Vorspann, MiB-mal ein MiB aus Block, dann Nachspann.
+void Schreibe(const fs::path& Name, const std::string& Vorspann, const std::string& Block,
+              std::size_t MiB, const std::string& Nachspann) {
+  std::ofstream Aus(Name, std::ios::binary);
+  Aus << Vorspann;
+  for (std::size_t i = 0; i < MiB; ++i)
+    Aus.write(Block.data(), static_cast<long>(Block.size()));
+  Aus << Nachspann;
+}
+
+std::string Muster(const std::string& Stueck) {
+  std::string Block;
+  while (Block.size() < (std::size_t{1} << 20))
+    Block += Stueck;
+  Block.resize(std::size_t{1} << 20);
+  return Block;
+}
+
+std::vector<TForm> ErzeugeDateien(std::size_t MiB) {
+  std::vector<TForm> Formen{{"Knotenzeile", Dateiname("knoten")},
+                            {"Anzahlzeile", Dateiname("anzahl")},
+                            {"Leerzeilen", Dateiname("leer")},
+                            {"Nullbytes", Dateiname("null")}};
+  Schreibe(Formen[0].Datei, "1\r\n", Muster("A"), MiB, Schluss);
+  Schreibe(Formen[1].Datei, "1 Knoten", Muster("x"), MiB, "\r\nA" + Schluss);
+  // Leerzeilen aus Leerzeichen und CR LF, 64 Bytes je Zeile.
+  Schreibe(Formen[2].Datei, "", Muster(std::string(62, ' ') + "\r\n"), MiB, "1\r\nA" + Schluss);
+  {
+    // Ein Loch: das System liefert Nullbytes, ohne dass die Platte sie hält.
+    Schreibe(Formen[3].Datei, "", "", 0, "");
+    const int Fd = open(Formen[3].Datei.c_str(), O_WRONLY);
+    const std::string Text = "1\r\nA" + Schluss;
+    if (pwrite(Fd, Text.data(), Text.size(), static_cast<off_t>(MiB << 20)) < 0) std::abort();
+    close(Fd);
+  }
+  for (TForm& F : Formen)
+    F.Groesse = fs::file_size(F.Datei);
+  return Formen;
+}
+
+void Laden(benchmark::State& State, const TForm* F) {
   const double Vorher = SpitzeMiB();
   for (auto _ : State) {
     TGraph G;
-    G.Laden(Datei);
+    G.Laden(F->Datei);
     benchmark::DoNotOptimize(G);
   }
-  State.SetBytesProcessed(static_cast<int64_t>(State.iterations() * Dateigroesse));
+  State.SetBytesProcessed(static_cast<int64_t>(State.iterations() * F->Groesse));
   State.counters["ZusatzspeicherMiB"] = SpitzeMiB() - Vorher;
   State.counters["SpitzeMiB"] = SpitzeMiB();
 }
 
-void BlossesLesen(benchmark::State& State) {
+void BlossesLesen(benchmark::State& State, const TForm* F) {
   std::vector<char> Puffer(std::size_t{64} * 1024);
   for (auto _ : State) {
-    const int Fd = open(Datei.c_str(), O_RDONLY);
+    const int Fd = open(F->Datei.c_str(), O_RDONLY);
     std::size_t Summe = 0;
     for (ssize_t n; (n = read(Fd, Puffer.data(), Puffer.size())) > 0;)
       Summe += static_cast<std::size_t>(n);
     close(Fd);
     benchmark::DoNotOptimize(Summe);
   }
-  State.SetBytesProcessed(static_cast<int64_t>(State.iterations() * Dateigroesse));
+  State.SetBytesProcessed(static_cast<int64_t>(State.iterations() * F->Groesse));
 }
 
 }  // namespace
@@ -68,16 +109,20 @@ void BlossesLesen(benchmark::State& State) {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   const char* Groesse = std::getenv("GRAPHEN_BENCH_MIB");
-  ErzeugeDatei(Groesse ? std::strtoull(Groesse, nullptr, 10) : 1024);
-  // Einmal vorweg lesen, damit beide Messungen aus dem Seitencache lesen.
-  {
+  const std::vector<TForm> Formen =
+      ErzeugeDateien(Groesse ? std::strtoull(Groesse, nullptr, 10) : 1024);
+  for (const TForm& F : Formen) {
+    // Einmal vorweg lesen, damit beide Messungen aus dem Seitencache lesen.
     TGraph G;
-    G.Laden(Datei);
+    G.Laden(F.Datei);
+    benchmark::RegisterBenchmark((std::string("BlossesLesen/") + F.Name).c_str(), BlossesLesen, &F)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("Laden/") + F.Name).c_str(), Laden, &F)
+        ->Unit(benchmark::kMillisecond);
   }
-  benchmark::RegisterBenchmark("BlossesLesen", BlossesLesen)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Laden", Laden)->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  fs::remove(Datei);
+  for (const TForm& F : Formen)
+    fs::remove(F.Datei);
   return 0;
 }

@@ -20,11 +20,20 @@ void Pruefe(bool Bedingung) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
   TSpeicherquelle Quelle(std::string_view(reinterpret_cast<const char*>(Daten), Groesse));
+  // Der Fortschritt wächst und bleibt bei der Größe der Quelle.
+  uint64_t Zuletzt = 0;
+  TLeseverlauf Verlauf;
+  Verlauf.Fortschritt = [&](uint64_t Gelesen, uint64_t Gesamt) {
+    Pruefe(Gesamt == Groesse && Gelesen >= Zuletzt && Gelesen <= Gesamt);
+    Zuletzt = Gelesen;
+  };
   TGraph G;
   try {
-    G = LiesGraphtext(Quelle);
+    G = LiesGraphtext(Quelle, Verlauf);
   } catch (const EInOutError& Fehler) {
+    // Jede Ablehnung eines Inhalts sagt auch, was wo erwartet wurde.
     Pruefe(Fehler.what()[0] != '\0');
+    Pruefe(!DeutscherText(Fehler.Hinweis).empty());
     return 0;
   }
   Pruefe(G.AnzKnoten >= 0 && G.AnzKnoten <= MaxKnoten);

@@ -4,4 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 skripte/einrichten.sh
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+# Findet CTest keine Prüfungen (etwa nach einem halben Bau), ist das ein Fehler, kein Erfolg.
+ctest --test-dir build --output-on-failure --no-tests=error --parallel "$(nproc)"

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 
+#include "Systemdatei.h"
 #include "Unit1.h"
 #include "qt/Anzeige.h"
 #include "qt/Bildexport.h"
@@ -194,6 +195,9 @@ int ZeigeFenster(int argc, char* argv[], const TAuftrag& Auftrag) {
 }  // namespace
 
 int StarteGraphen(int argc, char* argv[]) {
+  // Zuerst, solange es nur diesen einen Faden gibt: eine zu große Datei ist ein Fehler beim
+  // Speichern und beendet das Programm nicht.
+  RichteDateizugriffEin();
   // Erst die Befehlszeile prüfen, ohne Bildschirm: Fehler und --help gehen auch ohne Anzeige.
   TAuftrag Auftrag;
   {

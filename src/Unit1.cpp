@@ -14,9 +14,11 @@
 
 #include "Analyse.h"
 #include "Fehler.h"
+#include "Graphdatei.h"
 #include "Listen.h"
 #include "Zeichen.h"
 #include "qt/Hilfe.h"
+#include "qt/Hintergrundladen.h"
 #include "qt/Meldungstext.h"
 #include "qt/Text.h"
 
@@ -234,8 +236,11 @@ void TForm1::MI_OeffnenClick() {
 }
 
 void TForm1::OeffneDatei(const QString& Pfad) {
-  auto Graph = std::make_unique<TGraph>();
-  Graph->Laden(AlsPfad(Pfad));
+  // Im Hintergrund: das Fenster bleibt gezeichnet, ein langes Lesen lässt sich abbrechen.
+  const std::optional<TGraph> Graph = LadeImHintergrund(
+      this, Pfad,
+      [Name = AlsPfad(Pfad)](const TLeseverlauf& Verlauf) { return LadeGraph(Name, Verlauf); });
+  if (!Graph) return;  // abgebrochen: die Listen bleiben, gemeldet wird nichts
   // Erst jetzt, nach dem ganzen Lesen, ändern sich die Listen.
   ZeigeGraph(*Graph);
   DateiUebernommen(Pfad);

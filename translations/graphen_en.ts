@@ -184,6 +184,178 @@
         <source>Zeile %1 der Datei ist leer; dort muss Kante %2 von %3 stehen</source>
         <translation>Line %1 of the file is empty; it must hold edge %2 of %3</translation>
     </message>
+    <message>
+        <source>Die erste Zeile muss die Anzahl der Knoten nennen; gefunden: »%1«.</source>
+        <translation>The first line must give the number of nodes; found: “%1”.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 muss die Anzahl der Knoten nennen; gefunden: »%2«.</source>
+        <translation>Line %1 must give the number of nodes; found: “%2”.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 muss nach der Trennzeile die Anzahl der Kanten nennen; gefunden: »%2«.</source>
+        <translation>After the separator line, line %1 must give the number of edges; found: “%2”.</translation>
+    </message>
+    <message>
+        <source>Die Anzahl steht in Zeile %1 der Datei.</source>
+        <translation>The number is in line %1 of the file.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 nennt %2 Knoten, danach folgt aber keine Zeile mehr.</source>
+        <translation>Line %1 gives %2 nodes, but no line follows.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 nennt %2 Kanten, danach folgt aber keine Zeile mehr.</source>
+        <translation>Line %1 gives %2 edges, but no line follows.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 nennt %2 Knoten, danach folgt aber nur eine Zeile.</source>
+        <translation>Line %1 gives %2 nodes, but only one line follows.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 nennt %2 Kanten, danach folgt aber nur eine Zeile.</source>
+        <translation>Line %1 gives %2 edges, but only one line follows.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 nennt %2 Knoten, danach folgen aber nur %3 Zeilen.</source>
+        <translation>Line %1 gives %2 nodes, but only %3 lines follow.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 nennt %2 Kanten, danach folgen aber nur %3 Zeilen.</source>
+        <translation>Line %1 gives %2 edges, but only %3 lines follow.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 nennt %2 Knoten; danach steht jeder auf einer eigenen Zeile, die nicht leer ist.</source>
+        <translation>Line %1 gives %2 nodes; each of them must follow on a line of its own that is not empty.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 nennt %2 Kanten; danach steht jede auf einer eigenen Zeile, die nicht leer ist.</source>
+        <translation>Line %1 gives %2 edges; each of them must follow on a line of its own that is not empty.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger meldet bei »%1« einen Ein-/Ausgabefehler (%2): die Datei oder der Datenträger ist beschädigt oder nicht erreichbar.</source>
+        <translation>The storage device reports an input/output error for “%1” (%2): the file or the device is damaged or cannot be reached.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger von »%1« ist kein Platz mehr frei (%2).</source>
+        <translation>There is no space left on the device of “%1” (%2).</translation>
+    </message>
+    <message>
+        <source>Der Speicherplatz, der Ihnen auf dem Datenträger von »%1« zusteht, ist aufgebraucht (%2).</source>
+        <translation>Your disk quota on the device of “%1” is used up (%2).</translation>
+    </message>
+    <message>
+        <source>»%1« würde größer, als das System einer Datei erlaubt (%2).</source>
+        <translation>“%1” would grow larger than the system allows for a file (%2).</translation>
+    </message>
+    <message>
+        <source>»%1« liegt auf einem Datenträger, der nur gelesen werden kann (%2).</source>
+        <translation>“%1” is on a read-only device (%2).</translation>
+    </message>
+    <message>
+        <source>Der Name »%1« ist für das System zu lang (%2).</source>
+        <translation>The name “%1” is too long for the system (%2).</translation>
+    </message>
+    <message>
+        <source>»%1« führt über mehr als 40 symbolische Verweise hintereinander oder im Kreis (%2).</source>
+        <translation>“%1” leads through more than 40 symbolic links in a row or in a loop (%2).</translation>
+    </message>
+    <message>
+        <source>»%1« hat kein Gegenüber (%2): eine benannte Pipe, aus der gerade kein Programm liest, oder ein Gerät, das fehlt.</source>
+        <translation>“%1” has no other end (%2): a named pipe that no program is reading right now, or a missing device.</translation>
+    </message>
+    <message>
+        <source>»%1« nimmt gerade keine Daten an (%2); versuchen Sie es später noch einmal.</source>
+        <translation>“%1” does not accept data right now (%2); please try again later.</translation>
+    </message>
+    <message>
+        <source>Das Programm, das aus »%1« gelesen hat, hat die Pipe geschlossen (%2).</source>
+        <translation>The program that was reading from “%1” has closed the pipe (%2).</translation>
+    </message>
+    <message>
+        <source>»%1« ist gerade belegt (%2).</source>
+        <translation>“%1” is busy right now (%2).</translation>
+    </message>
+    <message>
+        <source>Das Betriebssystem meldet bei »%1« den Fehler %3 (%2).</source>
+        <translation>The operating system reports error %3 for “%1” (%2).</translation>
+    </message>
+    <message>
+        <source>Im Ordner »%1« gibt es keine Datei »%2«.</source>
+        <translation>There is no file “%2” in the folder “%1”.</translation>
+    </message>
+    <message>
+        <source>Den Ordner »%1« gibt es nicht.</source>
+        <translation>The folder “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfades »%1« ist eine Datei, wo ein Ordner stehen müsste.</source>
+        <translation>Part of the path “%1” is a file where a folder should be.</translation>
+    </message>
+    <message>
+        <source>Es sind zu viele Dateien zugleich geöffnet (%2); schließen Sie andere Programme und versuchen Sie es noch einmal.</source>
+        <translation>Too many files are open at once (%2); close other programs and try again.</translation>
+    </message>
+    <message>
+        <source>Sie dürfen »%1« nicht lesen: Ihnen fehlt das Recht für die Datei oder für einen Ordner auf dem Weg dorthin.</source>
+        <translation>You may not read “%1”: you lack the permission for the file or for a folder on the way to it.</translation>
+    </message>
+    <message>
+        <source>Sie dürfen »%1« nicht schreiben: Ihnen fehlt das Recht für die Datei oder für einen Ordner auf dem Weg dorthin.</source>
+        <translation>You may not write “%1”: you lack the permission for the file or for a folder on the way to it.</translation>
+    </message>
+    <message>
+        <source>Das System verbietet diesen Zugriff auf »%1« (%2), etwa weil die Datei unveränderlich ist.</source>
+        <translation>The system forbids this access to “%1” (%2), for example because the file is immutable.</translation>
+    </message>
+    <message>
+        <source>»%1« ist ein Ordner, keine Datei.</source>
+        <translation>“%1” is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>»%1« ist keine gewöhnliche Datei</source>
+        <translation>“%1” is not a regular file</translation>
+    </message>
+    <message>
+        <source>»%1« ist ein Gerät und keine Datei</source>
+        <translation>“%1” is a device and not a file</translation>
+    </message>
+    <message>
+        <source>»%1« ist eine benannte Pipe und keine Datei</source>
+        <translation>“%1” is a named pipe and not a file</translation>
+    </message>
+    <message>
+        <source>»%1« ist ein Socket und keine Datei</source>
+        <translation>“%1” is a socket and not a file</translation>
+    </message>
+    <message>
+        <source>Geöffnet werden nur gewöhnliche Dateien: aus einem Gerät oder einer Pipe könnte das Lesen blockieren oder nie enden.</source>
+        <translation>Only regular files are opened: reading from a device or a pipe could block or never end.</translation>
+    </message>
+    <message>
+        <source>»%1« ist ein Blockgerät, etwa eine Festplatte; dorthin schreibt das Programm keine Graphdatei.</source>
+        <translation>“%1” is a block device, such as a hard disk; the program does not write a graph file there.</translation>
+    </message>
+    <message>
+        <source>»%1« ist ein Socket; dorthin lässt sich keine Graphdatei schreiben.</source>
+        <translation>“%1” is a socket; a graph file cannot be written there.</translation>
+    </message>
+    <message>
+        <source>»%1« ist keine gewöhnliche Datei, kein Gerät und keine Pipe; dorthin lässt sich keine Graphdatei schreiben.</source>
+        <translation>“%1” is neither a regular file nor a device nor a pipe; a graph file cannot be written there.</translation>
+    </message>
+    <message>
+        <source>Im Ordner »%1« dürfen Sie keine neuen Dateien anlegen.</source>
+        <translation>You may not create new files in the folder “%1”.</translation>
+    </message>
+    <message>
+        <source>»%1« führt zu einer Datei, die unter keinem Namen mehr zu erreichen ist; speichern Sie unter einem anderen Namen.</source>
+        <translation>“%1” leads to a file that can no longer be reached under any name; save under another name.</translation>
+    </message>
+    <message>
+        <source>»%1« ist schreibgeschützt; Sie dürfen die Datei lesen, aber nicht ändern.</source>
+        <translation>“%1” is write-protected; you may read the file but not change it.</translation>
+    </message>
 </context>
 <context>
     <name>Eingabe</name>
@@ -639,6 +811,37 @@
     <message>
         <source>nennt alle Optionen</source>
         <translation>lists all options</translation>
+    </message>
+</context>
+<context>
+    <name>TLadefenster</name>
+    <message>
+        <source>Lesen der Graphdatei</source>
+        <translation>Reading the graph file</translation>
+    </message>
+    <message>
+        <source>Gelesener Anteil der Datei</source>
+        <translation>Part of the file read so far</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Lesen abbrechen</source>
+        <translation>Cancel reading</translation>
+    </message>
+    <message>
+        <source>Lese %1 … %2</source>
+        <translation>Reading %1 … %2</translation>
+    </message>
+    <message>
+        <source>Lese %1 … %2 von %3</source>
+        <translation>Reading %1 … %2 of %3</translation>
+    </message>
+    <message>
+        <source>Es wird schon eine Datei gelesen</source>
+        <translation>A file is already being read</translation>
     </message>
 </context>
 </TS>

@@ -24,6 +24,9 @@ class EInOutError : public EGraphFehler {
   explicit EInOutError(int Code, TMeldung Erlaeuterung = {});
   EInOutError(int Code, TMeldung Text, TMeldung Erlaeuterung)
       : EGraphFehler(Code, std::move(Text), std::move(Erlaeuterung)) {}
+  // Ein Fehler des Systems außerhalb der vier benannten Bedingungen: immer "I/O error N",
+  // auch wenn N zufällig einem Code der Tabelle gleicht (EIO ist 5 wie "File access denied").
+  static EInOutError Systemfehler(int Nummer, TMeldung Erlaeuterung = {});
 };
 
 // Codes der Fehler, die das Programm selbst erkennt.
@@ -38,4 +41,5 @@ constexpr int UngueltigeZahl = 106;
 constexpr int ZeileFehlt = 100;
 constexpr int ZuGross = 201;
 constexpr int ZeichenUngueltig = 202;
+constexpr int KeineDatei = 203;  // Gerät, Pipe oder Socket statt einer gewöhnlichen Datei
 }  // namespace Fehlercode

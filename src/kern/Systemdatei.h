@@ -1,27 +1,36 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
 #include "Bytequelle.h"
 
-// Öffnet eine vorhandene Datei zum Lesen; wirft EInOutError.
-int OeffneZumLesen(const std::filesystem::path& Name);
-
-// Liest aus einer geöffneten Datei und schließt sie am Ende; Fehler als EInOutError.
+// Liest eine gewöhnliche Datei. Geräte, Pipes und Sockets werden abgelehnt, bevor das Lesen
+// blockieren oder nie enden könnte; Fehler als EInOutError mit einer deutschen Erläuterung.
 class TDateiquelle : public TBytequelle {
  public:
-  explicit TDateiquelle(int OffeneDatei);
+  explicit TDateiquelle(std::filesystem::path Name);
   ~TDateiquelle() override;
   TDateiquelle(const TDateiquelle&) = delete;
   TDateiquelle& operator=(const TDateiquelle&) = delete;
 
   std::size_t Lies(char* Ziel, std::size_t Max) override;
+  [[nodiscard]] std::uint64_t Groesse() const override { return Bytes; }
 
  private:
+  std::filesystem::path Name;
   int Fd = -1;
+  std::uint64_t Bytes = 0;
 };
 
-// Schreibt über eine temporäre Datei im selben Ordner und benennt sie erst am Ende um:
-// schlägt etwas fehl, bleibt die alte Datei unberührt. Symbolische Verweise bleiben Verweise.
+// Schreibt über eine neue Datei im selben Ordner und benennt sie erst am Ende um: schlägt
+// etwas fehl, bleibt die alte Datei unberührt. Symbolische Verweise bleiben Verweise; Geräte
+// und Pipes werden direkt beschrieben, ohne je zu blockieren. Nur wenn der Ordner keine neue
+// Datei zulässt, die Datei selbst aber beschreibbar ist, wird sie an Ort und Stelle
+// überschrieben; dieser eine Weg ist nicht atomar.
 void SchreibeErsetzend(const std::filesystem::path& Name, std::string_view Inhalt);
+
+// Einmal beim Programmstart: eine zu große Datei soll ein Schreibfehler sein (27) und das
+// Programm nicht beenden (SIGXFSZ).
+void RichteDateizugriffEin();

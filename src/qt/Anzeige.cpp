@@ -29,6 +29,16 @@ void MindestensSoBreit(QMessageBox& Box, const QString& Text) {
                   Raster->rowCount(), 0, 1, Raster->columnCount());
 }
 
+// Ohne die Muster meldet der Dialog nur den Namen ("Textdateien"), nicht "Textdateien (*.txt)".
+int Filterindex(const QStringList& Filter, const QString& Gewaehlt) {
+  for (qsizetype i = 0; i < Filter.size(); ++i) {
+    const QString& F = Filter.at(i);
+    if (F == Gewaehlt || F.startsWith(Gewaehlt + QStringLiteral(" (")))
+      return static_cast<int>(i) + 1;
+  }
+  return 1;
+}
+
 void ZeigeBox(QWidget* Eltern, QMessageBox::Icon Symbol, const QString& Text,
               const QString& Erlaeuterung = {}) {
   QMessageBox Box(Symbol, QApplication::applicationDisplayName(), Text, QMessageBox::Ok, Eltern);
@@ -61,7 +71,9 @@ std::optional<TDateiwahl> TQtAnzeige::WaehleDatei(QWidget* Eltern, const TDialog
   Dialog.setOption(QFileDialog::DontConfirmOverwrite);
   // Die Liste zeigt nur die Namen "Textdateien" und "(Alle Dateien)", nicht noch einmal die Muster.
   Dialog.setOption(QFileDialog::HideNameFilterDetails);
-  Dialog.setDefaultSuffix(E.Standardendung);
+  // Qt hinge die Endung auch an eine vorhandene Datei ohne Endung ("/dev/zero", "fifo"); beim
+  // Öffnen gilt sie darum erst unten, und nur, wenn es den Namen so nicht gibt.
+  if (!Oeffnen) Dialog.setDefaultSuffix(E.Standardendung);
   Dialog.setNameFilters(E.Filter);
   if (Vorschlag.Filterindex >= 1 && Vorschlag.Filterindex <= E.Filter.size()) {
     Dialog.selectNameFilter(E.Filter.at(Vorschlag.Filterindex - 1));
@@ -69,8 +81,12 @@ std::optional<TDateiwahl> TQtAnzeige::WaehleDatei(QWidget* Eltern, const TDialog
   // Ein Muster wie "*.txt" ist noch keine gewählte Datei.
   if (!Vorschlag.Dateiname.contains(QLatin1Char('*'))) Dialog.selectFile(Vorschlag.Dateiname);
   if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return TDateiwahl{Dialog.selectedFiles().constFirst(),
-                    static_cast<int>(E.Filter.indexOf(Dialog.selectedNameFilter())) + 1};
+  QString Name = Dialog.selectedFiles().constFirst();
+  const QFileInfo Datei(Name);
+  if (Oeffnen && !E.Standardendung.isEmpty() && !Datei.exists() && Datei.suffix().isEmpty()) {
+    Name += QLatin1Char('.') + E.Standardendung;
+  }
+  return TDateiwahl{Name, Filterindex(E.Filter, Dialog.selectedNameFilter())};
 }
 
 TSpeicherfrage TQtAnzeige::FrageSpeichern(QWidget* Eltern, const QString& Dateiname) {

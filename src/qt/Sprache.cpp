@@ -47,6 +47,10 @@ bool SetzeSprache(TSprache Sprache) {
     QCoreApplication::removeTranslator(Alt);
     delete Alt;
   }
+  // Zahlen und Größen ("1,2 GB" oder "1.2 GB") in der Sprache der Texte.
+  QLocale::setDefault(Sprache == TSprache::Deutsch
+                          ? QLocale(QLocale::German, QLocale::Germany)
+                          : QLocale(QLocale::English, QLocale::UnitedStates));
   const QString QtOrdner = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   if (Sprache == TSprache::Deutsch) return Installiere(QStringLiteral("qtbase_de"), QtOrdner);
   // Zuletzt installiert wird zuerst gefragt: unsere Texte vor Qts.

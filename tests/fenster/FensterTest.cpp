@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "Graphen.h"
+#include "Modal.h"
 #include "PruefAnzeige.h"
 #include "Unit1.h"
 
@@ -358,14 +359,15 @@ class FensterTest : public QObject {
     TQtAnzeige Echt;
     int Flaggen = 0;
     int Breite = 0;
-    BeiModalemFenster([&](QWidget* Modal) {
+    TModalwaechter Waechter([&](QWidget* Modal) {
       auto* Box = qobject_cast<QMessageBox*>(Modal);
-      QVERIFY(Box);
+      if (!Box) return;
       Flaggen = Box->textInteractionFlags();
       Breite = Box->width();
       Box->button(QMessageBox::Ok)->click();
     });
     Echt.ShowMessage(Fenster.get(), QStringLiteral("A: B"));
+    QVERIFY(Waechter.Erschienen && !Waechter.Haengen);
     QVERIFY(Flaggen & Qt::TextSelectableByKeyboard);
     QVERIFY(Flaggen & Qt::TextSelectableByMouse);
     // Der Titel passt hinein, auch wenn der Text nur vier Zeichen hat.
@@ -385,13 +387,14 @@ class FensterTest : public QObject {
     QFETCH(int, Antwort);
     TQtAnzeige Echt;
     QString Text;
-    BeiModalemFenster([&](QWidget* Modal) {
+    TModalwaechter Waechter([&](QWidget* Modal) {
       auto* Box = qobject_cast<QMessageBox*>(Modal);
-      QVERIFY(Box);
+      if (!Box) return;
       Text = Box->text();
       Box->button(static_cast<QMessageBox::StandardButton>(Knopf))->click();
     });
     QCOMPARE(int(Echt.FrageSpeichern(Fenster.get(), QStringLiteral("g.txt"))), Antwort);
+    QVERIFY(Waechter.Erschienen && !Waechter.Haengen);
     QCOMPARE(Text, QString::fromUtf8("Änderungen speichern?"));
   }
 
@@ -770,8 +773,9 @@ class FensterTest : public QObject {
     QString Text;
     int GefundenesSymbol = -1;
     int Knoepfe = -1;
-    QTimer::singleShot(0, [&] {
-      auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    // Wartet, bis die Box wirklich da ist; bleibt sie aus oder offen, scheitert die Prüfung.
+    TModalwaechter Waechter([&](QWidget* Modal) {
+      auto* Box = qobject_cast<QMessageBox*>(Modal);
       if (!Box) return;
       Titel = Box->windowTitle();
       Text = Box->text();
@@ -784,6 +788,8 @@ class FensterTest : public QObject {
     } else {
       Echt.ShowMessage(Fenster.get(), QStringLiteral("AB-"));
     }
+    QVERIFY(Waechter.Erschienen);
+    QVERIFY(!Waechter.Haengen);
     QCOMPARE(Titel, QApplication::applicationDisplayName());
     QCOMPARE(Text, Fehler ? QStringLiteral("Kaputt.") : QStringLiteral("AB-"));
     QCOMPARE(GefundenesSymbol, Symbol);

@@ -1,13 +1,8 @@
 #pragma once
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QStringList>
-#include <QTimer>
 #include <QWidget>
 #include <deque>
-#include <functional>
-#include <memory>
 #include <optional>
 
 #include "qt/Anzeige.h"
@@ -47,25 +42,3 @@ class TPruefAnzeige : public TAnzeige {
     return Antwort;
   }
 };
-
-// Wartet, bis ein modales Fenster erscheint, und übergibt es; erscheint keines binnen zwei
-// Sekunden, wird alles Modale geschlossen, damit die Prüfung scheitert statt zu hängen.
-inline void BeiModalemFenster(const std::function<void(QWidget*)>& Aktion) {
-  auto* Uhr = new QTimer;
-  auto Start = std::make_shared<QElapsedTimer>();
-  Start->start();
-  QObject::connect(Uhr, &QTimer::timeout, [Uhr, Start, Aktion] {
-    if (QWidget* Modal = QApplication::activeModalWidget()) {
-      Uhr->stop();
-      Uhr->deleteLater();
-      Aktion(Modal);
-    } else if (Start->elapsed() > 2000) {
-      Uhr->stop();
-      Uhr->deleteLater();
-      for (QWidget* W : QApplication::topLevelWidgets()) {
-        if (W->isModal()) W->close();
-      }
-    }
-  });
-  Uhr->start(10);
-}

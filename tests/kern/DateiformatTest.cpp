@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <tuple>
 
 #include "Fehler.h"
 #include "Graphen.h"
@@ -177,6 +179,131 @@ TEST(Graphdatei, ZeilenUeberBlockgrenzen) {
     const std::string Inhalt =
         "2\n" + std::string(Laenge, 'X') + "\n" + std::string(Laenge, '\r') + "Y\n-\n1\nXY\n";
     EXPECT_EQ(Lies(Inhalt), "XY|XY") << Laenge;
+  }
+}
+
+// Die deutsche Erläuterung unter einem Dateifehler sagt, was wo erwartet wurde und was dort
+// stand (gekürzt, Steuerzeichen sichtbar).
+std::string Erlaeuterung(const std::string& Inhalt) {
+  try {
+    TSpeicherquelle Quelle(Inhalt);
+    LiesGraphtext(Quelle);
+    return "kein Fehler";
+  } catch (const EInOutError& Fehler) {
+    return DeutscherText(Fehler.Hinweis);
+  }
+}
+
+class Dateihinweis : public testing::TestWithParam<TDateifall> {};
+
+TEST_P(Dateihinweis, SagtWasWoErwartetWurde) {
+  EXPECT_EQ(Erlaeuterung(GetParam().Inhalt), GetParam().Ergebnis);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Dateihinweis,
+    testing::Values(
+        TDateifall{"KnotenzahlFehlt", "vm\r\nA\r\n",
+                   "Die erste Zeile muss die Anzahl der Knoten nennen; gefunden: »vm«."},
+        TDateifall{"KnotenzahlNachLeerzeilen", "\r\n\r\n  q1\r\n",
+                   "Zeile 3 muss die Anzahl der Knoten nennen; gefunden: »q1«."},
+        TDateifall{"EinKnotenZuviel", "3\r\nA\r\nB\r\n" + Trenner + "\r\n1\r\nAB\r\n",
+                   "Zeile 6 muss nach der Trennzeile die Anzahl der Kanten nennen; gefunden: "
+                   "»AB«."},
+        TDateifall{"LangesWortGekuerzt", std::string(40, 'q') + "\n",
+                   "Die erste Zeile muss die Anzahl der Knoten nennen; gefunden: »" +
+                       std::string(20, 'q') + "…«."},
+        TDateifall{"SteuerzeichenSichtbar", "\xe4\x7f\x85\n",
+                   "Die erste Zeile muss die Anzahl der Knoten nennen; gefunden: »ä␡‹85›«."},
+        TDateifall{"ZuVieleKanten", "0\n-\n\n 200\n", "Die Anzahl steht in Zeile 4 der Datei."},
+        TDateifall{"LeereKnotenzeile", "\n3\nA\n\nC\n",
+                   "Zeile 2 nennt 3 Knoten; danach steht jeder auf einer eigenen Zeile, die nicht "
+                   "leer ist."},
+        TDateifall{"KeineKnotenzeile", "2\n",
+                   "Zeile 1 nennt 2 Knoten, danach folgt aber keine Zeile mehr."},
+        TDateifall{"EineKnotenzeile", "2\nA",
+                   "Zeile 1 nennt 2 Knoten, danach folgt aber nur eine Zeile."},
+        TDateifall{"DreiVonVierKanten", "1\nA\n-\n4\nAA\nAA\nAA\n",
+                   "Zeile 4 nennt 4 Kanten, danach folgen aber nur 3 Zeilen."}),
+    [](const testing::TestParamInfo<TDateifall>& I) { return std::string(I.param.Name); });
+
+// Läufe aus Leerraum vor einer Anzahl werden blockweise übersprungen. Jede Länge um die
+// Blockgrenzen und jede Art Leerraum muss genau an derselben Stelle enden und dieselben
+// Zeilen zählen wie Byte für Byte.
+using TLeerraum = std::tuple<std::size_t, std::string>;
+class Leerraum : public testing::TestWithParam<TLeerraum> {};
+
+TEST_P(Leerraum, EndetVorDemWortUndZaehltDieZeilen) {
+  const auto& [Laenge, Muster] = GetParam();
+  std::string Lauf;
+  for (std::size_t i = 0; i < Laenge; ++i)
+    Lauf += Muster[i % Muster.size()];
+  const auto Zeilen = 1 + std::count(Lauf.begin(), Lauf.end(), '\n');
+  EXPECT_EQ(Erlaeuterung(Lauf + "!x\n"),
+            (Zeilen == 1 ? "Die erste Zeile" : "Zeile " + std::to_string(Zeilen)) +
+                " muss die Anzahl der Knoten nennen; gefunden: »!x«.");
+  EXPECT_EQ(Lies(Lauf + "2\nA\nB\n-\n" + Lauf + "1\r\nAB"), "AB|AB");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Laengen, Leerraum,
+    testing::Combine(testing::Values(0, 1, 15, 16, 63, 64, 65, 4032, 4033, 65536, 65537, 300000),
+                     testing::Values(" "s, "\n"s, "\0"s, "\r\n"s, " \t\v\f\r\n\x01\x1f "s,
+                                     std::string(62, ' ') + "\r\n")));
+
+// Die Grenze des Leerraums: ' ' gehört dazu, alles darüber (auch Bytes ab 0x80) beginnt ein
+// Wort, und Strg-Z mitten im Leerraum beendet die Datei.
+TEST(Leerraum, GrenzenDesUeberspringens) {
+  const std::string Lauf(100, ' ');
+  EXPECT_EQ(Erlaeuterung(Lauf + "!\n"),
+            "Die erste Zeile muss die Anzahl der Knoten nennen; gefunden: »!«.");
+  EXPECT_EQ(Erlaeuterung(Lauf + "\x80\n"),
+            "Die erste Zeile muss die Anzahl der Knoten nennen; gefunden: »‹80›«.");
+  EXPECT_EQ(Erlaeuterung(Lauf + "\xff\n"),
+            "Die erste Zeile muss die Anzahl der Knoten nennen; gefunden: »ÿ«.");
+  EXPECT_EQ(Lies(std::string(70000, '\n') + "\x1a" + "1\nA\n"), "|");
+}
+
+// Eine Quelle, die zählt, wie oft gelesen wird, in kleinen Stücken.
+class TZaehlquelle : public TSpeicherquelle {
+ public:
+  using TSpeicherquelle::TSpeicherquelle;
+  std::size_t Lies(char* Ziel, std::size_t Max) override {
+    ++Aufrufe;
+    return TSpeicherquelle::Lies(Ziel, Max);
+  }
+  int Aufrufe = 0;
+};
+
+// Der Leser meldet nach jedem Block, wie weit er ist, und hört nach einem Abbruch sofort auf,
+// ohne noch einmal zu lesen.
+TEST(Leseverlauf, MeldetFortschrittUndHoertAufAbbruch) {
+  const std::string Inhalt = std::string(300000, ' ') + "1\nA\n-\n0\n";
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> Meldungen;
+  TLeseverlauf Verlauf;
+  Verlauf.Fortschritt = [&](std::uint64_t Gelesen, std::uint64_t Gesamt) {
+    Meldungen.emplace_back(Gelesen, Gesamt);
+  };
+  TZaehlquelle Ganz(Inhalt);
+  EXPECT_EQ(LiesGraphtext(Ganz, Verlauf).AnzKnoten, 1);
+  ASSERT_EQ(Meldungen.size(), static_cast<std::size_t>(Ganz.Aufrufe));
+  ASSERT_GE(Meldungen.size(), 5u);
+  for (std::size_t i = 1; i < Meldungen.size(); ++i)
+    EXPECT_GT(Meldungen[i].first, Meldungen[i - 1].first);
+  EXPECT_EQ(Meldungen.back(),
+            (std::pair<std::uint64_t, std::uint64_t>{Inhalt.size(), Inhalt.size()}));
+
+  for (const int AbbruchNach : {0, 2}) {
+    std::atomic<bool> Abbruch{AbbruchNach == 0};
+    TLeseverlauf Abbrechend;
+    Abbrechend.Abbruch = &Abbruch;
+    int Bloecke = 0;
+    Abbrechend.Fortschritt = [&](std::uint64_t, std::uint64_t) {
+      if (++Bloecke == AbbruchNach) Abbruch = true;
+    };
+    TZaehlquelle Teil(Inhalt);
+    EXPECT_THROW(LiesGraphtext(Teil, Abbrechend), ELesenAbgebrochen);
+    EXPECT_EQ(Teil.Aufrufe, AbbruchNach) << AbbruchNach;
   }
 }
 

@@ -1,6 +1,10 @@
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -14,6 +18,8 @@
 
 #include "Fehler.h"
 #include "Graphen.h"
+#include "Graphtext.h"
+#include "Systemdatei.h"
 
 namespace fs = std::filesystem;
 
@@ -111,6 +117,7 @@ struct TFehlerfall {
   std::function<fs::path(const fs::path& Ordner)> Pfad;
   int Code;
   std::string Meldung;
+  std::string Hinweisteil = {};  // was die deutsche Erläuterung darunter sagen muss
 };
 
 void PrintTo(const TFehlerfall& F, std::ostream* Aus) {
@@ -132,6 +139,9 @@ TEST_P(Dateifehler, CodeUndMeldung) {
   } catch (const EInOutError& Fehler) {
     EXPECT_EQ(Fehler.ErrorCode, F.Code);
     EXPECT_STREQ(Fehler.what(), F.Meldung.c_str());
+    const std::string Hinweis = DeutscherText(Fehler.Hinweis);
+    EXPECT_FALSE(Hinweis.empty());
+    EXPECT_NE(Hinweis.find(F.Hinweisteil), std::string::npos) << Hinweis;
   }
 }
 
@@ -139,29 +149,41 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, Dateifehler,
     testing::Values(
         TFehlerfall{"LadenFehlendeDatei", false, [](const fs::path& O) { return O / "fehlt.txt"; },
-                    2, "File not found"},
+                    2, "File not found", "gibt es keine Datei »fehlt.txt«"},
         TFehlerfall{"LadenFehlenderOrdner", false,
-                    [](const fs::path& O) { return O / "fehlt" / "g.txt"; }, 3, "Invalid filename"},
+                    [](const fs::path& O) { return O / "fehlt" / "g.txt"; }, 3, "Invalid filename",
+                    "fehlt« gibt es nicht"},
         TFehlerfall{"SpeichernFehlenderOrdner", true,
-                    [](const fs::path& O) { return O / "fehlt" / "g.txt"; }, 3, "Invalid filename"},
+                    [](const fs::path& O) { return O / "fehlt" / "g.txt"; }, 3, "Invalid filename",
+                    "fehlt« gibt es nicht"},
         TFehlerfall{"LadenOrdnerAlsDatei", false, [](const fs::path& O) { return O; }, 5,
-                    "File access denied"},
+                    "File access denied", "ist ein Ordner"},
         TFehlerfall{"SpeichernOrdnerAlsDatei", true, [](const fs::path& O) { return O; }, 5,
-                    "File access denied"},
+                    "File access denied", "ist ein Ordner"},
         TFehlerfall{"DateiAlsOrdner", false,
                     [](const fs::path& O) {
                       Schreibe(O / "datei", "");
                       return O / "datei" / "g.txt";
                     },
-                    3, "Invalid filename"},
+                    3, "Invalid filename", "wo ein Ordner stehen müsste"},
         TFehlerfall{"NameZuLang", true, [](const fs::path& O) { return O / std::string(300, 'n'); },
-                    36, "I/O error 36"},
+                    36, "I/O error 36", "zu lang (ENAMETOOLONG)"},
         TFehlerfall{"UngueltigeZahl", false,
                     [](const fs::path& O) {
                       Schreibe(O / "g.txt", "6x\r\n");
                       return O / "g.txt";
                     },
-                    106, "Invalid numeric input"}),
+                    106, "Invalid numeric input", "gefunden: »6x«"},
+        // Ein Lesefehler der Platte (EIO, 5) ist kein verweigerter Zugriff (auch 5).
+        TFehlerfall{"LadenEIO", false, [](const fs::path&) { return fs::path("/proc/self/mem"); },
+                    5, "I/O error 5", "Ein-/Ausgabefehler (EIO)"},
+        TFehlerfall{"VerweisImKreis", true,
+                    [](const fs::path& O) {
+                      fs::create_symlink("b", O / "a");
+                      fs::create_symlink("a", O / "b");
+                      return O / "a";
+                    },
+                    40, "I/O error 40", "im Kreis (ELOOP)"}),
     [](const testing::TestParamInfo<TFehlerfall>& I) { return std::string(I.param.Name); });
 
 TEST_F(Dateisystem, SchreibgeschuetzteDateiBleibtUnveraendert) {
@@ -219,7 +241,8 @@ TEST_F(Dateisystem, MisslungenesSpeichernErhaeltAlteDatei) {
   const TGraph Gross = Graph("ABCDEFGHIJ", std::vector<std::string>(100, "AJ"));
   const int Ergebnis = ImKind(
       [&] {
-        ::signal(SIGXFSZ, SIG_IGN);
+        ::signal(SIGXFSZ, SIG_DFL);
+        RichteDateizugriffEin();      // wie das Programm beim Start
         const rlimit Grenze{64, 64};  // kleiner als die neue Datei
         if (::setrlimit(RLIMIT_FSIZE, &Grenze) != 0) return Unbekannt;
         try {
@@ -259,10 +282,319 @@ TEST_F(Dateisystem, NeueDateiBekommtUeblicheRechte) {
                 fs::perms::others_read);
 }
 
-// Ein Gerät wird beschrieben, nicht ersetzt.
-TEST_F(Dateisystem, GeraetBleibtGeraet) {
-  Beispielgraph().Speichern("/dev/null");
-  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+// Ergebnis eines Aufrufs als Text: "0" bei Erfolg, sonst "Code: Meldung | Erläuterung".
+std::string Ergebnis(const std::function<void()>& Aufruf) {
+  try {
+    Aufruf();
+    return "0";
+  } catch (const EInOutError& Fehler) {
+    return std::to_string(Fehler.ErrorCode) + ": " + Fehler.what() + " | " +
+           DeutscherText(Fehler.Hinweis);
+  } catch (...) {
+    return "unbekannte Ausnahme";
+  }
 }
+
+// Wie Ergebnis, aber in einem Kindprozess, den nach Sekunden ein Alarm beendet: ein Aufruf,
+// der blockiert, lässt die Prüfung scheitern, statt sie anzuhalten.
+std::string ImKindMitFrist(const std::function<void()>& Aufruf, bool AlsNobody = false,
+                           unsigned Sekunden = 10) {
+  int Rohr[2];
+  if (::pipe(Rohr) != 0) return "keine Pipe";
+  const pid_t Kind = ::fork();
+  if (Kind == 0) {
+    ::close(Rohr[0]);
+    std::string Text = "kein Wechsel zu nobody";
+    if (!AlsNobody || ::geteuid() != 0 ||
+        (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0)) {
+      ::alarm(Sekunden);
+      Text = Ergebnis(Aufruf);
+    }
+    [[maybe_unused]] const ssize_t n = ::write(Rohr[1], Text.data(), Text.size());
+    ::_exit(0);
+  }
+  ::close(Rohr[1]);
+  std::string Text;
+  char Puffer[512];
+  for (ssize_t n; (n = ::read(Rohr[0], Puffer, sizeof Puffer)) > 0;)
+    Text.append(Puffer, static_cast<std::size_t>(n));
+  ::close(Rohr[0]);
+  int Status = 0;
+  ::waitpid(Kind, &Status, 0);
+  if (WIFSIGNALED(Status)) {
+    return WTERMSIG(Status) == SIGALRM ? "hängt" : "Signal " + std::to_string(WTERMSIG(Status));
+  }
+  return Text;
+}
+
+// Meldung bis " | " genau, von der Erläuterung nur das Kennzeichnende.
+void PruefeErgebnis(const std::string& Ist, const std::string& Meldung,
+                    const std::string& Hinweisteil) {
+  const std::size_t Trenner = Ist.find(" | ");
+  EXPECT_EQ(Ist.substr(0, Trenner), Meldung) << Ist;
+  if (!Hinweisteil.empty()) {
+    ASSERT_NE(Trenner, std::string::npos) << Ist;
+    EXPECT_NE(Ist.find(Hinweisteil, Trenner), std::string::npos) << Ist;
+  }
+}
+
+// Eine Kette aus Laenge Verweisen auf g.txt; der erste heißt v1.
+fs::path Verweiskette(const fs::path& Ordner, int Laenge) {
+  for (int i = Laenge; i >= 1; --i) {
+    const std::string Ziel = i == Laenge ? "g.txt" : "v" + std::to_string(i + 1);
+    fs::create_symlink(Ziel, Ordner / ("v" + std::to_string(i)));
+  }
+  return Ordner / "v1";
+}
+
+class Verweise : public Dateisystem, public testing::WithParamInterface<std::tuple<int, bool>> {};
+
+// Laden und Speichern folgen gleich vielen Verweisen (40, wie der Kern); eine längere Kette
+// lehnen beide mit demselben Fehler ab, und das Speichern berührt dann nichts.
+TEST_P(Verweise, GleicheGrenzeBeimLadenUndSpeichern) {
+  const auto [Laenge, Speichern] = GetParam();
+  Schreibe(Ordner / "g.txt", "0\r\n");
+  const fs::path Name = Verweiskette(Ordner, Laenge);
+  const std::string Ist = Ergebnis([&, Speichern = Speichern] {
+    if (Speichern) {
+      Beispielgraph().Speichern(Name);
+    } else {
+      TGraph().Laden(Name);
+    }
+  });
+  const bool Zulang = Laenge > 40;
+  PruefeErgebnis(Ist, Zulang ? "40: I/O error 40" : "0", Zulang ? "(ELOOP)" : "");
+  EXPECT_EQ(Inhalt(Ordner / "g.txt").size(), Speichern && !Zulang ? 88u : 3u);
+  for (int i = 1; i <= Laenge; ++i)
+    EXPECT_TRUE(fs::is_symlink(Ordner / ("v" + std::to_string(i)))) << i;
+  EXPECT_EQ(Eintraege().size(), static_cast<std::size_t>(Laenge) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ketten, Verweise,
+                         testing::Combine(testing::Values(1, 40, 41), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<int, bool>>& I) {
+                           return "Laenge" + std::to_string(std::get<0>(I.param)) +
+                                  (std::get<1>(I.param) ? "Speichern" : "Laden");
+                         });
+
+struct TSonderfall {
+  const char* Name;
+  // Legt das Ziel an; Leser bekommt ein offenes Leseende, wenn der Fall eines braucht.
+  std::function<std::string(const fs::path& Ordner, int& Leser)> Vorbereiten;
+  std::string Meldung;
+  std::string Hinweisteil;
+  mode_t ArtDanach = 0;  // was dort nach dem Speichern liegen muss; 0: nichts zu prüfen
+};
+
+void PrintTo(const TSonderfall& F, std::ostream* Aus) {
+  *Aus << F.Name;
+}
+
+std::string Fifo(const fs::path& Ordner) {
+  const fs::path Name = Ordner / "fifo";
+  return ::mkfifo(Name.c_str(), 0666) == 0 ? Name.string() : "mkfifo misslang";
+}
+
+std::string Socket(const fs::path& Ordner) {
+  const fs::path Name = Ordner / "socket";
+  sockaddr_un Adresse{};
+  Adresse.sun_family = AF_UNIX;
+  std::strncpy(Adresse.sun_path, Name.c_str(), sizeof Adresse.sun_path - 1);
+  const int Fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ::bind(Fd, reinterpret_cast<const sockaddr*>(&Adresse), sizeof Adresse);
+  ::close(Fd);
+  return Name.string();
+}
+
+// Ein Rohr, dessen Leseende beim Leser bleibt; das Ziel ist sein Schreibende über /proc.
+std::string Rohr(int& Leser, const char* Muster, bool LeserSchliessen) {
+  int Enden[2];
+  // Das Leseende blockiert nicht: kam nichts an, scheitert die Prüfung, statt zu warten.
+  if (::pipe2(Enden, O_NONBLOCK) != 0) return "pipe misslang";
+  Leser = Enden[0];
+  if (LeserSchliessen) {
+    ::close(Leser);
+    Leser = -1;
+  }
+  return Muster + std::to_string(Enden[1]);
+}
+
+class Sonderdateien : public Dateisystem, public testing::WithParamInterface<TSonderfall> {
+ protected:
+  void TearDown() override {
+    if (Leser >= 0) ::close(Leser);
+    Dateisystem::TearDown();
+  }
+  int Leser = -1;
+};
+
+using SonderdateiLaden = Sonderdateien;
+
+// Öffnen verlangt eine gewöhnliche Datei: ein Gerät oder eine Pipe wird sofort abgelehnt,
+// mit einer Meldung, die sagt, was dort liegt, und nie gelesen (/dev/zero endet nie, eine
+// Pipe ohne Schreiber hielte schon das Öffnen an).
+TEST_P(SonderdateiLaden, WirdSofortAbgelehnt) {
+  const TSonderfall& F = GetParam();
+  const std::string Name = F.Vorbereiten(Ordner, Leser);
+  std::string Meldung = F.Meldung;
+  if (const auto Stelle = Meldung.find("%1"); Stelle != std::string::npos) {
+    Meldung.replace(Stelle, 2, Name);
+  }
+  PruefeErgebnis(ImKindMitFrist([&] { TGraph().Laden(Name); }), Meldung, F.Hinweisteil);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, SonderdateiLaden,
+    testing::Values(
+        TSonderfall{"DevZero", [](const fs::path&, int&) { return std::string("/dev/zero"); },
+                    "203: »%1« ist ein Gerät und keine Datei", "nie enden"},
+        TSonderfall{"DevNull", [](const fs::path&, int&) { return std::string("/dev/null"); },
+                    "203: »%1« ist ein Gerät und keine Datei", "gewöhnliche Dateien"},
+        TSonderfall{"FifoOhneSchreiber", [](const fs::path& O, int&) { return Fifo(O); },
+                    "203: »%1« ist eine benannte Pipe und keine Datei", "blockieren"},
+        TSonderfall{"VerweisAufFifo",
+                    [](const fs::path& O, int&) {
+                      Fifo(O);
+                      fs::create_symlink("fifo", O / "g.txt");
+                      return (O / "g.txt").string();
+                    },
+                    "203: »%1« ist eine benannte Pipe und keine Datei", "blockieren"},
+        TSonderfall{"Socket", [](const fs::path& O, int&) { return Socket(O); },
+                    "203: »%1« ist ein Socket und keine Datei", "gewöhnliche Dateien"},
+        TSonderfall{"Rohr",
+                    [](const fs::path&, int& L) { return Rohr(L, "/proc/self/fd/", false); },
+                    "203: »%1« ist eine benannte Pipe und keine Datei", "blockieren"}),
+    [](const testing::TestParamInfo<TSonderfall>& I) { return std::string(I.param.Name); });
+
+using SonderdateiSpeichern = Sonderdateien;
+
+// Geräte und Pipes werden direkt beschrieben, nie ersetzt, und ohne je zu blockieren. Die
+// Ziele liegen im eigenen Ordner der Prüfung: ein Fehler benennt nie /dev/null um.
+TEST_P(SonderdateiSpeichern, DirektUndOhneWarten) {
+  const TSonderfall& F = GetParam();
+  const std::string Name = F.Vorbereiten(Ordner, Leser);
+  if (Name.rfind("übersprungen", 0) == 0) GTEST_SKIP() << Name;
+  PruefeErgebnis(ImKindMitFrist([&] { Beispielgraph().Speichern(Name); }), F.Meldung,
+                 F.Hinweisteil);
+  if (Leser >= 0 && F.Meldung == "0") {
+    std::string Gelesen(200, '\0');
+    const ssize_t n = ::read(Leser, Gelesen.data(), Gelesen.size());
+    EXPECT_EQ(n, 88);
+  }
+  if (F.ArtDanach != 0) {
+    struct stat St {};
+    ASSERT_EQ(::lstat(Name.c_str(), &St), 0);
+    EXPECT_EQ(St.st_mode & S_IFMT, F.ArtDanach);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, SonderdateiSpeichern,
+    testing::Values(
+        TSonderfall{"FifoMitLeser",
+                    [](const fs::path& O, int& L) {
+                      const std::string Name = Fifo(O);
+                      L = ::open(Name.c_str(), O_RDONLY | O_NONBLOCK);
+                      return Name;
+                    },
+                    "0", "", S_IFIFO},
+        TSonderfall{"FifoOhneLeser", [](const fs::path& O, int&) { return Fifo(O); },
+                    "6: I/O error 6", "kein Gegenüber (ENXIO)", S_IFIFO},
+        TSonderfall{"RohrUeberProc",
+                    [](const fs::path&, int& L) { return Rohr(L, "/proc/self/fd/", false); }, "0",
+                    ""},
+        TSonderfall{"RohrUeberDevFd",
+                    [](const fs::path&, int& L) { return Rohr(L, "/dev/fd/", false); }, "0", ""},
+        // Ohne Leser endete das Programm sonst durch SIGPIPE.
+        TSonderfall{"RohrOhneLeser",
+                    [](const fs::path&, int& L) { return Rohr(L, "/proc/self/fd/", true); },
+                    "32: I/O error 32", "die Pipe geschlossen (EPIPE)"},
+        TSonderfall{"Socket", [](const fs::path& O, int&) { return Socket(O); },
+                    "105: I/O error 105", "ist ein Socket", S_IFSOCK},
+        // Ein eigenes Nullgerät im Ordner der Prüfung, wenn der Verwalter eines anlegen darf.
+        TSonderfall{"Zeichengeraet",
+                    [](const fs::path& O, int&) {
+                      const fs::path Name = O / "null";
+                      if (::mknod(Name.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
+                        return std::string("übersprungen: mknod darf hier kein Gerät anlegen");
+                      }
+                      return Name.string();
+                    },
+                    "0", "", S_IFCHR}),
+    [](const testing::TestParamInfo<TSonderfall>& I) { return std::string(I.param.Name); });
+
+// Speichern über /dev/stdout, wenn die Ausgabe eine Pipe ist: der Verweis führt zu
+// "pipe:[N]", das kein Pfad ist; geschrieben wird trotzdem, wie in eine benannte Pipe.
+TEST_F(Dateisystem, StandardausgabeAlsPipe) {
+  int Enden[2];
+  ASSERT_EQ(::pipe(Enden), 0);
+  const std::string Ist = ImKindMitFrist([&] {
+    ::dup2(Enden[1], 1);
+    Beispielgraph().Speichern("/dev/stdout");
+  });
+  ::close(Enden[1]);
+  std::string Gelesen(200, '\0');
+  const ssize_t n = ::read(Enden[0], Gelesen.data(), Gelesen.size());
+  ::close(Enden[0]);
+  EXPECT_EQ(Ist, "0");
+  EXPECT_EQ(n, 88);
+}
+
+struct TKlassenablage {
+  const char* Name;
+  fs::perms Rechte;  // der vorhandenen Datei; none: es gibt keine
+  std::string Meldung;
+  std::string Hinweisteil;
+};
+
+void PrintTo(const TKlassenablage& F, std::ostream* Aus) {
+  *Aus << F.Name;
+}
+
+class Klassenablage : public Dateisystem, public testing::WithParamInterface<TKlassenablage> {};
+
+// Ein Ordner, in dem nobody keine Dateien anlegen, eine vorhandene aber ändern darf: dann
+// wird die Datei an Ort und Stelle überschrieben, und nur dann.
+TEST_P(Klassenablage, SchreibtNurEineBeschreibbareDateiDirekt) {
+  const TKlassenablage& F = GetParam();
+  const fs::path Name = Ordner / "g.txt";
+  ino_t Knoten = 0;
+  if (F.Rechte != fs::perms::none) {
+    Schreibe(Name, "alter Inhalt");
+    fs::permissions(Name, F.Rechte);
+    struct stat St {};
+    ASSERT_EQ(::stat(Name.c_str(), &St), 0);
+    Knoten = St.st_ino;
+  }
+  fs::permissions(Ordner, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+  const std::string Ist = ImKindMitFrist([&] { Beispielgraph().Speichern(Name); }, true);
+  if (Ist == "kein Wechsel zu nobody") GTEST_SKIP() << "Wechsel zu nobody misslang";
+  PruefeErgebnis(Ist, F.Meldung, F.Hinweisteil);
+  if (F.Rechte == fs::perms::none) {
+    EXPECT_TRUE(Eintraege().empty());
+    return;
+  }
+  EXPECT_EQ(Eintraege(), std::vector<std::string>{"g.txt"});
+  EXPECT_EQ(Inhalt(Name), F.Meldung == "0" ? Graphtext(Beispielgraph()) : "alter Inhalt");
+  struct stat St {};
+  ASSERT_EQ(::stat(Name.c_str(), &St), 0);
+  EXPECT_EQ(St.st_ino, Knoten);  // dieselbe Datei, kein Ersatz
+  EXPECT_EQ(fs::status(Name).permissions(), F.Rechte);
+}
+
+const fs::perms AlleLesen = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Klassenablage,
+    testing::Values(TKlassenablage{"BeschreibbareDatei",
+                                   AlleLesen | fs::perms::owner_write | fs::perms::group_write |
+                                       fs::perms::others_write,
+                                   "0", ""},
+                    TKlassenablage{"SchreibgeschuetzteDatei", AlleLesen, "5: File access denied",
+                                   "ist schreibgeschützt"},
+                    TKlassenablage{"NeueDatei", fs::perms::none, "5: File access denied",
+                                   "dürfen Sie keine neuen Dateien anlegen"}),
+    [](const testing::TestParamInfo<TKlassenablage>& I) { return std::string(I.param.Name); });
 
 }  // namespace

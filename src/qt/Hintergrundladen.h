@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "Graphtext.h"
+#include "U_Graph.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// Zeigt ein langes Lesen ("Lese datei.txt … 1,2 GB von 2,0 GB") und lässt es abbrechen.
+class TLadefenster : public QDialog {
+  Q_OBJECT
+
+ public:
+  TLadefenster(const QString& Dateiname, QWidget* Eltern);
+
+  void Zeige(std::uint64_t Gelesen, std::uint64_t Gesamt);
+  // Gesamt 0: die Größe ist unbekannt.
+  static QString Lesetext(const QString& Dateiname, std::uint64_t Gelesen, std::uint64_t Gesamt);
+
+ signals:
+  void Abgebrochen();
+
+ protected:
+  // Esc und das Schließen des Fensters brechen ab wie der Knopf.
+  void reject() override;
+
+ private:
+  QString Name;
+  QLabel* Text;
+  QProgressBar* Balken;
+  QPushButton* Abbrechen;
+};
+
+// Wie lange ein Lesen ohne Ladefenster bleibt.
+constexpr int LadefensterNachMs = 300;
+
+// Führt Laden in einem eigenen Faden aus. Das Fenster zeichnet sich weiter und lässt sich
+// bewegen, nimmt aber keine Eingaben an, so beginnt kein zweiter Befehl; nach 300 ms erscheint
+// das Ladefenster. Gibt den Graphen zurück, nichts nach einem Abbruch; ein Fehler des Ladens
+// wird hier, im Faden des Fensters, erneut geworfen.
+std::optional<TGraph> LadeImHintergrund(QWidget* Fenster, const QString& Dateiname,
+                                        const std::function<TGraph(const TLeseverlauf&)>& Laden);

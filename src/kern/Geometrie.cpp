@@ -1,5 +1,7 @@
 #include "Geometrie.h"
 
+#include "Zeichen.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -15,7 +17,7 @@ constexpr double Stuetzanteil = 0.3915;
 // Die Mitte einer solchen Kurve liegt um 3/4 des seitlichen Stützversatzes neben der Geraden.
 constexpr double Mittenanteil = 0.75 * Stuetzanteil;
 constexpr double GroessteBiegung = 70;  // Grad; darüber laufen die Bögen aus dem Bild
-constexpr double Rand = 3.4;            // Knotenradien zwischen Kreis und Flächenrand
+constexpr double Rand = 2.3;            // Knotenradien zwischen Kreis und Flächenrand
 constexpr double Endeabstand = 2.4;     // Knotenradien zwischen Kreis und losen Enden
 constexpr double Schlingenweite = 3.3;  // Radien bis zu den Stützpunkten einer Schlinge
 constexpr double Schlingenoeffnung = 28;
@@ -122,13 +124,25 @@ void Umdrehen(TLinie& L) {
   L.Biegung = -L.Biegung;
 }
 
-// Richtung, in der eine Linie den Endpunkt verlässt.
-std::vector<double> Abgaenge(const std::vector<TLinie>& Linien, TEndpunkt E) {
+// Richtungen, in denen Linien den Endpunkt verlassen, gemessen dort, wo sie im Abstand aus
+// dem Knoten treten: ein stark gebogener kurzer Bogen beginnt steil, läuft aber woandershin.
+std::vector<double> Abgaenge(const std::vector<TLinie>& Linien, TEndpunkt E, double Abstand) {
   std::vector<double> R;
   for (const TLinie& L : Linien) {
-    if (L.Art == TLinienart::Schlinge) continue;
-    if (L.Von == E && Laenge(L.P3 - L.P0) > 1e-9) R.push_back(Winkel(L.P1 - L.P0));
-    if (L.Nach == E && Laenge(L.P3 - L.P0) > 1e-9) R.push_back(Winkel(L.P2 - L.P3));
+    if (L.Art == TLinienart::Schlinge || Laenge(L.P3 - L.P0) < 1e-9) continue;
+    for (const bool Anfang : {true, false}) {
+      if (!((Anfang ? L.Von : L.Nach) == E)) continue;
+      const TPunkt Ort = Anfang ? L.P0 : L.P3;
+      TPunkt Weiter = Anfang ? L.P3 : L.P0;
+      for (int s = 1; s <= 32; ++s) {
+        const TPunkt P = Kurvenpunkt(L, Anfang ? s / 32.0 : 1 - s / 32.0);
+        if (Laenge(P - Ort) >= Abstand) {
+          Weiter = P;
+          break;
+        }
+      }
+      R.push_back(Winkel(Weiter - Ort));
+    }
   }
   return R;
 }
@@ -142,7 +156,7 @@ double NachAussen(TPunkt Ort, TPunkt Mitte) {
 // ineinander geschachtelt, die innersten kleiner.
 void LegeSchlingen(std::vector<TLinie>& Linien, const std::vector<std::size_t>& Schlingen,
                    TEndpunkt E, TPunkt Ort, double Radius, TPunkt Mitte) {
-  const TLuecke L = WeitesteLuecke(Abgaenge(Linien, E), NachAussen(Ort, Mitte));
+  const TLuecke L = WeitesteLuecke(Abgaenge(Linien, E, 1.5 * Radius), NachAussen(Ort, Mitte));
   const int n = static_cast<int>(Schlingen.size());
   const double Nutzbar = L.Weite >= 360 ? 360 : std::max(0.0, L.Weite - 24);
   const int Spalten =
@@ -168,7 +182,7 @@ void LegeSchlingen(std::vector<TLinie>& Linien, const std::vector<std::size_t>& 
 // Die Gradzahl in die freieste Richtung, nach Linien und Schlingen.
 TPunkt Gradort(const std::vector<TLinie>& Linien, TEndpunkt E, TPunkt Ort, double Abstand,
                TPunkt Mitte) {
-  std::vector<double> R = Abgaenge(Linien, E);
+  std::vector<double> R = Abgaenge(Linien, E, Abstand);
   for (const TLinie& L : Linien) {
     if (L.Art != TLinienart::Schlinge || !(L.Von == E)) continue;
     for (double d : {-L.Oeffnung - 12, 0.0, L.Oeffnung + 12})
@@ -290,6 +304,25 @@ std::vector<std::size_t> TGeometrie::LinienDerKante(int Kante) const {
   return Ergebnis;
 }
 
+bool IstKuerzel(char Zeichen) {
+  const auto c = static_cast<unsigned char>(Zeichen);
+  return c < 0x20 || c == 0x7F || c == 0xA0 || c == 0xAD;
+}
+
+std::string Bildzeichen(char Zeichen) {
+  static constexpr const char* Kuerzel[] = {"NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL",
+                                            "BS",  "HT",  "LF",  "VT",  "FF",  "CR",  "SO",  "SI",
+                                            "DLE", "DC1", "DC2", "DC3", "DC4", "NAK", "SYN", "ETB",
+                                            "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
+  const auto c = static_cast<unsigned char>(Zeichen);
+  if (c < 0x20) return Kuerzel[c];
+  if (c == 0x7F) return "DEL";
+  if (c == 0xA0) return "NBSP";
+  if (c == 0xAD) return "SHY";
+  if (c == ' ') return "\u2423";
+  return Anzeigezeichen(Zeichen);
+}
+
 std::array<int, 256> Grade(const TGraph& G) {
   std::array<int, 256> Grad{};
   for (int k = 1; k <= G.AnzKanten; ++k) {
@@ -303,52 +336,19 @@ double Knotenradius(const TRechteck& Flaeche) {
   return std::clamp(0.055 * std::min(Flaeche.Breite, Flaeche.Hoehe), 8.0, 40.0);
 }
 
-TGeometrie BerechneGeometrie(const TGraph& G, const TLage& Lage, const TRechteck& Flaeche,
-                             double Radius) {
+namespace {
+
+// Legt alles bei gegebenem Maßstab: Knoten, lose Enden, Linien, Schlingen, Gradzahlen.
+TGeometrie Lege(const TGraph& G, const std::vector<TPunkt>& Orte, const TRechteck& Flaeche,
+                double Radius, TPunkt Mitte, double Massstab) {
   TGeometrie Geo;
   Geo.Flaeche = Flaeche;
   Geo.Knotenradius = Radius;
   Geo.Enderadius = 0.7 * Radius;
+  Geo.Mitte = Mitte;
+  Geo.Massstab = Massstab;
   const int n = G.AnzKnoten;
   const std::array<int, 256> Grad = Grade(G);
-
-  // Maßstab: der Kreis füllt die Fläche bis auf den Rand; liegen gezogene Knoten außerhalb,
-  // wird alles so verkleinert, dass sie hineinpassen.
-  const TPunkt FlaechenMitte{Flaeche.x + Flaeche.Breite / 2, Flaeche.y + Flaeche.Hoehe / 2};
-  // Schlingen an losen Enden ragen über den Ring der Enden hinaus.
-  bool EndeMitSchlinge = false;
-  for (int k = 1; k <= G.AnzKanten; ++k) {
-    const char c = G.Kanten[k].Knoten1;
-    bool Knoten = false;
-    for (int i = 1; i <= n; ++i)
-      Knoten = Knoten || G.Knoten[i] == c;
-    EndeMitSchlinge = EndeMitSchlinge || (c == G.Kanten[k].Knoten2 && !Knoten);
-  }
-  const double Randbreite = (EndeMitSchlinge ? Rand + 0.8 : Rand) * Radius;
-  const double Sx = std::max(Flaeche.Breite / 2 - Randbreite, Radius);
-  const double Sy = std::max(Flaeche.Hoehe / 2 - Randbreite, Radius);
-  const double S0 = std::min(Sx, Sy);
-  std::vector<TPunkt> Orte;
-  double MinX = -1;
-  double MaxX = 1;
-  double MinY = -1;
-  double MaxY = 1;
-  for (int i = 1; i <= n; ++i) {
-    const TPunkt P = Ort(Lage, G, i);
-    Orte.push_back(P);
-    MinX = std::min(MinX, P.x);
-    MaxX = std::max(MaxX, P.x);
-    MinY = std::min(MinY, P.y);
-    MaxY = std::max(MaxY, P.y);
-  }
-  const bool Passt =
-      std::max(-MinX, MaxX) * S0 <= Sx + 1e-9 && std::max(-MinY, MaxY) * S0 <= Sy + 1e-9;
-  Geo.Massstab = S0;
-  Geo.Mitte = FlaechenMitte;
-  if (!Passt) {
-    Geo.Massstab = std::min({S0, 2 * Sx / (MaxX - MinX), 2 * Sy / (MaxY - MinY)});
-    Geo.Mitte = FlaechenMitte - TPunkt{(MinX + MaxX) / 2, (MinY + MaxY) / 2} * Geo.Massstab;
-  }
   double Kreis = Geo.Massstab;
   for (int i = 1; i <= n; ++i) {
     const TPunkt P = Geo.AlsBildpunkt(Orte[static_cast<std::size_t>(i - 1)]);
@@ -485,11 +485,85 @@ TGeometrie BerechneGeometrie(const TGraph& G, const TLage& Lage, const TRechteck
   }
 
   for (TKnotenort& K : Geo.Knoten)
-    K.Gradort = Gradort(Geo.Linien, {K.Platz, 0}, K.Mitte, 1.55 * Radius, Geo.Mitte);
+    K.Gradort = Gradort(Geo.Linien, {K.Platz, 0}, K.Mitte, 1.7 * Radius, Geo.Mitte);
   for (std::size_t e = 0; e < m; ++e) {
     TEndeort& E = Geo.Enden[e];
     E.Gradort = Gradort(Geo.Linien, {0, static_cast<int>(e) + 1}, E.Mitte,
                         Geo.Enderadius + 0.55 * Radius, Geo.Mitte);
+  }
+  return Geo;
+}
+
+// Was über die Fläche hinausragt: Knoten und Marken samt Gradzahl, Linien samt den Nummern, die
+// neben ihnen stehen können. So ändert ein gezeigtes Ergebnis den Maßstab nicht.
+double Ueberstand(const TGeometrie& Geo) {
+  const TRechteck& F = Geo.Flaeche;
+  double Hinaus = -1e300;
+  const auto Pruefe = [&](TPunkt P, double Radius) {
+    Hinaus = std::max({Hinaus, F.x - (P.x - Radius), (P.x + Radius) - (F.x + F.Breite),
+                       F.y - (P.y - Radius), (P.y + Radius) - (F.y + F.Hoehe)});
+  };
+  const double r = Geo.Knotenradius;
+  for (const TKnotenort& K : Geo.Knoten) {
+    Pruefe(K.Mitte, r);
+    Pruefe(K.Gradort, 0.45 * r);
+  }
+  for (const TEndeort& E : Geo.Enden) {
+    Pruefe(E.Mitte, Geo.Enderadius);
+    Pruefe(E.Gradort, 0.45 * r);
+  }
+  for (const TLinie& L : Geo.Linien) {
+    if (L.Art == TLinienart::Gerade) continue;
+    for (int s = 1; s < 8; ++s)
+      Pruefe(Kurvenpunkt(L, s / 8.0), 0.1 * r);
+    Pruefe(Beschriftungsort(L, 0.5, 0.8 * r), 0.5 * r);
+  }
+  return Hinaus;
+}
+
+}  // namespace
+
+TGeometrie BerechneGeometrie(const TGraph& G, const TLage& Lage, const TRechteck& Flaeche,
+                             double Radius) {
+  const int n = G.AnzKnoten;
+  // Maßstab: der Kreis füllt die Fläche bis auf den Rand; liegen gezogene Knoten außerhalb,
+  // wird alles so verkleinert, dass sie hineinpassen.
+  const TPunkt FlaechenMitte{Flaeche.x + Flaeche.Breite / 2, Flaeche.y + Flaeche.Hoehe / 2};
+  const double Randbreite = Rand * Radius;
+  const double Sx = std::max(Flaeche.Breite / 2 - Randbreite, Radius);
+  const double Sy = std::max(Flaeche.Hoehe / 2 - Randbreite, Radius);
+  const double S0 = std::min(Sx, Sy);
+  std::vector<TPunkt> Orte;
+  double MinX = -1;
+  double MaxX = 1;
+  double MinY = -1;
+  double MaxY = 1;
+  for (int i = 1; i <= n; ++i) {
+    const TPunkt P = Ort(Lage, G, i);
+    Orte.push_back(P);
+    MinX = std::min(MinX, P.x);
+    MaxX = std::max(MaxX, P.x);
+    MinY = std::min(MinY, P.y);
+    MaxY = std::max(MaxY, P.y);
+  }
+  const bool Passt =
+      std::max(-MinX, MaxX) * S0 <= Sx + 1e-9 && std::max(-MinY, MaxY) * S0 <= Sy + 1e-9;
+  double Massstab = S0;
+  TPunkt Mitte = FlaechenMitte;
+  if (!Passt) {
+    Massstab = std::min({S0, 2 * Sx / (MaxX - MinX), 2 * Sy / (MaxY - MinY)});
+    Mitte = FlaechenMitte - TPunkt{(MinX + MaxX) / 2, (MinY + MaxY) / 2} * Massstab;
+  }
+  // Der Rand reicht für Knoten und Gradzahlen; ragen Schlingen, Bögen oder lose Enden hinaus,
+  // wird der Maßstab um den Überstand kleiner, bis alles passt.
+  TGeometrie Geo = Lege(G, Orte, Flaeche, Radius, Mitte, Massstab);
+  for (int Versuch = 0; Versuch < 6; ++Versuch) {
+    const double Hinaus = Ueberstand(Geo);
+    if (Hinaus <= 0.01 * Radius || Massstab <= Radius) break;
+    const double Neu = std::max(Radius, Massstab - 1.05 * Hinaus);
+    Mitte = FlaechenMitte + (Mitte - FlaechenMitte) * (Neu / Massstab);
+    Massstab = Neu;
+    Geo = Lege(G, Orte, Flaeche, Radius, Mitte, Massstab);
   }
   return Geo;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Bildzustand.h"
@@ -107,6 +108,13 @@ struct TGeometrie {
   // Die Linien einer Kantenzeile (Indizes in Linien).
   [[nodiscard]] std::vector<std::size_t> LinienDerKante(int Kante) const;
 };
+
+// Die Beschriftung eines Knotens oder losen Endes (UTF-8). Wie Anzeigezeichen, aber ohne
+// Sinnbilder, die kaum eine Schrift hat: Steuerzeichen als Kürzel (NUL, HT, LF, DEL, ...),
+// geschütztes Leerzeichen und weiches Trennzeichen als NBSP und SHY, das Leerzeichen als ␣.
+std::string Bildzeichen(char Zeichen);
+// Ist die Beschriftung ein Kürzel aus mehreren Buchstaben (dann kleiner gesetzt)?
+bool IstKuerzel(char Zeichen);
 
 // Grad je Zeichen, wie der Eulerkreis zählt: jedes Kantenende zählt, eine Schlinge zweimal.
 std::array<int, 256> Grade(const TGraph& G);

@@ -29,7 +29,7 @@ std::string Winkelzahl(double Wert) {
 
 std::string Hex(unsigned Code, int Stellen) {
   char Puffer[16];
-  std::snprintf(Puffer, sizeof Puffer, "%0*x", Stellen, Code);
+  std::snprintf(Puffer, sizeof Puffer, "%0*X", Stellen, Code);
   return Puffer;
 }
 
@@ -63,13 +63,15 @@ std::string TexCodepunkt(char32_t c, bool LeerzeichenSichtbar) {
     default:
       break;
   }
-  // Steuerzeichen und Unsichtbares so, wie TeX selbst sie schreibt.
-  if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0xA0) || c == 0xAD) {
-    return "\\texttt{\\textasciicircum\\textasciicircum{}" + Hex(static_cast<unsigned>(c), 2) + "}";
+  // Steuerzeichen und Unsichtbares als Kürzel, wie das Bild sie zeigt.
+  if (c < 0x20 || c == 0x7F || c == 0xA0 || c == 0xAD) {
+    return "{\\scriptsize " + Bildzeichen(static_cast<char>(c)) + "}";
   }
-  // Die Sinnbilder der Steuerzeichen, wie das Bild sie zeigt.
+  if (c >= 0x80 && c <= 0x9F) return Utf8(0x2039) + Hex(static_cast<unsigned>(c), 2) + Utf8(0x203A);
+  // Die Sinnbilder aus Anzeigetext werden wieder zu ihren Zeichen.
   if (c >= 0x2400 && c <= 0x241F) return TexCodepunkt(c - 0x2400, true);
   if (c == 0x2421) return TexCodepunkt(0x7F, true);
+  if (c == 0x2423) return "\\textvisiblespace{}";
   if (c < 0x80) return std::string(1, static_cast<char>(c));
   // Latin-1 und die Satzzeichen, die T1 und inputenc kennen; alles andere als Code.
   constexpr char32_t Bekannt[] = {0x2013, 0x2014, 0x2018, 0x2019, 0x201A, 0x201C,

@@ -105,6 +105,10 @@ struct TTexfall {
   const char* Erwartet;
 };
 
+void PrintTo(const TTexfall& F, std::ostream* Aus) {
+  *Aus << "Zeichen " << static_cast<int>(static_cast<unsigned char>(F.Zeichen));
+}
+
 class TexZeichenFall : public testing::TestWithParam<TTexfall> {};
 
 TEST_P(TexZeichenFall, SonderzeichenMaskiertLatin1AlsUtf8) {
@@ -118,14 +122,16 @@ INSTANTIATE_TEST_SUITE_P(
                     TTexfall{'{', "\\{"}, TTexfall{'}', "\\}"}, TTexfall{'\\', "\\textbackslash{}"},
                     TTexfall{'~', "\\textasciitilde{}"}, TTexfall{'^', "\\textasciicircum{}"},
                     TTexfall{'-', "-{}"}, TTexfall{' ', "\\textvisiblespace{}"},
-                    TTexfall{'\t', "\\texttt{\\textasciicircum\\textasciicircum{}09}"},
+                    TTexfall{'\t', "{\\scriptsize HT}"}, TTexfall{'\0', "{\\scriptsize NUL}"},
                     TTexfall{'\xc4', "\xc3\x84"}, TTexfall{'\xdf', "\xc3\x9f"},
-                    TTexfall{'\xa0', "\\texttt{\\textasciicircum\\textasciicircum{}a0}"}));
+                    TTexfall{'\xa0', "{\\scriptsize NBSP}"},
+                    TTexfall{'\x85',
+                             "\xe2\x80\xb9"
+                             "85\xe2\x80\xba"}));
 
 TEST(Tikz, TextMitSinnbildernUndFremdenZeichen) {
   // Ein Sinnbild (U+2409) wird wieder zum Steuerzeichen, Unbekanntes zum Code.
-  EXPECT_EQ(TexText("a b\xe2\x90\x89\xe2\x82\xac"),
-            "a b\\texttt{\\textasciicircum\\textasciicircum{}09}\\texttt{[U+20ac]}");
+  EXPECT_EQ(TexText("a b\xe2\x90\x89\xe2\x82\xac"), "a b{\\scriptsize HT}\\texttt{[U+20AC]}");
 }
 
 }  // namespace

@@ -5,16 +5,21 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSplitter>
 #include <memory>
+#include <optional>
 
 #include "Analyse.h"
 #include "U_Graph.h"
 #include "qt/Anzeige.h"
+#include "qt/Bildsteuerung.h"
 #include "qt/Dateidialog.h"
 #include "qt/Gitter.h"
+#include "qt/Graphbild.h"
 #include "qt/Memo.h"
 
-// Das Hauptfenster: zwei Listen, die Matrix und das Menü. Der Graph lebt nur in den Listen.
+// Das Hauptfenster: zwei Listen, die Matrix, das Bild und das Menü. Der Graph lebt nur in den
+// Listen; das Bild zeigt ihn und bearbeitet ihn über sie.
 class TForm1 : public QMainWindow {
   Q_OBJECT
 
@@ -55,6 +60,10 @@ class TForm1 : public QMainWindow {
   QAction* MI_Ueber;
   TDateiDialog* OD;
   TDateiDialog* SD;
+  TGraphbild* PB_Graph;
+  QSplitter* SP_Haupt;  // Listen und Gitter | Bild
+  QSplitter* SP_Links;  // Listen | Gitter
+  TBildsteuerung* Bildsteuerung;
 
   // Baut einen neuen Graphen aus den Listen; wirft EGraphFehler, wenn sie ihn nicht ergeben.
   std::unique_ptr<TGraph> LiesGraph() const;
@@ -89,10 +98,16 @@ class TForm1 : public QMainWindow {
   // Alle Befehle laufen hierüber, so erreicht jeder Fehler die Fehlermeldung.
   void Verbinde(QAction* Befehl, void (TForm1::*Behandlung)());
   void ZeigeText(const QString& Text);
+  // Graut das Gitter, sobald die Listen einen anderen Graphen ergeben als den seiner Matrix.
+  void PruefeGitter();
+  void showEvent(QShowEvent* E) override;
   // Das Muster aller Befehle: Graph aus den Listen, eine Analyse, das Ergebnis zeigen.
   void FuehreAus(TAnalyseart Art);
 
   TAnzeige& Anzeige;
+  std::optional<TGraph> Matrixgraph;  // der Graph, dessen Matrix im Gitter steht
+  TDateiwahl Bildwahl;
+  bool Gezeigt = false;
 };
 
 extern TForm1* Form1;

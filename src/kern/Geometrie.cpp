@@ -594,6 +594,31 @@ TPunkt Beschriftungsort(const TLinie& L, double t, double Abstand) {
   return P + Rechts * (L.Biegung < 0 ? -Abstand : Abstand);
 }
 
+namespace {
+
+// Die Kurve als Streckenzug, für Abstände.
+std::vector<TPunkt> Streckenzug(const TLinie& L, int Teile) {
+  std::vector<TPunkt> Z;
+  for (int s = 0; s <= Teile; ++s)
+    Z.push_back(Kurvenpunkt(L, static_cast<double>(s) / Teile));
+  return Z;
+}
+
+double Abstand(const std::vector<TPunkt>& Zug, TPunkt P) {
+  double Bester = 1e300;
+  for (std::size_t i = 1; i < Zug.size(); ++i) {
+    const TPunkt a = Zug[i - 1];
+    const TPunkt d = Zug[i] - a;
+    const double q = d.x * d.x + d.y * d.y;
+    const double t =
+        q > 0 ? std::clamp(((P.x - a.x) * d.x + (P.y - a.y) * d.y) / q, 0.0, 1.0) : 0.0;
+    Bester = std::min(Bester, Laenge(P - (a + d * t)));
+  }
+  return Bester;
+}
+
+}  // namespace
+
 std::vector<TPfeilort> Pfeilorte(const TGeometrie& Geo, const std::vector<TPfeil>& Pfeile,
                                  double Abstand) {
   std::vector<TPfeilort> Orte;
@@ -619,6 +644,12 @@ std::vector<TPfeilort> Pfeilorte(const TGeometrie& Geo, const std::vector<TPfeil
   for (const TKnotenort& K : Geo.Knoten)
     Belegt.push_back(K.Mitte);
   const std::size_t Knotenzahl = Belegt.size();
+  // Eine Pfeilspitze auf einer Kreuzung läse sich als Pfeil der anderen Kante.
+  std::vector<std::vector<TPunkt>> Zuege;
+  if (!Orte.empty()) {
+    for (const TLinie& L : Geo.Linien)
+      Zuege.push_back(Streckenzug(L, 12));
+  }
   std::vector<int> Gesetzt(Geo.Linien.size(), 0);
   for (TPfeilort& O : Orte) {
     const TLinie& L = Geo.Linien[O.Linie];
@@ -632,6 +663,10 @@ std::vector<TPfeilort> Pfeilorte(const TGeometrie& Geo, const std::vector<TPfeil
         for (std::size_t b = 0; b < Belegt.size(); ++b) {
           const double Platz = b < Knotenzahl ? Geo.Knotenradius + Schild : 2 * Schild;
           Spielraum = std::min(Spielraum, Laenge(B - Belegt[b]) - Platz);
+        }
+        const TPunkt Spitze = Kurvenpunkt(L, t);
+        for (std::size_t l = 0; l < Zuege.size(); ++l) {
+          if (l != O.Linie) Spielraum = std::min(Spielraum, ::Abstand(Zuege[l], Spitze) - Schild);
         }
         if (Spielraum > BesterSpielraum + 1e-9) {
           BesterSpielraum = Spielraum;

@@ -206,6 +206,7 @@ std::string TikzDokument(const TGraph& G, const TLage& Lage, const TBildzustand&
        ",inner sep=0pt,outer sep=0pt,font=\\sffamily\\bfseries},\n";
   T += "  ende/.style={circle,draw,dashed,fill=white,minimum size=" + Zahl(2 * Geo.Enderadius) +
        "cm,inner sep=0pt,outer sep=0pt,font=\\sffamily},\n";
+  T += "  every loop/.style={},\n";  // sonst bekämen Schlingen eine Pfeilspitze
   T += "  kante/.style={thick,draw=black!75},\n";
   T += "  ergebnis/.style={line width=1.8pt,draw=" + Farbe(0, 114, 178) + "},\n";
   T += "  blass/.style={thin,draw=black!25},\n";
@@ -244,9 +245,11 @@ std::string TikzDokument(const TGraph& G, const TLage& Lage, const TBildzustand&
                    Winkelzahl(L.Biegung > 0 ? L.Biegung : -L.Biegung);
       } else if (L.Art == TLinienart::Schlinge) {
         const double Weite = L.Weite - (L.Von.Platz > 0 ? Geo.Knotenradius : Geo.Enderadius);
-        Optionen = "loop,out=" + Winkelzahl(-(L.Richtung + L.Oeffnung)) +
+        // "loop" zuletzt: out, in und max distance setzen sonst ihren eigenen Weg ohne Schlinge.
+        // "loop" setzt selbst looseness und min distance; die Weite hält max distance.
+        Optionen = "out=" + Winkelzahl(-(L.Richtung + L.Oeffnung)) +
                    ",in=" + Winkelzahl(-(L.Richtung - L.Oeffnung)) +
-                   ",min distance=" + Zahl(Weite) + "cm,max distance=" + Zahl(Weite) + "cm";
+                   ",max distance=" + Zahl(Weite) + "cm,loop";
       }
       std::string Marken;
       std::string Nummern;

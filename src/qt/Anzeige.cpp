@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <exception>
 
 #include "Fehler.h"
@@ -47,6 +49,15 @@ std::optional<TDateiwahl> TQtAnzeige::WaehleDatei(QWidget* Eltern, const TDialog
   if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return std::nullopt;
   return TDateiwahl{Dialog.selectedFiles().constFirst(),
                     static_cast<int>(E.Filter.indexOf(Dialog.selectedNameFilter())) + 1};
+}
+
+bool TAnzeige::WaehleDrucker(QWidget*, QPrinter&) {
+  return false;
+}
+
+bool TQtAnzeige::WaehleDrucker(QWidget* Eltern, QPrinter& Drucker) {
+  QPrintDialog Dialog(&Drucker, Eltern);
+  return Dialog.exec() == QDialog::Accepted;
 }
 
 QString MitSchlusspunkt(const QString& Meldung) {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+class QPrinter;
+
 // Was ein Dateidialog anbietet und was der Benutzer darin bestätigt hat.
 struct TDateiwahl {
   QString Dateiname;
@@ -32,6 +34,9 @@ class TAnzeige {
   // Leer, wenn der Benutzer abbricht.
   virtual std::optional<TDateiwahl> WaehleDatei(QWidget* Eltern, const TDialogEinstellungen& E,
                                                 const TDateiwahl& Vorschlag) = 0;
+  // Druckdialog; true, wenn der Benutzer druckt. Ohne eigene Fassung wird nie gedruckt, damit
+  // Prüfungen ohne diesen Dialog nicht auf ein Fenster warten.
+  virtual bool WaehleDrucker(QWidget* Eltern, QPrinter& Drucker);
 };
 
 // Die echten Qt-Dialoge.
@@ -41,6 +46,7 @@ class TQtAnzeige : public TAnzeige {
   void ZeigeFehler(QWidget* Eltern, const QString& Text, const QString& Erlaeuterung) override;
   std::optional<TDateiwahl> WaehleDatei(QWidget* Eltern, const TDialogEinstellungen& E,
                                         const TDateiwahl& Vorschlag) override;
+  bool WaehleDrucker(QWidget* Eltern, QPrinter& Drucker) override;
 };
 
 // Hängt einen Punkt an, wenn das letzte Zeichen hinter "." einsortiert wird.

@@ -360,23 +360,25 @@ TSzene BaueSzene(const TBildinhalt& I, const QSizeF& Groesse) {
   S.Legende = Legendeneintraege(I);
   S.Legendenschrift = Schrift(std::max(11.0, 0.72 * Grundschrift));
   const QFontMetricsF LM(S.Legendenschrift);
-  if (!S.Legende.empty()) {
-    int Zeilen = 1;
-    double x = 0;
-    for (const TLegendeneintrag& E : S.Legende) {
-      const double b = Eintragsbreite(E, LM) + 1.5 * LM.height();
-      if (x > 0 && x + b > Innen) {
-        ++Zeilen;
-        x = 0;
-      }
-      x += b;
+  // Unterschrift und Legende haben immer mindestens eine Zeile Platz: so rückt das Bild nicht,
+  // wenn ein Befehl sein Ergebnis einzeichnet.
+  int Zeilen = 1;
+  double x = 0;
+  for (const TLegendeneintrag& E : S.Legende) {
+    const double b = Eintragsbreite(E, LM) + 1.5 * LM.height();
+    if (x > 0 && x + b > Innen) {
+      ++Zeilen;
+      x = 0;
     }
-    const double h = Zeilen * 1.4 * LM.height();
-    S.Legendenfeld = QRectF(S.Rand, Unten - h, Innen, h);
-    Unten -= h + 0.4 * S.Rand;
+    x += b;
   }
+  const double Legendenhoehe = Zeilen * 1.4 * LM.height();
+  S.Legendenfeld = QRectF(S.Rand, Unten - Legendenhoehe, Innen, Legendenhoehe);
+  Unten -= Legendenhoehe + 0.4 * S.Rand;
 
   S.Unterschrift = Meldungstext(I.Zustand.Unterschrift);
+  S.Unterschriftschrift = Schrift(Grundschrift, QFont::DemiBold);
+  double Unterschrifthoehe = QFontMetricsF(S.Unterschriftschrift).height();
   if (!S.Unterschrift.isEmpty()) {
     // Lange Wege brechen an ihren Bindestrichen um; mehr als drei Zeilen machen die Schrift
     // kleiner.
@@ -388,9 +390,10 @@ TSzene BaueSzene(const TBildinhalt& I, const QSizeF& Groesse) {
                             S.Unterschrift);
       if (Feld.height() <= 3.2 * M.lineSpacing() || Pixel <= 10) break;
     }
-    S.Unterschriftfeld = QRectF(S.Rand, Unten - Feld.height(), Innen, Feld.height());
-    Unten -= Feld.height() + 0.5 * S.Rand;
+    Unterschrifthoehe = std::max(Unterschrifthoehe, Feld.height());
   }
+  S.Unterschriftfeld = QRectF(S.Rand, Unten - Unterschrifthoehe, Innen, Unterschrifthoehe);
+  Unten -= Unterschrifthoehe + 0.5 * S.Rand;
 
   double Rechts = W - S.Rand;
   for (const TMeldung& M : I.Zustand.Daten)

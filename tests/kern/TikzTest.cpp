@@ -54,7 +54,7 @@ TEST(Tikz, EinKnotenJePlatzEinDrawJeKantenzeileInDerReihenfolgeDerListe) {
   EXPECT_EQ(Biegungen.size(), 2u);
   // Zwei Schlingen an C, verschieden gelegt.
   const std::regex Schlinge(
-      R"(\(n3\) edge\[loop,out=([-0-9.]+),in=[-0-9.]+,min distance=([0-9.]+)cm)");
+      R"(\(n3\) edge\[out=([-0-9.]+),in=[-0-9.]+,max distance=([0-9.]+)cm,loop)");
   const auto S1 = Treffer(Draws[3], Schlinge);
   const auto S2 = Treffer(Draws[4], Schlinge);
   ASSERT_EQ(S1.size(), 1u);

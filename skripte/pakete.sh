@@ -19,5 +19,5 @@ installiere_fehlende() {
     "${fehlend[@]}"
 }
 
-GRUNDPAKETE=(build-essential cmake qt6-base-dev libgl-dev fonts-dejavu-core
-  libgtest-dev libbenchmark-dev xvfb xauth)
+GRUNDPAKETE=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
+  libgtest-dev libbenchmark-dev xvfb xauth texlive-pictures texlive-latex-extra)

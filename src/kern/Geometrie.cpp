@@ -35,8 +35,10 @@ TPunkt operator-(TPunkt a, TPunkt b) {
 TPunkt operator*(TPunkt a, double s) {
   return {a.x * s, a.y * s};
 }
+// sqrt statt hypot: hypot schützt vor Überlauf, den es hier nicht gibt, und kostet ein
+// Vielfaches; das Bild rechnet bei jedem Tastendruck Tausende Abstände.
 double Laenge(TPunkt a) {
-  return std::hypot(a.x, a.y);
+  return std::sqrt(a.x * a.x + a.y * a.y);
 }
 TPunkt Richtung(double Winkel) {
   return {std::cos(Winkel * ZuBogen), std::sin(Winkel * ZuBogen)};
@@ -494,31 +496,36 @@ TGeometrie Lege(const TGraph& G, const std::vector<TPunkt>& Orte, const TRechtec
   return Geo;
 }
 
-// Was über die Fläche hinausragt: Knoten und Marken samt Gradzahl, Linien samt den Nummern, die
-// neben ihnen stehen können. So ändert ein gezeigtes Ergebnis den Maßstab nicht.
-double Ueberstand(const TGeometrie& Geo) {
-  const TRechteck& F = Geo.Flaeche;
-  double Hinaus = -1e300;
-  const auto Pruefe = [&](TPunkt P, double Radius) {
-    Hinaus = std::max({Hinaus, F.x - (P.x - Radius), (P.x + Radius) - (F.x + F.Breite),
-                       F.y - (P.y - Radius), (P.y + Radius) - (F.y + F.Hoehe)});
+// Was das Bild einnimmt: Knoten und Marken samt Gradzahl, Linien samt den Nummern, die neben
+// ihnen stehen können. So ändert ein gezeigtes Ergebnis den Maßstab nicht.
+TRechteck Ausdehnung(const TGeometrie& Geo) {
+  double x0 = 1e300;
+  double y0 = 1e300;
+  double x1 = -1e300;
+  double y1 = -1e300;
+  const auto Nimm = [&](TPunkt P, double Radius) {
+    x0 = std::min(x0, P.x - Radius);
+    y0 = std::min(y0, P.y - Radius);
+    x1 = std::max(x1, P.x + Radius);
+    y1 = std::max(y1, P.y + Radius);
   };
   const double r = Geo.Knotenradius;
   for (const TKnotenort& K : Geo.Knoten) {
-    Pruefe(K.Mitte, r);
-    Pruefe(K.Gradort, 0.45 * r);
+    Nimm(K.Mitte, r);
+    Nimm(K.Gradort, 0.45 * r);
   }
   for (const TEndeort& E : Geo.Enden) {
-    Pruefe(E.Mitte, Geo.Enderadius);
-    Pruefe(E.Gradort, 0.45 * r);
+    Nimm(E.Mitte, Geo.Enderadius);
+    Nimm(E.Gradort, 0.45 * r);
   }
   for (const TLinie& L : Geo.Linien) {
     if (L.Art == TLinienart::Gerade) continue;
     for (int s = 1; s < 8; ++s)
-      Pruefe(Kurvenpunkt(L, s / 8.0), 0.1 * r);
-    Pruefe(Beschriftungsort(L, 0.5, 0.8 * r), 0.5 * r);
+      Nimm(Kurvenpunkt(L, s / 8.0), 0.1 * r);
+    Nimm(Beschriftungsort(L, 0.5, 0.8 * r), 0.5 * r);
   }
-  return Hinaus;
+  if (x0 > x1) return {Geo.Mitte.x, Geo.Mitte.y, 0, 0};
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace
@@ -554,14 +561,19 @@ TGeometrie BerechneGeometrie(const TGraph& G, const TLage& Lage, const TRechteck
     Massstab = std::min({S0, 2 * Sx / (MaxX - MinX), 2 * Sy / (MaxY - MinY)});
     Mitte = FlaechenMitte - TPunkt{(MinX + MaxX) / 2, (MinY + MaxY) / 2} * Massstab;
   }
-  // Der Rand reicht für Knoten und Gradzahlen; ragen Schlingen, Bögen oder lose Enden hinaus,
-  // wird der Maßstab um den Überstand kleiner, bis alles passt.
+  // Der Rand reicht für Knoten und Gradzahlen. Ragen Schlingen, Bögen oder lose Enden hinaus,
+  // wird das Bild kleiner, bis es passt, und rückt dabei in die Mitte der Fläche; was schon
+  // passt, bleibt, wo es ist, damit das Bild beim Tippen nicht springt.
   TGeometrie Geo = Lege(G, Orte, Flaeche, Radius, Mitte, Massstab);
   for (int Versuch = 0; Versuch < 6; ++Versuch) {
-    const double Hinaus = Ueberstand(Geo);
+    const TRechteck B = Ausdehnung(Geo);
+    const double Hinaus = std::max({Flaeche.x - B.x, B.x + B.Breite - (Flaeche.x + Flaeche.Breite),
+                                    Flaeche.y - B.y, B.y + B.Hoehe - (Flaeche.y + Flaeche.Hoehe)});
     if (Hinaus <= 0.01 * Radius || Massstab <= Radius) break;
-    const double Neu = std::max(Radius, Massstab - 1.05 * Hinaus);
-    Mitte = FlaechenMitte + (Mitte - FlaechenMitte) * (Neu / Massstab);
+    const double Zuviel = std::max({B.Breite - Flaeche.Breite, B.Hoehe - Flaeche.Hoehe, 0.0});
+    const double Neu = std::max(Radius, Massstab - 0.55 * Zuviel - 0.02 * Radius);
+    const TPunkt Inhaltsmitte{B.x + B.Breite / 2, B.y + B.Hoehe / 2};
+    Mitte = FlaechenMitte - (Inhaltsmitte - Mitte) * (Neu / Massstab);
     Massstab = Neu;
     Geo = Lege(G, Orte, Flaeche, Radius, Mitte, Massstab);
   }
@@ -612,9 +624,10 @@ double Abstand(const std::vector<TPunkt>& Zug, TPunkt P) {
     const double q = d.x * d.x + d.y * d.y;
     const double t =
         q > 0 ? std::clamp(((P.x - a.x) * d.x + (P.y - a.y) * d.y) / q, 0.0, 1.0) : 0.0;
-    Bester = std::min(Bester, Laenge(P - (a + d * t)));
+    const TPunkt v = P - (a + d * t);
+    Bester = std::min(Bester, v.x * v.x + v.y * v.y);
   }
-  return Bester;
+  return std::sqrt(Bester);
 }
 
 }  // namespace
@@ -646,9 +659,19 @@ std::vector<TPfeilort> Pfeilorte(const TGeometrie& Geo, const std::vector<TPfeil
   const std::size_t Knotenzahl = Belegt.size();
   // Eine Pfeilspitze auf einer Kreuzung läse sich als Pfeil der anderen Kante.
   std::vector<std::vector<TPunkt>> Zuege;
+  std::vector<TRechteck> Huellen;  // umschließende Rechtecke: ferne Linien rasch übergehen
   if (!Orte.empty()) {
-    for (const TLinie& L : Geo.Linien)
+    for (const TLinie& L : Geo.Linien) {
       Zuege.push_back(Streckenzug(L, 12));
+      double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+      for (const TPunkt& P : Zuege.back()) {
+        x0 = std::min(x0, P.x);
+        y0 = std::min(y0, P.y);
+        x1 = std::max(x1, P.x);
+        y1 = std::max(y1, P.y);
+      }
+      Huellen.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
   }
   std::vector<int> Gesetzt(Geo.Linien.size(), 0);
   for (TPfeilort& O : Orte) {
@@ -665,8 +688,14 @@ std::vector<TPfeilort> Pfeilorte(const TGeometrie& Geo, const std::vector<TPfeil
           Spielraum = std::min(Spielraum, Laenge(B - Belegt[b]) - Platz);
         }
         const TPunkt Spitze = Kurvenpunkt(L, t);
-        for (std::size_t l = 0; l < Zuege.size(); ++l) {
-          if (l != O.Linie) Spielraum = std::min(Spielraum, ::Abstand(Zuege[l], Spitze) - Schild);
+        for (std::size_t l = 0; l < Zuege.size() && Spielraum > BesterSpielraum; ++l) {
+          const TRechteck& H = Huellen[l];
+          const double dx = std::max({H.x - Spitze.x, 0.0, Spitze.x - (H.x + H.Breite)});
+          const double dy = std::max({H.y - Spitze.y, 0.0, Spitze.y - (H.y + H.Hoehe)});
+          if (l == O.Linie || dx * dx + dy * dy >= (Spielraum + Schild) * (Spielraum + Schild)) {
+            continue;
+          }
+          Spielraum = std::min(Spielraum, ::Abstand(Zuege[l], Spitze) - Schild);
         }
         if (Spielraum > BesterSpielraum + 1e-9) {
           BesterSpielraum = Spielraum;

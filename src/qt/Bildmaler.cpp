@@ -174,13 +174,14 @@ double Eintragsbreite(const TLegendeneintrag& E, const QFontMetricsF& M) {
   return 2.6 * M.height() + M.horizontalAdvance(E.Text);
 }
 
+// Mittig um den Punkt, ohne Textlayout: hundert Nummern je Bild kosten sonst spürbar.
 void ZeichneText(QPainter& P, const QPointF& Mitte, const QString& Text, const QFont& F,
                  const QColor& Farbe) {
   P.setFont(F);
   P.setPen(Farbe);
   const QFontMetricsF M(F);
-  const double b = M.horizontalAdvance(Text) + M.height();
-  P.drawText(QRectF(Mitte.x() - b / 2, Mitte.y() - M.height(), b, 2 * M.height()), Qt::AlignCenter,
+  P.drawText(QPointF(Mitte.x() - M.horizontalAdvance(Text) / 2,
+                     Mitte.y() + (M.ascent() - M.descent()) / 2),
              Text);
 }
 
@@ -189,8 +190,14 @@ void ZeichneSchild(QPainter& P, const QPointF& Mitte, const QString& Text, doubl
                    const QColor& Grund, const QColor& Schriftfarbe, const QColor& Saum) {
   const QFont F = Schrift(0.62 * Hoehe, QFont::Bold);
   const double b = std::max(Hoehe, QFontMetricsF(F).horizontalAdvance(Text) + 0.45 * Hoehe);
-  // Ein Saum in der Farbe des Grundes hebt das Schild von Linien ab, die darunter laufen.
-  P.setPen(QPen(Saum, 0.12 * Hoehe));
+  // Ein Saum in der Farbe des Grundes hebt das Schild von Linien ab, die darunter laufen;
+  // zwei Flächen statt eines Umrisses, das ist schneller.
+  const double s = 0.08 * Hoehe;
+  P.setPen(Qt::NoPen);
+  P.setBrush(Saum);
+  P.drawRoundedRect(
+      QRectF(Mitte.x() - b / 2 - s, Mitte.y() - Hoehe / 2 - s, b + 2 * s, Hoehe + 2 * s),
+      Hoehe / 2 + s, Hoehe / 2 + s);
   P.setBrush(Grund);
   P.drawRoundedRect(QRectF(Mitte.x() - b / 2, Mitte.y() - Hoehe / 2, b, Hoehe), Hoehe / 2,
                     Hoehe / 2);
@@ -213,7 +220,7 @@ void ZeichnePfeilspitze(QPainter& P, const TLinie& L, const TPfeilort& O, double
   Spitzenform.lineTo(Kerbe);
   Spitzenform.lineTo(Hinten - QPointF(n.x * Breite, n.y * Breite));
   Spitzenform.closeSubpath();
-  P.setPen(QPen(Farbe, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  P.setPen(Qt::NoPen);
   P.setBrush(Farbe);
   P.drawPath(Spitzenform);
 }
@@ -434,9 +441,8 @@ void ZeichneSzene(QPainter& P, const TSzene& S, const TBildinhalt& I, const TFar
   P.setBrush(Qt::NoBrush);
   for (TKantenart Schicht :
        {TKantenart::Blass, TKantenart::Normal, TKantenart::Betont, TKantenart::Aktuell}) {
-    const QPen Stift(Linienfarbe(F, Schicht), Linienbreite(Schicht, r), Qt::SolidLine, Qt::RoundCap,
-                     Qt::RoundJoin);
-    P.setPen(Stift);
+    P.setPen(QPen(Linienfarbe(F, Schicht), Linienbreite(Schicht, r), Qt::SolidLine, Qt::RoundCap,
+                  Qt::RoundJoin));
     for (const TLinie& L : Geo.Linien) {
       if (ArtVon(Z.Kanten, L.Kante) == Schicht) P.drawPath(Pfad(L));
     }

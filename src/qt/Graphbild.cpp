@@ -381,7 +381,7 @@ TGraphbild::TGraphbild(QWidget* Eltern) : QWidget(Eltern) {
   Hinweise->setAccessibleName(tr("Hinweise zur Eingabe"));
   Hinweise->setSelectionMode(QAbstractItemView::NoSelection);
   Hinweise->setWordWrap(true);
-  Hinweise->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  Hinweise->setIconSize(QSize(16, 16));
   Hinweise->hide();
   Senkrecht->addWidget(Hinweise);
 }
@@ -395,9 +395,10 @@ void TGraphbild::ZeigeEingabe(const TEingabe& E) {
     Eintrag->setToolTip(Eintrag->text());
   }
   // Höchstens vier Zeilen hoch; mehr Hinweise rollen.
-  const int Zeile = Hinweise->fontMetrics().height() + 8;
-  const int Anzahl = std::min(4, Hinweise->count());
-  Hinweise->setMaximumHeight(Anzahl * Zeile + 2 * Hinweise->frameWidth() + 4);
+  int Hoehe = 2 * Hinweise->frameWidth();
+  for (int i = 0; i < std::min(4, Hinweise->count()); ++i)
+    Hoehe += Hinweise->sizeHintForRow(i);
+  Hinweise->setFixedHeight(Hoehe);
   Hinweise->setVisible(Hinweise->count() > 0);
 }
 

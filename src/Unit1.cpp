@@ -82,8 +82,10 @@ void TForm1::ErzeugeSteuerelemente() {
   Aussen->setContentsMargins(12, 10, 12, 10);
   SP_Haupt = new QSplitter(Qt::Horizontal, Flaeche);
   SP_Haupt->setObjectName(QStringLiteral("SP_Haupt"));
+  SP_Haupt->setAccessibleName(tr("Listen und Gitter neben dem Bild"));
   SP_Links = new QSplitter(Qt::Vertical, SP_Haupt);
   SP_Links->setObjectName(QStringLiteral("SP_Links"));
+  SP_Links->setAccessibleName(tr("Listen über dem Gitter"));
   for (QSplitter* S : {SP_Haupt, SP_Links}) {
     S->setChildrenCollapsible(false);
     S->setHandleWidth(10);
@@ -91,6 +93,7 @@ void TForm1::ErzeugeSteuerelemente() {
 
   auto* Listen = new QWidget(SP_Links);
   Listen->setObjectName(QStringLiteral("Listen"));
+  Listen->setAccessibleName(tr("Listen der Knoten und Kanten"));
   auto* Raster = new QGridLayout(Listen);
   Raster->setContentsMargins(0, 0, 0, 6);
   Raster->setHorizontalSpacing(12);
@@ -132,6 +135,7 @@ void TForm1::ErzeugeSteuerelemente() {
   SG_Matrix->setObjectName(QStringLiteral("SG_Matrix"));
   SG_Matrix->setAccessibleName(tr("Adjazenzmatrix"));
   auto* Halter = new TGitterhalter(SG_Matrix, Zellgroesse, SP_Links);
+  Halter->setAccessibleName(tr("Gitter der Adjazenzmatrix"));
 
   PB_Graph = new TGraphbild(SP_Haupt);
   PB_Graph->setMinimumSize(280, 220);

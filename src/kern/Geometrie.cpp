@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <utility>
 
@@ -436,29 +437,25 @@ TGeometrie Lege(const TGraph& G, const std::vector<TPunkt>& Orte, const TRechtec
 
   // Gerade und Bögen: k Linien zwischen denselben Enden mit Versatz (i - (k - 1) / 2) * Schritt.
   std::vector<std::vector<std::size_t>> Gruppen;
-  std::vector<std::pair<int, int>> Schluessel;
+  std::map<std::pair<int, int>, std::size_t> Gruppe_je_Paar;
   std::vector<std::vector<std::size_t>> Schlingen;
   std::vector<TEndpunkt> SchlingenOrt;
+  std::map<int, std::size_t> Schlingen_je_Ort;
   for (std::size_t l = 0; l < Geo.Linien.size(); ++l) {
     const TLinie& L = Geo.Linien[l];
     if (L.Von == L.Nach) {
-      const auto Pos = std::find(SchlingenOrt.begin(), SchlingenOrt.end(), L.Von);
-      if (Pos == SchlingenOrt.end()) {
+      const auto [Pos, Neu] = Schlingen_je_Ort.try_emplace(Rang(L.Von), Schlingen.size());
+      if (Neu) {
         SchlingenOrt.push_back(L.Von);
-        Schlingen.push_back({l});
-      } else {
-        Schlingen[static_cast<std::size_t>(Pos - SchlingenOrt.begin())].push_back(l);
+        Schlingen.emplace_back();
       }
+      Schlingen[Pos->second].push_back(l);
       continue;
     }
-    const std::pair<int, int> S = std::minmax(Rang(L.Von), Rang(L.Nach));
-    const auto Pos = std::find(Schluessel.begin(), Schluessel.end(), S);
-    if (Pos == Schluessel.end()) {
-      Schluessel.push_back(S);
-      Gruppen.push_back({l});
-    } else {
-      Gruppen[static_cast<std::size_t>(Pos - Schluessel.begin())].push_back(l);
-    }
+    const auto [Pos, Neu] =
+        Gruppe_je_Paar.try_emplace(std::minmax(Rang(L.Von), Rang(L.Nach)), Gruppen.size());
+    if (Neu) Gruppen.emplace_back();
+    Gruppen[Pos->second].push_back(l);
   }
   for (const auto& Gruppe : Gruppen) {
     const TLinie& Erste = Geo.Linien[Gruppe[0]];
@@ -658,9 +655,10 @@ std::vector<TPfeilort> Pfeilorte(const TGeometrie& Geo, const std::vector<TPfeil
     Belegt.push_back(K.Mitte);
   const std::size_t Knotenzahl = Belegt.size();
   // Eine Pfeilspitze auf einer Kreuzung läse sich als Pfeil der anderen Kante.
+  const bool Ausweichen = Orte.size() * Geo.Linien.size() <= 40000;
   std::vector<std::vector<TPunkt>> Zuege;
   std::vector<TRechteck> Huellen;  // umschließende Rechtecke: ferne Linien rasch übergehen
-  if (!Orte.empty()) {
+  if (Ausweichen && !Orte.empty()) {
     for (const TLinie& L : Geo.Linien) {
       Zuege.push_back(Streckenzug(L, 12));
       double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
@@ -678,7 +676,9 @@ std::vector<TPfeilort> Pfeilorte(const TGeometrie& Geo, const std::vector<TPfeil
     const TLinie& L = Geo.Linien[O.Linie];
     const int Nr = ++Gesetzt[O.Linie];
     O.t = static_cast<double>(Nr) / (JeLinie[O.Linie] + 1);
-    if (JeLinie[O.Linie] == 1 && L.Art != TLinienart::Schlinge) {
+    // Ausweichen kostet je Pfeil einen Blick auf alle Linien; bei sehr vielen Pfeilen (doppelte
+    // Namen vervielfachen sie) bliebe das Bild sonst beim Tippen stehen.
+    if (Ausweichen && JeLinie[O.Linie] == 1 && L.Art != TLinienart::Schlinge) {
       double BesterSpielraum = -1e300;
       for (double t : {0.5, 0.42, 0.58, 0.34, 0.66, 0.27, 0.73}) {
         const TPunkt B = Beschriftungsort(L, t, Abstand);

@@ -61,19 +61,13 @@ TForm1::TForm1(TAnzeige& A, QWidget* Eltern) : QMainWindow(Eltern), Anzeige(A) {
   // Beim ersten Start groß genug, dass das Bild bequem Platz hat.
   const QRect Frei = screen()->availableGeometry();
   resize(std::min(1280, Frei.width() * 9 / 10), std::min(840, Frei.height() * 9 / 10));
-}
-
-void TForm1::showEvent(QShowEvent* E) {
-  QMainWindow::showEvent(E);
-  if (Gezeigt) return;
-  Gezeigt = true;
   // Listen und Gitter so schmal wie nötig, das Gitter so niedrig wie nötig: den Rest bekommt das
   // Bild. Wächst das Fenster, wächst das Bild am meisten, das Gitter mit, die Listen nur in die
-  // Höhe.
+  // Höhe. Hier gesetzt, nicht beim Zeigen: gemerkte Teilungen dürfen dies danach ersetzen.
   const int Links = SP_Links->minimumSizeHint().width();
-  SP_Haupt->setSizes({Links, std::max(1, SP_Haupt->width() - Links)});
+  SP_Haupt->setSizes({Links, std::max(1, width() - Links)});
   const int Gitter = SP_Links->widget(1)->minimumSizeHint().height();
-  SP_Links->setSizes({std::max(1, SP_Links->height() - Gitter), Gitter});
+  SP_Links->setSizes({std::max(1, height() - Gitter), Gitter});
 }
 
 void TForm1::ErzeugeSteuerelemente() {

@@ -100,14 +100,12 @@ class TForm1 : public QMainWindow {
   void ZeigeText(const QString& Text);
   // Graut das Gitter, sobald die Listen einen anderen Graphen ergeben als den seiner Matrix.
   void PruefeGitter();
-  void showEvent(QShowEvent* E) override;
   // Das Muster aller Befehle: Graph aus den Listen, eine Analyse, das Ergebnis zeigen.
   void FuehreAus(TAnalyseart Art);
 
   TAnzeige& Anzeige;
   std::optional<TGraph> Matrixgraph;  // der Graph, dessen Matrix im Gitter steht
   TDateiwahl Bildwahl;
-  bool Gezeigt = false;
 };
 
 extern TForm1* Form1;

@@ -462,7 +462,7 @@ TGeometrie Lege(const TGraph& G, const std::vector<TPunkt>& Orte, const TRechtec
     const bool Vorwaerts = Rang(Erste.Von) < Rang(Erste.Nach);
     const TPunkt A = Geo.Ort(Vorwaerts ? Erste.Von : Erste.Nach);
     const TPunkt B = Geo.Ort(Vorwaerts ? Erste.Nach : Erste.Von);
-    const double k = static_cast<double>(Gruppe.size());
+    const auto k = static_cast<double>(Gruppe.size());
     const double Hoechst = Mittenanteil * Laenge(B - A) * std::sin(GroessteBiegung * ZuBogen);
     const double Schritt = k > 1 ? std::min(1.1 * Radius, 2 * Hoechst / (k - 1)) : 0;
     for (std::size_t i = 0; i < Gruppe.size(); ++i) {

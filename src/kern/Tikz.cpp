@@ -72,7 +72,7 @@ std::string TexCodepunkt(char32_t c, bool LeerzeichenSichtbar) {
   if (c >= 0x2400 && c <= 0x241F) return TexCodepunkt(c - 0x2400, true);
   if (c == 0x2421) return TexCodepunkt(0x7F, true);
   if (c == 0x2423) return "\\textvisiblespace{}";
-  if (c < 0x80) return std::string(1, static_cast<char>(c));
+  if (c < 0x80) return {static_cast<char>(c)};
   // Latin-1 und die Satzzeichen, die T1 und inputenc kennen; alles andere als Code.
   constexpr char32_t Bekannt[] = {0x2013, 0x2014, 0x2018, 0x2019, 0x201A, 0x201C,
                                   0x201D, 0x201E, 0x2026, 0x2039, 0x203A};

@@ -81,7 +81,7 @@ QByteArray Tex(const TBildinhalt& I, const QSizeF& G) {
   A.Breite = 14;
   A.Hoehe = std::clamp(14 * G.height() / std::max(1.0, G.width()), 8.0, 14.0);
   const std::string T = TikzDokument(I.Graph, I.Lage, I.Zustand, A);
-  return QByteArray(T.data(), static_cast<qsizetype>(T.size()));
+  return {T.data(), static_cast<qsizetype>(T.size())};
 }
 
 }  // namespace

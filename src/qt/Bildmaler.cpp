@@ -410,8 +410,8 @@ TSzene BaueSzene(const TBildinhalt& I, const QSizeF& Groesse) {
     for (const QString& Z : S.Daten)
       Breite = std::max(Breite, LM.horizontalAdvance(Z));
     Breite = std::min(0.34 * W, Breite + 2 * LM.height());
-    const double Hoehe =
-        std::min(Unten - S.Rand, S.Daten.size() * LM.lineSpacing() + 1.2 * LM.height());
+    const double Hoehe = std::min(
+        Unten - S.Rand, static_cast<double>(S.Daten.size()) * LM.lineSpacing() + 1.2 * LM.height());
     S.Tafelfeld = QRectF(Rechts - Breite, S.Rand, Breite, Hoehe);
     Rechts -= Breite + S.Rand;
   }

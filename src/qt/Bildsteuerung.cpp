@@ -36,7 +36,7 @@ std::vector<TBereich> Bereiche(const QTextDocument& D) {
 }
 
 QString Zeichen(char c) {
-  return QString(QChar::fromLatin1(c));
+  return {QChar::fromLatin1(c)};
 }
 
 }  // namespace

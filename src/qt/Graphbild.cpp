@@ -436,5 +436,5 @@ QSizeF TGraphbild::Bildgroesse() const {
   // Noch nie gezeigt: dann in der Größe der Befehlszeile.
   const QSize G = Zeichnung->size();
   if (G.width() < 100 || G.height() < 100) return Befehlszeilengroesse;
-  return QSizeF(G);
+  return {G};
 }

@@ -412,6 +412,16 @@ class BildTest : public QObject {
   void aufteilungBeimStartKleinUndGross() {
     for (const char* Name : {"SP_Haupt", "SP_Links", "PB_Graph", "LB_Hinweise"})
       QVERIFY2(Fenster->findChild<QWidget*>(QLatin1String(Name)), Name);
+    {
+      // Beim ersten Start wächst das Fenster, bis das Bild bequem Platz hat.
+      TForm1 Neu(*Anzeige);
+      Neu.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&Neu));
+      const QSize Bild = Neu.PB_Graph->Zeichenflaeche()->size();
+      QVERIFY2(Bild.width() >= 400 && Bild.height() >= 350,
+               qPrintable(QStringLiteral("%1 x %2").arg(Bild.width()).arg(Bild.height())));
+      QCOMPARE(Neu.SG_Matrix->columnWidth(5), 20);
+    }
     // Kleinste Größe: alles bleibt so groß wie nötig.
     Fenster->resize(Fenster->minimumSizeHint());
     QTest::qWait(20);

@@ -102,7 +102,7 @@ class BildexportTest : public QObject {
     A->trigger();
   }
   void Exportiere(const QString& Name, int Filter = 1) {
-    Anzeige->Antworten.push_back(TDateiwahl{Name, Filter});
+    Anzeige->Antworten.emplace_back(TDateiwahl{Name, Filter});
     Befehl("MI_BildExportieren");
   }
   QString Pfad(const QString& Name) const { return Ordner.filePath(Name); }

@@ -80,7 +80,7 @@ TEST_P(Mehrfachkanten, GetrennteBoegenSymmetrischUndNachAussenWachsend) {
   // Beide Schreibweisen gemischt: "BA" gehört zur selben Schar wie "AB".
   std::vector<std::string> Kanten;
   for (int i = 0; i < k; ++i)
-    Kanten.push_back(i % 3 == 1 ? "BA" : "AB");
+    Kanten.emplace_back(i % 3 == 1 ? "BA" : "AB");
   const TGeometrie Geo = Geometrie(Graph("AB", Kanten));
   ASSERT_EQ(Geo.Linien.size(), static_cast<std::size_t>(k));
   std::vector<double> V;

@@ -19,6 +19,6 @@ installiere_fehlende() {
     "${fehlend[@]}"
 }
 
-GRUNDPAKETE=(build-essential cmake qt6-base-dev libgl-dev fonts-dejavu-core
-  libgtest-dev libbenchmark-dev xvfb xauth
+GRUNDPAKETE=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
+  libgtest-dev libbenchmark-dev xvfb xauth texlive-pictures texlive-latex-extra
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n desktop-file-utils appstream file)

@@ -6,17 +6,23 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QMimeData>
+#include <QPrinter>
+#include <QScreen>
 #include <QSettings>
 #include <QTextDocument>
 #include <QUrl>
 #include <QWidget>
+#include <algorithm>
 
 #include "Analyse.h"
 #include "Fehler.h"
 #include "Graphdatei.h"
 #include "Listen.h"
 #include "Zeichen.h"
+#include "qt/Bildexport.h"
+#include "qt/Gitterhalter.h"
 #include "qt/Hilfe.h"
 #include "qt/Hintergrundladen.h"
 #include "qt/Meldungstext.h"
@@ -36,6 +42,18 @@ std::filesystem::path AlsPfad(const QString& Name) {
   return {QFile::encodeName(Name).toStdString()};
 }
 
+// Die Filter des Bildexports und die Endung, die jeder ergänzt, wenn der Name keine hat.
+struct TBildfilter {
+  const char* Text;
+  const char* Endung;
+};
+constexpr TBildfilter Bildfilter[] = {
+    {QT_TRANSLATE_NOOP("TForm1", "PNG-Bild (*.png)"), "png"},
+    {QT_TRANSLATE_NOOP("TForm1", "SVG-Grafik (*.svg)"), "svg"},
+    {QT_TRANSLATE_NOOP("TForm1", "PDF-Dokument (*.pdf)"), "pdf"},
+    {QT_TRANSLATE_NOOP("TForm1", "TikZ für LaTeX (*.tex)"), "tex"},
+};
+
 }  // namespace
 
 TForm1::TForm1(TAnzeige& A, QWidget* Eltern) : QMainWindow(Eltern), Anzeige(A) {
@@ -47,8 +65,24 @@ TForm1::TForm1(TAnzeige& A, QWidget* Eltern) : QMainWindow(Eltern), Anzeige(A) {
   OD->setObjectName(QStringLiteral("OD"));
   SD = new TDateiDialog(TDialogart::Speichern, Anzeige, this);
   SD->setObjectName(QStringLiteral("SD"));
-  resize(536, 393);
-  restoreGeometry(QSettings().value(QStringLiteral("Fenster/Geometrie")).toByteArray());
+  Bildsteuerung = new TBildsteuerung(M_Knoten, M_Kanten, PB_Graph, Anzeige, this);
+  connect(Bildsteuerung, &TBildsteuerung::GraphGeaendert, this, &TForm1::PruefeGitter);
+  Bildwahl = TDateiwahl{QStringLiteral("Graph.png"), 1};
+  // Beim ersten Start groß genug, dass das Bild bequem Platz hat.
+  const QRect Frei = screen()->availableGeometry();
+  resize(std::min(1280, Frei.width() * 9 / 10), std::min(840, Frei.height() * 9 / 10));
+  // Listen und Gitter so schmal wie nötig, das Gitter so niedrig wie nötig: den Rest bekommt das
+  // Bild. Wächst das Fenster, wächst das Bild am meisten, das Gitter mit, die Listen nur in die
+  // Höhe. Hier gesetzt, nicht beim Zeigen: gemerkte Teilungen dürfen dies danach ersetzen.
+  const int Links = SP_Links->minimumSizeHint().width();
+  SP_Haupt->setSizes({Links, std::max(1, width() - Links)});
+  const int Gitter = SP_Links->widget(1)->minimumSizeHint().height();
+  SP_Links->setSizes({std::max(1, height() - Gitter), Gitter});
+  // Gemerkte Fenstergröße und Teilungen ersetzen die Startaufteilung.
+  QSettings Einstellungen;
+  restoreGeometry(Einstellungen.value(QStringLiteral("Fenster/Geometrie")).toByteArray());
+  SP_Haupt->restoreState(Einstellungen.value(QStringLiteral("Fenster/Teilung")).toByteArray());
+  SP_Links->restoreState(Einstellungen.value(QStringLiteral("Fenster/TeilungLinks")).toByteArray());
 
   Zuletzt = new TZuletzt(MI_Zuletzt);
   connect(Zuletzt, &TZuletzt::Gewaehlt, this, &TForm1::OeffneZuletzt);
@@ -76,43 +110,83 @@ void TForm1::BenenneFuerVorleser() {
 
 void TForm1::ErzeugeSteuerelemente() {
   auto* Flaeche = new QWidget(this);
-  auto* Raster = new QGridLayout(Flaeche);
-  Raster->setContentsMargins(24, 16, 24, 16);
-  Raster->setHorizontalSpacing(24);
+  auto* Aussen = new QHBoxLayout(Flaeche);
+  Aussen->setContentsMargins(12, 10, 12, 10);
+  SP_Haupt = new QSplitter(Qt::Horizontal, Flaeche);
+  SP_Haupt->setObjectName(QStringLiteral("SP_Haupt"));
+  SP_Haupt->setAccessibleName(tr("Listen und Gitter neben dem Bild"));
+  SP_Links = new QSplitter(Qt::Vertical, SP_Haupt);
+  SP_Links->setObjectName(QStringLiteral("SP_Links"));
+  SP_Links->setAccessibleName(tr("Listen über dem Gitter"));
+  for (QSplitter* S : {SP_Haupt, SP_Links}) {
+    S->setChildrenCollapsible(false);
+    S->setHandleWidth(10);
+  }
+
+  auto* Listen = new QWidget(SP_Links);
+  Listen->setObjectName(QStringLiteral("Listen"));
+  Listen->setAccessibleName(tr("Listen der Knoten und Kanten"));
+  auto* Raster = new QGridLayout(Listen);
+  Raster->setContentsMargins(0, 0, 0, 6);
+  Raster->setHorizontalSpacing(12);
   Raster->setVerticalSpacing(4);
 
-  Label1 = new QLabel(tr("Liste der Knoten:"), Flaeche);
+  Label1 = new QLabel(tr("Liste der Knoten:"), Listen);
   Label1->setObjectName(QStringLiteral("Label1"));
-  Label2 = new QLabel(tr("Liste der Kanten:"), Flaeche);
+  Label2 = new QLabel(tr("Liste der Kanten:"), Listen);
   Label2->setObjectName(QStringLiteral("Label2"));
 
-  M_Knoten = new TMemo(Flaeche);
+  M_Knoten = new TMemo(Listen);
   M_Knoten->setObjectName(QStringLiteral("M_Knoten"));
   for (const QString& Zeile : BeispielKnoten)
     M_Knoten->ZeileHinzufuegen(Zeile);
-  M_Kanten = new TMemo(Flaeche);
+  M_Kanten = new TMemo(Listen);
   M_Kanten->setObjectName(QStringLiteral("M_Kanten"));
   for (const QString& Zeile : BeispielKanten)
     M_Kanten->ZeileHinzufuegen(Zeile);
-  for (TMemo* Memo : {M_Knoten, M_Kanten})
+  for (TMemo* Memo : {M_Knoten, M_Kanten}) {
+    // Ein, zwei Zeichen je Zeile: mehr Breite brauchen die Listen nie, größere Schrift am
+    // Beamer schon.
+    QFont Schrift = Memo->font();
+    Schrift.setPointSizeF(Schrift.pointSizeF() * 1.3);
+    Memo->setFont(Schrift);
     Memo->setMinimumWidth(81);
+    Memo->setMaximumWidth(130);
+    Memo->setMinimumHeight(90);
+  }
   Label1->setBuddy(M_Knoten);
   Label2->setBuddy(M_Kanten);
-
-  SG_Matrix = new TGitter(GitterGroesse, GitterGroesse, Zellgroesse, Flaeche);
-  SG_Matrix->setObjectName(QStringLiteral("SG_Matrix"));
-  // Tab führt zum nächsten Element, die Pfeiltasten bewegen im Gitter.
-  SG_Matrix->setTabKeyNavigation(false);
-
   Raster->addWidget(Label1, 0, 0);
   Raster->addWidget(Label2, 0, 1);
   Raster->addWidget(M_Knoten, 1, 0);
   Raster->addWidget(M_Kanten, 1, 1);
-  Raster->addWidget(SG_Matrix, 1, 2, Qt::AlignTop);
   Raster->setRowStretch(1, 1);
+  Raster->setColumnStretch(2, 1);
+
+  SG_Matrix = new TGitter(GitterGroesse, GitterGroesse, Zellgroesse);
+  SG_Matrix->setObjectName(QStringLiteral("SG_Matrix"));
+  SG_Matrix->setAccessibleName(tr("Adjazenzmatrix"));
+  // Tab führt zum nächsten Element, die Pfeiltasten bewegen im Gitter.
+  SG_Matrix->setTabKeyNavigation(false);
+  auto* Halter = new TGitterhalter(SG_Matrix, Zellgroesse, SP_Links);
+  Halter->setAccessibleName(tr("Gitter der Adjazenzmatrix"));
+
+  PB_Graph = new TGraphbild(SP_Haupt);
+  PB_Graph->setMinimumSize(280, 220);
+
+  SP_Links->addWidget(Listen);
+  SP_Links->addWidget(Halter);
+  SP_Links->setStretchFactor(0, 1);
+  SP_Links->setStretchFactor(1, 1);
+  SP_Haupt->addWidget(SP_Links);
+  SP_Haupt->addWidget(PB_Graph);
+  SP_Haupt->setStretchFactor(0, 1);
+  SP_Haupt->setStretchFactor(1, 4);
+  Aussen->addWidget(SP_Haupt);
   setCentralWidget(Flaeche);
   setTabOrder(M_Knoten, M_Kanten);
   setTabOrder(M_Kanten, SG_Matrix);
+  setTabOrder(SG_Matrix, PB_Graph->Zeichenflaeche());
 }
 
 QMenu* TForm1::NeuesMenue(const char* Name, const QString& Titel) {
@@ -320,6 +394,8 @@ void TForm1::closeEvent(QCloseEvent* Ereignis) {
   }
   QSettings Einstellungen;
   Einstellungen.setValue(QStringLiteral("Fenster/Geometrie"), saveGeometry());
+  Einstellungen.setValue(QStringLiteral("Fenster/Teilung"), SP_Haupt->saveState());
+  Einstellungen.setValue(QStringLiteral("Fenster/TeilungLinks"), SP_Links->saveState());
   Ereignis->accept();
 }
 
@@ -350,7 +426,18 @@ void TForm1::MI_BeendenClick() {
 void TForm1::FuehreAus(TAnalyseart Art) {
   const auto Graph = LiesGraph();
   const TAnalyseergebnis Ergebnis = Analysiere(*Graph, Art);
+  // Erst das Bild, dann die Meldung: während sie offen ist, steht das Ergebnis schon im Bild.
+  Bildsteuerung->ZeigeErgebnis(*Graph, Ergebnis.Bild);
   if (Ergebnis.MitMeldung) ZeigeText(Meldungstext(Ergebnis.Text));
+}
+
+void TForm1::PruefeGitter() {
+  const std::optional<TEingabe>& E = Bildsteuerung->Eingabe();
+  const bool Veraltet = Matrixgraph && (!E || !GleicherGraph(*Matrixgraph, E->Graph));
+  SG_Matrix->setEnabled(!Veraltet);
+  SG_Matrix->setToolTip(Veraltet ? tr("Diese Matrix gehört zu einem früheren Stand der Listen; "
+                                      "„Adjazenzmatrix“ berechnet sie neu.")
+                                 : QString());
 }
 
 void TForm1::MI_ExistenzEulerkreisClick() {
@@ -363,7 +450,8 @@ void TForm1::MI_FindeEulerkreisClick() {
 
 void TForm1::MI_AdjazenzmatrixClick() {
   const auto Graph = LiesGraph();
-  const TMatrix M = Analysiere(*Graph, TAnalyseart::Adjazenzmatrix).Matrix;
+  const TAnalyseergebnis Ergebnis = Analysiere(*Graph, TAnalyseart::Adjazenzmatrix);
+  const TMatrix& M = Ergebnis.Matrix;
   for (int i = 1; i <= MaxKnoten; ++i) {
     // Ein freier Platz zeigt sein Leerzeichen; Steuerzeichen erscheinen als Sinnbild.
     const QString Kopf = AusUtf8(Anzeigezeichen(Graph->Knoten[i]));
@@ -374,6 +462,9 @@ void TForm1::MI_AdjazenzmatrixClick() {
       SG_Matrix->Cells(i, j) = ImGraphen ? QString::number(M[i][j]) : QString();
     }
   }
+  Matrixgraph = *Graph;
+  PruefeGitter();
+  Bildsteuerung->ZeigeErgebnis(*Graph, Ergebnis.Bild);
 }
 
 void TForm1::MI_AdjanzenzlisteClick() {
@@ -392,9 +483,34 @@ void TForm1::MI_HamiltonClick() {
   FuehreAus(TAnalyseart::Hamilton);
 }
 
-void TForm1::MI_BildExportierenClick() {}
+void TForm1::MI_BildExportierenClick() {
+  // Ergeben die Listen keinen Graphen, meldet sich das wie bei jedem Befehl.
+  (void)LiesGraph();
+  TDialogEinstellungen E;
+  E.Art = TDialogart::Speichern;
+  for (const TBildfilter& F : Bildfilter)
+    E.Filter << tr(F.Text);
+  const std::optional<TDateiwahl> Wahl = Anzeige.WaehleDatei(this, E, Bildwahl);
+  if (!Wahl) return;
+  Bildwahl = *Wahl;
+  // Ohne Endung gilt die des gewählten Filters; eine Endung im Namen geht vor.
+  if (QFileInfo(Bildwahl.Dateiname).suffix().isEmpty()) {
+    const int i = std::clamp(Bildwahl.Filterindex, 1, static_cast<int>(std::size(Bildfilter)));
+    Bildwahl.Dateiname += QLatin1Char('.') + QLatin1String(Bildfilter[i - 1].Endung);
+  }
+  SchreibeBild(Bildwahl.Dateiname, PB_Graph->Inhalt(), PB_Graph->Bildgroesse());
+}
 
-void TForm1::MI_DruckenClick() {}
+void TForm1::MI_DruckenClick() {
+  (void)LiesGraph();
+  QPrinter Drucker(QPrinter::HighResolution);
+  Drucker.setDocName(tr("Graph"));
+  const QSizeF Groesse = PB_Graph->Bildgroesse();
+  Drucker.setPageOrientation(Groesse.width() >= Groesse.height() ? QPageLayout::Landscape
+                                                                 : QPageLayout::Portrait);
+  if (!Anzeige.WaehleDrucker(this, Drucker)) return;
+  DruckeBild(Drucker, PB_Graph->Inhalt(), Groesse);
+}
 
 void TForm1::MI_FindeEulerwegClick() {}
 

@@ -5,17 +5,22 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSplitter>
 #include <memory>
+#include <optional>
 
 #include "Analyse.h"
 #include "U_Graph.h"
 #include "qt/Anzeige.h"
+#include "qt/Bildsteuerung.h"
 #include "qt/Dateidialog.h"
 #include "qt/Gitter.h"
+#include "qt/Graphbild.h"
 #include "qt/Memo.h"
 #include "qt/Zuletzt.h"
 
-// Das Hauptfenster: zwei Listen, die Matrix und das Menü. Der Graph lebt nur in den Listen.
+// Das Hauptfenster: zwei Listen, die Matrix, das Bild und das Menü. Der Graph lebt nur in den
+// Listen; das Bild zeigt ihn und bearbeitet ihn über sie.
 class TForm1 : public QMainWindow {
   Q_OBJECT
 
@@ -56,6 +61,10 @@ class TForm1 : public QMainWindow {
   QAction* MI_Ueber;
   TDateiDialog* OD;
   TDateiDialog* SD;
+  TGraphbild* PB_Graph;
+  QSplitter* SP_Haupt;  // Listen und Gitter | Bild
+  QSplitter* SP_Links;  // Listen | Gitter
+  TBildsteuerung* Bildsteuerung;
 
   // Baut einen neuen Graphen aus den Listen; wirft EGraphFehler, wenn sie ihn nicht ergeben.
   std::unique_ptr<TGraph> LiesGraph() const;
@@ -105,11 +114,15 @@ class TForm1 : public QMainWindow {
   void AktualisiereTitel();
   void BenenneFuerVorleser();
   void OeffneZuletzt(const QString& Pfad);
+  // Graut das Gitter, sobald die Listen einen anderen Graphen ergeben als den seiner Matrix.
+  void PruefeGitter();
   // Das Muster aller Befehle: Graph aus den Listen, eine Analyse, das Ergebnis zeigen.
   void FuehreAus(TAnalyseart Art);
 
   TAnzeige& Anzeige;
   TZuletzt* Zuletzt = nullptr;
+  std::optional<TGraph> Matrixgraph;  // der Graph, dessen Matrix im Gitter steht
+  TDateiwahl Bildwahl;
 };
 
 extern TForm1* Form1;

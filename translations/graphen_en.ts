@@ -135,6 +135,52 @@
     </message>
 </context>
 <context>
+    <name>Bild</name>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>aktueller Schritt</source>
+        <translation>current step</translation>
+    </message>
+    <message>
+        <source>übrige Kante</source>
+        <translation>other edge</translation>
+    </message>
+    <message>
+        <source>aktueller Knoten</source>
+        <translation>current node</translation>
+    </message>
+    <message>
+        <source>besucht</source>
+        <translation>visited</translation>
+    </message>
+    <message>
+        <source>ungerader Grad</source>
+        <translation>odd degree</translation>
+    </message>
+    <message>
+        <source>Kantenende ohne Knoten</source>
+        <translation>edge end without a node</translation>
+    </message>
+</context>
+<context>
+    <name>Bildexport</name>
+    <message>
+        <source>Das Bild ließ sich nicht erzeugen</source>
+        <translation>The picture could not be created</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>»%1« hat keine Endung, die ein Bild bestimmt; möglich sind .png, .svg, .pdf und .tex</source>
+        <translation>“%1” has no suffix that names a picture format; possible are .png, .svg, .pdf and .tex</translation>
+    </message>
+</context>
+<context>
     <name>Datei</name>
     <message>
         <source>File not found</source>
@@ -617,6 +663,57 @@
         <source>Ctrl+Shift+S</source>
         <translation>Ctrl+Shift+S</translation>
     </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Grafik (*.svg)</source>
+        <translation>SVG graphic (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>TikZ für LaTeX (*.tex)</source>
+        <translation>TikZ for LaTeX (*.tex)</translation>
+    </message>
+    <message>
+        <source>Listen und Gitter neben dem Bild</source>
+        <translation>Lists and grid beside the picture</translation>
+    </message>
+    <message>
+        <source>Listen über dem Gitter</source>
+        <translation>Lists above the grid</translation>
+    </message>
+    <message>
+        <source>Listen der Knoten und Kanten</source>
+        <translation>Lists of nodes and edges</translation>
+    </message>
+    <message>
+        <source>Gitter der Adjazenzmatrix</source>
+        <translation>Grid of the adjacency matrix</translation>
+    </message>
+    <message>
+        <source>Diese Matrix gehört zu einem früheren Stand der Listen; „Adjazenzmatrix“ berechnet sie neu.</source>
+        <translation>This matrix belongs to an earlier state of the lists; “Adjacency Matrix” computes it again.</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Graph</translation>
+    </message>
+</context>
+<context>
+    <name>TGraphbild</name>
+    <message>
+        <source>Bild des Graphen</source>
+        <translation>Picture of the graph</translation>
+    </message>
+    <message>
+        <source>Hinweise zur Eingabe</source>
+        <translation>Notes on the input</translation>
+    </message>
 </context>
 <context>
     <name>THilfe</name>
@@ -842,6 +939,69 @@
     <message>
         <source>Es wird schon eine Datei gelesen</source>
         <translation>A file is already being read</translation>
+    </message>
+</context>
+<context>
+    <name>TZeichenflaeche</name>
+    <message>
+        <source>Bild des Graphen</source>
+        <translation>Picture of the graph</translation>
+    </message>
+    <message>
+        <source>%1 Knoten, %2 Kanten</source>
+        <translation>%1 nodes, %2 edges</translation>
+    </message>
+    <message>
+        <source>Noch kein Knoten: tippen Sie links in die Liste der Knoten ein Zeichen je Zeile, oder doppelklicken Sie hier.</source>
+        <translation>No node yet: type one character per line into the list of nodes on the left, or double-click here.</translation>
+    </message>
+    <message>
+        <source>Knoten %1 &amp;entfernen</source>
+        <translation>&amp;Remove node %1</translation>
+    </message>
+    <message>
+        <source>Knoten %1 mit seinen &amp;Kanten entfernen</source>
+        <translation>Remove node %1 with its &amp;edges</translation>
+    </message>
+    <message>
+        <source>Kante %1 ent&amp;fernen</source>
+        <translation>Re&amp;move edge %1</translation>
+    </message>
+    <message>
+        <source>Kante %1 ent&amp;fernen (Zeile %2)</source>
+        <translation>Re&amp;move edge %1 (line %2)</translation>
+    </message>
+    <message>
+        <source>Knoten &amp;hier hinzufügen</source>
+        <translation>Add node &amp;here</translation>
+    </message>
+    <message>
+        <source>&amp;Schöner anordnen</source>
+        <translation>&amp;Arrange nicely</translation>
+    </message>
+    <message>
+        <source>Anordnung &amp;zurücksetzen</source>
+        <translation>Reset &amp;layout</translation>
+    </message>
+    <message>
+        <source>&amp;Grad anzeigen</source>
+        <translation>Show &amp;degree</translation>
+    </message>
+    <message>
+        <source>Bild k&amp;opieren</source>
+        <translation>&amp;Copy picture</translation>
+    </message>
+    <message>
+        <source>Knoten %1 aus Zeile %2 der Liste der Knoten, Grad %3</source>
+        <translation>Node %1 from line %2 of the list of nodes, degree %3</translation>
+    </message>
+    <message>
+        <source>Kante %1 aus Zeile %2 der Liste der Kanten</source>
+        <translation>Edge %1 from line %2 of the list of edges</translation>
+    </message>
+    <message>
+        <source>%1 steht nicht in der Liste der Knoten; hier enden %2 Kantenenden</source>
+        <translation>%1 is not in the list of nodes; %2 edge ends end here</translation>
     </message>
 </context>
 </TS>

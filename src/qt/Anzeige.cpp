@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSpacerItem>
 #include <algorithm>
 #include <exception>
@@ -113,6 +115,15 @@ TSpeicherfrage TQtAnzeige::FrageSpeichern(QWidget* Eltern, const QString& Datein
     default:
       return TSpeicherfrage::Abbrechen;
   }
+}
+
+bool TAnzeige::WaehleDrucker(QWidget*, QPrinter&) {
+  return false;
+}
+
+bool TQtAnzeige::WaehleDrucker(QWidget* Eltern, QPrinter& Drucker) {
+  QPrintDialog Dialog(&Drucker, Eltern);
+  return Dialog.exec() == QDialog::Accepted;
 }
 
 QString MitSchlusspunkt(const QString& Meldung) {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+class QPrinter;
+
 // Was ein Dateidialog anbietet und was der Benutzer darin bestätigt hat.
 struct TDateiwahl {
   QString Dateiname;
@@ -37,6 +39,9 @@ class TAnzeige {
                                                 const TDateiwahl& Vorschlag) = 0;
   // Vor dem Schließen mit ungespeicherten Änderungen; Dateiname leer: noch keine Datei.
   virtual TSpeicherfrage FrageSpeichern(QWidget* Eltern, const QString& Dateiname) = 0;
+  // Druckdialog; true, wenn der Benutzer druckt. Ohne eigene Fassung wird nie gedruckt, damit
+  // Prüfungen ohne diesen Dialog nicht auf ein Fenster warten.
+  virtual bool WaehleDrucker(QWidget* Eltern, QPrinter& Drucker);
 };
 
 // Die echten Qt-Dialoge.
@@ -47,6 +52,7 @@ class TQtAnzeige : public TAnzeige {
   std::optional<TDateiwahl> WaehleDatei(QWidget* Eltern, const TDialogEinstellungen& E,
                                         const TDateiwahl& Vorschlag) override;
   TSpeicherfrage FrageSpeichern(QWidget* Eltern, const QString& Dateiname) override;
+  bool WaehleDrucker(QWidget* Eltern, QPrinter& Drucker) override;
 };
 
 // Hängt einen Punkt an, wenn das letzte Zeichen hinter "." einsortiert wird.

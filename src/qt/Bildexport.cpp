@@ -1,8 +1,187 @@
 #include "Bildexport.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <string>
 
-int ExportiereAusBefehlszeile(const QString&, const QString&, std::optional<TAnalyseart>) {
-  std::fputs("graphen: --export ist noch nicht gebaut\n", stderr);
+#include "Anzeige.h"
+#include "Fehler.h"
+#include "Meldungstext.h"
+#include "Systemdatei.h"
+#include "Tikz.h"
+
+namespace {
+
+[[noreturn]] void Misslungen() {
+  throw EGraphFehler(Fehlercode::KeinGeraet,
+                     TMeldung{KERN_TEXT("Bildexport", "Das Bild ließ sich nicht erzeugen"), {}});
+}
+
+QByteArray Png(const TBildinhalt& I, const QSizeF& G) {
+  QByteArray Daten;
+  QBuffer Puffer(&Daten);
+  Puffer.open(QIODevice::WriteOnly);
+  if (!Rasterbild(I, G).save(&Puffer, "PNG")) Misslungen();
+  return Daten;
+}
+
+QByteArray Svg(const TBildinhalt& I, const QSizeF& G) {
+  QByteArray Daten;
+  QBuffer Puffer(&Daten);
+  Puffer.open(QIODevice::WriteOnly);
+  QSvgGenerator Svg;
+  Svg.setOutputDevice(&Puffer);
+  Svg.setSize(G.toSize());
+  Svg.setViewBox(QRectF(QPointF(0, 0), G));
+  Svg.setResolution(96);
+  Svg.setTitle(QCoreApplication::translate("Bildexport", "Graph"));
+  Svg.setDescription(Meldungstext(I.Zustand.Unterschrift));
+  QPainter P;
+  if (!P.begin(&Svg)) Misslungen();
+  ZeichneBild(P, G, I, TFarben::Hell());
+  P.end();
+  return Daten;
+}
+
+QByteArray Pdf(const TBildinhalt& I, const QSizeF& G) {
+  QByteArray Daten;
+  QBuffer Puffer(&Daten);
+  Puffer.open(QIODevice::WriteOnly);
+  QPdfWriter Pdf(&Puffer);
+  Pdf.setTitle(QCoreApplication::translate("Bildexport", "Graph"));
+  Pdf.setCreator(QStringLiteral("Graphen"));
+  Pdf.setResolution(600);
+  Pdf.setPageLayout(
+      QPageLayout(QPageSize(QPageSize::A4),
+                  G.width() >= G.height() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                  QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
+  QPainter P;
+  if (!P.begin(&Pdf)) Misslungen();
+  const QRect Seite = Pdf.pageLayout().paintRectPixels(Pdf.resolution());
+  MaleSeite(P, QRectF(0, 0, Seite.width(), Seite.height()), I, G);
+  P.end();
+  return Daten;
+}
+
+QByteArray Tex(const TBildinhalt& I, const QSizeF& G) {
+  TTikzAngaben A;
+  A.Unterschrift = Meldungstext(I.Zustand.Unterschrift).toStdString();
+  A.MitGrad = I.MitGrad;
+  A.Breite = 14;
+  A.Hoehe = std::clamp(14 * G.height() / std::max(1.0, G.width()), 8.0, 14.0);
+  const std::string T = TikzDokument(I.Graph, I.Lage, I.Zustand, A);
+  return {T.data(), static_cast<qsizetype>(T.size())};
+}
+
+}  // namespace
+
+std::optional<TBildformat> BildformatNachName(const QString& Dateiname) {
+  const QString Endung = QFileInfo(Dateiname).suffix().toLower();
+  if (Endung == QLatin1String("png")) return TBildformat::Png;
+  if (Endung == QLatin1String("svg")) return TBildformat::Svg;
+  if (Endung == QLatin1String("pdf")) return TBildformat::Pdf;
+  if (Endung == QLatin1String("tex")) return TBildformat::Tex;
+  return std::nullopt;
+}
+
+QImage Rasterbild(const TBildinhalt& I, const QSizeF& G, int MinBreite) {
+  // Für den Beamer mindestens MinBreite Pixel; feiner, nicht größer gezeichnet.
+  const double Faktor = std::max(1.0, MinBreite / std::max(1.0, G.width()));
+  QImage Bild(QSize(static_cast<int>(std::ceil(G.width() * Faktor)),
+                    static_cast<int>(std::ceil(G.height() * Faktor))),
+              QImage::Format_ARGB32_Premultiplied);
+  if (Bild.isNull()) Misslungen();
+  Bild.setDevicePixelRatio(Faktor);
+  // 96 dpi mal Faktor: so druckt es in der Größe des Schirms.
+  const int ProMeter = static_cast<int>(std::lround(96 / 0.0254 * Faktor));
+  Bild.setDotsPerMeterX(ProMeter);
+  Bild.setDotsPerMeterY(ProMeter);
+  QPainter P(&Bild);
+  ZeichneBild(P, G, I, TFarben::Hell());
+  P.end();
+  return Bild;
+}
+
+QByteArray Bilddaten(TBildformat Format, const TBildinhalt& I, const QSizeF& G) {
+  switch (Format) {
+    case TBildformat::Png:
+      return Png(I, G);
+    case TBildformat::Svg:
+      return Svg(I, G);
+    case TBildformat::Pdf:
+      return Pdf(I, G);
+    case TBildformat::Tex:
+      return Tex(I, G);
+  }
+  Misslungen();
+}
+
+TBildformat PruefeEndung(const QString& Dateiname) {
+  const std::optional<TBildformat> Format = BildformatNachName(Dateiname);
+  if (Format) return *Format;
+  throw EGraphFehler(Fehlercode::UngueltigerName,
+                     TMeldung{KERN_TEXT("Bildexport",
+                                        "»%1« hat keine Endung, die ein Bild bestimmt; möglich "
+                                        "sind .png, .svg, .pdf und .tex"),
+                              {QFileInfo(Dateiname).fileName().toStdString()}});
+}
+
+void SchreibeBild(const QString& Dateiname, const TBildinhalt& I, const QSizeF& G) {
+  const TBildformat Format = PruefeEndung(Dateiname);
+  const QByteArray Daten = Bilddaten(Format, I, G);
+  SchreibeErsetzend(QFile::encodeName(Dateiname).toStdString(),
+                    std::string_view(Daten.constData(), static_cast<std::size_t>(Daten.size())));
+}
+
+void MaleSeite(QPainter& P, const QRectF& Seite, const TBildinhalt& I, const QSizeF& G) {
+  const double s = std::min(Seite.width() / G.width(), Seite.height() / G.height());
+  P.save();
+  P.translate(Seite.x() + (Seite.width() - s * G.width()) / 2, Seite.y());
+  P.scale(s, s);
+  ZeichneBild(P, G, I, TFarben::Hell());
+  P.restore();
+}
+
+void DruckeBild(QPrinter& Drucker, const TBildinhalt& I, const QSizeF& G) {
+  QPainter P;
+  if (!P.begin(&Drucker)) Misslungen();
+  const QRectF Seite = Drucker.pageRect(QPrinter::DevicePixel);
+  MaleSeite(P, QRectF(0, 0, Seite.width(), Seite.height()), I, G);
+  P.end();
+}
+
+int ExportiereAusBefehlszeile(const QString& Bild, const QString& Graphdatei,
+                              std::optional<TAnalyseart> Zeige) {
+  QString Meldung;
+  QString Erlaeuterung;
+  try {
+    // Eine falsche Endung meldet sich, bevor die Graphdatei gelesen wird.
+    PruefeEndung(Bild);
+    TBildinhalt I;
+    I.Graph.Laden(QFile::encodeName(Graphdatei).toStdString());
+    if (Zeige) I.Zustand = Analysiere(I.Graph, *Zeige).Bild;
+    SchreibeBild(Bild, I, Befehlszeilengroesse);
+    return 0;
+  } catch (const EGraphFehler& F) {
+    Meldung = Meldungstext(F.Meldung);
+    Erlaeuterung = Meldungstext(F.Hinweis);
+  } catch (const std::exception& F) {
+    Meldung = QString::fromUtf8(F.what());
+  }
+  std::fprintf(stderr, "graphen: %s\n", MitSchlusspunkt(Meldung).toLocal8Bit().constData());
+  if (!Erlaeuterung.isEmpty()) {
+    std::fprintf(stderr, "%s\n", Erlaeuterung.toLocal8Bit().constData());
+  }
   return 1;
 }

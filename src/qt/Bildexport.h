@@ -1,9 +1,43 @@
 #pragma once
 
+#include <QByteArray>
+#include <QImage>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <optional>
 
 #include "Analyse.h"
+#include "Bildmaler.h"
+
+class QPainter;
+class QPrinter;
+
+enum class TBildformat : std::uint8_t { Png, Svg, Pdf, Tex };
+
+// Das Format, das die Endung des Namens nennt (.png, .svg, .pdf, .tex; groß oder klein).
+std::optional<TBildformat> BildformatNachName(const QString& Dateiname);
+
+// Größe, in der die Befehlszeile zeichnet (als PNG 1600 × 1000 Pixel).
+constexpr QSizeF Befehlszeilengroesse{1000, 625};
+
+// Das Bild als Rasterbild, mindestens MinBreite Pixel breit; Groesse ist die Zeichenfläche in
+// logischen Pixeln (wie auf dem Schirm), die Auflösung wächst statt der Zeichnung.
+QImage Rasterbild(const TBildinhalt& Inhalt, const QSizeF& Groesse, int MinBreite = 1600);
+
+// Die Bytes der Datei im Speicher; wirft EGraphFehler, wenn das Bild nicht entsteht.
+QByteArray Bilddaten(TBildformat Format, const TBildinhalt& Inhalt, const QSizeF& Groesse);
+
+// Das Format zur Endung; wirft EGraphFehler mit deutscher Meldung, wenn es keines gibt.
+TBildformat PruefeEndung(const QString& Dateiname);
+
+// Erst ganz im Speicher, dann atomar geschrieben: misslingt etwas, bleibt eine vorhandene
+// Datei, wie sie war. Wirft EGraphFehler (unbekannte Endung) oder EInOutError.
+void SchreibeBild(const QString& Dateiname, const TBildinhalt& Inhalt, const QSizeF& Groesse);
+
+// Zeichnet das Bild in das Rechteck einer Seite (PDF, Drucker), mittig und ohne Verzerrung.
+void MaleSeite(QPainter& P, const QRectF& Seite, const TBildinhalt& Inhalt, const QSizeF& Groesse);
+void DruckeBild(QPrinter& Drucker, const TBildinhalt& Inhalt, const QSizeF& Groesse);
 
 // graphen --export BILD GRAPHDATEI [--show ANALYSE]: schreibt das Bild im Format seiner Endung,
 // ohne Fenster. Fehler gehen als deutsche Meldung nach stderr; Rückgabe 0 oder 1.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPrinter>
 #include <QStringList>
 #include <QWidget>
 #include <deque>
@@ -30,6 +31,13 @@ class TPruefAnzeige : public TAnzeige {
     const TSpeicherfrage Antwort = Speicherantworten.front();
     Speicherantworten.pop_front();
     return Antwort;
+  }
+  QString Druckziel;  // leer: der Druckdialog wird abgebrochen
+  bool WaehleDrucker(QWidget*, QPrinter& Drucker) override {
+    if (Druckziel.isEmpty()) return false;
+    Drucker.setOutputFormat(QPrinter::PdfFormat);
+    Drucker.setOutputFileName(Druckziel);
+    return true;
   }
   std::optional<TDateiwahl> WaehleDatei(QWidget*, const TDialogEinstellungen& E,
                                         const TDateiwahl& Vorschlag) override {

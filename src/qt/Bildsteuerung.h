@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "Anzeige.h"
+#include "Bildzustand.h"
+#include "Eingabe.h"
+#include "Geometrie.h"
+#include "Graphbild.h"
+#include "Memo.h"
+
+// Hält das Bild und die beiden Listen zusammen: jede Änderung der Listen zeichnet das Bild neu,
+// jede Bearbeitung im Bild wird eine Änderung der Listen, als ein Schritt ihres Rückgängig.
+class TBildsteuerung : public QObject {
+  Q_OBJECT
+
+ public:
+  TBildsteuerung(TMemo* Knoten, TMemo* Kanten, TGraphbild* Bild, TAnzeige& Anzeige,
+                 QWidget* Fenster);
+
+  // Das Ergebnis eines Befehls, berechnet auf dem Graphen G, den er aus den Listen las.
+  void ZeigeErgebnis(const TGraph& G, const TBildzustand& Z);
+  // Was die Listen jetzt ergeben; leer, wenn sie abgelehnt sind.
+  const std::optional<TEingabe>& Eingabe() const { return Jetzt; }
+
+ signals:
+  // Der Graph der Listen ist ein anderer als zuvor (oder sie ergeben keinen mehr).
+  void GraphGeaendert();
+
+ private:
+  void Aktualisiere();
+  void NeuerKnoten(TPunkt Kreisort);
+  void NeueKante(TEndpunkt Von, TEndpunkt Nach);
+  void EntferneKnoten(int Platz, bool MitKanten);
+  void EntferneKante(int Kante);
+  // Prüft die Listen, wie sie nach der Bearbeitung wären; wirft die übliche Ablehnung.
+  void PruefeNeu(const QStringList& Knotenzeilen, const QStringList& Kantenzeilen) const;
+  void Bearbeite(const std::function<void()>& Bearbeitung);
+
+  TMemo* M_Knoten;
+  TMemo* M_Kanten;
+  TGraphbild* PB_Graph;
+  TAnzeige& Anzeige;
+  QWidget* Fenster;
+  std::optional<TEingabe> Jetzt;
+  std::optional<TGraph> Ergebnisgraph;  // der Graph, zu dem das gezeigte Ergebnis gehört
+};
+
+// Zwei Graphen mit denselben Knoten und Kanten in derselben Reihenfolge.
+bool GleicherGraph(const TGraph& a, const TGraph& b);
+
+// Bearbeitungen der Listen, je ein Schritt des Rückgängig der Liste. Zeilen zählen wie in
+// TMemo::Zeilen (ab 1, leere mitgezählt).
+void HaengeZeileAn(TMemo& Memo, const QString& Zeile);
+void EntferneZeilen(TMemo& Memo, std::vector<int> Zeilen);

@@ -1,0 +1,43 @@
+#include "Gitterhalter.h"
+
+#include <QHeaderView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+TGitterhalter::TGitterhalter(TGitter* Gitter, int Zellgroesse, QWidget* Eltern)
+    : QWidget(Eltern), SG(Gitter), Kleinste(Zellgroesse), Jetzt(Zellgroesse) {
+  setObjectName(QStringLiteral("Gitterhalter"));
+  auto* Senkrecht = new QVBoxLayout(this);
+  Senkrecht->setContentsMargins(0, 0, 0, 0);
+  Senkrecht->addWidget(SG, 0, Qt::AlignLeft | Qt::AlignTop);
+  Senkrecht->addStretch(1);
+}
+
+QSize TGitterhalter::minimumSizeHint() const {
+  const int Rand = 2 * SG->frameWidth();
+  return {SG->columnCount() * Kleinste + Rand, SG->rowCount() * Kleinste + Rand};
+}
+
+QSize TGitterhalter::sizeHint() const {
+  return minimumSizeHint();
+}
+
+void TGitterhalter::resizeEvent(QResizeEvent* E) {
+  QWidget::resizeEvent(E);
+  const int Rand = 2 * SG->frameWidth();
+  const int Zelle =
+      std::clamp(std::min((width() - Rand) / SG->columnCount(), (height() - Rand) / SG->rowCount()),
+                 Kleinste, 2 * Kleinste);
+  if (Zelle == Jetzt) return;
+  Jetzt = Zelle;
+  for (QHeaderView* Kopf : {SG->horizontalHeader(), SG->verticalHeader()}) {
+    Kopf->setDefaultSectionSize(Zelle);
+    for (int i = 0; i < Kopf->count(); ++i)
+      Kopf->resizeSection(i, Zelle);
+  }
+  // Die Schrift wächst mit, bis sie etwa die halbe Zelle hoch ist.
+  QFont Schrift = font();
+  if (Zelle > Kleinste) Schrift.setPixelSize(Zelle / 2);
+  SG->setFont(Schrift);
+  SG->updateGeometry();
+}

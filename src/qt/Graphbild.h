@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QListWidget>
+#include <QMenu>
+#include <QPointF>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "Bildmaler.h"
+#include "Bildzustand.h"
+#include "Eingabe.h"
+#include "Geometrie.h"
+
+// Die Zeichenfläche: zeichnet den Bildinhalt, lässt Knoten verschieben und meldet, was der
+// Benutzer am Graphen ändern möchte. Geändert wird nie hier, sondern in den Listen.
+class TZeichenflaeche : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TZeichenflaeche(QWidget* Eltern = nullptr);
+
+  const TBildinhalt& Inhalt() const { return Bild; }
+  // Die Aufteilung bei der jetzigen Größe; Geometrie in logischen Pixeln des Widgets.
+  const TSzene& Szene() const;
+
+  void SetzeGraph(const TGraph& G, std::vector<int> KnotenZeile, std::vector<int> KantenZeile);
+  void SetzeAblehnung(const QString& Meldung, const QString& Hinweis);
+  void SetzeZustand(const TBildzustand& Z);
+  void SetzeLage(const TLage& Lage);
+  void SetzeMitGrad(bool Mit);
+
+  // Das Kontextmenü für einen Punkt der Fläche, ungezeigt; Prüfungen lösen seine Einträge aus.
+  QMenu* BaueKontextmenue(const QPointF& Ort, QWidget* Eltern);
+  // Rasterbild für die Zwischenablage.
+  void KopiereBild() const;
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ signals:
+  void KnotenGewuenscht(TPunkt Kreisort);  // Doppelklick ins Leere
+  void KanteGewuenscht(TEndpunkt Von, TEndpunkt Nach);
+  void KnotenEntfernenGewuenscht(int Platz, bool MitKanten);
+  void KanteEntfernenGewuenscht(int Kante);
+
+ protected:
+  void paintEvent(QPaintEvent* E) override;
+  void resizeEvent(QResizeEvent* E) override;
+  void mousePressEvent(QMouseEvent* E) override;
+  void mouseMoveEvent(QMouseEvent* E) override;
+  void mouseReleaseEvent(QMouseEvent* E) override;
+  void mouseDoubleClickEvent(QMouseEvent* E) override;
+  void contextMenuEvent(QContextMenuEvent* E) override;
+  bool event(QEvent* E) override;
+
+ private:
+  enum class TZiehen : std::uint8_t { Nichts, Knoten, Kante };
+  void Geaendert();
+  TTreffer Treffer(const QPointF& Ort) const;
+  std::optional<TEndpunkt> Endpunkt(const TTreffer& T) const;
+  QString Kurzinfo(const TTreffer& T) const;
+  void ZeigeKontextmenue(const QPointF& Ort, const QPoint& Global);
+
+  TBildinhalt Bild;
+  std::vector<int> KnotenZeile;
+  std::vector<int> KantenZeile;
+  mutable std::optional<TSzene> Zwischen;  // zuletzt gebaute Szene, bis sich etwas ändert
+  TZiehen Zug = TZiehen::Nichts;
+  QPointF Druckort;
+  QPointF Mausort;
+  bool Bewegt = false;
+  bool RechtsGedrueckt = false;
+  int ZugPlatz = 0;
+  TEndpunkt ZugAnfang;
+  TGeometrie ZugGeometrie;  // Maßstab beim Anfassen, damit der Knoten unter der Maus bleibt
+  QPointF Griff;            // Abstand Maus - Knotenmitte beim Anfassen
+};
+
+// Das Bild des Graphen (PB_Graph): die Zeichenfläche, darunter der Platz für eine
+// Schrittleiste und die Hinweise zur Eingabe.
+//
+// Es zeigt immer den Graphen der Listen und darüber einen Bildzustand: das Ergebnis des letzten
+// Befehls (ZeigeErgebnis) oder einen beliebigen anderen Stand, etwa einen Schritt
+// (ZeigeBild); ZeigeErgebnisWieder kehrt zum Ergebnis zurück.
+class TGraphbild : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TGraphbild(QWidget* Eltern = nullptr);
+
+  // Was die Listen ergeben: der Graph mit seinen Hinweisen, oder die Ablehnung statt des Bildes.
+  void ZeigeEingabe(const TEingabe& E);
+  void ZeigeAblehnung(const TMeldung& Meldung, const TMeldung& Hinweis);
+
+  // Das Ergebnis eines Befehls; es bleibt, bis LoescheErgebnis es nimmt.
+  void ZeigeErgebnis(const TBildzustand& Z);
+  // Irgendein Stand (ein Schritt eines Algorithmus); das Ergebnis bleibt gemerkt.
+  void ZeigeBild(const TBildzustand& Z);
+  void ZeigeErgebnisWieder();
+  // Die Listen haben sich geändert: kein Ergebnis mehr, nur der Graph.
+  void LoescheErgebnis();
+
+  const TBildzustand& Ergebnis() const { return Ergebnisbild; }
+  const TBildzustand& Angezeigt() const { return Zeichnung->Inhalt().Zustand; }
+  bool ZeigtErgebnis() const { return !Ergebnisbild.Leer() && !ZeigtAnderes; }
+
+  // Hier kommt die Schrittleiste hinein, zwischen Bild und Hinweise.
+  QVBoxLayout* Schrittleistenplatz() const { return Leistenplatz; }
+  TZeichenflaeche* Zeichenflaeche() const { return Zeichnung; }
+  QListWidget* Hinweisliste() const { return Hinweise; }
+
+  // Was eine Ausgabe (Datei, Drucker) zeigen soll, und in welcher Größe die Fläche zeichnet.
+  const TBildinhalt& Inhalt() const { return Zeichnung->Inhalt(); }
+  QSizeF Bildgroesse() const;
+
+ signals:
+  void ErgebnisGeloescht();
+
+ private:
+  TZeichenflaeche* Zeichnung;
+  QVBoxLayout* Leistenplatz;
+  QListWidget* Hinweise;
+  TBildzustand Ergebnisbild;
+  bool ZeigtAnderes = false;
+};

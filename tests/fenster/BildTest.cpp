@@ -1,0 +1,436 @@
+#include <QApplication>
+#include <QSignalSpy>
+#include <QtTest>
+#include <deque>
+#include <memory>
+
+#include "PruefAnzeige.h"
+#include "Unit1.h"
+#include "qt/Meldungstext.h"
+
+namespace {
+
+// Ersetzt alle modalen Fenster und hält fest, was gezeigt würde.
+
+QtMessageHandler VorigeAusgabe = nullptr;
+
+void OhnePlattformhinweise(QtMsgType Art, const QMessageLogContext& Ort, const QString& Text) {
+  if (Text.contains(QLatin1String("propagateSizeHints"))) return;
+  VorigeAusgabe(Art, Ort, Text);
+}
+
+const QString BeispielKnoten = QStringLiteral("A\nB\nC\nD\nE\nF\n");
+const QString BeispielKanten = QStringLiteral("AB\nAC\nAD\nAE\nBC\nBC\nBE\nCE\nDF\nEF\n");
+
+QString Buchstaben(int n) {
+  QString T;
+  for (int i = 0; i < n; ++i)
+    T += QChar('A' + i) + QStringLiteral("\n");
+  return T;
+}
+
+}  // namespace
+
+class BildTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TPruefAnzeige> Anzeige;
+  std::unique_ptr<TForm1> Fenster;
+
+  TZeichenflaeche* Flaeche() const { return Fenster->PB_Graph->Zeichenflaeche(); }
+  const TGeometrie& Geo() const { return Flaeche()->Szene().Geo; }
+  QPointF Knotenmitte(int Platz) const {
+    const TPunkt P = Geo().Knoten.at(static_cast<std::size_t>(Platz - 1)).Mitte;
+    return {P.x, P.y};
+  }
+  // Ein Punkt auf der Linie, abseits der Kreuzung in der Mitte des Kreises.
+  QPointF Linienmitte(int Kante) const {
+    const TPunkt P = Kurvenpunkt(Geo().Linien.at(Geo().LinienDerKante(Kante).at(0)), 0.35);
+    return {P.x, P.y};
+  }
+  void Setze(const QString& Knoten, const QString& Kanten) {
+    Fenster->M_Knoten->setPlainText(Knoten);
+    Fenster->M_Kanten->setPlainText(Kanten);
+  }
+  void Befehl(const char* Name) {
+    auto* A = Fenster->findChild<QAction*>(QLatin1String(Name));
+    QVERIFY2(A, Name);
+    A->trigger();
+  }
+  // Löst einen Eintrag des Kontextmenüs an diesem Punkt aus.
+  void Menue(const QPointF& Ort, const char* Eintrag) {
+    std::unique_ptr<QMenu> M(Flaeche()->BaueKontextmenue(Ort, nullptr));
+    auto* A = M->findChild<QAction*>(QLatin1String(Eintrag));
+    QVERIFY2(A && A->isEnabled(), Eintrag);
+    A->trigger();
+  }
+  QString Unterschrift() const { return Meldungstext(Fenster->PB_Graph->Angezeigt().Unterschrift); }
+
+ private slots:
+  void initTestCase() { VorigeAusgabe = qInstallMessageHandler(OhnePlattformhinweise); }
+  void cleanupTestCase() { qInstallMessageHandler(VorigeAusgabe); }
+
+  void init() {
+    Anzeige = std::make_unique<TPruefAnzeige>();
+    Fenster = std::make_unique<TForm1>(*Anzeige);
+    Fenster->resize(1200, 800);
+    Fenster->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Fenster.get()));
+  }
+  void cleanup() {
+    Fenster.reset();
+    Anzeige.reset();
+  }
+
+  // ---- Das Bild folgt den Listen --------------------------------------------------------
+
+  void bildFolgtDenListen_data() {
+    QTest::addColumn<QString>("Knoten");
+    QTest::addColumn<QString>("Kanten");
+    QTest::addColumn<int>("Knotenzahl");
+    QTest::addColumn<int>("Linien");
+    QTest::addColumn<QString>("Enden");
+    QTest::addColumn<QStringList>("Hinweise");
+    QTest::addColumn<QString>("Ablehnung");
+    QTest::newRow("Beispiel, BC zweimal als zwei Bögen")
+        << BeispielKnoten << BeispielKanten << 6 << 10 << "" << QStringList() << "";
+    QTest::newRow("Leerzeichen vorn und fremder Knoten")
+        << "A\nB"
+        << " BA\nAX" << 2 << 2 << " X"
+        << QStringList{QString::fromUtf8(
+                           "Zeile 1 der Liste der Kanten: » BA« beginnt mit einem Leerzeichen"),
+                       QString::fromUtf8("Zeile 1 der Liste der Kanten: » BA« hat mehr als zwei "
+                                         "Zeichen; nur  B zählt"),
+                       QString::fromUtf8(
+                           "Zeile 2 der Liste der Kanten: »AX«: X steht nicht in der Liste der "
+                           "Knoten")}
+        << "";
+    QTest::newRow("doppelter Knoten: zwei Scheiben, je eine Linie")
+        << "A\nB\nA"
+        << "AB" << 3 << 2 << ""
+        << QStringList{QString::fromUtf8(
+               "Zeile 3 der Liste der Knoten: A steht schon in Zeile 1; beide Plätze berühren "
+               "dieselben Kanten")}
+        << "";
+    QTest::newRow("elf Knoten") << Buchstaben(11) << "AB" << 0 << 0 << "" << QStringList()
+                                << QString::fromUtf8(
+                                       "Die Liste der Knoten hat 11 Einträge; ein Graph hat "
+                                       "höchstens 10 Knoten.");
+    QTest::newRow("kein Latin-1") << "A" << QString::fromUtf8("A€") << 0 << 0 << "" << QStringList()
+                                  << QString::fromUtf8(
+                                         "Zeile 1 der Liste der Kanten enthält das Zeichen „€“ "
+                                         "(U+20AC); Knoten können nur Zeichen aus Latin-1 "
+                                         "(U+0000 bis U+00FF) als Namen haben.");
+  }
+  void bildFolgtDenListen() {
+    QFETCH(QString, Knoten);
+    QFETCH(QString, Kanten);
+    QFETCH(int, Knotenzahl);
+    QFETCH(int, Linien);
+    QFETCH(QString, Enden);
+    QFETCH(QStringList, Hinweise);
+    QFETCH(QString, Ablehnung);
+    Setze(Knoten, Kanten);
+    QCOMPARE(Flaeche()->Inhalt().Ablehnung, Ablehnung);
+    QCOMPARE(static_cast<int>(Geo().Knoten.size()), Knotenzahl);
+    QCOMPARE(static_cast<int>(Geo().Linien.size()), Linien);
+    QString E;
+    for (const TEndeort& Ende : Geo().Enden)
+      E += QChar::fromLatin1(Ende.Zeichen);
+    QCOMPARE(E, Enden);
+    QStringList H;
+    QListWidget* Liste = Fenster->PB_Graph->Hinweisliste();
+    for (int i = 0; i < Liste->count(); ++i)
+      H << Liste->item(i)->text();
+    QCOMPARE(H, Hinweise);
+    QCOMPARE(Liste->isVisible(), !Hinweise.isEmpty());
+    // Das Bild meldet sich nie mit einem Fenster.
+    QVERIFY(Anzeige->Fehler.isEmpty());
+    QVERIFY(Anzeige->Meldungen.isEmpty());
+  }
+
+  // ---- Ergebnisse im Bild ---------------------------------------------------------------
+
+  void befehlZeichnetSeinErgebnis_data() {
+    QTest::addColumn<QString>("Knoten");
+    QTest::addColumn<QString>("Kanten");
+    QTest::addColumn<QString>("Befehl");
+    QTest::addColumn<QString>("Unterschrift");
+    QTest::addColumn<QList<int>>("Nummern");  // je Pfeil: Kantenzeile, in Schrittfolge
+    QTest::addColumn<int>("Betont");
+    QTest::addColumn<int>("Ungerade");
+    QTest::newRow("Existenz ja") << BeispielKnoten << BeispielKanten << "MI_ExistenzEulerkreis"
+                                 << "Ja, es gibt einen Eulerkreis!" << QList<int>() << 10 << 0;
+    QTest::newRow("Existenz nein") << "A\nB\nC"
+                                   << "AB\nBC"
+                                   << "MI_ExistenzEulerkreis"
+                                   << "Nein, es gibt keinen Eulerkreis!" << QList<int>() << 0 << 2;
+    QTest::newRow("Eulerkreis") << BeispielKnoten << BeispielKanten << "MI_FindeEulerkreis"
+                                << "Eulerkreis: AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-"
+                                << QList<int>{4, 10, 9, 3, 2, 8, 7, 6, 5, 1} << 10 << 0;
+    QTest::newRow("Tiefensuche") << BeispielKnoten << BeispielKanten << "MI_Tiefensuche"
+                                 << "Tiefensuche ab A" << QList<int>{1, 5, 8, 10, 9} << 5 << 0;
+    QTest::newRow("Breitensuche") << BeispielKnoten << BeispielKanten << "MI_Breitensuche"
+                                  << "Breitensuche ab A" << QList<int>{1, 2, 3, 4, 9} << 5 << 0;
+    QTest::newRow("Hamilton") << BeispielKnoten << BeispielKanten << "MI_Hamilton"
+                              << "Hamiltonkreis: AD-DF-FE-EC-CB-BA-"
+                              << QList<int>{3, 9, 10, 8, 5, 1} << 6 << 0;
+    QTest::newRow("Adjazenzmatrix") << BeispielKnoten << BeispielKanten << "MI_Adjazenzmatrix"
+                                    << "" << QList<int>() << 0 << 0;
+    QTest::newRow("Adjazenzliste") << BeispielKnoten << BeispielKanten << "MI_Adjanzenzliste"
+                                   << "" << QList<int>() << 0 << 0;
+  }
+  void befehlZeichnetSeinErgebnis() {
+    QFETCH(QString, Knoten);
+    QFETCH(QString, Kanten);
+    QFETCH(QString, Befehl);
+    QFETCH(QString, Unterschrift);
+    QFETCH(QList<int>, Nummern);
+    QFETCH(int, Betont);
+    QFETCH(int, Ungerade);
+    Setze(Knoten, Kanten);
+    // Ein altes Ergebnis darf nicht stehen bleiben, auch wenn der Befehl nichts hervorhebt.
+    this->Befehl("MI_FindeEulerkreis");
+    this->Befehl(Befehl.toLatin1().constData());
+    const TBildzustand& Z = Fenster->PB_Graph->Angezeigt();
+    QCOMPARE(this->Unterschrift(), Unterschrift);
+    QList<int> Pfeile;
+    for (std::size_t j = 0; j < Z.Pfeile.size(); ++j) {
+      QCOMPARE(Z.Pfeile[j].Nummer, static_cast<int>(j) + 1);
+      Pfeile << Z.Pfeile[j].Kante;
+    }
+    QCOMPARE(Pfeile, Nummern);
+    QCOMPARE(static_cast<int>(std::count(Z.Kanten.begin(), Z.Kanten.end(), TKantenart::Betont)),
+             Betont);
+    QCOMPARE(static_cast<int>(std::count(Z.Knoten.begin(), Z.Knoten.end(), TKnotenart::Ungerade)),
+             Ungerade);
+    // Jeder Pfeil liegt auf einer gezeichneten Linie.
+    QCOMPARE(Flaeche()->Szene().Pfeile.size(), Z.Pfeile.size());
+  }
+
+  void aenderungDerListenNimmtDasErgebnis() {
+    QSignalSpy Geloescht(Fenster->PB_Graph, &TGraphbild::ErgebnisGeloescht);
+    Befehl("MI_FindeEulerkreis");
+    QVERIFY(!Fenster->PB_Graph->Angezeigt().Leer());
+    // Eine leere Zeile ändert den Graphen nicht: das Ergebnis bleibt.
+    Fenster->M_Kanten->moveCursor(QTextCursor::End);
+    QTest::keyClick(Fenster->M_Kanten, Qt::Key_Return);
+    QVERIFY(!Fenster->PB_Graph->Angezeigt().Leer());
+    QCOMPARE(Geloescht.count(), 0);
+    QTest::keyClicks(Fenster->M_Kanten, QStringLiteral("AF"));
+    QVERIFY(Fenster->PB_Graph->Angezeigt().Leer());
+    QCOMPARE(Geloescht.count(), 1);
+    QCOMPARE(Unterschrift(), QString());
+  }
+
+  // Die Schnittstelle für eine spätere Schrittleiste: beliebiger Stand, zurück zum Ergebnis.
+  void schrittstandUndZurueckZumErgebnis() {
+    Befehl("MI_Tiefensuche");
+    const TBildzustand Ergebnis = Fenster->PB_Graph->Ergebnis();
+    TBildzustand Schritt;
+    Schritt.Kanten = {TKantenart::Aktuell};
+    Schritt.Knoten = {TKnotenart::Besucht, TKnotenart::Aktuell};
+    Schritt.Daten = {TMeldung{"", "Stapel: A, B", {}}};
+    Fenster->PB_Graph->ZeigeBild(Schritt);
+    QVERIFY(!Fenster->PB_Graph->ZeigtErgebnis());
+    QCOMPARE(Fenster->PB_Graph->Angezeigt().Kanten, Schritt.Kanten);
+    QVERIFY(!Flaeche()->Szene().Tafelfeld.isEmpty());
+    QCOMPARE(Flaeche()->Szene().Daten, QStringList{"Stapel: A, B"});
+    Fenster->PB_Graph->ZeigeErgebnisWieder();
+    QVERIFY(Fenster->PB_Graph->ZeigtErgebnis());
+    QCOMPARE(Fenster->PB_Graph->Angezeigt().Pfeile.size(), Ergebnis.Pfeile.size());
+    // Unter dem Bild ist Platz für die Leiste, über den Hinweisen.
+    QVBoxLayout* Platz = Fenster->PB_Graph->Schrittleistenplatz();
+    QVERIFY(Platz);
+    auto* Leiste = new QWidget;
+    Leiste->setFixedHeight(40);
+    Platz->addWidget(Leiste);
+    QTRY_VERIFY(Leiste->isVisible());
+    QVERIFY(Leiste->geometry().top() >= Flaeche()->geometry().bottom());
+  }
+
+  // ---- Bearbeiten im Bild, immer über die Listen ----------------------------------------
+
+  void doppelklickFuegtKnotenAn() {
+    // Ohne Zeilenumbruch am Ende: Umbruch und neue Zeile sind trotzdem ein Rückgängig-Schritt.
+    Setze(QStringLiteral("A\nB\nC"), QStringLiteral("AB\nAD"));
+    const QString Vorher = Fenster->M_Knoten->toPlainText();
+    QTest::mouseDClick(Flaeche(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+    // D nennt schon eine Kante: der erste Buchstabe, den keine Zeile nennt, ist E.
+    QCOMPARE(Fenster->M_Knoten->Zeilen(), (QStringList{"A", "B", "C", "E"}));
+    // Der neue Knoten steht, wo geklickt wurde (fest in der Lage).
+    QVERIFY(Flaeche()->Inhalt().Lage.Ort(4, 'E'));
+    Fenster->M_Knoten->undo();
+    QCOMPARE(Fenster->M_Knoten->toPlainText(), Vorher);
+    QCOMPARE(static_cast<int>(Geo().Knoten.size()), 3);
+  }
+
+  void ziehenVonKnotenZuKnotenFuegtKanteAn_data() {
+    QTest::addColumn<int>("Taste");
+    QTest::addColumn<int>("Umschalt");
+    QTest::newRow("rechte Maustaste") << int(Qt::RightButton) << int(Qt::NoModifier);
+    QTest::newRow("Umschalt und links") << int(Qt::LeftButton) << int(Qt::ShiftModifier);
+  }
+  void ziehenVonKnotenZuKnotenFuegtKanteAn() {
+    QFETCH(int, Taste);
+    QFETCH(int, Umschalt);
+    const auto B = static_cast<Qt::MouseButton>(Taste);
+    const auto M = static_cast<Qt::KeyboardModifiers>(Umschalt);
+    const QString Vorher = Fenster->M_Kanten->toPlainText();
+    const QPoint Von = Knotenmitte(6).toPoint();   // F
+    const QPoint Nach = Knotenmitte(3).toPoint();  // C
+    QTest::mousePress(Flaeche(), B, M, Von);
+    QTest::mouseMove(Flaeche(), (Von + Nach) / 2);
+    QTest::mouseMove(Flaeche(), Nach);
+    QTest::mouseRelease(Flaeche(), B, M, Nach);
+    QCOMPARE(Fenster->M_Kanten->Zeilen().last(), QStringLiteral("FC"));
+    QCOMPARE(Fenster->M_Kanten->ZeilenAnzahl(), 11);
+    Fenster->M_Kanten->undo();
+    QCOMPARE(Fenster->M_Kanten->toPlainText(), Vorher);
+    // Ins Leere gezogen: nichts.
+    QTest::mousePress(Flaeche(), B, M, Von);
+    QTest::mouseMove(Flaeche(), QPoint(10, 10));
+    QTest::mouseRelease(Flaeche(), B, M, QPoint(10, 10));
+    QCOMPARE(Fenster->M_Kanten->toPlainText(), Vorher);
+    QVERIFY(Anzeige->Fehler.isEmpty());
+  }
+
+  void grenzenGeltenAuchImBild() {
+    Setze(Buchstaben(10), QStringLiteral("AB\n").repeated(100));
+    const QString Knoten = Fenster->M_Knoten->toPlainText();
+    const QString Kanten = Fenster->M_Kanten->toPlainText();
+    QTest::mouseDClick(Flaeche(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    const QPoint Von = Knotenmitte(1).toPoint();
+    const QPoint Nach = Knotenmitte(2).toPoint();
+    QTest::mousePress(Flaeche(), Qt::RightButton, Qt::NoModifier, Von);
+    QTest::mouseMove(Flaeche(), Nach);
+    QTest::mouseRelease(Flaeche(), Qt::RightButton, Qt::NoModifier, Nach);
+    QCOMPARE(Anzeige->Fehler,
+             (QStringList{QString::fromUtf8("Die Liste der Knoten hat 11 Einträge; ein Graph hat "
+                                            "höchstens 10 Knoten."),
+                          QString::fromUtf8("Die Liste der Kanten hat 101 Einträge; ein Graph hat "
+                                            "höchstens 100 Kanten.")}));
+    QCOMPARE(Fenster->M_Knoten->toPlainText(), Knoten);
+    QCOMPARE(Fenster->M_Kanten->toPlainText(), Kanten);
+  }
+
+  void kontextmenueEntferntZeilen() {
+    Setze(BeispielKnoten, QStringLiteral("AB\nAC\n\nAD\nAE\nBC\nBC\nBE\nCE\nDF\nEF"));
+    const QString Kanten = Fenster->M_Kanten->toPlainText();
+    const QString Knoten = Fenster->M_Knoten->toPlainText();
+    // Kante 3 (AD) steht wegen der Leerzeile in Zeile 4.
+    Menue(Linienmitte(3), "MI_KanteEntfernen");
+    QCOMPARE(Fenster->M_Kanten->Zeilen(),
+             (QStringList{"AB", "AC", "", "AE", "BC", "BC", "BE", "CE", "DF", "EF"}));
+    Fenster->M_Kanten->undo();
+    QCOMPARE(Fenster->M_Kanten->toPlainText(), Kanten);
+    // Die letzte Zeile ohne Zeilenumbruch.
+    Menue(Linienmitte(10), "MI_KanteEntfernen");
+    QCOMPARE(Fenster->M_Kanten->Zeilen().last(), QStringLiteral("DF"));
+    Fenster->M_Kanten->undo();
+
+    Menue(Knotenmitte(2), "MI_KnotenEntfernen");
+    QCOMPARE(Fenster->M_Knoten->Zeilen(), (QStringList{"A", "C", "D", "E", "F"}));
+    QCOMPARE(Fenster->M_Kanten->toPlainText(), Kanten);  // B bleibt als loses Ende
+    QCOMPARE(Geo().Enden.size(), 1u);
+    Fenster->M_Knoten->undo();
+    QCOMPARE(Fenster->M_Knoten->toPlainText(), Knoten);
+
+    Menue(Knotenmitte(2), "MI_KnotenMitKantenEntfernen");
+    QCOMPARE(Fenster->M_Knoten->Zeilen(), (QStringList{"A", "C", "D", "E", "F"}));
+    QCOMPARE(Fenster->M_Kanten->Zeilen(), (QStringList{"AC", "", "AD", "AE", "CE", "DF", "EF"}));
+    Fenster->M_Kanten->undo();
+    Fenster->M_Knoten->undo();
+    QCOMPARE(Fenster->M_Kanten->toPlainText(), Kanten);
+    QCOMPARE(Fenster->M_Knoten->toPlainText(), Knoten);
+    QVERIFY(Anzeige->Fehler.isEmpty());
+  }
+
+  void knotenZiehenUndAnordnen() {
+    const QPoint Von = Knotenmitte(1).toPoint();
+    const QPoint Nach = Von + QPoint(-120, 90);
+    QTest::mousePress(Flaeche(), Qt::LeftButton, Qt::NoModifier, Von);
+    QTest::mouseMove(Flaeche(), Von + QPoint(-60, 45));
+    QTest::mouseMove(Flaeche(), Nach);
+    QTest::mouseRelease(Flaeche(), Qt::LeftButton, Qt::NoModifier, Nach);
+    QVERIFY(QLineF(Knotenmitte(1), QPointF(Nach)).length() < 2);
+    const QString Knoten = Fenster->M_Knoten->toPlainText();
+    const QString Kanten = Fenster->M_Kanten->toPlainText();
+    // Verschieben ändert die Listen nicht; eine Änderung der Listen lässt den Ort stehen.
+    QCOMPARE(Fenster->M_Kanten->toPlainText(), Kanten);
+    Fenster->M_Kanten->appendPlainText(QStringLiteral("AF"));
+    QVERIFY(QLineF(Knotenmitte(1), QPointF(Nach)).length() < 2);
+    // Heißt der Platz anders, gilt sein Ort nicht mehr.
+    Fenster->M_Knoten->setPlainText(QStringLiteral("X\n") + Knoten.mid(2));
+    QVERIFY(Flaeche()->Inhalt().Lage.Leer());
+    Fenster->M_Knoten->setPlainText(Knoten);
+
+    Menue(QPointF(5, 5), "MI_SchoenerAnordnen");
+    const TLage Eins = Flaeche()->Inhalt().Lage;
+    QCOMPARE(Eins.Feste.size(), 6u);
+    Menue(QPointF(5, 5), "MI_AnordnungZuruecksetzen");
+    QVERIFY(Flaeche()->Inhalt().Lage.Leer());
+    Menue(QPointF(5, 5), "MI_SchoenerAnordnen");
+    for (std::size_t i = 0; i < Eins.Feste.size(); ++i)
+      QCOMPARE(Flaeche()->Inhalt().Lage.Feste[i].Ort, Eins.Feste[i].Ort);
+  }
+
+  // ---- Gitter und Aufteilung des Fensters -----------------------------------------------
+
+  void gitterGrautNachAenderung() {
+    TGitter* G = Fenster->SG_Matrix;
+    QVERIFY(G->isEnabled());
+    Fenster->M_Kanten->appendPlainText(QStringLiteral("AF"));
+    QVERIFY(G->isEnabled());  // vor dem ersten Befehl steht keine Matrix da
+    Befehl("MI_Adjazenzmatrix");
+    QVERIFY(G->isEnabled());
+    QVERIFY(G->toolTip().isEmpty());
+    const QString Zeile1 = G->Zelle(2, 1);
+    Fenster->M_Kanten->appendPlainText(QStringLiteral("BD"));
+    QVERIFY(!G->isEnabled());
+    QVERIFY(G->toolTip().contains(QString::fromUtf8("früheren Stand der Listen")));
+    QCOMPARE(G->Zelle(2, 1), Zeile1);  // der Inhalt bleibt
+    Fenster->M_Kanten->undo();
+    QVERIFY(G->isEnabled());  // wieder derselbe Graph
+    Fenster->M_Kanten->appendPlainText(QStringLiteral("BD"));
+    Befehl("MI_Adjazenzmatrix");
+    QVERIFY(G->isEnabled());
+    QVERIFY(G->toolTip().isEmpty());
+  }
+
+  void aufteilungBeimStartKleinUndGross() {
+    for (const char* Name : {"SP_Haupt", "SP_Links", "PB_Graph", "LB_Hinweise"})
+      QVERIFY2(Fenster->findChild<QWidget*>(QLatin1String(Name)), Name);
+    {
+      // Beim ersten Start wächst das Fenster, bis das Bild bequem Platz hat.
+      TForm1 Neu(*Anzeige);
+      Neu.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&Neu));
+      const QSize Bild = Neu.PB_Graph->Zeichenflaeche()->size();
+      QVERIFY2(Bild.width() >= 400 && Bild.height() >= 350,
+               qPrintable(QStringLiteral("%1 x %2").arg(Bild.width()).arg(Bild.height())));
+      QCOMPARE(Neu.SG_Matrix->columnWidth(5), 20);
+    }
+    // Kleinste Größe: alles bleibt so groß wie nötig.
+    Fenster->resize(Fenster->minimumSizeHint());
+    QTest::qWait(20);
+    QVERIFY(Fenster->M_Knoten->width() >= 81);
+    QVERIFY(Fenster->M_Kanten->width() >= 81);
+    QVERIFY(Fenster->SG_Matrix->viewport()->width() >= 11 * 20);
+    QVERIFY(Fenster->SG_Matrix->viewport()->height() >= 11 * 20);
+    QVERIFY(Flaeche()->width() >= 260 && Flaeche()->height() >= 200);
+    const int Bildbreite = Flaeche()->width();
+    const int Listenbreite = Fenster->M_Knoten->width();
+    // Groß: der Platz geht an Bild und Gitter, die Listen bleiben schmal.
+    Fenster->resize(1800, 1100);
+    QTest::qWait(20);
+    QVERIFY(Flaeche()->width() > Bildbreite + 800);
+    QVERIFY(Fenster->M_Knoten->width() <= 130);
+    QVERIFY(Fenster->M_Knoten->width() - Listenbreite < 60);
+    QVERIFY(Fenster->SG_Matrix->columnWidth(5) > 20);
+  }
+};
+
+QTEST_MAIN(BildTest)
+#include "BildTest.moc"

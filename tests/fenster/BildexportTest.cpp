@@ -1,0 +1,356 @@
+#include <unistd.h>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <deque>
+#include <memory>
+
+#include "Listen.h"
+#include "PruefAnzeige.h"
+#include "Unit1.h"
+#include "qt/Bildexport.h"
+#include "qt/Text.h"
+
+namespace {
+
+QtMessageHandler VorigeAusgabe = nullptr;
+
+void OhnePlattformhinweise(QtMsgType Art, const QMessageLogContext& Ort, const QString& Text) {
+  if (Text.contains(QLatin1String("propagateSizeHints"))) return;
+  VorigeAusgabe(Art, Ort, Text);
+}
+
+QByteArray Inhalt(const QString& Pfad) {
+  QFile F(Pfad);
+  return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray("<fehlt>");
+}
+
+void Schreibe(const QString& Pfad, const QByteArray& Daten) {
+  QFile F(Pfad);
+  QVERIFY(F.open(QIODevice::WriteOnly));
+  F.write(Daten);
+}
+
+TGraph Graph(const QStringList& Knoten, const QStringList& Kanten) {
+  return GraphAusZeilen(AlsEingabe(Knoten), AlsEingabe(Kanten));
+}
+
+const QStringList BeispielKnoten{"A", "B", "C", "D", "E", "F"};
+const QStringList BeispielKanten{"AB", "AC", "AD", "AE", "BC", "BC", "BE", "CE", "DF", "EF"};
+
+// Zeichen, die TeX besonders behandelt, dazu ein Umlaut und ein loses Ende.
+TGraph Sonderzeichengraph() {
+  return Graph(QString::fromUtf8("#|%|&|_|$|\\|Ä|{|~|^").split(QLatin1Char('|')),
+               QString::fromUtf8("#%|&_|$\\|\\Ä|ÄÄ|#Z|%%|{~|~^|^#|--").split(QLatin1Char('|')));
+}
+
+// Wie viele Pixel die Farbe des Ergebnisses (Okabe–Ito-Blau) tragen.
+int BlauePixel(const QImage& Bild) {
+  int n = 0;
+  const QImage B = Bild.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < B.height(); y += 2) {
+    for (int x = 0; x < B.width(); x += 2)
+      n += B.pixel(x, y) == qRgb(0x00, 0x72, 0xB2);
+  }
+  return n;
+}
+
+}  // namespace
+
+class BildexportTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TPruefAnzeige> Anzeige;
+  std::unique_ptr<TForm1> Fenster;
+  QTemporaryDir Ordner;
+
+  void Befehl(const char* Name) {
+    auto* A = Fenster->findChild<QAction*>(QLatin1String(Name));
+    QVERIFY2(A, Name);
+    A->trigger();
+  }
+  void Exportiere(const QString& Name, int Filter = 1) {
+    Anzeige->Antworten.emplace_back(TDateiwahl{Name, Filter});
+    Befehl("MI_BildExportieren");
+  }
+  QString Pfad(const QString& Name) const { return Ordner.filePath(Name); }
+
+ private slots:
+  void initTestCase() {
+    VorigeAusgabe = qInstallMessageHandler(OhnePlattformhinweise);
+    QVERIFY(Ordner.isValid());
+  }
+  void cleanupTestCase() { qInstallMessageHandler(VorigeAusgabe); }
+  void init() {
+    Anzeige = std::make_unique<TPruefAnzeige>();
+    Fenster = std::make_unique<TForm1>(*Anzeige);
+    Fenster->resize(1100, 720);
+    Fenster->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Fenster.get()));
+  }
+  void cleanup() {
+    Fenster.reset();
+    Anzeige.reset();
+  }
+
+  // ---- Jedes Format entsteht und lässt sich wieder lesen --------------------------------
+
+  void formate_data() {
+    QTest::addColumn<QString>("Name");
+    QTest::newRow("PNG") << "bild.png";
+    QTest::newRow("PNG groß geschrieben") << "BILD2.PNG";
+    QTest::newRow("SVG") << "bild.svg";
+    QTest::newRow("PDF") << "bild.pdf";
+    QTest::newRow("TikZ") << "bild.tex";
+  }
+  void formate() {
+    QFETCH(QString, Name);
+    Befehl("MI_FindeEulerkreis");
+    const QString Datei = Pfad(Name);
+    Exportiere(Datei);
+    QVERIFY2(Anzeige->Fehler.isEmpty(), qPrintable(Anzeige->Fehler.join(QLatin1Char('\n'))));
+    const QByteArray Daten = Inhalt(Datei);
+    switch (*BildformatNachName(Name)) {
+      case TBildformat::Png: {
+        const QImage Bild = QImage::fromData(Daten, "PNG");
+        QVERIFY(Bild.width() >= 1600);
+        QVERIFY(BlauePixel(Bild) > 1000);  // das Ergebnis ist mit im Bild
+        break;
+      }
+      case TBildformat::Svg: {
+        QSvgRenderer Leser(Daten);
+        QVERIFY(Leser.isValid());
+        QVERIFY(Daten.toLower().contains("#0072b2"));
+        QVERIFY(Daten.contains("Eulerkreis: AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-"));
+        break;
+      }
+      case TBildformat::Pdf:
+        QVERIFY(Daten.startsWith("%PDF-"));
+        QVERIFY(Daten.trimmed().endsWith("%%EOF"));
+        break;
+      case TBildformat::Tex:
+        QVERIFY(Daten.contains("\\begin{tikzpicture}"));
+        QVERIFY(Daten.contains("\\draw[ergebnis]"));
+        break;
+    }
+  }
+
+  void ohneErgebnisKeinBlau() {
+    Exportiere(Pfad("ohne.png"));
+    QCOMPARE(BlauePixel(QImage(Pfad("ohne.png"))), 0);
+  }
+
+  void filterBestimmtFehlendeEndung_data() {
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<int>("Filter");
+    QTest::addColumn<QString>("Datei");
+    QTest::newRow("SVG-Filter") << "filter" << 2 << "filter.svg";
+    QTest::newRow("TikZ-Filter") << "blatt" << 4 << "blatt.tex";
+    QTest::newRow("Endung geht vor") << "name.pdf" << 1 << "name.pdf";
+  }
+  void filterBestimmtFehlendeEndung() {
+    QFETCH(QString, Name);
+    QFETCH(int, Filter);
+    QFETCH(QString, Datei);
+    Exportiere(Pfad(Name), Filter);
+    QVERIFY(QFile::exists(Pfad(Datei)));
+    QCOMPARE(*BildformatNachName(Datei), *BildformatNachName(Pfad(Datei)));
+    QCOMPARE(Anzeige->Dialoge.first().Filter,
+             (QStringList{"PNG-Bild (*.png)", "SVG-Grafik (*.svg)", "PDF-Dokument (*.pdf)",
+                          QString::fromUtf8("TikZ für LaTeX (*.tex)")}));
+  }
+
+  // ---- TikZ übersetzt mit pdflatex --------------------------------------------------------
+
+  void tikzUebersetzt_data() {
+    QTest::addColumn<bool>("Sonderzeichen");
+    QTest::newRow("Beispiel mit Eulerkreis") << false;
+    QTest::newRow("Sonderzeichen mit Tiefensuche") << true;
+  }
+  void tikzUebersetzt() {
+    QFETCH(bool, Sonderzeichen);
+    TBildinhalt I;
+    I.Graph = Sonderzeichen ? Sonderzeichengraph() : Graph(BeispielKnoten, BeispielKanten);
+    I.Zustand =
+        Analysiere(I.Graph, Sonderzeichen ? TAnalyseart::Tiefensuche : TAnalyseart::Eulerkreis)
+            .Bild;
+    I.Lage.Setze(1, I.Graph.Knoten[1], {0.2, 0.3});  // ein gezogener Knoten
+    QTemporaryDir Tex;
+    const QString Datei = Tex.filePath(QStringLiteral("graph.tex"));
+    SchreibeBild(Datei, I, {900, 600});
+    QProcess Lauf;
+    Lauf.setWorkingDirectory(Tex.path());
+    Lauf.setProcessChannelMode(QProcess::MergedChannels);
+    Lauf.start(QStringLiteral(PDFLATEX),
+               {"-interaction=nonstopmode", "-halt-on-error", "graph.tex"});
+    QVERIFY(Lauf.waitForFinished(120000));
+    const QByteArray Ausgabe = Lauf.readAll();
+    QVERIFY2(Lauf.exitCode() == 0, Ausgabe.right(3000).constData());
+    QVERIFY(Inhalt(Tex.filePath(QStringLiteral("graph.pdf"))).startsWith("%PDF-"));
+    // Kein Zeichen ist als unbekannt durchgerutscht.
+    QVERIFY2(!Ausgabe.contains("Missing character"), Ausgabe.right(3000).constData());
+  }
+
+  // ---- Was misslingt, lässt alles stehen --------------------------------------------------
+
+  void fehlerBehaeltAlteDatei_data() {
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<QString>("Meldung");
+    QTest::newRow("unbekannte Endung")
+        << "alt.jpg"
+        << QString::fromUtf8(
+               "»alt.jpg« hat keine Endung, die ein Bild bestimmt; möglich sind "
+               ".png, .svg, .pdf und .tex.");
+    QTest::newRow("Ordner fehlt") << "fehlt/bild.png"
+                                  << "Invalid filename.";
+  }
+  void fehlerBehaeltAlteDatei() {
+    QFETCH(QString, Name);
+    QFETCH(QString, Meldung);
+    const bool Vorhanden = !Name.contains(QLatin1Char('/'));
+    if (Vorhanden) Schreibe(Pfad(Name), "ALT");
+    Befehl("MI_FindeEulerkreis");
+    Exportiere(Pfad(Name));
+    QCOMPARE(Anzeige->Fehler, QStringList{Meldung});
+    if (Vorhanden) {
+      QCOMPARE(Inhalt(Pfad(Name)), QByteArray("ALT"));
+    } else {
+      QVERIFY(!QFile::exists(Pfad(Name)));
+    }
+    QCOMPARE(Fenster->M_Kanten->ZeilenAnzahl(), 10);
+  }
+
+  void schreibgeschuetzterOrdnerBehaeltAlteDatei() {
+    if (geteuid() == 0) QSKIP("Als root greift der Schreibschutz nicht.");
+    QTemporaryDir Geschuetzt;
+    const QString Datei = Geschuetzt.filePath(QStringLiteral("bild.png"));
+    Schreibe(Datei, "ALT");
+    QFile::setPermissions(Geschuetzt.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    Exportiere(Datei);
+    QFile::setPermissions(Geschuetzt.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(Anzeige->Fehler.size(), 1);
+    QCOMPARE(Inhalt(Datei), QByteArray("ALT"));
+  }
+
+  void abgelehnteListenExportierenNicht() {
+    Fenster->M_Knoten->setPlainText(QStringLiteral("A\nB\nC\nD\nE\nF\nG\nH\nI\nJ\nK"));
+    Exportiere(Pfad("nie.png"));
+    Anzeige->Druckziel = Pfad("nie.pdf");
+    Befehl("MI_Drucken");
+    QCOMPARE(Anzeige->Fehler.size(), 2);
+    QVERIFY(Anzeige->Fehler.first().startsWith(QString::fromUtf8("Die Liste der Knoten hat 11")));
+    QVERIFY(Anzeige->Dialoge.isEmpty());  // kein Dialog für ein Bild, das es nicht gibt
+    QVERIFY(!QFile::exists(Pfad("nie.png")));
+    QVERIFY(!QFile::exists(Pfad("nie.pdf")));
+  }
+
+  // ---- Drucken und Zwischenablage -----------------------------------------------------
+
+  void druckenUeberDenDialog() {
+    Befehl("MI_Drucken");  // abgebrochen
+    QVERIFY(Anzeige->Fehler.isEmpty());
+    Anzeige->Druckziel = Pfad("druck.pdf");
+    Befehl("MI_Hamilton");
+    Befehl("MI_Drucken");
+    QVERIFY(Anzeige->Fehler.isEmpty());
+    QVERIFY(Inhalt(Pfad("druck.pdf")).startsWith("%PDF-"));
+  }
+
+  void bildKopieren() {
+    Befehl("MI_FindeEulerkreis");
+    TZeichenflaeche* Z = Fenster->PB_Graph->Zeichenflaeche();
+    std::unique_ptr<QMenu> M(Z->BaueKontextmenue(QPointF(4, 4), nullptr));
+    M->findChild<QAction*>(QStringLiteral("MI_BildKopieren"))->trigger();
+    const QImage Bild = QGuiApplication::clipboard()->image();
+    QVERIFY(Bild.width() >= 1600);
+    QVERIFY(BlauePixel(Bild) > 1000);
+  }
+
+  // ---- Befehlszeile ohne Fenster und ohne Bildschirm ------------------------------------
+
+  void befehlszeile_data() {
+    QTest::addColumn<QString>("Bild");
+    QTest::addColumn<QString>("Graphdatei");
+    QTest::addColumn<QStringList>("Mehr");
+    QTest::addColumn<int>("Rueckgabe");
+    QTest::addColumn<QString>("Fehler");
+    QTest::newRow("PNG") << "cli.png"
+                         << "graph.txt" << QStringList() << 0 << "";
+    QTest::newRow("TikZ mit Eulerkreis")
+        << "cli.tex"
+        << "graph.txt" << QStringList{"--show", "eulerkreis"} << 0 << "";
+    QTest::newRow("SVG mit Existenz")
+        << "cli.svg"
+        << "graph.txt" << QStringList{"--show", "existenz"} << 0 << "";
+    QTest::newRow("PDF mit Hamilton")
+        << "cli.pdf"
+        << "graph.txt" << QStringList{"--show", "hamilton"} << 0 << "";
+    QTest::newRow("Graphdatei fehlt")
+        << "cli-alt.png"
+        << "fehlt.txt" << QStringList() << 1 << "graphen: File not found.\n";
+    QTest::newRow("unbekannte Endung")
+        << "cli.gif"
+        << "graph.txt" << QStringList() << 1
+        << QString::fromUtf8(
+               "graphen: »cli.gif« hat keine Endung, die ein Bild bestimmt; "
+               "möglich sind .png, .svg, .pdf und .tex.\n");
+  }
+  void befehlszeile() {
+    QFETCH(QString, Bild);
+    QFETCH(QString, Graphdatei);
+    QFETCH(QStringList, Mehr);
+    QFETCH(int, Rueckgabe);
+    QFETCH(QString, Fehler);
+    Graph(BeispielKnoten, BeispielKanten).Speichern(Pfad("graph.txt").toStdString());
+    const bool Alt = Rueckgabe != 0;
+    if (Alt) Schreibe(Pfad(Bild), "ALT");
+    QProcess Lauf;
+    // Ohne Bildschirm und ohne Vorgabe der Plattform: das Programm wählt selbst.
+    QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
+    for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+      Umgebung.remove(QLatin1String(Name));
+    // Sonst meldet Qt auf stderr, dass es keinen Laufzeitordner gibt.
+    QTemporaryDir Laufzeit;
+    Umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), Laufzeit.path());
+    Lauf.setProcessEnvironment(Umgebung);
+    Lauf.start(QStringLiteral(GRAPHEN_PROGRAMM),
+               QStringList{"--export", Pfad(Bild), Pfad(Graphdatei)} + Mehr);
+    QVERIFY(Lauf.waitForFinished(60000));
+    QCOMPARE(Lauf.exitCode(), Rueckgabe);
+    // Die erste Zeile ist die Meldung des Fensters; eine Erläuterung darf folgen.
+    QCOMPARE(QString::fromLocal8Bit(Lauf.readAllStandardError()).section(QLatin1Char('\n'), 0, 0),
+             Fehler.section(QLatin1Char('\n'), 0, 0));
+    const QByteArray Daten = Inhalt(Pfad(Bild));
+    if (Alt) {
+      QCOMPARE(Daten, QByteArray("ALT"));
+      return;
+    }
+    switch (*BildformatNachName(Bild)) {
+      case TBildformat::Png:
+        QCOMPARE(QImage::fromData(Daten, "PNG").width(), 1600);
+        break;
+      case TBildformat::Svg:
+        QVERIFY(QSvgRenderer(Daten).isValid());
+        QVERIFY(Daten.contains("Ja, es gibt einen Eulerkreis!"));
+        break;
+      case TBildformat::Pdf:
+        QVERIFY(Daten.startsWith("%PDF-"));
+        break;
+      case TBildformat::Tex:
+        QVERIFY(Daten.contains("\\draw[ergebnis]"));
+        QVERIFY(Daten.contains("Eulerkreis: AE-{}EF-{}"));
+        break;
+    }
+  }
+};
+
+QTEST_MAIN(BildexportTest)
+#include "BildexportTest.moc"

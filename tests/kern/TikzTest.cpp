@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Analyse.h"
+#include "Graphen.h"
+#include "Tikz.h"
+
+namespace {
+
+std::vector<std::string> Zeilen(const std::string& Text, const std::string& Anfang) {
+  std::vector<std::string> Z;
+  std::istringstream Ein(Text);
+  for (std::string Zeile; std::getline(Ein, Zeile);) {
+    if (Zeile.rfind(Anfang, 0) == 0) Z.push_back(Zeile);
+  }
+  return Z;
+}
+
+std::vector<std::string> Treffer(const std::string& Text, const std::regex& Muster) {
+  std::vector<std::string> T;
+  for (auto i = std::sregex_iterator(Text.begin(), Text.end(), Muster); i != std::sregex_iterator();
+       ++i)
+    T.push_back((*i)[1].str());
+  return T;
+}
+
+// Drei Mal AB (in beiden Richtungen), zwei Schlingen an C, ein loses Ende X.
+const TGraph Fixture = Graph("ABC", {"AB", "BA", "AB", "CC", "CC", "AX", "BC"});
+
+TEST(Tikz, EinKnotenJePlatzEinDrawJeKantenzeileInDerReihenfolgeDerListe) {
+  const std::string T = TikzDokument(Fixture, {}, {}, {});
+  EXPECT_EQ(Treffer(T, std::regex(R"(\\node\[knoten\] \((n\d+)\))")),
+            (std::vector<std::string>{"n1", "n2", "n3"}));
+  EXPECT_EQ(Treffer(T, std::regex(R"(\\node\[knoten\] \(n\d+\) at \([-0-9.]+,[-0-9.]+\) \{(.)\})")),
+            (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(Treffer(T, std::regex(R"(\\node\[ende\] \(e1\) at \([-0-9.]+,[-0-9.]+\) \{(.)\})")),
+            std::vector<std::string>{"X"});
+  const std::vector<std::string> Draws = Zeilen(T, "\\draw");
+  ASSERT_EQ(Draws.size(), 7u);
+  EXPECT_EQ(Treffer(T, std::regex(R"(% Kante (\d+): )")),
+            (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"}));
+  // AB, BA, AB: der mittlere gerade, die äußeren gegenläufig gebogen; "BA" läuft von B nach A.
+  EXPECT_NE(Draws[0].find("(n1) edge[bend"), std::string::npos) << Draws[0];
+  EXPECT_EQ(Draws[1], "\\draw[kante] (n2) edge (n1);");
+  EXPECT_NE(Draws[2].find("(n1) edge[bend"), std::string::npos) << Draws[2];
+  std::set<std::string> Biegungen;
+  for (const std::string& D : {Draws[0], Draws[2]})
+    Biegungen.insert(Treffer(D, std::regex(R"((bend (left|right)=[0-9.]+))")).at(0));
+  EXPECT_EQ(Biegungen.size(), 2u);
+  // Zwei Schlingen an C, verschieden gelegt.
+  const std::regex Schlinge(
+      R"(\(n3\) edge\[out=([-0-9.]+),in=[-0-9.]+,max distance=([0-9.]+)cm,loop)");
+  const auto S1 = Treffer(Draws[3], Schlinge);
+  const auto S2 = Treffer(Draws[4], Schlinge);
+  ASSERT_EQ(S1.size(), 1u);
+  ASSERT_EQ(S2.size(), 1u);
+  EXPECT_NE(Draws[3], Draws[4]);
+  EXPECT_EQ(Draws[5], "\\draw[kante] (n1) edge (e1);");
+}
+
+TEST(Tikz, ErgebnisImStilErgebnisMitNummernUndUnterschrift) {
+  const TGraph G = Beispielgraph();
+  const TAnalyseergebnis E = Analysiere(G, TAnalyseart::Eulerkreis);
+  TTikzAngaben A;
+  A.Unterschrift = DeutscherText(E.Bild.Unterschrift);
+  const std::string T = TikzDokument(G, {}, E.Bild, A);
+  const std::vector<std::string> Draws = Zeilen(T, "\\draw");
+  ASSERT_EQ(Draws.size(), 10u);
+  std::vector<int> Nummern;
+  for (const std::string& D : Draws) {
+    EXPECT_EQ(D.rfind("\\draw[ergebnis]", 0), 0u) << D;
+    for (const std::string& N : Treffer(D, std::regex(R"(node\[nummer[^\]]*\] \{(\d+)\})")))
+      Nummern.push_back(std::stoi(N));
+  }
+  std::sort(Nummern.begin(), Nummern.end());
+  EXPECT_EQ(Nummern, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  // AE ist Schritt 1 (Zeile 4) und läuft von A nach E: Pfeil in Zeichenrichtung.
+  EXPECT_NE(Draws[3].find("\\arrow{"), std::string::npos) << Draws[3];
+  EXPECT_NE(Draws[3].find("{1}"), std::string::npos);
+  // BA ist Schritt 10 auf Zeile 1 "AB": Pfeil gegen die Zeichenrichtung.
+  EXPECT_NE(Draws[0].find("\\arrowreversed{"), std::string::npos) << Draws[0];
+  EXPECT_NE(T.find("{Eulerkreis: AE-{}EF-{}FD-{}"), std::string::npos);
+  EXPECT_NE(T.find("ergebnis/.style="), std::string::npos);
+}
+
+TEST(Tikz, OrteWieImBildAuchGezogeneInZentimetern) {
+  TLage Lage;
+  Lage.Setze(2, 'B', {0, 0});  // B in die Mitte gezogen
+  TTikzAngaben A;
+  A.Breite = 12;
+  A.Hoehe = 8;
+  const std::string T = TikzDokument(Graph("ABC", {"AB"}), Lage, {}, A);
+  EXPECT_NE(T.find("(n2) at (6.00,4.00)"), std::string::npos) << T;
+  // A bleibt oben in der Mitte.
+  EXPECT_EQ(Treffer(T, std::regex(R"(\(n1\) at \(([-0-9.]+),)")), std::vector<std::string>{"6.00"});
+}
+
+struct TTexfall {
+  char Zeichen;
+  const char* Erwartet;
+};
+
+void PrintTo(const TTexfall& F, std::ostream* Aus) {
+  *Aus << "Zeichen " << static_cast<int>(static_cast<unsigned char>(F.Zeichen));
+}
+
+class TexZeichenFall : public testing::TestWithParam<TTexfall> {};
+
+TEST_P(TexZeichenFall, SonderzeichenMaskiertLatin1AlsUtf8) {
+  EXPECT_EQ(TexZeichen(GetParam().Zeichen), GetParam().Erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zeichen, TexZeichenFall,
+    testing::Values(TTexfall{'A', "A"}, TTexfall{'#', "\\#"}, TTexfall{'%', "\\%"},
+                    TTexfall{'&', "\\&"}, TTexfall{'_', "\\_"}, TTexfall{'$', "\\$"},
+                    TTexfall{'{', "\\{"}, TTexfall{'}', "\\}"}, TTexfall{'\\', "\\textbackslash{}"},
+                    TTexfall{'~', "\\textasciitilde{}"}, TTexfall{'^', "\\textasciicircum{}"},
+                    TTexfall{'-', "-{}"}, TTexfall{' ', "\\textvisiblespace{}"},
+                    TTexfall{'\t', "{\\scriptsize HT}"}, TTexfall{'\0', "{\\scriptsize NUL}"},
+                    TTexfall{'\xc4', "\xc3\x84"}, TTexfall{'\xdf', "\xc3\x9f"},
+                    TTexfall{'\xa0', "{\\scriptsize NBSP}"},
+                    TTexfall{'\x85',
+                             "\xe2\x80\xb9"
+                             "85\xe2\x80\xba"}));
+
+TEST(Tikz, TextMitSinnbildernUndFremdenZeichen) {
+  // Ein Sinnbild (U+2409) wird wieder zum Steuerzeichen, Unbekanntes zum Code.
+  EXPECT_EQ(TexText("a b\xe2\x90\x89\xe2\x82\xac"), "a b{\\scriptsize HT}\\texttt{[U+20AC]}");
+}
+
+}  // namespace

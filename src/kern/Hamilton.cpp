@@ -1,4 +1,6 @@
+#include "Begruendung.h"
 #include "Ergebnis.h"
+#include "Protokoll.h"
 #include "U_Graph.h"
 
 namespace {
@@ -32,6 +34,219 @@ struct THamiltonSuche {
   }
 };
 
+// Der Kreis aus der Folge der Plätze, mit der Kante zurück zum ersten.
+TWeg KreisAusPfad(const TGraph& G, const TFeld<int, MaxKnoten>& Pfad) {
+  TWeg Kreis;
+  for (int k = 1; k <= G.AnzKnoten; ++k) {
+    const int Von = Pfad[k];
+    const int Nach = k < G.AnzKnoten ? Pfad[k + 1] : Pfad[1];
+    const char a = G.Knoten[Von];
+    const char b = G.Knoten[Nach];
+    Kreis.Anhaengen(TKante{a, b}, {ErsteKante(G, a, b), Von, Nach});
+  }
+  return Kreis;
+}
+
+// Die vollständige Suche, wie das Programm sie festlegt: Nachbarn aufsteigend, kein Abbruch,
+// jeder gefundene Kreis ersetzt den vorigen. Zählt Wege und Kreise; mit Protokoll zeichnet sie
+// jeden Schritt auf, bis dessen Grenze erreicht ist, und zählt danach nur noch.
+class TVollstaendigeSuche {
+ public:
+  TVollstaendigeSuche(const TGraph& G, TProtokoll* P) : G(G), P(P), Matrix(G.Adjazenzmatrix()) {}
+
+  THamiltonzaehlung Zaehlung;
+  TFeld<int, MaxKnoten> Kreis;  // Plätze des zuletzt gefundenen Kreises
+
+  void Suche(int v, int Tiefe) {
+    ++Zaehlung.Wege;
+    Besucht[v] = true;
+    Pfad[Tiefe] = v;
+    if (Tiefe == G.AnzKnoten) {
+      if (Matrix[v][1] > 0) {
+        ++Zaehlung.Kreise;
+        Kreis = Pfad;
+        if (P != nullptr) SchreibeKreis(Tiefe);
+      } else if (P != nullptr) {
+        Schreibe(TSchrittart::KeinSchluss, Tiefe, 0,
+                 {KERN_TEXT("Schritte",
+                            "Alle Knoten sind besucht, aber keine Kante führt von %1 zurück "
+                            "nach %2."),
+                  {Platzname(G, v), Platzname(G, 1)}});
+      }
+    } else {
+      bool Weiter = false;
+      for (int u = 1; u <= G.AnzKnoten; ++u) {
+        if (Matrix[v][u] > 0 && !Besucht[u]) {
+          Weiter = true;
+          if (P != nullptr) SchreibeVerlaengerung(v, u, Tiefe);
+          Suche(u, Tiefe + 1);
+          Zurueck = true;
+        }
+      }
+      if (!Weiter && P != nullptr) {
+        Schreibe(TSchrittart::Sackgasse, Tiefe, 0,
+                 {KERN_TEXT("Schritte", "Sackgasse in %1: kein unbesuchter Nachbar."),
+                  {Platzname(G, v)}});
+      }
+    }
+    Besucht[v] = false;
+  }
+
+  // Was nach der Grenze der Aufzeichnung noch geschah, und das Ende der Suche.
+  void Abschluss(const TWeg& Ergebnis) {
+    // Die Suche ist vorbei; der Pfad zeigt ab jetzt den zuletzt gefundenen Kreis.
+    const bool Gefunden = Zaehlung.Kreise > 0;
+    if (Gefunden) Pfad = Kreis;
+    const int Tiefe = Gefunden ? G.AnzKnoten : 0;
+    if (WegeBeiGrenze >= 0) {
+      TSchritt S;
+      S.Art = TSchrittart::Ausgelassen;
+      S.Text = {
+          KERN_TEXT("Schritte",
+                    "Hier endet die Aufzeichnung der Einzelschritte. Danach prüfte die Suche "
+                    "noch %1 weitere Wege und fand %2 weitere Kreise; insgesamt %3 Wege und "
+                    "%4 Kreise."),
+          {Zahltext(Zaehlung.Wege - WegeBeiGrenze), Zahltext(Zaehlung.Kreise - KreiseBeiGrenze),
+           Zahltext(Zaehlung.Wege), Zahltext(Zaehlung.Kreise)}};
+      S.Bild = Bild(Tiefe, 0, Tiefe);
+      P->Zusammenfassung(std::move(S));
+    }
+    TSchritt S;
+    S.Art = TSchrittart::Ende;
+    if (Zaehlung.Kreise == 0) {
+      S.Text = {KERN_TEXT("Schritte",
+                          "Die Suche ist fertig: %1 Wege ab %2 geprüft, kein Kreis gefunden."),
+                {Zahltext(Zaehlung.Wege), Platzname(G, 1)}};
+    } else {
+      std::string Folge;
+      for (int j = 1; j <= Ergebnis.Liste.Anzahl; ++j)
+        Folge += Platzname(G, Ergebnis.Kennung[j].Von) + " \u2192 ";
+      Folge += Platzname(G, 1);
+      S.Text = {KERN_TEXT("Schritte",
+                          "Die Suche ist fertig: %1 Wege ab %2 geprüft, %3 Kreise gefunden. "
+                          "Gezeigt wird der zuletzt gefundene, %4, denn jeder neue Kreis hat den "
+                          "vorigen ersetzt."),
+                {Zahltext(Zaehlung.Wege), Platzname(G, 1), Zahltext(Zaehlung.Kreise), Folge}};
+    }
+    S.Bild = Bild(Tiefe, 0, Tiefe);
+    P->Schluss(std::move(S));
+  }
+
+ private:
+  const TGraph& G;
+  TProtokoll* P;
+  TMatrix Matrix;
+  TFeld<bool, MaxKnoten> Besucht;
+  TFeld<int, MaxKnoten> Pfad;
+  bool Zurueck = false;  // seit dem letzten Schritt ging die Suche zurück
+  std::int64_t WegeBeiGrenze = -1;
+  std::int64_t KreiseBeiGrenze = 0;
+
+  // Merkt beim ersten Schritt über der Grenze, wie weit die Suche war.
+  bool Platz() {
+    if (!P->Voll()) return true;
+    if (WegeBeiGrenze < 0) {
+      WegeBeiGrenze = Zaehlung.Wege;
+      KreiseBeiGrenze = Zaehlung.Kreise;
+    }
+    P->Uebergehe();
+    return false;
+  }
+
+  void SchreibeVerlaengerung(int v, int u, int Tiefe) {
+    if (!Platz()) return;
+    const int Kante = ErsteKante(G, G.Knoten[v], G.Knoten[u]);
+    const std::vector<std::string> W{
+        Platzname(G, v), Zeichenname(G.Knoten[v]) + Zeichenname(G.Knoten[u]), Platzname(G, u)};
+    TSchritt S;
+    S.Art = TSchrittart::Schritt;
+    S.Kante = Kante;
+    S.Von = v;
+    S.Nach = u;
+    S.Text = Zurueck ? TMeldung{KERN_TEXT("Schritte", "Zurück bis %1, dann über %2 nach %3."), W}
+                     : TMeldung{KERN_TEXT("Schritte", "Von %1 über %2 nach %3."), W};
+    Zurueck = false;
+    Pfad[Tiefe + 1] = u;
+    S.Bild = Bild(Tiefe + 1, Kante, 0);
+    P->Neu(std::move(S));
+  }
+
+  void SchreibeKreis(int Tiefe) {
+    if (!Platz()) return;
+    const int v = Pfad[Tiefe];
+    const int Kante = ErsteKante(G, G.Knoten[v], G.Knoten[1]);
+    std::string Folge;
+    for (int k = 1; k <= Tiefe; ++k)
+      Folge += Platzname(G, Pfad[k]) + " \u2192 ";
+    Folge += Platzname(G, 1);
+    TSchritt S;
+    S.Art = TSchrittart::Kreis;
+    S.Kante = Kante;
+    S.Von = v;
+    S.Nach = 1;
+    S.Text = Zaehlung.Kreise == 1
+                 ? TMeldung{KERN_TEXT("Schritte",
+                                      "Kreis gefunden: %1. Die Suche merkt ihn sich und geht "
+                                      "weiter."),
+                            {Folge}}
+                 : TMeldung{KERN_TEXT("Schritte",
+                                      "Noch ein Kreis, der %2.: %1. Er ersetzt den vorigen, die "
+                                      "Suche geht weiter."),
+                            {Folge, Zahltext(Zaehlung.Kreise)}};
+    S.Bild = Bild(Tiefe, Kante, Kante);
+    P->Neu(std::move(S));
+  }
+
+  void Schreibe(TSchrittart Art, int Tiefe, int Kante, TMeldung Text) {
+    if (!Platz()) return;
+    TSchritt S;
+    S.Art = Art;
+    S.Von = Pfad[Tiefe];
+    S.Text = std::move(Text);
+    S.Bild = Bild(Tiefe, Kante, 0);
+    P->Neu(std::move(S));
+  }
+
+  // Der Pfad mit nummerierten Pfeilen (Tiefe 0: kein Pfad), mit Schluss auch die Kante zurück,
+  // und die Tafel.
+  TBildzustand Bild(int Tiefe, int Kante, int Schluss) const {
+    TBildzustand B = Grundbild(G);
+    B.Ergebnisname = {KERN_TEXT("Schritte", "Weg der Suche"), {}};
+    const auto Pfeil = [&](int a, int b, int Nummer) {
+      const int k = ErsteKante(G, G.Knoten[a], G.Knoten[b]);
+      if (k >= 1) B.Kanten[static_cast<std::size_t>(k - 1)] = TKantenart::Betont;
+      B.Pfeile.push_back({k, G.Knoten[a], G.Knoten[b], a, b, Nummer});
+    };
+    std::vector<std::string> Weg;
+    for (int k = 1; k <= Tiefe; ++k) {
+      if (k > 1) Pfeil(Pfad[k - 1], Pfad[k], k - 1);
+      B.Knoten[static_cast<std::size_t>(Pfad[k] - 1)] = TKnotenart::Besucht;
+      Weg.push_back(Platzname(G, Pfad[k]));
+    }
+    if (Schluss != 0) {
+      Pfeil(Pfad[Tiefe], 1, Tiefe);
+      Weg.push_back(Platzname(G, 1));
+    }
+    if (Kante >= 1) B.Kanten[static_cast<std::size_t>(Kante - 1)] = TKantenart::Aktuell;
+    if (Tiefe >= 1) B.Knoten[static_cast<std::size_t>(Pfad[Tiefe] - 1)] = TKnotenart::Aktuell;
+    std::string Pfadtext;
+    for (const std::string& N : Weg)
+      Pfadtext += (Pfadtext.empty() ? "" : " \u2192 ") + N;
+    std::string Kreistext;
+    if (Zaehlung.Kreise > 0) {
+      for (int k = 1; k <= G.AnzKnoten; ++k)
+        Kreistext += Platzname(G, Kreis[k]) + " \u2192 ";
+      Kreistext += Platzname(G, 1);
+    }
+    B.Daten = {{KERN_TEXT("Schritte", "Weg: %1"), {Pfadtext.empty() ? "\u2013" : Pfadtext}},
+               {KERN_TEXT("Schritte", "Zuletzt gefundener Kreis: %1"),
+                {Kreistext.empty() ? "\u2013" : Kreistext}},
+               {KERN_TEXT("Schritte", "Geprüfte Wege: %1, gefundene Kreise: %2"),
+                {Zahltext(Zaehlung.Wege), Zahltext(Zaehlung.Kreise)}}};
+    return B;
+  }
+};
+
 }  // namespace
 
 TWeg HamiltonWeg(const TGraph& G) {
@@ -41,14 +256,42 @@ TWeg HamiltonWeg(const TGraph& G) {
   THamiltonSuche S;
   S.Initialisiere(G);
   if (!S.Suche(1, 1)) return Kreis;
-  for (int k = 1; k <= G.AnzKnoten; ++k) {
-    const int Von = S.Pfad[k];
-    const int Nach = k < G.AnzKnoten ? S.Pfad[k + 1] : S.Pfad[1];
-    const char a = G.Knoten[Von];
-    const char b = G.Knoten[Nach];
-    Kreis.Anhaengen(TKante{a, b}, {ErsteKante(G, a, b), Von, Nach});
+  return KreisAusPfad(G, S.Pfad);
+}
+
+TWeg HamiltonWeg(const TGraph& G, TProtokoll& P) {
+  if (G.AnzKnoten <= 0) {
+    TSchritt S;
+    S.Art = TSchrittart::Ende;
+    S.Text = {KERN_TEXT("Schritte", "Der Graph hat keine Knoten: Die Suche beginnt gar nicht."),
+              {}};
+    S.Bild = Grundbild(G);
+    P.Schluss(std::move(S));
+    return {};
   }
-  return Kreis;
+  TVollstaendigeSuche Suche(G, &P);
+  TSchritt S;
+  S.Art = TSchrittart::Start;
+  S.Von = 1;
+  S.Text = {KERN_TEXT("Schritte",
+                      "Die Suche beginnt bei %1, dem ersten Knoten. Sie nimmt die Nachbarn in "
+                      "aufsteigender Folge und sucht nach jedem Kreis weiter; jeder neue Kreis "
+                      "ersetzt den vorigen."),
+            {Platzname(G, 1)}};
+  S.Bild = Grundbild(G);
+  S.Bild.Knoten[0] = TKnotenart::Aktuell;
+  P.Neu(std::move(S));
+  Suche.Suche(1, 1);
+  const TWeg Ergebnis = Suche.Zaehlung.Kreise > 0 ? KreisAusPfad(G, Suche.Kreis) : TWeg{};
+  Suche.Abschluss(Ergebnis);
+  return Ergebnis;
+}
+
+THamiltonzaehlung ZaehleHamiltonsuche(const TGraph& G) {
+  if (G.AnzKnoten <= 0) return {};
+  TVollstaendigeSuche Suche(G, nullptr);
+  Suche.Suche(1, 1);
+  return Suche.Zaehlung;
 }
 
 TKantenliste TGraph::Hamilton() const {

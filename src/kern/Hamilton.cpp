@@ -1,3 +1,7 @@
+#include <bit>
+#include <cstdint>
+#include <string>
+
 #include "Begruendung.h"
 #include "Ergebnis.h"
 #include "Protokoll.h"
@@ -5,31 +9,48 @@
 
 namespace {
 
+// Nachbarn je Platz als Bitmaske (Bit u - 1 für Platz u), aus der Matrix.
+TFeld<std::uint16_t, MaxKnoten> Nachbarmasken(const TGraph& G) {
+  const TMatrix Matrix = G.Adjazenzmatrix();
+  TFeld<std::uint16_t, MaxKnoten> Nachbarn;
+  for (int v = 1; v <= G.AnzKnoten; ++v) {
+    for (int u = 1; u <= G.AnzKnoten; ++u) {
+      if (Matrix[v][u] > 0) Nachbarn[v] |= static_cast<std::uint16_t>(1u << (u - 1));
+    }
+  }
+  return Nachbarn;
+}
+
 // Suchzustand eines Aufrufs; feste Größe, keine Speicheranforderung während der Suche.
 struct THamiltonSuche {
-  TMatrix Matrix;
-  TFeld<bool, MaxKnoten> Besucht;
+  TFeld<std::uint16_t, MaxKnoten> Nachbarn;
+  std::uint16_t Besucht = 0;
   TFeld<int, MaxKnoten> Pfad;
   int AnzKnoten = 0;
 
   void Initialisiere(const TGraph& G) {
-    Matrix = G.Adjazenzmatrix();
+    Nachbarn = Nachbarmasken(G);
     AnzKnoten = G.AnzKnoten;
   }
 
   // Nachbarn absteigend: der erste gefundene Kreis ist der lexikographisch größte,
   // also derselbe, den die vollständige Suche in aufsteigender Folge als letzten fände.
+  // Die freien Nachbarn als Maske: jeder Aufruf darunter hinterlässt Besucht, wie er es vorfand.
   bool Suche(int v, int Tiefe) {
-    Besucht[v] = true;
+    const auto Bit = static_cast<std::uint16_t>(1u << (v - 1));
+    Besucht |= Bit;
     Pfad[Tiefe] = v;
     if (Tiefe == AnzKnoten) {
-      if (Matrix[v][1] > 0) return true;
+      if ((Nachbarn[v] & 1u) != 0) return true;
     } else {
-      for (int u = AnzKnoten; u >= 1; --u) {
-        if (Matrix[v][u] > 0 && !Besucht[u] && Suche(u, Tiefe + 1)) return true;
+      auto Frei = static_cast<std::uint16_t>(Nachbarn[v] & ~Besucht);
+      while (Frei != 0) {
+        const int u = std::bit_width(Frei);
+        Frei = static_cast<std::uint16_t>(Frei & ~(1u << (u - 1)));
+        if (Suche(u, Tiefe + 1)) return true;
       }
     }
-    Besucht[v] = false;
+    Besucht = static_cast<std::uint16_t>(Besucht & ~Bit);
     return false;
   }
 };
@@ -52,44 +73,53 @@ TWeg KreisAusPfad(const TGraph& G, const TFeld<int, MaxKnoten>& Pfad) {
 // jeden Schritt auf, bis dessen Grenze erreicht ist, und zählt danach nur noch.
 class TVollstaendigeSuche {
  public:
-  TVollstaendigeSuche(const TGraph& G, TProtokoll* P) : G(G), P(P), Matrix(G.Adjazenzmatrix()) {}
+  TVollstaendigeSuche(const TGraph& G, TProtokoll* P) : G(G), P(P), Nachbarn(Nachbarmasken(G)) {
+    if (P != nullptr) {
+      for (int i = 1; i <= G.AnzKnoten; ++i) {
+        Namen[i] = Platzname(G, i);
+        for (int j = 1; j <= G.AnzKnoten; ++j)
+          Zeile[i][j] = ErsteKante(G, G.Knoten[i], G.Knoten[j]);
+      }
+    }
+  }
 
   THamiltonzaehlung Zaehlung;
   TFeld<int, MaxKnoten> Kreis;  // Plätze des zuletzt gefundenen Kreises
 
   void Suche(int v, int Tiefe) {
     ++Zaehlung.Wege;
-    Besucht[v] = true;
+    const auto Bit = static_cast<std::uint16_t>(1u << (v - 1));
+    Besucht |= Bit;
     Pfad[Tiefe] = v;
     if (Tiefe == G.AnzKnoten) {
-      if (Matrix[v][1] > 0) {
+      if ((Nachbarn[v] & 1u) != 0) {
         ++Zaehlung.Kreise;
         Kreis = Pfad;
-        if (P != nullptr) SchreibeKreis(Tiefe);
-      } else if (P != nullptr) {
-        Schreibe(TSchrittart::KeinSchluss, Tiefe, 0,
+        if (Aufzeichnen()) SchreibeKreis(Tiefe);
+      } else if (Aufzeichnen()) {
+        Schreibe(TSchrittart::KeinSchluss, Tiefe,
                  {KERN_TEXT("Schritte",
                             "Alle Knoten sind besucht, aber keine Kante führt von %1 zurück "
                             "nach %2."),
-                  {Platzname(G, v), Platzname(G, 1)}});
+                  {Namen[v], Namen[1]}});
       }
     } else {
-      bool Weiter = false;
-      for (int u = 1; u <= G.AnzKnoten; ++u) {
-        if (Matrix[v][u] > 0 && !Besucht[u]) {
-          Weiter = true;
-          if (P != nullptr) SchreibeVerlaengerung(v, u, Tiefe);
-          Suche(u, Tiefe + 1);
-          Zurueck = true;
-        }
+      // Die Menge der freien Nachbarn gilt für die ganze Schleife: jeder Aufruf darunter
+      // hinterlässt Besucht, wie er es vorfand.
+      auto Frei = static_cast<std::uint16_t>(Nachbarn[v] & ~Besucht);
+      if (Frei == 0 && Aufzeichnen()) {
+        Schreibe(TSchrittart::Sackgasse, Tiefe,
+                 {KERN_TEXT("Schritte", "Sackgasse in %1: kein unbesuchter Nachbar."), {Namen[v]}});
       }
-      if (!Weiter && P != nullptr) {
-        Schreibe(TSchrittart::Sackgasse, Tiefe, 0,
-                 {KERN_TEXT("Schritte", "Sackgasse in %1: kein unbesuchter Nachbar."),
-                  {Platzname(G, v)}});
+      while (Frei != 0) {
+        const int u = std::countr_zero(Frei) + 1;
+        Frei = static_cast<std::uint16_t>(Frei & (Frei - 1));
+        if (Aufzeichnen()) SchreibeVerlaengerung(v, u, Tiefe);
+        Suche(u, Tiefe + 1);
+        Zurueck = true;
       }
     }
-    Besucht[v] = false;
+    Besucht = static_cast<std::uint16_t>(Besucht & ~Bit);
   }
 
   // Was nach der Grenze der Aufzeichnung noch geschah, und das Ende der Suche.
@@ -116,17 +146,17 @@ class TVollstaendigeSuche {
     if (Zaehlung.Kreise == 0) {
       S.Text = {KERN_TEXT("Schritte",
                           "Die Suche ist fertig: %1 Wege ab %2 geprüft, kein Kreis gefunden."),
-                {Zahltext(Zaehlung.Wege), Platzname(G, 1)}};
+                {Zahltext(Zaehlung.Wege), Namen[1]}};
     } else {
       std::string Folge;
       for (int j = 1; j <= Ergebnis.Liste.Anzahl; ++j)
-        Folge += Platzname(G, Ergebnis.Kennung[j].Von) + " \u2192 ";
-      Folge += Platzname(G, 1);
+        Folge += Namen[Ergebnis.Kennung[j].Von] + " \u2192 ";
+      Folge += Namen[1];
       S.Text = {KERN_TEXT("Schritte",
                           "Die Suche ist fertig: %1 Wege ab %2 geprüft, %3 Kreise gefunden. "
                           "Gezeigt wird der zuletzt gefundene, %4, denn jeder neue Kreis hat den "
                           "vorigen ersetzt."),
-                {Zahltext(Zaehlung.Wege), Platzname(G, 1), Zahltext(Zaehlung.Kreise), Folge}};
+                {Zahltext(Zaehlung.Wege), Namen[1], Zahltext(Zaehlung.Kreise), Folge}};
     }
     S.Bild = Bild(Tiefe, 0, Tiefe);
     P->Schluss(std::move(S));
@@ -135,15 +165,19 @@ class TVollstaendigeSuche {
  private:
   const TGraph& G;
   TProtokoll* P;
-  TMatrix Matrix;
-  TFeld<bool, MaxKnoten> Besucht;
+  TFeld<std::uint16_t, MaxKnoten> Nachbarn;
+  std::uint16_t Besucht = 0;
   TFeld<int, MaxKnoten> Pfad;
-  bool Zurueck = false;  // seit dem letzten Schritt ging die Suche zurück
+  TFeld<std::string, MaxKnoten> Namen;  // nur beim Aufzeichnen: Namen der Plätze
+  TMatrix Zeile;                        // und die Kantenzeile zwischen zwei Plätzen
+  bool Zurueck = false;                 // seit dem letzten Schritt ging die Suche zurück
   std::int64_t WegeBeiGrenze = -1;
   std::int64_t KreiseBeiGrenze = 0;
 
-  // Merkt beim ersten Schritt über der Grenze, wie weit die Suche war.
-  bool Platz() {
+  // Ob der nächste Schritt aufgezeichnet wird; merkt beim ersten Schritt über der Grenze, wie
+  // weit die Suche war.
+  bool Aufzeichnen() {
+    if (P == nullptr) return false;
     if (!P->Voll()) return true;
     if (WegeBeiGrenze < 0) {
       WegeBeiGrenze = Zaehlung.Wege;
@@ -154,10 +188,9 @@ class TVollstaendigeSuche {
   }
 
   void SchreibeVerlaengerung(int v, int u, int Tiefe) {
-    if (!Platz()) return;
-    const int Kante = ErsteKante(G, G.Knoten[v], G.Knoten[u]);
-    const std::vector<std::string> W{
-        Platzname(G, v), Zeichenname(G.Knoten[v]) + Zeichenname(G.Knoten[u]), Platzname(G, u)};
+    const int Kante = Zeile[v][u];
+    const std::vector<std::string> W{Namen[v], Zeichenname(G.Knoten[v]) + Zeichenname(G.Knoten[u]),
+                                     Namen[u]};
     TSchritt S;
     S.Art = TSchrittart::Schritt;
     S.Kante = Kante;
@@ -172,13 +205,12 @@ class TVollstaendigeSuche {
   }
 
   void SchreibeKreis(int Tiefe) {
-    if (!Platz()) return;
     const int v = Pfad[Tiefe];
-    const int Kante = ErsteKante(G, G.Knoten[v], G.Knoten[1]);
+    const int Kante = Zeile[v][1];
     std::string Folge;
     for (int k = 1; k <= Tiefe; ++k)
-      Folge += Platzname(G, Pfad[k]) + " \u2192 ";
-    Folge += Platzname(G, 1);
+      Folge += Namen[Pfad[k]] + " \u2192 ";
+    Folge += Namen[1];
     TSchritt S;
     S.Art = TSchrittart::Kreis;
     S.Kante = Kante;
@@ -197,13 +229,12 @@ class TVollstaendigeSuche {
     P->Neu(std::move(S));
   }
 
-  void Schreibe(TSchrittart Art, int Tiefe, int Kante, TMeldung Text) {
-    if (!Platz()) return;
+  void Schreibe(TSchrittart Art, int Tiefe, TMeldung Text) {
     TSchritt S;
     S.Art = Art;
     S.Von = Pfad[Tiefe];
     S.Text = std::move(Text);
-    S.Bild = Bild(Tiefe, Kante, 0);
+    S.Bild = Bild(Tiefe, 0, 0);
     P->Neu(std::move(S));
   }
 
@@ -213,7 +244,7 @@ class TVollstaendigeSuche {
     TBildzustand B = Grundbild(G);
     B.Ergebnisname = {KERN_TEXT("Schritte", "Weg der Suche"), {}};
     const auto Pfeil = [&](int a, int b, int Nummer) {
-      const int k = ErsteKante(G, G.Knoten[a], G.Knoten[b]);
+      const int k = Zeile[a][b];
       if (k >= 1) B.Kanten[static_cast<std::size_t>(k - 1)] = TKantenart::Betont;
       B.Pfeile.push_back({k, G.Knoten[a], G.Knoten[b], a, b, Nummer});
     };
@@ -221,11 +252,11 @@ class TVollstaendigeSuche {
     for (int k = 1; k <= Tiefe; ++k) {
       if (k > 1) Pfeil(Pfad[k - 1], Pfad[k], k - 1);
       B.Knoten[static_cast<std::size_t>(Pfad[k] - 1)] = TKnotenart::Besucht;
-      Weg.push_back(Platzname(G, Pfad[k]));
+      Weg.push_back(Namen[Pfad[k]]);
     }
     if (Schluss != 0) {
       Pfeil(Pfad[Tiefe], 1, Tiefe);
-      Weg.push_back(Platzname(G, 1));
+      Weg.push_back(Namen[1]);
     }
     if (Kante >= 1) B.Kanten[static_cast<std::size_t>(Kante - 1)] = TKantenart::Aktuell;
     if (Tiefe >= 1) B.Knoten[static_cast<std::size_t>(Pfad[Tiefe] - 1)] = TKnotenart::Aktuell;
@@ -235,8 +266,8 @@ class TVollstaendigeSuche {
     std::string Kreistext;
     if (Zaehlung.Kreise > 0) {
       for (int k = 1; k <= G.AnzKnoten; ++k)
-        Kreistext += Platzname(G, Kreis[k]) + " \u2192 ";
-      Kreistext += Platzname(G, 1);
+        Kreistext += Namen[Kreis[k]] + " \u2192 ";
+      Kreistext += Namen[1];
     }
     B.Daten = {{KERN_TEXT("Schritte", "Weg: %1"), {Pfadtext.empty() ? "\u2013" : Pfadtext}},
                {KERN_TEXT("Schritte", "Zuletzt gefundener Kreis: %1"),

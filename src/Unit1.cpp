@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "Analyse.h"
+#include "Beispiele.h"
 #include "Listen.h"
 #include "Zeichen.h"
 #include "qt/Meldungstext.h"
@@ -22,6 +23,20 @@ const QStringList BeispielKanten{"AB", "AC", "AD", "AE", "BC", "BC", "BE", "CE",
 
 std::filesystem::path AlsPfad(const QString& Name) {
   return {QFile::encodeName(Name).toStdString()};
+}
+
+// Je Beispiel des Kerns ein Eintrag; die Zugriffstasten stehen im Titel.
+void ErzeugeBeispiele(QMenu* Menue, const std::function<void(const TBeispiel&)>& Waehle) {
+  for (const TBeispiel& B : Beispiele()) {
+    QAction* Eintrag = Menue->addAction(Meldungstext(B.Titel));
+    QString Name = QString::fromLatin1(B.Datei).section(QLatin1Char('.'), 0, 0);
+    Eintrag->setObjectName(QStringLiteral("MI_Beispiel_") +
+                           Name.replace(QLatin1Char('-'), QLatin1Char('_')));
+    Eintrag->setStatusTip(Meldungstext(B.Lehrpunkt));
+    Eintrag->setToolTip(Meldungstext(B.Lehrpunkt));
+    QObject::connect(Eintrag, &QAction::triggered, Menue, [&B, Waehle] { Waehle(B); });
+  }
+  Menue->setToolTipsVisible(true);
 }
 
 }  // namespace
@@ -143,6 +158,14 @@ void TForm1::ErzeugeMenue() {
 
   // Die Einträge füllt ErzeugeBeispiele.
   MI_Beispiele = NeuesMenue("MI_Beispiele", tr("&Beispiele"));
+  // Ein Beispiel ersetzt beide Listen, je als ein Schritt, den Strg+Z zurücknimmt.
+  ErzeugeBeispiele(MI_Beispiele, [this](const TBeispiel& B) {
+    FuehreSicherAus(Anzeige, this, [this, &B] {
+      const TGraph G = Beispielgraph(B);
+      M_Knoten->ErsetzeZeilen(AusLatin1(KnotenZeilen(G)));
+      M_Kanten->ErsetzeZeilen(AusLatin1(KantenZeilen(G)));
+    });
+  });
 
   MI_Hilfe = NeuesMenue("MI_Hilfe", tr("&Hilfe"));
   MI_Kurzanleitung =
@@ -268,7 +291,9 @@ void TForm1::MI_BildExportierenClick() {}
 
 void TForm1::MI_DruckenClick() {}
 
-void TForm1::MI_FindeEulerwegClick() {}
+void TForm1::MI_FindeEulerwegClick() {
+  FuehreAus(TAnalyseart::Eulerweg);
+}
 
 void TForm1::MI_KurzanleitungClick() {}
 

@@ -147,7 +147,7 @@ struct TTraversierung {
     S.Text = Graph.AnzKnoten <= 0
                  ? TMeldung{KERN_TEXT("Schritte", "Der Graph hat keine Knoten: nichts zu tun."), {}}
                  : TMeldung{KERN_TEXT("Schritte",
-                                      "Alle Knoten sind besucht. Baumkanten in ihrer Folge: %1"),
+                                      "Alle Knoten sind besucht. Baumkanten in ihrer Folge: %1."),
                             {Ergebnis.Liste.Anzahl == 0 ? "\u2013" : Baumkantentext()}};
     S.Bild = Bild(0, 0, TSchrittart::Ende);
     P->Schluss(std::move(S));

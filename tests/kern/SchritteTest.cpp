@@ -376,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "zurück zu A.",
                       "A hat keinen unbesuchten Nachbarn mehr und wird vom Stapel genommen; der "
                       "Stapel ist leer, der Baum ab A ist fertig.",
-                      "Alle Knoten sind besucht. Baumkanten in ihrer Folge: AB, AC"}},
+                      "Alle Knoten sind besucht. Baumkanten in ihrer Folge: AB, AC."}},
         TSchrittfall{"BreitensucheMitSchlange",
                      TAnalyseart::Breitensuche,
                      "ABC",
@@ -395,7 +395,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "C kommt vorn aus der Schlange; seine Nachbarn werden der Reihe nach "
                       "angesehen.",
                       "Von C aus führt CB zu B, schon besucht: übergangen.",
-                      "Alle Knoten sind besucht. Baumkanten in ihrer Folge: AB, BC"}},
+                      "Alle Knoten sind besucht. Baumkanten in ihrer Folge: AB, BC."}},
         TSchrittfall{"HamiltonDreieck",
                      TAnalyseart::Hamilton,
                      "ABC",

@@ -17,8 +17,9 @@ std::size_t Index(char c) {
 // "B (3), D (1)": die ungeraden Zeichen mit ihrem Grad.
 std::string MitGraden(const std::vector<TGrad>& Grade) {
   std::vector<std::string> Teile;
+  // Ein geschütztes Leerzeichen hält Name und Grad in einer Zeile der Meldung zusammen.
   for (const TGrad& G : Grade)
-    Teile.push_back(Zeichenname(G.Zeichen) + " (" + std::to_string(G.Grad) + ")");
+    Teile.push_back(Zeichenname(G.Zeichen) + "\u00a0(" + std::to_string(G.Grad) + ")");
   return Aufzaehlung(Teile);
 }
 

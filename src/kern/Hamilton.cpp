@@ -91,6 +91,8 @@ class TVollstaendigeSuche {
     const auto Bit = static_cast<std::uint16_t>(1u << (v - 1));
     Besucht |= Bit;
     Pfad[Tiefe] = v;
+    // Aufgezeichnet wird die Verlängerung hier, wo der neue Weg schon mitgezählt ist.
+    if (Tiefe > 1 && Aufzeichnen()) SchreibeVerlaengerung(Pfad[Tiefe - 1], v, Tiefe - 1);
     if (Tiefe == G.AnzKnoten) {
       if ((Nachbarn[v] & 1u) != 0) {
         ++Zaehlung.Kreise;
@@ -114,7 +116,6 @@ class TVollstaendigeSuche {
       while (Frei != 0) {
         const int u = std::countr_zero(Frei) + 1;
         Frei = static_cast<std::uint16_t>(Frei & (Frei - 1));
-        if (Aufzeichnen()) SchreibeVerlaengerung(v, u, Tiefe);
         Suche(u, Tiefe + 1);
         Zurueck = true;
       }
@@ -199,7 +200,6 @@ class TVollstaendigeSuche {
     S.Text = Zurueck ? TMeldung{KERN_TEXT("Schritte", "Zurück bis %1, dann über %2 nach %3."), W}
                      : TMeldung{KERN_TEXT("Schritte", "Von %1 über %2 nach %3."), W};
     Zurueck = false;
-    Pfad[Tiefe + 1] = u;
     S.Bild = Bild(Tiefe + 1, Kante, 0);
     P->Neu(std::move(S));
   }

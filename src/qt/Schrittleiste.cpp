@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QStyle>
+#include <QPainter>
+#include <QPainterPath>
 #include <array>
 
 #include "qt/Meldungstext.h"
@@ -13,6 +14,76 @@ namespace {
 // Abstand zwischen zwei Schritten beim Abspielen, langsam bis schnell.
 constexpr std::array<int, 5> Intervalle{2000, 1000, 500, 250, 100};
 constexpr int StandardTempo = 1;
+constexpr int Sinnbildgroesse = 24;
+
+enum class TSinnbild { Anfang, Zurueck, Abspielen, Anhalten, Vor, Ende };
+
+QPixmap Sinnbildpixmap(TSinnbild Art, const QColor& Farbe, qreal Dichte) {
+  QPixmap Bild(QSize(Sinnbildgroesse, Sinnbildgroesse) * Dichte);
+  Bild.setDevicePixelRatio(Dichte);
+  Bild.fill(Qt::transparent);
+  QPainter Maler(&Bild);
+  Maler.setRenderHint(QPainter::Antialiasing);
+  Maler.setPen(Qt::NoPen);
+  Maler.setBrush(Farbe);
+  // Ein Dreieck der Breite 8 mit der Spitze nach rechts (Richtung +1) oder links (-1).
+  const auto Dreieck = [&Maler](qreal x, int Richtung) {
+    QPainterPath Pfad;
+    const qreal Spitze = Richtung > 0 ? x + 8 : x;
+    const qreal Fuss = Richtung > 0 ? x : x + 8;
+    Pfad.moveTo(Fuss, 5);
+    Pfad.lineTo(Spitze, 12);
+    Pfad.lineTo(Fuss, 19);
+    Pfad.closeSubpath();
+    Maler.drawPath(Pfad);
+  };
+  const auto Balken = [&Maler](qreal x) { Maler.drawRect(QRectF(x, 5, 2.5, 14)); };
+  switch (Art) {
+    case TSinnbild::Anfang:
+      Balken(5);
+      Dreieck(8, -1);
+      Dreieck(14, -1);
+      break;
+    case TSinnbild::Zurueck:
+      Dreieck(4, -1);
+      Dreieck(12, -1);
+      break;
+    case TSinnbild::Abspielen: {
+      QPainterPath Pfad;
+      Pfad.moveTo(7, 4);
+      Pfad.lineTo(19, 12);
+      Pfad.lineTo(7, 20);
+      Pfad.closeSubpath();
+      Maler.drawPath(Pfad);
+      break;
+    }
+    case TSinnbild::Anhalten:
+      Maler.drawRect(QRectF(7, 5, 3.5, 14));
+      Maler.drawRect(QRectF(13.5, 5, 3.5, 14));
+      break;
+    case TSinnbild::Vor:
+      Dreieck(4, 1);
+      Dreieck(12, 1);
+      break;
+    case TSinnbild::Ende:
+      Dreieck(2, 1);
+      Dreieck(8, 1);
+      Balken(16.5);
+      break;
+  }
+  return Bild;
+}
+
+// Selbst gezeichnet in der Textfarbe der Knöpfe: gut sichtbar auch in dunklen Farbschemata und
+// scharf auf hochauflösenden Bildschirmen. Gesperrt halb durchscheinend, denn nicht jedes
+// Farbschema hat eine eigene Farbe für gesperrten Text.
+QIcon Sinnbild(TSinnbild Art, const QPalette& Farben, qreal Dichte) {
+  QIcon Ergebnis(Sinnbildpixmap(Art, Farben.color(QPalette::Active, QPalette::ButtonText), Dichte));
+  QColor Gesperrt = Farben.color(QPalette::Active, QPalette::ButtonText);
+  Gesperrt.setAlphaF(0.35);
+  Ergebnis.addPixmap(Sinnbildpixmap(Art, Gesperrt, Dichte), QIcon::Disabled);
+  return Ergebnis;
+}
 
 }  // namespace
 
@@ -71,6 +142,10 @@ TSchrittleiste::TSchrittleiste(QWidget* Eltern) : QWidget(Eltern) {
   LB_Schritttext->setWordWrap(true);
   LB_Schritttext->setTextInteractionFlags(Qt::TextSelectableByMouse);
   LB_Schritttext->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Etwas größer als die übrige Schrift: der Satz ist das, was die Klasse am Beamer liest.
+  QFont Schrift = LB_Schritttext->font();
+  Schrift.setPointSizeF(Schrift.pointSizeF() * 1.2);
+  LB_Schritttext->setFont(Schrift);
   LB_Schritttext->setMinimumHeight(2 * LB_Schritttext->fontMetrics().lineSpacing());
 
   auto* Zeile = new QHBoxLayout;
@@ -102,7 +177,7 @@ QToolButton* TSchrittleiste::Knopf(const char* Name, const QString& Titel, const
   K->setAccessibleName(Titel);
   K->setToolTip(tr("%1 (%2)").arg(Titel, Hilfe));
   K->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  K->setIconSize(QSize(24, 24));
+  K->setIconSize(QSize(Sinnbildgroesse, Sinnbildgroesse));
   K->setAutoRaise(true);
   K->setFocusPolicy(Qt::NoFocus);
   return K;
@@ -260,12 +335,14 @@ void TSchrittleiste::changeEvent(QEvent* Ereignis) {
 void TSchrittleiste::Auffrischen() {
   const bool Da = !Texte.isEmpty();
   const bool Spielend = Spielt();
-  SB_Anfang->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward, nullptr, this));
-  SB_Zurueck->setIcon(style()->standardIcon(QStyle::SP_MediaSeekBackward, nullptr, this));
-  SB_Vor->setIcon(style()->standardIcon(QStyle::SP_MediaSeekForward, nullptr, this));
-  SB_Ende->setIcon(style()->standardIcon(QStyle::SP_MediaSkipForward, nullptr, this));
-  SB_Abspielen->setIcon(style()->standardIcon(
-      Spielend ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay, nullptr, this));
+  const QPalette& Farbe = palette();
+  const qreal Dichte = devicePixelRatioF();
+  SB_Anfang->setIcon(Sinnbild(TSinnbild::Anfang, Farbe, Dichte));
+  SB_Zurueck->setIcon(Sinnbild(TSinnbild::Zurueck, Farbe, Dichte));
+  SB_Vor->setIcon(Sinnbild(TSinnbild::Vor, Farbe, Dichte));
+  SB_Ende->setIcon(Sinnbild(TSinnbild::Ende, Farbe, Dichte));
+  SB_Abspielen->setIcon(
+      Sinnbild(Spielend ? TSinnbild::Anhalten : TSinnbild::Abspielen, Farbe, Dichte));
   const QString Spieltitel = Spielend ? tr("Anhalten") : tr("Abspielen");
   SB_Abspielen->setText(Spieltitel);
   SB_Abspielen->setAccessibleName(Spieltitel);

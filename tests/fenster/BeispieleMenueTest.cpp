@@ -70,7 +70,7 @@ class BeispieleMenueTest : public QObject {
     QTest::newRow("keiner, mit Grund")
         << "A\nB\nC\nD"
         << "AB\nAC\nAD"
-        << "Nein, es gibt keinen Eulerweg! Ungeraden Grad haben: A (3), B (1), C (1), D (1); "
+        << "Nein, es gibt keinen Eulerweg! Ungeraden Grad haben: A (3), B (1), C (1), D (1); "
            "erlaubt sind höchstens zwei.";
     QTest::newRow("ohne Kanten") << "A"
                                  << ""
@@ -144,8 +144,8 @@ class BeispieleMenueTest : public QObject {
     Befehl(QStringLiteral("MI_Beispiel_koenigsberger_bruecken"))->trigger();
     Befehl(QStringLiteral("MI_FindeEulerweg"))->trigger();
     QCOMPARE(Anzeige->Meldungen,
-             QStringList{QStringLiteral("Nein, es gibt keinen Eulerweg! Ungeraden Grad haben: K "
-                                        "(5), N (3), S (3), L (3); erlaubt sind höchstens zwei.")});
+             QStringList{QStringLiteral("Nein, es gibt keinen Eulerweg! Ungeraden Grad haben: K "
+                                        "(5), N (3), S (3), L (3); erlaubt sind höchstens zwei.")});
     Befehl(QStringLiteral("MI_Beispiel_petersen"))->trigger();
     Befehl(QStringLiteral("MI_Hamilton"))->trigger();
     QCOMPARE(Anzeige->Meldungen.last(), QStringLiteral("Es gibt keinen Hamiltonkreis"));

@@ -116,7 +116,7 @@ TEST(Begruendung, EulerStimmtMitAusprobieren) {
     const std::string Kreisgrund = Klartext(BegruendungEulerkreis(L));
     const std::string Weggrund = Klartext(BegruendungEulerweg(L));
     for (const auto& [c, g] : Ungerade) {
-      const std::string Nennung = Zeichenname(c) + " (" + std::to_string(g) + ")";
+      const std::string Nennung = Zeichenname(c) + "\u00a0(" + std::to_string(g) + ")";
       ASSERT_TRUE(Enthaelt(Kreisgrund, Nennung)) << Kreisgrund;
       if (Ungerade.size() > 2) {
         ASSERT_TRUE(Enthaelt(Weggrund, Nennung)) << Weggrund;
@@ -409,7 +409,7 @@ INSTANTIATE_TEST_SUITE_P(
             TAnalyseart::Eulerkreis,
             "ABCDE",
             {"AB", "BC", "CD", "DA", "AC", "BD", "CE", "DE"},
-            "Ungeraden Grad haben: A (3), B (3). Ein Eulerkreis braucht an jedem Knoten "
+            "Ungeraden Grad haben: A (3), B (3). Ein Eulerkreis braucht an jedem Knoten "
             "geraden Grad. Weil genau zwei ungerade sind und alle Kanten zusammenhängen, "
             "gibt es aber einen Eulerweg von A nach B (Finde Eulerweg)."},
         TBegruendungsfall{
@@ -425,14 +425,14 @@ INSTANTIATE_TEST_SUITE_P(
             TAnalyseart::Eulerkreis,
             "ABCD",
             {"AB", "CD"},
-            "Ungeraden Grad haben: A (1), B (1), C (1), D (1). Ein Eulerkreis braucht an "
+            "Ungeraden Grad haben: A (1), B (1), C (1), D (1). Ein Eulerkreis braucht an "
             "jedem Knoten geraden Grad. Außerdem zerfallen die Kanten in 2 getrennte "
             "Teile: {A, B}, {C, D}."},
         TBegruendungsfall{"KoenigsbergKeinWeg",
                           TAnalyseart::Eulerweg,
                           "KNSL",
                           {"KN", "KN", "KS", "KS", "KL", "NL", "SL"},
-                          "Ungeraden Grad haben: K (5), N (3), S (3), L (3). Ein Eulerweg erlaubt "
+                          "Ungeraden Grad haben: K (5), N (3), S (3), L (3). Ein Eulerweg erlaubt "
                           "höchstens zwei Knoten mit ungeradem Grad, seinen Anfang und sein Ende."},
         TBegruendungsfall{
             "EulerwegZwischenDenUngeraden",

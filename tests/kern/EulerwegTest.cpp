@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         TWegfall{"Koenigsberg",
                  "KNSL",
                  {"KN", "KN", "KS", "KS", "KL", "NL", "SL"},
-                 "Nein, es gibt keinen Eulerweg! Ungeraden Grad haben: K (5), N (3), S (3), L "
+                 "Nein, es gibt keinen Eulerweg! Ungeraden Grad haben: K (5), N (3), S (3), L "
                  "(3); erlaubt sind höchstens zwei."},
         TWegfall{"ZweiDreiecke",
                  "ABCDEF",
@@ -54,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         TWegfall{"UngeradeUndGetrennt",
                  "ABCDEFGH",
                  {"AB", "AC", "AD", "EF", "GH"},
-                 "Nein, es gibt keinen Eulerweg! Ungeraden Grad haben: A (3), B (1), C (1), D "
-                 "(1), E (1), F (1), G (1), H (1); erlaubt sind höchstens zwei. Außerdem "
+                 "Nein, es gibt keinen Eulerweg! Ungeraden Grad haben: A (3), B (1), C (1), D "
+                 "(1), E (1), F (1), G (1), H (1); erlaubt sind höchstens zwei. Außerdem "
                  "zerfallen die Kanten in 3 getrennte Teile."}),
     [](const testing::TestParamInfo<TWegfall>& I) { return std::string(I.param.Name); });
 

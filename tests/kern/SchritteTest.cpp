@@ -354,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"A hat Grad 3: ungerade. Jede Schlinge zählt zweimal.", "B hat Grad 2: gerade.",
              "Das lose Kantenende X (kein Knoten der Liste) hat Grad 1: ungerade.",
              "Alle Kanten hängen zusammen: {A, B, X}.",
-             "Ungeraden Grad haben: A (3), X (1); darunter lose Kantenenden, die keine "
+             "Ungeraden Grad haben: A (3), X (1); darunter lose Kantenenden, die keine "
              "Knoten der Liste sind: X. Ein Eulerkreis braucht an jedem Knoten geraden "
              "Grad. Weil genau zwei ungerade sind und alle Kanten zusammenhängen, gibt "
              "es aber einen Eulerweg von A nach X (Finde Eulerweg)."}},

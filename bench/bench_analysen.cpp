@@ -78,6 +78,18 @@ TGraph EulerwegHundert() {
   return G;
 }
 
+// Kein Hamiltonkreis und kein einfacher Grund: Knoten 3 und 4 hängen nur an 1 und 2, die Knoten
+// 5 .. 10 sind untereinander vollständig und ebenfalls an 1 und 2. Die Begründung zählt dann
+// alle Wege der vollständigen Suche.
+TGraph OhneEinfachenGrund() {
+  TGraph G = Leer(MaxKnoten);
+  for (int b = 3; b <= MaxKnoten; ++b) {
+    Kante(G, 1, b);
+    Kante(G, 2, b);
+  }
+  return Vollstaendig(5, MaxKnoten, G);
+}
+
 template <class F>
 void Miss(benchmark::State& State, const TGraph& G, F Analyse) {
   for (auto _ : State) {
@@ -153,6 +165,14 @@ void Analyse_Hamilton_OhneKreis(benchmark::State& S) {
   Miss(S, OhneKreis(), [](const TGraph& G) { return Analysiere(G, TAnalyseart::Hamilton); });
 }
 
+void Analyse_Hamilton_OhneEinfachenGrund(benchmark::State& S) {
+  Miss(S, OhneEinfachenGrund(),
+       [](const TGraph& G) { return Analysiere(G, TAnalyseart::Hamilton); });
+}
+void Schritte_Hamilton_OhneEinfachenGrund(benchmark::State& S) {
+  MissSchritte(S, OhneEinfachenGrund(), TAnalyseart::Hamilton);
+}
+
 }  // namespace
 
 BENCHMARK(Hamilton_Vollstaendig10)->Unit(benchmark::kMicrosecond);
@@ -164,8 +184,10 @@ BENCHMARK(Adjazenzmatrix_Hundert)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Eulerkreis_Hundert)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Eulerweg_Hundert)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Analyse_Hamilton_OhneKreis)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Analyse_Hamilton_OhneEinfachenGrund)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Schritte_Hamilton_Vollstaendig10)->Unit(benchmark::kMillisecond);
 BENCHMARK(Schritte_Hamilton_OhneKreis)->Unit(benchmark::kMillisecond);
+BENCHMARK(Schritte_Hamilton_OhneEinfachenGrund)->Unit(benchmark::kMillisecond);
 BENCHMARK(Schritte_Eulerkreis_Hundert)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Schritte_Eulerweg_Hundert)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Schritte_Existenz_Hundert)->Unit(benchmark::kMicrosecond);

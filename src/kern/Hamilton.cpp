@@ -171,20 +171,23 @@ class TVollstaendigeSuche {
   TFeld<int, MaxKnoten> Pfad;
   TFeld<std::string, MaxKnoten> Namen;  // nur beim Aufzeichnen: Namen der Plätze
   TMatrix Zeile;                        // und die Kantenzeile zwischen zwei Plätzen
+  bool Aktiv = P != nullptr;            // zeichnet noch auf
   bool Zurueck = false;                 // seit dem letzten Schritt ging die Suche zurück
+  std::string Kreistext;
+  std::int64_t KreistextZu = 0;  // zu welchem gefundenen Kreis Kreistext gehört
   std::int64_t WegeBeiGrenze = -1;
   std::int64_t KreiseBeiGrenze = 0;
 
   // Ob der nächste Schritt aufgezeichnet wird; merkt beim ersten Schritt über der Grenze, wie
   // weit die Suche war.
   bool Aufzeichnen() {
-    if (P == nullptr) return false;
+    if (!Aktiv) return false;
     if (!P->Voll()) return true;
-    if (WegeBeiGrenze < 0) {
-      WegeBeiGrenze = Zaehlung.Wege;
-      KreiseBeiGrenze = Zaehlung.Kreise;
-    }
-    P->Uebergehe();
+    // Ab hier wird nur noch gezählt, so schnell wie ohne Aufzeichnung; die Zusammenfassung am
+    // Ende nennt, was danach noch geschah.
+    Aktiv = false;
+    WegeBeiGrenze = Zaehlung.Wege;
+    KreiseBeiGrenze = Zaehlung.Kreise;
     return false;
   }
 
@@ -240,8 +243,9 @@ class TVollstaendigeSuche {
 
   // Der Pfad mit nummerierten Pfeilen (Tiefe 0: kein Pfad), mit Schluss auch die Kante zurück,
   // und die Tafel.
-  TBildzustand Bild(int Tiefe, int Kante, int Schluss) const {
+  TBildzustand Bild(int Tiefe, int Kante, int Schluss) {
     TBildzustand B = Grundbild(G);
+    B.Pfeile.reserve(static_cast<std::size_t>(G.AnzKnoten));
     B.Ergebnisname = {KERN_TEXT("Schritte", "Weg der Suche"), {}};
     const auto Pfeil = [&](int a, int b, int Nummer) {
       const int k = Zeile[a][b];
@@ -263,11 +267,13 @@ class TVollstaendigeSuche {
     std::string Pfadtext;
     for (const std::string& N : Weg)
       Pfadtext += (Pfadtext.empty() ? "" : " \u2192 ") + N;
-    std::string Kreistext;
-    if (Zaehlung.Kreise > 0) {
+    // Der Text des zuletzt gefundenen Kreises entsteht nur, wenn ein neuer gefunden ist.
+    if (Zaehlung.Kreise > 0 && KreistextZu != Zaehlung.Kreise) {
+      Kreistext.clear();
       for (int k = 1; k <= G.AnzKnoten; ++k)
         Kreistext += Namen[Kreis[k]] + " \u2192 ";
       Kreistext += Namen[1];
+      KreistextZu = Zaehlung.Kreise;
     }
     B.Daten = {{KERN_TEXT("Schritte", "Weg: %1"), {Pfadtext.empty() ? "\u2013" : Pfadtext}},
                {KERN_TEXT("Schritte", "Zuletzt gefundener Kreis: %1"),

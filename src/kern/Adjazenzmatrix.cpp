@@ -39,6 +39,7 @@ std::vector<TMeldung> Matrixtafel(const TGraph& G, const TMatrix& M) {
 
 std::string Zellen(const TGraph& G, const std::vector<std::pair<int, int>>& Liste) {
   std::vector<std::string> Teile;
+  Teile.reserve(Liste.size());
   for (const auto& [i, j] : Liste)
     Teile.push_back("[" + Platzname(G, i) + ", " + Platzname(G, j) + "]");
   return Aufzaehlung(Teile);

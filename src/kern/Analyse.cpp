@@ -115,7 +115,7 @@ void Eulerweg(const TGraph& G, TAnalyseergebnis& E, TWeg Weg) {
       E.Bild.Ergebnisname = {KERN_TEXT("Analyse", "Schritt des Eulerwegs"), {}};
     }
   }
-  Wegergebnis(G, E, std::move(Weg));
+  Wegergebnis(G, E, Weg);
   if (!Keiner) return;
   // Wer mehr als zwei ungerade Knoten hat, sieht sie markiert, wie bei Prüfe Existenz.
   E.Bild.Knoten.assign(static_cast<std::size_t>(G.AnzKnoten), TKnotenart::Normal);

@@ -17,6 +17,7 @@ std::size_t Index(char c) {
 // "B (3), D (1)": die ungeraden Zeichen mit ihrem Grad.
 std::string MitGraden(const std::vector<TGrad>& Grade) {
   std::vector<std::string> Teile;
+  Teile.reserve(Grade.size());
   // Ein geschütztes Leerzeichen hält Name und Grad in einer Zeile der Meldung zusammen.
   for (const TGrad& G : Grade)
     Teile.push_back(Zeichenname(G.Zeichen) + "\u00a0(" + std::to_string(G.Grad) + ")");

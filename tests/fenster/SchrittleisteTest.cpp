@@ -154,7 +154,7 @@ class SchrittleisteTest : public QObject {
   }
 
   void tempo() {
-    QSlider* Regler = Teil<QSlider>("SL_Tempo");
+    auto* Regler = Teil<QSlider>("SL_Tempo");
     QCOMPARE(Regler->maximum(), TSchrittleiste::Tempostufen() - 1);
     int Vorher = Leiste->Intervall();
     for (int Stufe = Regler->value() + 1; Stufe <= Regler->maximum(); ++Stufe) {

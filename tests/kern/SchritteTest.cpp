@@ -319,10 +319,10 @@ INSTANTIATE_TEST_SUITE_P(
                      TAnalyseart::Eulerkreis,
                      "ABCDE",
                      {"BD", "DE", "EB", "AB", "BC", "CA"},
-                     {"Zuerst die Prüfung: Alle Knoten haben geraden Grad, und alle Kanten hängen "
-                      "zusammen, also gibt es einen Eulerkreis.",
-                      "Der Weg beginnt beim ersten Knoten, A. Von den freien Kanten am aktuellen "
-                      "Knoten nimmt er jeweils die letzte der Liste.",
+                     {("Zuerst die Prüfung: Alle Knoten haben geraden Grad, und alle Kanten hängen "
+                       "zusammen, also gibt es einen Eulerkreis."),
+                      ("Der Weg beginnt beim ersten Knoten, A. Von den freien Kanten am aktuellen "
+                       "Knoten nimmt er jeweils die letzte der Liste."),
                       "Von A über AC nach C.", "Von C über CB nach B.", "Von B über BA nach A.",
                       "Sackgasse: An A ist keine Kante mehr frei.",
                       "Drehen: Der erste Schritt AC rückt ans Ende, der Weg steht jetzt in C.",
@@ -335,17 +335,17 @@ INSTANTIATE_TEST_SUITE_P(
                      TAnalyseart::Eulerweg,
                      "ABC",
                      {"AB", "BC"},
-                     {"Zuerst die Prüfung: Genau A und C haben ungeraden Grad, und alle Kanten "
-                      "hängen zusammen, also gibt es einen Eulerweg von A nach C.",
-                      "Gedacht kommt eine Hilfskante von C nach A dazu und steht als erster "
-                      "Schritt im Weg: So haben alle Knoten geraden Grad, und es geht weiter wie "
-                      "beim Eulerkreis. Der Weg steht in A; von den freien Kanten nimmt er "
-                      "jeweils die letzte der Liste.",
+                     {("Zuerst die Prüfung: Genau A und C haben ungeraden Grad, und alle Kanten "
+                       "hängen zusammen, also gibt es einen Eulerweg von A nach C."),
+                      ("Gedacht kommt eine Hilfskante von C nach A dazu und steht als erster "
+                       "Schritt im Weg: So haben alle Knoten geraden Grad, und es geht weiter wie "
+                       "beim Eulerkreis. Der Weg steht in A; von den freien Kanten nimmt er "
+                       "jeweils die letzte der Liste."),
                       "Von A über AB nach B.", "Von B über BC nach C.",
-                      "Alle Kanten sind benutzt. Die Hilfskante [CA] fällt weg: Der Eulerweg "
-                      "beginnt hinter ihr in A und endet vor ihr in C.",
-                      "Genau A und C haben ungeraden Grad, und alle Kanten hängen zusammen: Der "
-                      "Eulerweg beginnt in A und endet in C."}},
+                      ("Alle Kanten sind benutzt. Die Hilfskante [CA] fällt weg: Der Eulerweg "
+                       "beginnt hinter ihr in A und endet vor ihr in C."),
+                      ("Genau A und C haben ungeraden Grad, und alle Kanten hängen zusammen: Der "
+                       "Eulerweg beginnt in A und endet in C.")}},
         TSchrittfall{
             "ExistenzMitSchlingeUndLosemEnde",
             TAnalyseart::Existenz,
@@ -354,93 +354,93 @@ INSTANTIATE_TEST_SUITE_P(
             {"A hat Grad 3: ungerade. Jede Schlinge zählt zweimal.", "B hat Grad 2: gerade.",
              "Das lose Kantenende X (kein Knoten der Liste) hat Grad 1: ungerade.",
              "Alle Kanten hängen zusammen: {A, B, X}.",
-             "Ungeraden Grad haben: A (3), X (1); darunter lose Kantenenden, die keine "
-             "Knoten der Liste sind: X. Ein Eulerkreis braucht an jedem Knoten geraden "
-             "Grad. Weil genau zwei ungerade sind und alle Kanten zusammenhängen, gibt "
-             "es aber einen Eulerweg von A nach X (Finde Eulerweg)."}},
+             ("Ungeraden Grad haben: A (3), X (1); darunter lose Kantenenden, die keine "
+              "Knoten der Liste sind: X. Ein Eulerkreis braucht an jedem Knoten geraden "
+              "Grad. Weil genau zwei ungerade sind und alle Kanten zusammenhängen, gibt "
+              "es aber einen Eulerweg von A nach X (Finde Eulerweg).")}},
         TSchrittfall{"TiefensucheMitStapel",
                      TAnalyseart::Tiefensuche,
                      "ABC",
                      {"AB", "CA"},
-                     {"Neuer Baum ab A, dem ersten unbesuchten Knoten: A ist besucht und kommt "
-                      "auf den Stapel.",
-                      "Von A über AB nach B: Baumkante. B ist jetzt besucht und liegt oben auf "
-                      "dem Stapel.",
+                     {("Neuer Baum ab A, dem ersten unbesuchten Knoten: A ist besucht und kommt "
+                       "auf den Stapel."),
+                      ("Von A über AB nach B: Baumkante. B ist jetzt besucht und liegt oben auf "
+                       "dem Stapel."),
                       "Von B aus führt BA zu A, schon besucht: übergangen.",
-                      "B hat keinen unbesuchten Nachbarn mehr und wird vom Stapel genommen: "
-                      "zurück zu A.",
-                      "Von A über AC nach C: Baumkante. C ist jetzt besucht und liegt oben auf "
-                      "dem Stapel.",
+                      ("B hat keinen unbesuchten Nachbarn mehr und wird vom Stapel genommen: "
+                       "zurück zu A."),
+                      ("Von A über AC nach C: Baumkante. C ist jetzt besucht und liegt oben auf "
+                       "dem Stapel."),
                       "Von C aus führt CA zu A, schon besucht: übergangen.",
-                      "C hat keinen unbesuchten Nachbarn mehr und wird vom Stapel genommen: "
-                      "zurück zu A.",
-                      "A hat keinen unbesuchten Nachbarn mehr und wird vom Stapel genommen; der "
-                      "Stapel ist leer, der Baum ab A ist fertig.",
+                      ("C hat keinen unbesuchten Nachbarn mehr und wird vom Stapel genommen: "
+                       "zurück zu A."),
+                      ("A hat keinen unbesuchten Nachbarn mehr und wird vom Stapel genommen; der "
+                       "Stapel ist leer, der Baum ab A ist fertig."),
                       "Alle Knoten sind besucht. Baumkanten in ihrer Folge: AB, AC."}},
         TSchrittfall{"BreitensucheMitSchlange",
                      TAnalyseart::Breitensuche,
                      "ABC",
                      {"BC", "AB"},
-                     {"Neuer Baum ab A, dem ersten unbesuchten Knoten: A ist besucht und kommt "
-                      "in die Schlange.",
-                      "A kommt vorn aus der Schlange; seine Nachbarn werden der Reihe nach "
-                      "angesehen.",
-                      "Von A über AB nach B: Baumkante. B ist jetzt besucht und kommt hinten in "
-                      "die Schlange.",
-                      "B kommt vorn aus der Schlange; seine Nachbarn werden der Reihe nach "
-                      "angesehen.",
+                     {("Neuer Baum ab A, dem ersten unbesuchten Knoten: A ist besucht und kommt "
+                       "in die Schlange."),
+                      ("A kommt vorn aus der Schlange; seine Nachbarn werden der Reihe nach "
+                       "angesehen."),
+                      ("Von A über AB nach B: Baumkante. B ist jetzt besucht und kommt hinten in "
+                       "die Schlange."),
+                      ("B kommt vorn aus der Schlange; seine Nachbarn werden der Reihe nach "
+                       "angesehen."),
                       "Von B aus führt BA zu A, schon besucht: übergangen.",
-                      "Von B über BC nach C: Baumkante. C ist jetzt besucht und kommt hinten in "
-                      "die Schlange.",
-                      "C kommt vorn aus der Schlange; seine Nachbarn werden der Reihe nach "
-                      "angesehen.",
+                      ("Von B über BC nach C: Baumkante. C ist jetzt besucht und kommt hinten in "
+                       "die Schlange."),
+                      ("C kommt vorn aus der Schlange; seine Nachbarn werden der Reihe nach "
+                       "angesehen."),
                       "Von C aus führt CB zu B, schon besucht: übergangen.",
                       "Alle Knoten sind besucht. Baumkanten in ihrer Folge: AB, BC."}},
         TSchrittfall{"HamiltonDreieck",
                      TAnalyseart::Hamilton,
                      "ABC",
                      {"AB", "BC", "CA"},
-                     {"Die Suche beginnt bei A, dem ersten Knoten. Sie nimmt die Nachbarn in "
-                      "aufsteigender Folge und sucht nach jedem Kreis weiter; jeder neue Kreis "
-                      "ersetzt den vorigen.",
+                     {("Die Suche beginnt bei A, dem ersten Knoten. Sie nimmt die Nachbarn in "
+                       "aufsteigender Folge und sucht nach jedem Kreis weiter; jeder neue Kreis "
+                       "ersetzt den vorigen."),
                       "Von A über AB nach B.", "Von B über BC nach C.",
                       "Kreis gefunden: A → B → C → A. Die Suche merkt ihn sich und geht weiter.",
                       "Zurück bis A, dann über AC nach C.", "Von C über CB nach B.",
-                      "Noch ein Kreis, der 2.: A → C → B → A. Er ersetzt den vorigen, die Suche "
-                      "geht weiter.",
-                      "Die Suche ist fertig: 5 Wege ab A geprüft, 2 Kreise gefunden. Gezeigt wird "
-                      "der zuletzt gefundene, A → C → B → A, denn jeder neue Kreis hat den "
-                      "vorigen ersetzt.",
-                      "A → C → B → A besucht jeden Knoten genau einmal und kehrt über die Kante "
-                      "BA zu A zurück. Die Suche nimmt die Nachbarn in aufsteigender Folge; "
-                      "gezeigt wird der Kreis, den sie als letzten findet."}},
+                      ("Noch ein Kreis, der 2.: A → C → B → A. Er ersetzt den vorigen, die Suche "
+                       "geht weiter."),
+                      ("Die Suche ist fertig: 5 Wege ab A geprüft, 2 Kreise gefunden. Gezeigt wird "
+                       "der zuletzt gefundene, A → C → B → A, denn jeder neue Kreis hat den "
+                       "vorigen ersetzt."),
+                      ("A → C → B → A besucht jeden Knoten genau einmal und kehrt über die Kante "
+                       "BA zu A zurück. Die Suche nimmt die Nachbarn in aufsteigender Folge; "
+                       "gezeigt wird der Kreis, den sie als letzten findet.")}},
         // Schlinge, Mehrfachkante und loses Ende sagen je, was sie mit der Matrix tun.
         TSchrittfall{"MatrixSchlingeMehrfachLosesEnde",
                      TAnalyseart::Adjazenzmatrix,
                      "AB",
                      {"AA", "AB", "BA", "AX"},
-                     {"Alle Einträge beginnen mit 0. Jede Kantenzeile setzt die Einträge ihrer "
-                      "beiden Knoten auf 1, in beiden Richtungen.",
+                     {("Alle Einträge beginnen mit 0. Jede Kantenzeile setzt die Einträge ihrer "
+                       "beiden Knoten auf 1, in beiden Richtungen."),
                       "Schlinge AA setzt [A, A] auf der Diagonale auf 1.",
                       "Kante AB setzt [A, B], [B, A] auf 1.",
-                      "Kante BA ist eine Mehrfachkante und ändert nichts: Bei [A, B], [B, A] "
-                      "steht schon 1; die Matrix zählt keine Kanten.",
-                      "Kante AX trägt nichts ein: Nicht jedes Ende ist ein Knoten der Liste "
-                      "(fehlend: X).",
-                      "Alle Kantenzeilen sind eingetragen; jeder andere Eintrag bleibt 0. Das "
-                      "Gitter zeigt die Zeilen und Spalten der Knoten der Liste."}},
+                      ("Kante BA ist eine Mehrfachkante und ändert nichts: Bei [A, B], [B, A] "
+                       "steht schon 1; die Matrix zählt keine Kanten."),
+                      ("Kante AX trägt nichts ein: Nicht jedes Ende ist ein Knoten der Liste "
+                       "(fehlend: X)."),
+                      ("Alle Kantenzeilen sind eingetragen; jeder andere Eintrag bleibt 0. Das "
+                       "Gitter zeigt die Zeilen und Spalten der Knoten der Liste.")}},
         // Das Leerzeichen der Kante passt zu den freien Plätzen 3 .. 10.
         TSchrittfall{"MatrixLeerzeichenFreiePlaetze",
                      TAnalyseart::Adjazenzmatrix,
                      "AB",
                      {"A "},
-                     {"Alle Einträge beginnen mit 0. Jede Kantenzeile setzt die Einträge ihrer "
-                      "beiden Knoten auf 1, in beiden Richtungen.",
-                      "Kante A␣ trägt ins Gitter nichts ein: Nicht jedes Ende ist ein Knoten der "
-                      "Liste (fehlend: ␣). Ihr Leerzeichen passt aber zu freien Plätzen: 16 "
-                      "Einträge, die das Gitter nicht zeigt, werden 1.",
-                      "Alle Kantenzeilen sind eingetragen; jeder andere Eintrag bleibt 0. Das "
-                      "Gitter zeigt die Zeilen und Spalten der Knoten der Liste."}}),
+                     {("Alle Einträge beginnen mit 0. Jede Kantenzeile setzt die Einträge ihrer "
+                       "beiden Knoten auf 1, in beiden Richtungen."),
+                      ("Kante A␣ trägt ins Gitter nichts ein: Nicht jedes Ende ist ein Knoten der "
+                       "Liste (fehlend: ␣). Ihr Leerzeichen passt aber zu freien Plätzen: 16 "
+                       "Einträge, die das Gitter nicht zeigt, werden 1."),
+                      ("Alle Kantenzeilen sind eingetragen; jeder andere Eintrag bleibt 0. Das "
+                       "Gitter zeigt die Zeilen und Spalten der Knoten der Liste.")}}),
     [](const testing::TestParamInfo<TSchrittfall>& I) { return std::string(I.param.Name); });
 
 // Die Tafel neben dem Bild hält, was der Algorithmus hält.

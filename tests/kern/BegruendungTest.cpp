@@ -255,7 +255,8 @@ std::set<std::set<int>> AlsMengen(const std::vector<std::vector<int>>& Teile) {
 
 // Graphen, bei denen die späten Gründe vorkommen: zwei Kreise mit einem gemeinsamen Knoten
 // (Schnittknoten), zwei ungleiche Seiten (bipartit), K2,m mit Kanten auf der großen Seite, aber
-// zwei Knoten nur an den beiden kleinen (weder einfacher Grund noch Kreis), zwei getrennte Kreise.
+// zwei Knoten nur an den beiden kleinen (weder einfacher Grund noch Kreis), zwei getrennte Kreise
+// und gleich große Seiten ohne Kreis.
 TGraph Gebauter(std::mt19937& Zufall, int Art) {
   const auto Zahl = [&Zufall](int a, int b) { return std::uniform_int_distribution(a, b)(Zufall); };
   std::string Namen = "ABCDEFGHIJ";
@@ -287,6 +288,16 @@ TGraph Gebauter(std::mt19937& Zufall, int Art) {
     }
     for (int Extra = Zahl(1, 4); Extra > 0; --Extra)
       Kante(Zahl(4, n - 1), Zahl(4, n - 1));
+  } else if (Art == 4) {
+    // Drei oder vier Wege der Länge 3 zwischen u und v: bipartit mit gleich großen Seiten,
+    // ohne Schnittknoten, und doch kein Kreis, denn ein Kreis nähme nur zwei der Wege.
+    const int Wege = Zahl(3, 4);
+    n = 2 + 2 * Wege;
+    for (int w = 0; w < Wege; ++w) {
+      Kante(0, 2 + 2 * w);
+      Kante(2 + 2 * w, 3 + 2 * w);
+      Kante(3 + 2 * w, 1);
+    }
   } else {
     const int Links = Zahl(3, 5);
     n = Links + Zahl(3, 4);
@@ -305,7 +316,7 @@ TEST(Begruendung, HamiltonStimmtMitAusprobieren) {
     SCOPED_TRACE(Runde);
     const int m = Runde % 9;
     const TGraph G = Runde % 4 == 0   ? WilderGraph(Zufall, m, Runde % 20)
-                     : Runde % 4 == 1 ? Gebauter(Zufall, (Runde / 4) % 4)
+                     : Runde % 4 == 1 ? Gebauter(Zufall, (Runde / 4) % 5)
                                       : Zufallsgraph(Zufall, m, m == 0 ? 0 : m + Runde % 13);
     const int n = G.AnzKnoten;
     const THamiltonProbe Probe(G);
@@ -518,6 +529,13 @@ INSTANTIATE_TEST_SUITE_P(
             "Jede Kante außer den Schlingen verbindet die Seiten {A, B} und {C, D, E}. "
             "Ein Hamiltonkreis wechselt bei jedem Schritt die Seite und braucht daher auf "
             "beiden gleich viele Knoten; hier sind es 2 und 3."},
+        // Bipartit, aber mit gleich großen Seiten: das ist kein Grund, es bleibt die Suche.
+        TBegruendungsfall{"DreiWegeGleicheSeiten",
+                          TAnalyseart::Hamilton,
+                          "UVABCDEF",
+                          {"UA", "AB", "BV", "UC", "CD", "DV", "UE", "EF", "FV"},
+                          "Die vollständige Suche hat 22 Wege ab U geprüft; keiner schließt sich "
+                          "zum Kreis."},
         TBegruendungsfall{
             "Petersen",
             TAnalyseart::Hamilton,

@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include "Analyse.h"
+#include "Ergebnis.h"
+#include "Protokoll.h"
 #include "U_Graph.h"
 
 namespace {
@@ -68,6 +71,25 @@ TGraph EulerHundert() {
   return G;
 }
 
+// Offen: hundert Kanten, ein Zug von Knoten 1 zu einem anderen, also zwei ungerade Knoten.
+TGraph EulerwegHundert() {
+  TGraph G = EulerHundert();
+  G.Kanten[G.AnzKanten] = TKante{G.Kanten[G.AnzKanten].Knoten1, G.Knoten[5]};
+  return G;
+}
+
+// Kein Hamiltonkreis und kein einfacher Grund: Knoten 3 und 4 hängen nur an 1 und 2, die Knoten
+// 5 .. 10 sind untereinander vollständig und ebenfalls an 1 und 2. Die Begründung zählt dann
+// alle Wege der vollständigen Suche.
+TGraph OhneEinfachenGrund() {
+  TGraph G = Leer(MaxKnoten);
+  for (int b = 3; b <= MaxKnoten; ++b) {
+    Kante(G, 1, b);
+    Kante(G, 2, b);
+  }
+  return Vollstaendig(5, MaxKnoten, G);
+}
+
 template <class F>
 void Miss(benchmark::State& State, const TGraph& G, F Analyse) {
   for (auto _ : State) {
@@ -99,6 +121,58 @@ void Eulerkreis_Hundert(benchmark::State& S) {
   Miss(S, EulerHundert(), [](const TGraph& G) { return G.FindeEulerkreis(); });
 }
 
+void Eulerweg_Hundert(benchmark::State& S) {
+  Miss(S, EulerwegHundert(), [](const TGraph& G) { return EulerwegWeg(G); });
+}
+
+// Mit Aufzeichnung: alle Schritte samt Bild und Tafel, Hamilton bis zur Grenze von 5000.
+void MissSchritte(benchmark::State& State, const TGraph& G, TAnalyseart Art) {
+  std::size_t Schritte = 0;
+  for (auto _ : State) {
+    auto Ergebnis = AnalysiereSchrittweise(G, Art);
+    Schritte = Ergebnis.Schritte.size();
+    benchmark::DoNotOptimize(Ergebnis);
+  }
+  State.counters["Schritte"] = static_cast<double>(Schritte);
+}
+
+void Schritte_Hamilton_Vollstaendig10(benchmark::State& S) {
+  MissSchritte(S, Vollstaendig(1, MaxKnoten, Leer(MaxKnoten)), TAnalyseart::Hamilton);
+}
+void Schritte_Hamilton_OhneKreis(benchmark::State& S) {
+  MissSchritte(S, OhneKreis(), TAnalyseart::Hamilton);
+}
+void Schritte_Eulerkreis_Hundert(benchmark::State& S) {
+  MissSchritte(S, EulerHundert(), TAnalyseart::Eulerkreis);
+}
+void Schritte_Eulerweg_Hundert(benchmark::State& S) {
+  MissSchritte(S, EulerwegHundert(), TAnalyseart::Eulerweg);
+}
+void Schritte_Existenz_Hundert(benchmark::State& S) {
+  MissSchritte(S, VollstaendigHundert(), TAnalyseart::Existenz);
+}
+void Schritte_Adjazenzmatrix_Hundert(benchmark::State& S) {
+  MissSchritte(S, VollstaendigHundert(), TAnalyseart::Adjazenzmatrix);
+}
+void Schritte_Tiefensuche_Hundert(benchmark::State& S) {
+  MissSchritte(S, VollstaendigHundert(), TAnalyseart::Tiefensuche);
+}
+void Schritte_Breitensuche_Hundert(benchmark::State& S) {
+  MissSchritte(S, VollstaendigHundert(), TAnalyseart::Breitensuche);
+}
+// Ohne Kreis und ohne einfachen Grund zählt die Begründung die Wege der vollständigen Suche.
+void Analyse_Hamilton_OhneKreis(benchmark::State& S) {
+  Miss(S, OhneKreis(), [](const TGraph& G) { return Analysiere(G, TAnalyseart::Hamilton); });
+}
+
+void Analyse_Hamilton_OhneEinfachenGrund(benchmark::State& S) {
+  Miss(S, OhneEinfachenGrund(),
+       [](const TGraph& G) { return Analysiere(G, TAnalyseart::Hamilton); });
+}
+void Schritte_Hamilton_OhneEinfachenGrund(benchmark::State& S) {
+  MissSchritte(S, OhneEinfachenGrund(), TAnalyseart::Hamilton);
+}
+
 }  // namespace
 
 BENCHMARK(Hamilton_Vollstaendig10)->Unit(benchmark::kMicrosecond);
@@ -108,3 +182,15 @@ BENCHMARK(Tiefensuche_Hundert)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Breitensuche_Hundert)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Adjazenzmatrix_Hundert)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Eulerkreis_Hundert)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Eulerweg_Hundert)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Analyse_Hamilton_OhneKreis)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Analyse_Hamilton_OhneEinfachenGrund)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Schritte_Hamilton_Vollstaendig10)->Unit(benchmark::kMillisecond);
+BENCHMARK(Schritte_Hamilton_OhneKreis)->Unit(benchmark::kMillisecond);
+BENCHMARK(Schritte_Hamilton_OhneEinfachenGrund)->Unit(benchmark::kMillisecond);
+BENCHMARK(Schritte_Eulerkreis_Hundert)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Schritte_Eulerweg_Hundert)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Schritte_Existenz_Hundert)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Schritte_Adjazenzmatrix_Hundert)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Schritte_Tiefensuche_Hundert)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Schritte_Breitensuche_Hundert)->Unit(benchmark::kMicrosecond);

@@ -27,6 +27,7 @@ struct TAnalysename {
 constexpr std::array Analysenamen{
     TAnalysename{"existenz", TAnalyseart::Existenz},
     TAnalysename{"eulerkreis", TAnalyseart::Eulerkreis},
+    TAnalysename{"eulerweg", TAnalyseart::Eulerweg},
     TAnalysename{"adjazenzmatrix", TAnalyseart::Adjazenzmatrix},
     TAnalysename{"tiefensuche", TAnalyseart::Tiefensuche},
     TAnalysename{"breitensuche", TAnalyseart::Breitensuche},

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "Analyse.h"
+#include "Beispiele.h"
 #include "Fehler.h"
 #include "Graphdatei.h"
 #include "Listen.h"
@@ -54,6 +55,20 @@ constexpr TBildfilter Bildfilter[] = {
     {QT_TRANSLATE_NOOP("TForm1", "TikZ für LaTeX (*.tex)"), "tex"},
 };
 
+// Je Beispiel des Kerns ein Eintrag; die Zugriffstasten stehen im Titel.
+void ErzeugeBeispiele(QMenu* Menue, const std::function<void(const TBeispiel&)>& Waehle) {
+  for (const TBeispiel& B : Beispiele()) {
+    QAction* Eintrag = Menue->addAction(Meldungstext(B.Titel));
+    QString Name = QString::fromLatin1(B.Datei).section(QLatin1Char('.'), 0, 0);
+    Eintrag->setObjectName(QStringLiteral("MI_Beispiel_") +
+                           Name.replace(QLatin1Char('-'), QLatin1Char('_')));
+    Eintrag->setStatusTip(Meldungstext(B.Lehrpunkt));
+    Eintrag->setToolTip(Meldungstext(B.Lehrpunkt));
+    QObject::connect(Eintrag, &QAction::triggered, Menue, [&B, Waehle] { Waehle(B); });
+  }
+  Menue->setToolTipsVisible(true);
+}
+
 }  // namespace
 
 TForm1::TForm1(TAnzeige& A, QWidget* Eltern) : QMainWindow(Eltern), Anzeige(A) {
@@ -66,6 +81,17 @@ TForm1::TForm1(TAnzeige& A, QWidget* Eltern) : QMainWindow(Eltern), Anzeige(A) {
   SD = new TDateiDialog(TDialogart::Speichern, Anzeige, this);
   SD->setObjectName(QStringLiteral("SD"));
   Bildsteuerung = new TBildsteuerung(M_Knoten, M_Kanten, PB_Graph, Anzeige, this);
+  // Die Schritte des letzten Befehls, unter dem Bild; ändert sich der Graph, gehen sie mit dem
+  // Ergebnis.
+  Leiste = new TSchrittleiste(PB_Graph);
+  PB_Graph->Schrittleistenplatz()->addWidget(Leiste);
+  Leiste->BeobachteTasten(PB_Graph->Zeichenflaeche());
+  connect(Leiste, &TSchrittleiste::SchrittGewaehlt, this, &TForm1::ZeigeSchritt);
+  connect(PB_Graph, &TGraphbild::ErgebnisGeloescht, this, [this] {
+    Schritte.clear();
+    Leiste->Leeren();
+  });
+  setTabOrder(PB_Graph->Zeichenflaeche(), Leiste);
   connect(Bildsteuerung, &TBildsteuerung::GraphGeaendert, this, &TForm1::PruefeGitter);
   Bildwahl = TDateiwahl{QStringLiteral("Graph.png"), 1};
   // Beim ersten Start groß genug, dass das Bild bequem Platz hat.
@@ -257,6 +283,14 @@ void TForm1::ErzeugeMenue() {
 
   // Die Einträge füllt ErzeugeBeispiele.
   MI_Beispiele = NeuesMenue("MI_Beispiele", tr("&Beispiele"));
+  // Ein Beispiel ersetzt beide Listen, je als ein Schritt, den Strg+Z zurücknimmt.
+  ErzeugeBeispiele(MI_Beispiele, [this](const TBeispiel& B) {
+    FuehreSicherAus(Anzeige, this, [this, &B] {
+      const TGraph G = Beispielgraph(B);
+      M_Knoten->ErsetzeZeilen(AusLatin1(KnotenZeilen(G)));
+      M_Kanten->ErsetzeZeilen(AusLatin1(KantenZeilen(G)));
+    });
+  });
 
   MI_Hilfe = NeuesMenue("MI_Hilfe", tr("&Hilfe"));
   MI_Kurzanleitung =
@@ -425,10 +459,31 @@ void TForm1::MI_BeendenClick() {
 
 void TForm1::FuehreAus(TAnalyseart Art) {
   const auto Graph = LiesGraph();
-  const TAnalyseergebnis Ergebnis = Analysiere(*Graph, Art);
-  // Erst das Bild, dann die Meldung: während sie offen ist, steht das Ergebnis schon im Bild.
-  Bildsteuerung->ZeigeErgebnis(*Graph, Ergebnis.Bild);
+  TAnalyseergebnis Ergebnis = AnalysiereSchrittweise(*Graph, Art);
+  ZeigeErgebnisMitSchritten(*Graph, Ergebnis);
   if (Ergebnis.MitMeldung) ZeigeText(Meldungstext(Ergebnis.Text));
+}
+
+void TForm1::ZeigeErgebnisMitSchritten(const TGraph& Graph, TAnalyseergebnis& Ergebnis) {
+  // Erst Bild und Schritte, dann die Meldung: während sie offen ist, steht das Ergebnis schon
+  // im Bild, und die Leiste zeigt den letzten Schritt, bei Ja und Nein die Begründung.
+  Bildsteuerung->ZeigeErgebnis(Graph, Ergebnis.Bild);
+  Schritte = std::move(Ergebnis.Schritte);
+  if (Schritte.empty()) {
+    Leiste->Leeren();
+  } else {
+    Leiste->Setze(Schritte);
+  }
+}
+
+void TForm1::ZeigeSchritt(int Nummer) {
+  if (Nummer < 0 || Nummer >= static_cast<int>(Schritte.size())) return;
+  // Der letzte Schritt ist das Ergebnis selbst.
+  if (Nummer + 1 == static_cast<int>(Schritte.size())) {
+    PB_Graph->ZeigeErgebnisWieder();
+  } else {
+    PB_Graph->ZeigeBild(Schritte[static_cast<std::size_t>(Nummer)].Bild);
+  }
 }
 
 void TForm1::PruefeGitter() {
@@ -450,8 +505,8 @@ void TForm1::MI_FindeEulerkreisClick() {
 
 void TForm1::MI_AdjazenzmatrixClick() {
   const auto Graph = LiesGraph();
-  const TAnalyseergebnis Ergebnis = Analysiere(*Graph, TAnalyseart::Adjazenzmatrix);
-  const TMatrix& M = Ergebnis.Matrix;
+  TAnalyseergebnis Ergebnis = AnalysiereSchrittweise(*Graph, TAnalyseart::Adjazenzmatrix);
+  const TMatrix M = Ergebnis.Matrix;
   for (int i = 1; i <= MaxKnoten; ++i) {
     // Ein freier Platz zeigt sein Leerzeichen; Steuerzeichen erscheinen als Sinnbild.
     const QString Kopf = AusUtf8(Anzeigezeichen(Graph->Knoten[i]));
@@ -464,7 +519,7 @@ void TForm1::MI_AdjazenzmatrixClick() {
   }
   Matrixgraph = *Graph;
   PruefeGitter();
-  Bildsteuerung->ZeigeErgebnis(*Graph, Ergebnis.Bild);
+  ZeigeErgebnisMitSchritten(*Graph, Ergebnis);
 }
 
 void TForm1::MI_AdjanzenzlisteClick() {
@@ -512,7 +567,9 @@ void TForm1::MI_DruckenClick() {
   DruckeBild(Drucker, PB_Graph->Inhalt(), Groesse);
 }
 
-void TForm1::MI_FindeEulerwegClick() {}
+void TForm1::MI_FindeEulerwegClick() {
+  FuehreAus(TAnalyseart::Eulerweg);
+}
 
 void TForm1::MI_KurzanleitungClick() {
   ZeigeKurzanleitung(this, MainMenu1);

@@ -17,6 +17,7 @@
 #include "qt/Gitter.h"
 #include "qt/Graphbild.h"
 #include "qt/Memo.h"
+#include "qt/Schrittleiste.h"
 #include "qt/Zuletzt.h"
 
 // Das Hauptfenster: zwei Listen, die Matrix, das Bild und das Menü. Der Graph lebt nur in den
@@ -65,6 +66,7 @@ class TForm1 : public QMainWindow {
   QSplitter* SP_Haupt;  // Listen und Gitter | Bild
   QSplitter* SP_Links;  // Listen | Gitter
   TBildsteuerung* Bildsteuerung;
+  TSchrittleiste* Leiste;  // unter dem Bild
 
   // Baut einen neuen Graphen aus den Listen; wirft EGraphFehler, wenn sie ihn nicht ergeben.
   std::unique_ptr<TGraph> LiesGraph() const;
@@ -118,9 +120,12 @@ class TForm1 : public QMainWindow {
   void PruefeGitter();
   // Das Muster aller Befehle: Graph aus den Listen, eine Analyse, das Ergebnis zeigen.
   void FuehreAus(TAnalyseart Art);
+  void ZeigeErgebnisMitSchritten(const TGraph& Graph, TAnalyseergebnis& Ergebnis);
+  void ZeigeSchritt(int Nummer);
 
   TAnzeige& Anzeige;
   TZuletzt* Zuletzt = nullptr;
+  std::vector<TSchritt> Schritte;     // des letzten Befehls, solange der Graph derselbe ist
   std::optional<TGraph> Matrixgraph;  // der Graph, dessen Matrix im Gitter steht
   TDateiwahl Bildwahl;
 };

@@ -47,6 +47,30 @@
         <source>Schritt des Hamiltonkreises</source>
         <translation>Step of the Hamiltonian circuit</translation>
     </message>
+    <message>
+        <source>Kein Eulerweg</source>
+        <translation>No Euler path</translation>
+    </message>
+    <message>
+        <source>Eulerweg: %1</source>
+        <translation>Euler path: %1</translation>
+    </message>
+    <message>
+        <source>Schritt des Eulerwegs</source>
+        <translation>Step of the Euler path</translation>
+    </message>
+    <message>
+        <source>Nein, es gibt keinen Eulerweg! Die Kanten zerfallen in %1 getrennte Teile.</source>
+        <translation>No, there is no Euler path! The edges fall into %1 separate parts.</translation>
+    </message>
+    <message>
+        <source>Nein, es gibt keinen Eulerweg! Ungeraden Grad haben: %1; erlaubt sind höchstens zwei.</source>
+        <translation>No, there is no Euler path! Odd degree: %1; at most two are allowed.</translation>
+    </message>
+    <message>
+        <source>Nein, es gibt keinen Eulerweg! Ungeraden Grad haben: %1; erlaubt sind höchstens zwei. Außerdem zerfallen die Kanten in %2 getrennte Teile.</source>
+        <translation>No, there is no Euler path! Odd degree: %1; at most two are allowed. Also, the edges fall into %2 separate parts.</translation>
+    </message>
 </context>
 <context>
     <name>Anzeige</name>
@@ -132,6 +156,196 @@
     <message>
         <source>Unbekannte Analyse »%1«; bekannt sind: %2.</source>
         <translation>Unknown analysis “%1”; the known ones are: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Begruendung</name>
+    <message>
+        <source>Der Graph hat keine Kanten; es gibt nichts zu durchlaufen, der leere Weg zählt als Eulerkreis.</source>
+        <translation>The graph has no edges; there is nothing to traverse, and the empty path counts as an Euler circuit.</translation>
+    </message>
+    <message>
+        <source>Alle Knoten haben geraden Grad, und alle Kanten hängen zusammen.</source>
+        <translation>All nodes have even degree, and all edges are connected.</translation>
+    </message>
+    <message>
+        <source>Alle Knoten haben geraden Grad, aber die Kanten zerfallen in %1 getrennte Teile: %2. Ein Eulerkreis müsste alle Kanten in einem Zug durchlaufen.</source>
+        <translation>All nodes have even degree, but the edges fall into %1 separate parts: %2. An Euler circuit would have to traverse all edges in one go.</translation>
+    </message>
+    <message>
+        <source>Ungeraden Grad haben: %1. Ein Eulerkreis braucht an jedem Knoten geraden Grad. Außerdem zerfallen die Kanten in %2 getrennte Teile: %3.</source>
+        <translation>Odd degree: %1. An Euler circuit needs even degree at every node. Also, the edges fall into %2 separate parts: %3.</translation>
+    </message>
+    <message>
+        <source>Ungeraden Grad haben: %1; darunter lose Kantenenden, die keine Knoten der Liste sind: %4. Ein Eulerkreis braucht an jedem Knoten geraden Grad. Außerdem zerfallen die Kanten in %2 getrennte Teile: %3.</source>
+        <translation>Odd degree: %1; among them dangling edge ends that are not nodes in the list: %4. An Euler circuit needs even degree at every node. Also, the edges fall into %2 separate parts: %3.</translation>
+    </message>
+    <message>
+        <source>Ungeraden Grad haben: %1. Ein Eulerkreis braucht an jedem Knoten geraden Grad. Weil genau zwei ungerade sind und alle Kanten zusammenhängen, gibt es aber einen Eulerweg von %2 nach %3 (Finde Eulerweg).</source>
+        <translation>Odd degree: %1. An Euler circuit needs even degree at every node. But since exactly two are odd and all edges are connected, there is an Euler path from %2 to %3 (Find Euler Path).</translation>
+    </message>
+    <message>
+        <source>Ungeraden Grad haben: %1; darunter lose Kantenenden, die keine Knoten der Liste sind: %4. Ein Eulerkreis braucht an jedem Knoten geraden Grad. Weil genau zwei ungerade sind und alle Kanten zusammenhängen, gibt es aber einen Eulerweg von %2 nach %3 (Finde Eulerweg).</source>
+        <translation>Odd degree: %1; among them dangling edge ends that are not nodes in the list: %4. An Euler circuit needs even degree at every node. But since exactly two are odd and all edges are connected, there is an Euler path from %2 to %3 (Find Euler Path).</translation>
+    </message>
+    <message>
+        <source>Ungeraden Grad haben: %1. Ein Eulerkreis braucht an jedem Knoten geraden Grad, und auch einen Eulerweg gibt es nicht: Er erlaubt höchstens zwei ungerade.</source>
+        <translation>Odd degree: %1. An Euler circuit needs even degree at every node, and there is no Euler path either: it allows at most two odd ones.</translation>
+    </message>
+    <message>
+        <source>Ungeraden Grad haben: %1; darunter lose Kantenenden, die keine Knoten der Liste sind: %4. Ein Eulerkreis braucht an jedem Knoten geraden Grad, und auch einen Eulerweg gibt es nicht: Er erlaubt höchstens zwei ungerade.</source>
+        <translation>Odd degree: %1; among them dangling edge ends that are not nodes in the list: %4. An Euler circuit needs even degree at every node, and there is no Euler path either: it allows at most two odd ones.</translation>
+    </message>
+    <message>
+        <source>Der Graph hat keine Kanten; es gibt nichts zu durchlaufen, der leere Weg zählt als Eulerweg.</source>
+        <translation>The graph has no edges; there is nothing to traverse, and the empty path counts as an Euler path.</translation>
+    </message>
+    <message>
+        <source>Alle Knoten haben geraden Grad, und alle Kanten hängen zusammen: Der Eulerweg ist hier ein Eulerkreis, er endet, wo er beginnt.</source>
+        <translation>All nodes have even degree, and all edges are connected: here the Euler path is an Euler circuit; it ends where it begins.</translation>
+    </message>
+    <message>
+        <source>Genau %1 und %2 haben ungeraden Grad, und alle Kanten hängen zusammen: Der Eulerweg beginnt in %1 und endet in %2.</source>
+        <translation>Exactly %1 and %2 have odd degree, and all edges are connected: the Euler path begins at %1 and ends at %2.</translation>
+    </message>
+    <message>
+        <source>Die Kanten zerfallen in %1 getrennte Teile: %2. Ein Eulerweg müsste alle Kanten in einem Zug durchlaufen.</source>
+        <translation>The edges fall into %1 separate parts: %2. An Euler path would have to traverse all edges in one go.</translation>
+    </message>
+    <message>
+        <source>Ungeraden Grad haben: %1. Ein Eulerweg erlaubt höchstens zwei Knoten mit ungeradem Grad, seinen Anfang und sein Ende.</source>
+        <translation>Odd degree: %1. An Euler path allows at most two nodes of odd degree, its start and its end.</translation>
+    </message>
+    <message>
+        <source>Ungeraden Grad haben: %1; darunter lose Kantenenden, die keine Knoten der Liste sind: %4. Ein Eulerweg erlaubt höchstens zwei Knoten mit ungeradem Grad, seinen Anfang und sein Ende.</source>
+        <translation>Odd degree: %1; among them dangling edge ends that are not nodes in the list: %4. An Euler path allows at most two nodes of odd degree, its start and its end.</translation>
+    </message>
+    <message>
+        <source>Ungeraden Grad haben: %1; ein Eulerweg erlaubt höchstens zwei. Außerdem zerfallen die Kanten in %2 getrennte Teile: %3.</source>
+        <translation>Odd degree: %1; an Euler path allows at most two. Also, the edges fall into %2 separate parts: %3.</translation>
+    </message>
+    <message>
+        <source>Ungeraden Grad haben: %1; darunter lose Kantenenden, die keine Knoten der Liste sind: %4. Ein Eulerweg erlaubt höchstens zwei. Außerdem zerfallen die Kanten in %2 getrennte Teile: %3.</source>
+        <translation>Odd degree: %1; among them dangling edge ends that are not nodes in the list: %4. An Euler path allows at most two. Also, the edges fall into %2 separate parts: %3.</translation>
+    </message>
+    <message>
+        <source>Bei einem einzigen Knoten zählt die Schlinge an %1 als Hamiltonkreis.</source>
+        <translation>With a single node, the loop at %1 counts as a Hamiltonian circuit.</translation>
+    </message>
+    <message>
+        <source>Bei zwei Knoten zählt die Kante zwischen %1 und %2, hin und zurück, als Hamiltonkreis.</source>
+        <translation>With two nodes, the edge between %1 and %2, there and back, counts as a Hamiltonian circuit.</translation>
+    </message>
+    <message>
+        <source>%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 zurück. Die Suche nimmt die Nachbarn in aufsteigender Folge; gezeigt wird der Kreis, den sie als letzten findet.</source>
+        <translation>%1 visits every node exactly once and returns to %3 via the edge %2. The search takes the neighbours in ascending order; the circuit shown is the last one it finds.</translation>
+    </message>
+    <message>
+        <source>Der Graph hat keine Knoten, also auch keinen Kreis durch alle Knoten.</source>
+        <translation>The graph has no nodes, so there is no circuit through all nodes either.</translation>
+    </message>
+    <message>
+        <source>Bei einem einzigen Knoten wäre nur eine Schlinge an %1 ein Hamiltonkreis, und %1 hat keine.</source>
+        <translation>With a single node, only a loop at %1 would be a Hamiltonian circuit, and %1 has none.</translation>
+    </message>
+    <message>
+        <source>Bei zwei Knoten wäre schon eine Kante hin und zurück ein Hamiltonkreis, aber %1 und %2 sind nicht verbunden.</source>
+        <translation>With two nodes, a single edge there and back would already be a Hamiltonian circuit, but %1 and %2 are not connected.</translation>
+    </message>
+    <message>
+        <source>%1 hat keinen Nachbarn. Ein Hamiltonkreis erreicht jeden Knoten über eine Kante und verlässt ihn über eine andere zu einem anderen Nachbarn; Schlingen und Mehrfachkanten helfen dabei nicht.</source>
+        <translation>%1 has no neighbour. A Hamiltonian circuit reaches every node via one edge and leaves it via another to a different neighbour; loops and parallel edges do not help here.</translation>
+    </message>
+    <message>
+        <source>%1 hat nur einen Nachbarn, %2. Ein Hamiltonkreis erreicht jeden Knoten über eine Kante und verlässt ihn über eine andere zu einem anderen Nachbarn; Schlingen und Mehrfachkanten helfen dabei nicht.</source>
+        <translation>%1 has only one neighbour, %2. A Hamiltonian circuit reaches every node via one edge and leaves it via another to a different neighbour; loops and parallel edges do not help here.</translation>
+    </message>
+    <message>
+        <source>Der Graph zerfällt in %1 getrennte Teile: %2. Ein Hamiltonkreis müsste alle Knoten verbinden.</source>
+        <translation>The graph falls into %1 separate parts: %2. A Hamiltonian circuit would have to connect all nodes.</translation>
+    </message>
+    <message>
+        <source>Ohne %1 zerfällt der Graph in %2 Teile: %3. Nimmt man aus einem Hamiltonkreis einen Knoten heraus, bleibt ein Weg durch alle übrigen; die übrigen müssten also zusammenhängen.</source>
+        <translation>Without %1, the graph falls into %2 parts: %3. Removing one node from a Hamiltonian circuit leaves a path through all the others, so the others would have to be connected.</translation>
+    </message>
+    <message>
+        <source>Jede Kante außer den Schlingen verbindet die Seiten %1 und %2. Ein Hamiltonkreis wechselt bei jedem Schritt die Seite und braucht daher auf beiden gleich viele Knoten; hier sind es %3 und %4.</source>
+        <translation>Every edge apart from the loops joins the sides %1 and %2. A Hamiltonian circuit changes side at every step and therefore needs the same number of nodes on both; here there are %3 and %4.</translation>
+    </message>
+    <message>
+        <source>Jede Kante verbindet die Seiten %1 und %2. Ein Hamiltonkreis wechselt bei jedem Schritt die Seite und braucht daher auf beiden gleich viele Knoten; hier sind es %3 und %4.</source>
+        <translation>Every edge joins the sides %1 and %2. A Hamiltonian circuit changes side at every step and therefore needs the same number of nodes on both; here there are %3 and %4.</translation>
+    </message>
+    <message>
+        <source>Die vollständige Suche hat %1 Wege ab %2 geprüft; keiner schließt sich zum Kreis.</source>
+        <translation>The complete search checked %1 paths from %2; none of them closes into a circuit.</translation>
+    </message>
+</context>
+<context>
+    <name>Beispiele</name>
+    <message>
+        <source>&amp;Haus vom Nikolaus</source>
+        <translation>&amp;House of Santa Claus</translation>
+    </message>
+    <message>
+        <source>Ein Eulerweg von A nach B, aber kein Eulerkreis</source>
+        <translation>An Euler path from A to B, but no Euler circuit</translation>
+    </message>
+    <message>
+        <source>&amp;Königsberger Brücken</source>
+        <translation>Königsberg &amp;Bridges</translation>
+    </message>
+    <message>
+        <source>Sieben Brücken als Mehrfachkanten: kein Eulerweg</source>
+        <translation>Seven bridges as parallel edges: no Euler path</translation>
+    </message>
+    <message>
+        <source>Vollständiger Graph K&amp;5</source>
+        <translation>Complete graph K&amp;5</translation>
+    </message>
+    <message>
+        <source>Jeder mit jedem: Eulerkreis und Hamiltonkreis</source>
+        <translation>Every node joined to every other: Euler circuit and Hamiltonian circuit</translation>
+    </message>
+    <message>
+        <source>Vollständig bipartit K3,&amp;3</source>
+        <translation>Complete bipartite K3,&amp;3</translation>
+    </message>
+    <message>
+        <source>Drei Häuser, drei Versorger: Grad 3, kein Eulerweg, aber ein Hamiltonkreis</source>
+        <translation>Three houses, three utilities: degree 3, no Euler path, but a Hamiltonian circuit</translation>
+    </message>
+    <message>
+        <source>&amp;Würfel</source>
+        <translation>&amp;Cube</translation>
+    </message>
+    <message>
+        <source>Ecken und Kanten eines Würfels: ein Hamiltonkreis</source>
+        <translation>Corners and edges of a cube: a Hamiltonian circuit</translation>
+    </message>
+    <message>
+        <source>&amp;Petersen-Graph</source>
+        <translation>&amp;Petersen graph</translation>
+    </message>
+    <message>
+        <source>Überall Grad 3 und doch kein Hamiltonkreis</source>
+        <translation>Degree 3 everywhere, and yet no Hamiltonian circuit</translation>
+    </message>
+    <message>
+        <source>Ein &amp;Baum</source>
+        <translation>A &amp;tree</translation>
+    </message>
+    <message>
+        <source>Zusammenhängend ohne Kreis: Tiefen- und Breitensuche nehmen jede Kante</source>
+        <translation>Connected without a circuit: depth-first and breadth-first search take every edge</translation>
+    </message>
+    <message>
+        <source>&amp;Zwei getrennte Dreiecke</source>
+        <translation>T&amp;wo separate triangles</translation>
+    </message>
+    <message>
+        <source>Alle Grade gerade, aber nicht zusammenhängend: kein Eulerkreis</source>
+        <translation>All degrees even, but not connected: no Euler circuit</translation>
     </message>
 </context>
 <context>
@@ -468,6 +682,340 @@
     <message>
         <source>Zeile %1 der Liste der Kanten: »%2«: %3 steht nicht in der Liste der Knoten</source>
         <translation>Line %1 of the list of edges: “%2”: %3 is not in the list of nodes</translation>
+    </message>
+</context>
+<context>
+    <name>Schrittausgabe</name>
+    <message>
+        <source>Ergebnis:</source>
+        <translation>Result:</translation>
+    </message>
+    <message>
+        <source>Begründung: </source>
+        <translation>Reason: </translation>
+    </message>
+    <message>
+        <source>Die Schritte ließen sich nicht ausgeben</source>
+        <translation>The steps could not be written out</translation>
+    </message>
+</context>
+<context>
+    <name>Schritte</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Kante %1 setzt %2 auf 1, dazu %3 Einträge freier Plätze: Deren Leerzeichen passt zur Kante; das Gitter zeigt sie nicht.</source>
+        <translation>Edge %1 sets %2 to 1, plus %3 entries of empty slots: their space character matches the edge; the grid does not show them.</translation>
+    </message>
+    <message>
+        <source>Schlinge %1 setzt %2 auf der Diagonale auf 1.</source>
+        <translation>Loop %1 sets %2 on the diagonal to 1.</translation>
+    </message>
+    <message>
+        <source>Kante %1 setzt %2 auf 1.</source>
+        <translation>Edge %1 sets %2 to 1.</translation>
+    </message>
+    <message>
+        <source>Kante %1 ändert im Gitter nichts: Bei %2 steht schon 1. Dazu setzt sie %3 Einträge freier Plätze auf 1, die das Gitter nicht zeigt.</source>
+        <translation>Edge %1 changes nothing in the grid: %2 is already 1. It also sets %3 entries of empty slots to 1, which the grid does not show.</translation>
+    </message>
+    <message>
+        <source>Kante %1 ist eine Mehrfachkante und ändert nichts: Bei %2 steht schon 1; die Matrix zählt keine Kanten.</source>
+        <translation>Edge %1 is a parallel edge and changes nothing: %2 is already 1; the matrix does not count edges.</translation>
+    </message>
+    <message>
+        <source>Kante %1 trägt ins Gitter nichts ein: Nicht jedes Ende ist ein Knoten der Liste (fehlend: %2). Ihr Leerzeichen passt aber zu freien Plätzen: %3 Einträge, die das Gitter nicht zeigt, werden 1.</source>
+        <translation>Edge %1 enters nothing in the grid: not every end is a node in the list (missing: %2). But its space character matches empty slots: %3 entries that the grid does not show become 1.</translation>
+    </message>
+    <message>
+        <source>Kante %1 trägt nichts ein: Nicht jedes Ende ist ein Knoten der Liste (fehlend: %2).</source>
+        <translation>Edge %1 enters nothing: not every end is a node in the list (missing: %2).</translation>
+    </message>
+    <message>
+        <source>Alle Einträge beginnen mit 0. Jede Kantenzeile setzt die Einträge ihrer beiden Knoten auf 1, in beiden Richtungen.</source>
+        <translation>All entries start at 0. Each edge line sets the entries of its two nodes to 1, in both directions.</translation>
+    </message>
+    <message>
+        <source>schon eingetragen</source>
+        <translation>already entered</translation>
+    </message>
+    <message>
+        <source>Alle Kantenzeilen sind eingetragen; jeder andere Eintrag bleibt 0. Das Gitter zeigt die Zeilen und Spalten der Knoten der Liste.</source>
+        <translation>All edge lines have been entered; every other entry stays 0. The grid shows the rows and columns of the nodes in the list.</translation>
+    </message>
+    <message>
+        <source>Prüfe Existenz: Schritt %1 von %2</source>
+        <translation>Check Existence: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Eulerkreis: Schritt %1 von %2</source>
+        <translation>Euler circuit: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Eulerweg: Schritt %1 von %2</source>
+        <translation>Euler path: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Adjazenzmatrix: Schritt %1 von %2</source>
+        <translation>Adjacency matrix: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Tiefensuche: Schritt %1 von %2</source>
+        <translation>Depth-first search: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Breitensuche: Schritt %1 von %2</source>
+        <translation>Breadth-first search: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Hamilton: Schritt %1 von %2</source>
+        <translation>Hamiltonian circuit: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Der Weg beginnt beim ersten Knoten, %1. Von den freien Kanten am aktuellen Knoten nimmt er jeweils die letzte der Liste.</source>
+        <translation>The path begins at the first node, %1. Of the unused edges at the current node, it always takes the last one in the list.</translation>
+    </message>
+    <message>
+        <source>Der erste Knoten hat keine Kante; der Weg beginnt bei %1, dem ersten Knoten mit einer. Von den freien Kanten am aktuellen Knoten nimmt er jeweils die letzte der Liste.</source>
+        <translation>The first node has no edge; the path begins at %1, the first node that has one. Of the unused edges at the current node, it always takes the last one in the list.</translation>
+    </message>
+    <message>
+        <source>Kein Knoten der Liste hat eine Kante; der Weg beginnt am ersten Ende der ersten Kante, %1. Von den freien Kanten am aktuellen Knoten nimmt er jeweils die letzte der Liste.</source>
+        <translation>No node in the list has an edge; the path begins at the first end of the first edge, %1. Of the unused edges at the current node, it always takes the last one in the list.</translation>
+    </message>
+    <message>
+        <source>Von %1 über %2 nach %3.</source>
+        <translation>From %1 via %2 to %3.</translation>
+    </message>
+    <message>
+        <source>Sackgasse: An %1 ist keine Kante mehr frei.</source>
+        <translation>Dead end: there is no unused edge left at %1.</translation>
+    </message>
+    <message>
+        <source>Auch an %1 ist keine Kante frei.</source>
+        <translation>There is no unused edge at %1 either.</translation>
+    </message>
+    <message>
+        <source>Drehen: Der erste Schritt %1 rückt ans Ende, der Weg steht jetzt in %2.</source>
+        <translation>Rotate: the first step %1 moves to the end; the path is now at %2.</translation>
+    </message>
+    <message>
+        <source>benutzte Kante</source>
+        <translation>used edge</translation>
+    </message>
+    <message>
+        <source>Weg: %1</source>
+        <translation>Path: %1</translation>
+    </message>
+    <message>
+        <source>Freie Kanten: %1</source>
+        <translation>Unused edges: %1</translation>
+    </message>
+    <message>
+        <source>Aktueller Knoten: %1</source>
+        <translation>Current node: %1</translation>
+    </message>
+    <message>
+        <source>Der Graph hat keine Kanten: Der Weg bleibt leer.</source>
+        <translation>The graph has no edges: the path stays empty.</translation>
+    </message>
+    <message>
+        <source>Zuerst die Prüfung: Alle Knoten haben geraden Grad, und alle Kanten hängen zusammen, also gibt es einen Eulerkreis.</source>
+        <translation>First the check: all nodes have even degree, and all edges are connected, so there is an Euler circuit.</translation>
+    </message>
+    <message>
+        <source>Zuerst die Prüfung: Es gibt keinen Eulerkreis (die Begründung steht am Ende), also baut das Programm keinen Weg.</source>
+        <translation>First the check: there is no Euler circuit (the reason is given at the end), so the program does not build a path.</translation>
+    </message>
+    <message>
+        <source>Alle Kanten sind benutzt: Der Eulerkreis ist fertig.</source>
+        <translation>All edges are used: the Euler circuit is complete.</translation>
+    </message>
+    <message>
+        <source>Zuerst die Prüfung: Es gibt keinen Eulerweg (die Begründung steht am Ende), also baut das Programm keinen.</source>
+        <translation>First the check: there is no Euler path (the reason is given at the end), so the program does not build one.</translation>
+    </message>
+    <message>
+        <source>Zuerst die Prüfung: Genau %1 und %2 haben ungeraden Grad, und alle Kanten hängen zusammen, also gibt es einen Eulerweg von %1 nach %2.</source>
+        <translation>First the check: exactly %1 and %2 have odd degree, and all edges are connected, so there is an Euler path from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Gedacht kommt eine Hilfskante von %2 nach %1 dazu und steht als erster Schritt im Weg: So haben alle Knoten geraden Grad, und es geht weiter wie beim Eulerkreis. Der Weg steht in %1; von den freien Kanten nimmt er jeweils die letzte der Liste.</source>
+        <translation>Imagine a helper edge from %2 to %1 being added as the first step of the path: then all nodes have even degree, and it continues as for the Euler circuit. The path is at %1; of the unused edges it always takes the last one in the list.</translation>
+    </message>
+    <message>
+        <source>Alle Kanten sind benutzt. Die Hilfskante %1 fällt weg: Der Eulerweg beginnt hinter ihr in %2 und endet vor ihr in %3.</source>
+        <translation>All edges are used. The helper edge %1 is dropped: the Euler path begins after it at %2 and ends before it at %3.</translation>
+    </message>
+    <message>
+        <source>Der Graph hat keine Kanten: Es gibt nichts zu prüfen, der leere Weg zählt als Eulerkreis.</source>
+        <translation>The graph has no edges: there is nothing to check, and the empty path counts as an Euler circuit.</translation>
+    </message>
+    <message>
+        <source>%1 hat Grad %2: ungerade. Jede Schlinge zählt zweimal.</source>
+        <translation>%1 has degree %2: odd. Each loop counts twice.</translation>
+    </message>
+    <message>
+        <source>%1 hat Grad %2: gerade. Jede Schlinge zählt zweimal.</source>
+        <translation>%1 has degree %2: even. Each loop counts twice.</translation>
+    </message>
+    <message>
+        <source>%1 hat Grad %2: ungerade.</source>
+        <translation>%1 has degree %2: odd.</translation>
+    </message>
+    <message>
+        <source>%1 hat Grad %2: gerade.</source>
+        <translation>%1 has degree %2: even.</translation>
+    </message>
+    <message>
+        <source>Das lose Kantenende %1 (kein Knoten der Liste) hat Grad %2: ungerade.</source>
+        <translation>The dangling edge end %1 (not a node in the list) has degree %2: odd.</translation>
+    </message>
+    <message>
+        <source>Das lose Kantenende %1 (kein Knoten der Liste) hat Grad %2: gerade.</source>
+        <translation>The dangling edge end %1 (not a node in the list) has degree %2: even.</translation>
+    </message>
+    <message>
+        <source>gezählte Kante</source>
+        <translation>counted edge</translation>
+    </message>
+    <message>
+        <source>Grade: %1</source>
+        <translation>Degrees: %1</translation>
+    </message>
+    <message>
+        <source>Alle Kanten hängen zusammen: %1.</source>
+        <translation>All edges are connected: %1.</translation>
+    </message>
+    <message>
+        <source>Die Kanten zerfallen in %1 getrennte Teile: %2.</source>
+        <translation>The edges fall into %1 separate parts: %2.</translation>
+    </message>
+    <message>
+        <source>Teile: %1</source>
+        <translation>Parts: %1</translation>
+    </message>
+    <message>
+        <source>Alle Knoten sind besucht, aber keine Kante führt von %1 zurück nach %2.</source>
+        <translation>All nodes are visited, but no edge leads from %1 back to %2.</translation>
+    </message>
+    <message>
+        <source>Sackgasse in %1: kein unbesuchter Nachbar.</source>
+        <translation>Dead end at %1: no unvisited neighbour.</translation>
+    </message>
+    <message>
+        <source>Hier endet die Aufzeichnung der Einzelschritte. Danach prüfte die Suche noch %1 weitere Wege und fand %2 weitere Kreise; insgesamt %3 Wege und %4 Kreise.</source>
+        <translation>The record of the individual steps ends here. After that, the search checked %1 more paths and found %2 more circuits; in total %3 paths and %4 circuits.</translation>
+    </message>
+    <message>
+        <source>Die Suche ist fertig: %1 Wege ab %2 geprüft, kein Kreis gefunden.</source>
+        <translation>The search is finished: %1 paths from %2 checked, no circuit found.</translation>
+    </message>
+    <message>
+        <source>Die Suche ist fertig: %1 Wege ab %2 geprüft, %3 Kreise gefunden. Gezeigt wird der zuletzt gefundene, %4, denn jeder neue Kreis hat den vorigen ersetzt.</source>
+        <translation>The search is finished: %1 paths from %2 checked, %3 circuits found. The one shown is the last one found, %4, because each new circuit replaced the previous one.</translation>
+    </message>
+    <message>
+        <source>Zurück bis %1, dann über %2 nach %3.</source>
+        <translation>Back to %1, then via %2 to %3.</translation>
+    </message>
+    <message>
+        <source>Kreis gefunden: %1. Die Suche merkt ihn sich und geht weiter.</source>
+        <translation>Circuit found: %1. The search remembers it and carries on.</translation>
+    </message>
+    <message>
+        <source>Noch ein Kreis, der %2.: %1. Er ersetzt den vorigen, die Suche geht weiter.</source>
+        <translation>Another circuit, number %2: %1. It replaces the previous one; the search carries on.</translation>
+    </message>
+    <message>
+        <source>Weg der Suche</source>
+        <translation>Path of the search</translation>
+    </message>
+    <message>
+        <source>Zuletzt gefundener Kreis: %1</source>
+        <translation>Last circuit found: %1</translation>
+    </message>
+    <message>
+        <source>Geprüfte Wege: %1, gefundene Kreise: %2</source>
+        <translation>Paths checked: %1, circuits found: %2</translation>
+    </message>
+    <message>
+        <source>Der Graph hat keine Knoten: Die Suche beginnt gar nicht.</source>
+        <translation>The graph has no nodes: the search does not even begin.</translation>
+    </message>
+    <message>
+        <source>Die Suche beginnt bei %1, dem ersten Knoten. Sie nimmt die Nachbarn in aufsteigender Folge und sucht nach jedem Kreis weiter; jeder neue Kreis ersetzt den vorigen.</source>
+        <translation>The search begins at %1, the first node. It takes the neighbours in ascending order and keeps searching after each circuit; each new circuit replaces the previous one.</translation>
+    </message>
+    <message>
+        <source>Hier endet die Aufzeichnung nach %1 Schritten; %2 weitere Schritte liefen wie beschrieben, ohne einzeln gezeigt zu werden.</source>
+        <translation>The record ends here after %1 steps; %2 further steps ran as described without being shown one by one.</translation>
+    </message>
+    <message>
+        <source>Von %1 über %2 nach %3: Baumkante. %3 ist jetzt besucht und liegt oben auf dem Stapel.</source>
+        <translation>From %1 via %2 to %3: tree edge. %3 is now visited and lies on top of the stack.</translation>
+    </message>
+    <message>
+        <source>%1 hat keinen unbesuchten Nachbarn mehr und wird vom Stapel genommen: zurück zu %2.</source>
+        <translation>%1 has no unvisited neighbour left and is taken off the stack: back to %2.</translation>
+    </message>
+    <message>
+        <source>%1 hat keinen unbesuchten Nachbarn mehr und wird vom Stapel genommen; der Stapel ist leer, der Baum ab %1 ist fertig.</source>
+        <translation>%1 has no unvisited neighbour left and is taken off the stack; the stack is empty, and the tree from %1 is complete.</translation>
+    </message>
+    <message>
+        <source>%1 kommt vorn aus der Schlange; seine Nachbarn werden der Reihe nach angesehen.</source>
+        <translation>%1 leaves the front of the queue; its neighbours are looked at in turn.</translation>
+    </message>
+    <message>
+        <source>Von %1 über %2 nach %3: Baumkante. %3 ist jetzt besucht und kommt hinten in die Schlange.</source>
+        <translation>From %1 via %2 to %3: tree edge. %3 is now visited and joins the back of the queue.</translation>
+    </message>
+    <message>
+        <source>Neuer Baum ab %1, dem ersten unbesuchten Knoten: %1 ist besucht und kommt auf den Stapel.</source>
+        <translation>New tree from %1, the first unvisited node: %1 is visited and goes onto the stack.</translation>
+    </message>
+    <message>
+        <source>Neuer Baum ab %1, dem ersten unbesuchten Knoten: %1 ist besucht und kommt in die Schlange.</source>
+        <translation>New tree from %1, the first unvisited node: %1 is visited and joins the queue.</translation>
+    </message>
+    <message>
+        <source>Die Schlinge %2 an %1 führt zu %1 selbst, schon besucht: übergangen.</source>
+        <translation>The loop %2 at %1 leads back to %1 itself, already visited: skipped.</translation>
+    </message>
+    <message>
+        <source>Von %1 aus führt %2 zu %3, schon besucht: übergangen.</source>
+        <translation>From %1, %2 leads to %3, already visited: skipped.</translation>
+    </message>
+    <message>
+        <source>Der Graph hat keine Knoten: nichts zu tun.</source>
+        <translation>The graph has no nodes: nothing to do.</translation>
+    </message>
+    <message>
+        <source>Alle Knoten sind besucht. Baumkanten in ihrer Folge: %1.</source>
+        <translation>All nodes are visited. Tree edges in their order: %1.</translation>
+    </message>
+    <message>
+        <source>Baumkante</source>
+        <translation>Tree edge</translation>
+    </message>
+    <message>
+        <source>Stapel (unten … oben): %1</source>
+        <translation>Stack (bottom … top): %1</translation>
+    </message>
+    <message>
+        <source>Schlange (vorn … hinten): %1</source>
+        <translation>Queue (front … back): %1</translation>
+    </message>
+    <message>
+        <source>Besucht: %1</source>
+        <translation>Visited: %1</translation>
+    </message>
+    <message>
+        <source>Baumkanten: %1</source>
+        <translation>Tree edges: %1</translation>
     </message>
 </context>
 <context>
@@ -939,6 +1487,93 @@
     <message>
         <source>Es wird schon eine Datei gelesen</source>
         <translation>A file is already being read</translation>
+    </message>
+</context>
+<context>
+    <name>TSchrittleiste</name>
+    <message>
+        <source>Schritte der Analyse</source>
+        <translation>Steps of the analysis</translation>
+    </message>
+    <message>
+        <source>Zum ersten Schritt</source>
+        <translation>To the first step</translation>
+    </message>
+    <message>
+        <source>Pos1</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Einen Schritt zurück</source>
+        <translation>One step back</translation>
+    </message>
+    <message>
+        <source>Pfeil links</source>
+        <translation>Left arrow</translation>
+    </message>
+    <message>
+        <source>Abspielen</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Leertaste</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Einen Schritt vor</source>
+        <translation>One step forward</translation>
+    </message>
+    <message>
+        <source>Pfeil rechts</source>
+        <translation>Right arrow</translation>
+    </message>
+    <message>
+        <source>Zum letzten Schritt</source>
+        <translation>To the last step</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Schritt wählen</source>
+        <translation>Choose step</translation>
+    </message>
+    <message>
+        <source>Nummer des Schritts</source>
+        <translation>Step number</translation>
+    </message>
+    <message>
+        <source>Schritt %1 von %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Tempo: %1 Schritte/s</source>
+        <translation>Speed: %1 steps/s</translation>
+    </message>
+    <message>
+        <source>Tempo beim Abspielen</source>
+        <translation>Playback speed</translation>
+    </message>
+    <message>
+        <source>Text des Schritts</source>
+        <translation>Text of the step</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tempo: 1 Schritt/s</source>
+        <translation>Speed: 1 step/s</translation>
+    </message>
+    <message>
+        <source>Anhalten</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Keine Schritte. Nach einem Befehl aus den Menüs lassen sich seine Schritte hier einzeln durchgehen.</source>
+        <translation>No steps. After a command from the menus, its steps can be gone through here one by one.</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,8 @@
+#include <string>
+#include <vector>
+
+#include "Ergebnis.h"
+#include "Protokoll.h"
 #include "U_Graph.h"
 
 TMatrix TGraph::Adjazenzmatrix() const {
@@ -16,4 +21,164 @@ TMatrix TGraph::Adjazenzmatrix() const {
     }
   }
   return Matrix;
+}
+
+namespace {
+
+// Die Zeilen des Gitters als Tafel: "A: 0 1 1".
+std::vector<TMeldung> Matrixtafel(const TGraph& G, const TMatrix& M) {
+  std::vector<TMeldung> Tafel;
+  for (int i = 1; i <= G.AnzKnoten; ++i) {
+    std::string Zeile;
+    for (int j = 1; j <= G.AnzKnoten; ++j)
+      Zeile += (j > 1 ? " " : "") + std::to_string(M[i][j]);
+    Tafel.push_back({KERN_TEXT("Schritte", "%1: %2"), {Platzname(G, i), Zeile}});
+  }
+  return Tafel;
+}
+
+std::string Zellen(const TGraph& G, const std::vector<std::pair<int, int>>& Liste) {
+  std::vector<std::string> Teile;
+  Teile.reserve(Liste.size());
+  for (const auto& [i, j] : Liste)
+    Teile.push_back("[" + Platzname(G, i) + ", " + Platzname(G, j) + "]");
+  return Aufzaehlung(Teile);
+}
+
+// Was Kantenzeile k an der Matrix ändert: neue Einsen im Gitter, schon vorhandene, neue Einsen
+// freier Plätze (die das Gitter nicht zeigt).
+TMeldung Eintragssatz(const TGraph& G, int k, const std::vector<std::pair<int, int>>& Neu,
+                      const std::vector<std::pair<int, int>>& Schon, int NeuFrei) {
+  const TKante& K = G.Kanten[k];
+  const bool Schlinge = K.Knoten1 == K.Knoten2;
+  const std::string Name = Kantenname(G, k);
+  const std::string Frei = std::to_string(NeuFrei);
+  if (!Neu.empty()) {
+    const std::vector<std::string> W{Name, Zellen(G, Neu), Frei};
+    if (NeuFrei > 0) {
+      return {KERN_TEXT("Schritte",
+                        "Kante %1 setzt %2 auf 1, dazu %3 Einträge freier Plätze: Deren "
+                        "Leerzeichen passt zur Kante; das Gitter zeigt sie nicht."),
+              W};
+    }
+    if (Schlinge) {
+      return {KERN_TEXT("Schritte", "Schlinge %1 setzt %2 auf der Diagonale auf 1."), W};
+    }
+    return {KERN_TEXT("Schritte", "Kante %1 setzt %2 auf 1."), W};
+  }
+  if (!Schon.empty()) {
+    const std::vector<std::string> W{Name, Zellen(G, Schon), Frei};
+    if (NeuFrei > 0) {
+      return {KERN_TEXT("Schritte",
+                        "Kante %1 ändert im Gitter nichts: Bei %2 steht schon 1. Dazu setzt sie "
+                        "%3 Einträge freier Plätze auf 1, die das Gitter nicht zeigt."),
+              W};
+    }
+    return {KERN_TEXT("Schritte",
+                      "Kante %1 ist eine Mehrfachkante und ändert nichts: Bei %2 steht schon 1; "
+                      "die Matrix zählt keine Kanten."),
+            W};
+  }
+  // Ein Ende ohne Platz: die Kante trägt ins Gitter nichts ein.
+  std::vector<std::string> Fehlend;
+  for (const char c : {K.Knoten1, K.Knoten2}) {
+    bool IstKnoten = false;
+    for (int i = 1; i <= G.AnzKnoten; ++i)
+      IstKnoten = IstKnoten || G.Knoten[i] == c;
+    const std::string N = Zeichenname(c);
+    if (!IstKnoten && (Fehlend.empty() || Fehlend.front() != N)) Fehlend.push_back(N);
+  }
+  const std::vector<std::string> W{Name, Aufzaehlung(Fehlend), Frei};
+  if (NeuFrei > 0) {
+    return {KERN_TEXT("Schritte",
+                      "Kante %1 trägt ins Gitter nichts ein: Nicht jedes Ende ist ein Knoten der "
+                      "Liste (fehlend: %2). Ihr Leerzeichen passt aber zu freien Plätzen: %3 "
+                      "Einträge, die das Gitter nicht zeigt, werden 1."),
+            W};
+  }
+  return {KERN_TEXT("Schritte",
+                    "Kante %1 trägt nichts ein: Nicht jedes Ende ist ein Knoten der Liste "
+                    "(fehlend: %2)."),
+          W};
+}
+
+}  // namespace
+
+// Dieselbe Matrix, Kantenzeile für Kantenzeile: jede setzt die Einträge ihrer beiden Enden.
+// Die Reihenfolge ändert das Ergebnis nicht, denn es wird nur 1 geschrieben, nie 0.
+TMatrix Adjazenzmatrix(const TGraph& G, TProtokoll& P) {
+  TMatrix M;
+  for (int i = 1; i <= MaxKnoten; ++i) {
+    for (int j = 1; j <= MaxKnoten; ++j)
+      M[i][j] = 0;
+  }
+  TSchritt Anfang;
+  Anfang.Art = TSchrittart::Start;
+  Anfang.Text = {KERN_TEXT("Schritte",
+                           "Alle Einträge beginnen mit 0. Jede Kantenzeile setzt die Einträge "
+                           "ihrer beiden Knoten auf 1, in beiden Richtungen."),
+                 {}};
+  Anfang.Bild = Grundbild(G);
+  Anfang.Bild.Daten = Matrixtafel(G, M);
+  P.Neu(std::move(Anfang));
+  for (int k = 1; k <= G.AnzKanten; ++k) {
+    const TKante& K = G.Kanten[k];
+    std::vector<std::pair<int, int>> Neu;
+    std::vector<std::pair<int, int>> Schon;
+    int NeuFrei = 0;
+    std::vector<bool> Beteiligt(static_cast<std::size_t>(G.AnzKnoten), false);
+    for (int i = 1; i <= MaxKnoten; ++i) {
+      for (int j = 1; j <= MaxKnoten; ++j) {
+        if (!((K.Knoten1 == G.Knoten[i] && K.Knoten2 == G.Knoten[j]) ||
+              (K.Knoten2 == G.Knoten[i] && K.Knoten1 == G.Knoten[j])))
+          continue;
+        const bool ImGitter = i <= G.AnzKnoten && j <= G.AnzKnoten;
+        if (ImGitter) {
+          Beteiligt[static_cast<std::size_t>(i - 1)] = true;
+          Beteiligt[static_cast<std::size_t>(j - 1)] = true;
+        }
+        if (M[i][j] == 0) {
+          M[i][j] = 1;
+          if (ImGitter) {
+            Neu.emplace_back(i, j);
+          } else {
+            ++NeuFrei;
+          }
+        } else if (ImGitter) {
+          Schon.emplace_back(i, j);
+        }
+      }
+    }
+    if (P.Voll()) {
+      P.Uebergehe();
+      continue;
+    }
+    TSchritt S;
+    S.Art = TSchrittart::Matrixeintrag;
+    S.Kante = k;
+    S.Von = EindeutigerPlatz(G, K.Knoten1);
+    S.Nach = EindeutigerPlatz(G, K.Knoten2);
+    S.Text = Eintragssatz(G, k, Neu, Schon, NeuFrei);
+    S.Bild = Grundbild(G);
+    S.Bild.Ergebnisname = {KERN_TEXT("Schritte", "schon eingetragen"), {}};
+    for (int e = 1; e < k; ++e)
+      S.Bild.Kanten[static_cast<std::size_t>(e - 1)] = TKantenart::Betont;
+    S.Bild.Kanten[static_cast<std::size_t>(k - 1)] = TKantenart::Aktuell;
+    for (int i = 1; i <= G.AnzKnoten; ++i) {
+      if (Beteiligt[static_cast<std::size_t>(i - 1)])
+        S.Bild.Knoten[static_cast<std::size_t>(i - 1)] = TKnotenart::Aktuell;
+    }
+    S.Bild.Daten = Matrixtafel(G, M);
+    P.Neu(std::move(S));
+  }
+  TSchritt Ende;
+  Ende.Art = TSchrittart::Ende;
+  Ende.Text = {KERN_TEXT("Schritte",
+                         "Alle Kantenzeilen sind eingetragen; jeder andere Eintrag bleibt 0. Das "
+                         "Gitter zeigt die Zeilen und Spalten der Knoten der Liste."),
+               {}};
+  Ende.Bild = Grundbild(G);
+  Ende.Bild.Daten = Matrixtafel(G, M);
+  P.Schluss(std::move(Ende));
+  return M;
 }

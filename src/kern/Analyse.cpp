@@ -1,5 +1,6 @@
 #include "Analyse.h"
 
+#include "Begruendung.h"
 #include "Listen.h"
 #include "Zeichen.h"
 
@@ -59,8 +60,7 @@ std::string Adjazenzliste(const TGraph& G) {
   return Text;
 }
 
-void Existenz(const TGraph& G, TAnalyseergebnis& E) {
-  const bool Ja = G.ExistenzEulerkreis();
+void Existenz(const TGraph& G, TAnalyseergebnis& E, bool Ja) {
   E.Antwort = Ja;
   E.Text = Ja ? TMeldung{KERN_TEXT("Analyse", "Ja, es gibt einen Eulerkreis!")}
               : TMeldung{KERN_TEXT("Analyse", "Nein, es gibt keinen Eulerkreis!")};
@@ -99,22 +99,58 @@ void Wegergebnis(const TGraph& G, TAnalyseergebnis& E, TWeg Weg) {
   E.Weg = std::move(Weg);
 }
 
+void Eulerweg(const TGraph& G, TAnalyseergebnis& E, TWeg Weg) {
+  const TEulerlage L = Eulerlage(G);
+  E.Antwort = G.AnzKanten <= 0 || Weg.Liste.Anzahl > 0;
+  E.Begruendung = BegruendungEulerweg(L);
+  const bool Keiner = G.AnzKanten > 0 && Weg.Liste.Anzahl == 0;
+  if (Keiner) {
+    E.Text = KeinEulerwegText(L);
+    E.Bild.Unterschrift = {KERN_TEXT("Analyse", "Kein Eulerweg"), {}};
+  } else {
+    const std::string Text = Wegtext(Weg.Liste, "-");
+    E.Text = Woertlich(Text);
+    if (!Text.empty()) {
+      E.Bild.Unterschrift = {KERN_TEXT("Analyse", "Eulerweg: %1"), {Text}};
+      E.Bild.Ergebnisname = {KERN_TEXT("Analyse", "Schritt des Eulerwegs"), {}};
+    }
+  }
+  Wegergebnis(G, E, Weg);
+  if (!Keiner) return;
+  // Wer mehr als zwei ungerade Knoten hat, sieht sie markiert, wie bei Prüfe Existenz.
+  E.Bild.Knoten.assign(static_cast<std::size_t>(G.AnzKnoten), TKnotenart::Normal);
+  for (const TGrad& Gr : L.Ungerade) {
+    bool IstKnoten = false;
+    for (int i = 1; i <= G.AnzKnoten; ++i) {
+      if (G.Knoten[i] != Gr.Zeichen) continue;
+      E.Bild.Knoten[static_cast<std::size_t>(i - 1)] = TKnotenart::Ungerade;
+      IstKnoten = true;
+    }
+    if (!IstKnoten) E.Bild.Enden.push_back({Gr.Zeichen, TKnotenart::Ungerade});
+  }
+}
+
 }  // namespace
 
 std::string Wegtext(const TKantenliste& Liste, const char* Trenner) {
   return Anzeigetext(KantenlisteText(Liste, Trenner));
 }
 
-TAnalyseergebnis Analysiere(const TGraph& G, TAnalyseart Art) {
+namespace {
+
+// Eine Analyse, ohne oder mit Aufzeichnung (P); beides gibt dasselbe Ergebnis.
+TAnalyseergebnis Fuehre(const TGraph& G, TAnalyseart Art, TProtokoll* P) {
   TAnalyseergebnis E;
   E.Art = Art;
   switch (Art) {
     case TAnalyseart::Existenz:
-      Existenz(G, E);
+      Existenz(G, E, P != nullptr ? ExistenzEulerkreis(G, *P) : G.ExistenzEulerkreis());
+      E.Begruendung = BegruendungEulerkreis(Eulerlage(G));
       break;
     case TAnalyseart::Eulerkreis: {
-      TWeg Weg = EulerkreisWeg(G);
+      TWeg Weg = P != nullptr ? EulerkreisWeg(G, *P) : EulerkreisWeg(G);
       E.Antwort = G.AnzKanten == 0 || Weg.Liste.Anzahl > 0;
+      E.Begruendung = BegruendungEulerkreis(Eulerlage(G));
       if (G.AnzKanten > 0 && Weg.Liste.Anzahl == 0) {
         E.Text = {KERN_TEXT("Analyse", "Nein, es gibt keinen Eulerkreis!")};
         E.Bild.Unterschrift = E.Text;
@@ -129,9 +165,12 @@ TAnalyseergebnis Analysiere(const TGraph& G, TAnalyseart Art) {
       Wegergebnis(G, E, std::move(Weg));
       break;
     }
+    case TAnalyseart::Eulerweg:
+      Eulerweg(G, E, P != nullptr ? EulerwegWeg(G, *P) : EulerwegWeg(G));
+      break;
     case TAnalyseart::Adjazenzmatrix:
       E.MitMeldung = false;
-      E.Matrix = G.Adjazenzmatrix();
+      E.Matrix = P != nullptr ? Adjazenzmatrix(G, *P) : G.Adjazenzmatrix();
       break;
     case TAnalyseart::Adjazenzliste:
       E.Text = Woertlich(Adjazenzliste(G));
@@ -139,7 +178,9 @@ TAnalyseergebnis Analysiere(const TGraph& G, TAnalyseart Art) {
     case TAnalyseart::Tiefensuche:
     case TAnalyseart::Breitensuche: {
       const bool Tief = Art == TAnalyseart::Tiefensuche;
-      TWeg Weg = Tief ? TiefensucheWeg(G) : BreitensucheWeg(G);
+      TWeg Weg = P == nullptr ? (Tief ? TiefensucheWeg(G) : BreitensucheWeg(G))
+                 : Tief       ? TiefensucheWeg(G, *P)
+                              : BreitensucheWeg(G, *P);
       E.Text = Woertlich(Wegtext(Weg.Liste, ", "));
       const std::string Ab = Wurzeln(G, Weg);
       E.Bild.Unterschrift = Tief ? TMeldung{KERN_TEXT("Analyse", "Tiefensuche ab %1"), {Ab}}
@@ -150,8 +191,9 @@ TAnalyseergebnis Analysiere(const TGraph& G, TAnalyseart Art) {
       break;
     }
     case TAnalyseart::Hamilton: {
-      TWeg Weg = HamiltonWeg(G);
+      TWeg Weg = P != nullptr ? HamiltonWeg(G, *P) : HamiltonWeg(G);
       E.Antwort = Weg.Liste.Anzahl > 0;
+      E.Begruendung = BegruendungHamilton(G, Hamiltonlage(G, *E.Antwort), Weg);
       if (Weg.Liste.Anzahl == 0) {
         E.Text = {KERN_TEXT("Analyse", "Es gibt keinen Hamiltonkreis")};
         E.Bild.Unterschrift = E.Text;
@@ -165,5 +207,55 @@ TAnalyseergebnis Analysiere(const TGraph& G, TAnalyseart Art) {
       break;
     }
   }
+  return E;
+}
+
+// "Tiefensuche: Schritt 3 von 17" unter dem Bild eines Schritts.
+TMeldung Schrittunterschrift(TAnalyseart Art, std::size_t Nummer, std::size_t Anzahl) {
+  const std::vector<std::string> W{std::to_string(Nummer), std::to_string(Anzahl)};
+  switch (Art) {
+    case TAnalyseart::Existenz:
+      return {KERN_TEXT("Schritte", "Prüfe Existenz: Schritt %1 von %2"), W};
+    case TAnalyseart::Eulerkreis:
+      return {KERN_TEXT("Schritte", "Eulerkreis: Schritt %1 von %2"), W};
+    case TAnalyseart::Eulerweg:
+      return {KERN_TEXT("Schritte", "Eulerweg: Schritt %1 von %2"), W};
+    case TAnalyseart::Adjazenzmatrix:
+    case TAnalyseart::Adjazenzliste:
+      return {KERN_TEXT("Schritte", "Adjazenzmatrix: Schritt %1 von %2"), W};
+    case TAnalyseart::Tiefensuche:
+      return {KERN_TEXT("Schritte", "Tiefensuche: Schritt %1 von %2"), W};
+    case TAnalyseart::Breitensuche:
+      return {KERN_TEXT("Schritte", "Breitensuche: Schritt %1 von %2"), W};
+    case TAnalyseart::Hamilton:
+      break;
+  }
+  return {KERN_TEXT("Schritte", "Hamilton: Schritt %1 von %2"), W};
+}
+
+}  // namespace
+
+TAnalyseergebnis Analysiere(const TGraph& G, TAnalyseart Art) {
+  return Fuehre(G, Art, nullptr);
+}
+
+TAnalyseergebnis AnalysiereSchrittweise(const TGraph& G, TAnalyseart Art, std::size_t Grenze) {
+  if (Art == TAnalyseart::Adjazenzliste) return Analysiere(G, Art);
+  TProtokoll P(Grenze);
+  TAnalyseergebnis E = Fuehre(G, Art, &P);
+  if (!E.Begruendung.Leer()) {
+    TSchritt S;
+    S.Art = TSchrittart::Begruendung;
+    S.Text = E.Begruendung;
+    S.Bild = E.Bild;
+    P.Schluss(std::move(S));
+  }
+  E.Schritte = P.Entnimm();
+  // Der letzte Schritt zeigt das Ergebnis, wie der Befehl es zeigt; die anderen nennen ihre
+  // Nummer unter dem Bild.
+  const std::size_t n = E.Schritte.size();
+  for (std::size_t i = 0; i + 1 < n; ++i)
+    E.Schritte[i].Bild.Unterschrift = Schrittunterschrift(Art, i + 1, n);
+  if (n > 0) E.Schritte.back().Bild = E.Bild;
   return E;
 }

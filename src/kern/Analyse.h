@@ -6,12 +6,14 @@
 #include "Bildzustand.h"
 #include "Ergebnis.h"
 #include "Meldung.h"
+#include "Protokoll.h"
 #include "U_Graph.h"
 
 // Die Befehle der Menüs, als Analyse eines Graphen.
 enum class TAnalyseart {
   Existenz,
   Eulerkreis,
+  Eulerweg,
   Adjazenzmatrix,
   Adjazenzliste,
   Tiefensuche,
@@ -29,9 +31,19 @@ struct TAnalyseergebnis {
   std::optional<TWeg> Weg;      // bei den Wegsuchen
   TMatrix Matrix{};             // bei der Adjazenzmatrix
   TBildzustand Bild;            // was das Bild danach hervorhebt
+  // Bei Ja/Nein-Fragen (Existenz, Eulerkreis, Eulerweg, Hamilton): warum die Antwort so lautet,
+  // für Ja wie für Nein. Sonst leer.
+  TMeldung Begruendung;
+  // Nur von AnalysiereSchrittweise: die Schritte in ihrer Folge. Das Bild des letzten ist genau
+  // Bild; bei Ja/Nein-Fragen ist er die Begründung.
+  std::vector<TSchritt> Schritte;
 };
 
 TAnalyseergebnis Analysiere(const TGraph& G, TAnalyseart Art);
+// Dasselbe Ergebnis, dazu die Schritte (höchstens Grenze einzeln, dann eine Zusammenfassung).
+// Die Adjazenzliste hat keine eigenen Schritte.
+TAnalyseergebnis AnalysiereSchrittweise(const TGraph& G, TAnalyseart Art,
+                                        std::size_t Grenze = TProtokoll::Standardgrenze);
 
 // Der Text der Meldung zu einer Wegliste: je Schritt die beiden Zeichen und der Trenner,
 // Steuerzeichen als Sinnbild (UTF-8).

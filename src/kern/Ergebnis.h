@@ -34,3 +34,18 @@ TWeg EulerkreisWeg(const TGraph& G);
 TWeg TiefensucheWeg(const TGraph& G);
 TWeg BreitensucheWeg(const TGraph& G);
 TWeg HamiltonWeg(const TGraph& G);
+// Ein Weg über jede Kante genau einmal: zwischen den beiden Knoten ungeraden Grades, bei lauter
+// geraden Graden der Eulerkreis; leer, wenn es keinen gibt.
+TWeg EulerwegWeg(const TGraph& G);
+
+class TProtokoll;
+// Dieselben Analysen mit Aufzeichnung ihrer Schritte; das Ergebnis ist genau das ohne.
+// Hamilton zeichnet die vollständige Suche in aufsteigender Folge auf, die denselben Kreis
+// findet wie die schnelle.
+bool ExistenzEulerkreis(const TGraph& G, TProtokoll& P);
+TWeg EulerkreisWeg(const TGraph& G, TProtokoll& P);
+TWeg EulerwegWeg(const TGraph& G, TProtokoll& P);
+TMatrix Adjazenzmatrix(const TGraph& G, TProtokoll& P);
+TWeg TiefensucheWeg(const TGraph& G, TProtokoll& P);
+TWeg BreitensucheWeg(const TGraph& G, TProtokoll& P);
+TWeg HamiltonWeg(const TGraph& G, TProtokoll& P);

@@ -1,7 +1,9 @@
 #include <array>
 #include <numeric>
 
+#include "Begruendung.h"
 #include "Ergebnis.h"
+#include "Protokoll.h"
 #include "U_Graph.h"
 
 namespace {
@@ -48,6 +50,298 @@ char Startknoten(const TGraph& G) {
   return G.Kanten[1].Knoten1;
 }
 
+TMeldung Startsatz(const TGraph& G, char Start) {
+  const std::vector<std::string> W{Zeichenname(Start)};
+  if (G.AnzKnoten >= 1 && Start == G.Knoten[1]) {
+    return {KERN_TEXT("Schritte",
+                      "Der Weg beginnt beim ersten Knoten, %1. Von den freien Kanten am "
+                      "aktuellen Knoten nimmt er jeweils die letzte der Liste."),
+            W};
+  }
+  if (HatKante(G, Start) && EindeutigerPlatz(G, Start) != 0) {
+    return {KERN_TEXT("Schritte",
+                      "Der erste Knoten hat keine Kante; der Weg beginnt bei %1, dem ersten "
+                      "Knoten mit einer. Von den freien Kanten am aktuellen Knoten nimmt er "
+                      "jeweils die letzte der Liste."),
+            W};
+  }
+  return {KERN_TEXT("Schritte",
+                    "Kein Knoten der Liste hat eine Kante; der Weg beginnt am ersten Ende der "
+                    "ersten Kante, %1. Von den freien Kanten am aktuellen Knoten nimmt er "
+                    "jeweils die letzte der Liste."),
+          W};
+}
+
+// Der Bau durch Gehen und Drehen: vom aktuellen Knoten über die freie Kante mit der höchsten
+// Nummer; ohne freie Kante wandert der erste Schritt ans Ende. Mit = false ist die schnelle
+// Fassung ohne jede Aufzeichnung.
+template <bool Mit>
+class TEulerbau {
+ public:
+  TEulerbau(const TGraph& G, TProtokoll* P) : G(G), P(P) {}
+
+  // Der Weg im Bau; beim Eulerweg steht die Hilfskante darin, daher ein Platz mehr als TWeg.
+  struct TBauweg {
+    TFeld<TKante, MaxKanten + 1> Kanten;
+    TFeld<TSchrittkennung, MaxKanten + 1> Kennung;
+    int Anzahl = 0;
+    void Anhaengen(TKante Schritt, TSchrittkennung K) {
+      ++Anzahl;
+      Kanten[Anzahl] = Schritt;
+      Kennung[Anzahl] = K;
+    }
+  } Weg;
+
+  // Die Einträge von ... bis als Ergebnis.
+  [[nodiscard]] TWeg Teil(int Von, int Bis) const {
+    TWeg Ergebnis;
+    for (int j = Von; j <= Bis; ++j)
+      Ergebnis.Anhaengen(Weg.Kanten[j], Weg.Kennung[j]);
+    return Ergebnis;
+  }
+
+  // Läuft, bis jede Kante benutzt ist; false, wenn das Drehen nie enden würde.
+  bool Laufe(char Aktuell) {
+    int DrehungenOhneSchritt = 0;
+    while (AnzBenutzt < G.AnzKanten) {
+      int Wahl = 0;
+      for (int k = 1; k <= G.AnzKanten; ++k) {
+        if (!Benutzt[k] && Beruehrt(G.Kanten[k], Aktuell)) Wahl = k;
+      }
+      if (Wahl > 0) {
+        const TKante& Kante = G.Kanten[Wahl];
+        const char Naechster = Kante.Knoten2 == Aktuell ? Kante.Knoten1 : Kante.Knoten2;
+        Weg.Anhaengen(TKante{Aktuell, Naechster},
+                      {Wahl, EindeutigerPlatz(G, Aktuell), EindeutigerPlatz(G, Naechster)});
+        Benutzt[Wahl] = true;
+        ++AnzBenutzt;
+        if constexpr (Mit) {
+          Schreibe(TSchrittart::Schritt, Naechster,
+                   {KERN_TEXT("Schritte", "Von %1 über %2 nach %3."),
+                    {Zeichenname(Aktuell), Zeichenname(Aktuell) + Zeichenname(Naechster),
+                     Zeichenname(Naechster)}});
+        }
+        Aktuell = Naechster;
+        DrehungenOhneSchritt = 0;
+        continue;
+      }
+      // Ohne Ausweg würde das Drehen nie enden; dann gibt es keinen Kreis.
+      const int n = Weg.Anzahl;
+      if (n == 0 || DrehungenOhneSchritt >= n) return false;
+      if constexpr (Mit) {
+        Schreibe(
+            TSchrittart::Sackgasse, Aktuell,
+            DrehungenOhneSchritt == 0
+                ? TMeldung{KERN_TEXT("Schritte", "Sackgasse: An %1 ist keine Kante mehr frei."),
+                           {Zeichenname(Aktuell)}}
+                : TMeldung{KERN_TEXT("Schritte", "Auch an %1 ist keine Kante frei."),
+                           {Zeichenname(Aktuell)}});
+      }
+      const TKante Erster = Weg.Kanten[1];
+      const TSchrittkennung ErsteKennung = Weg.Kennung[1];
+      for (int j = 1; j < n; ++j) {
+        Weg.Kanten[j] = Weg.Kanten[j + 1];
+        Weg.Kennung[j] = Weg.Kennung[j + 1];
+      }
+      Weg.Kanten[n] = Erster;
+      Weg.Kennung[n] = ErsteKennung;
+      Aktuell = Erster.Knoten2;
+      ++DrehungenOhneSchritt;
+      if constexpr (Mit) {
+        Schreibe(TSchrittart::Drehung, Aktuell,
+                 {KERN_TEXT("Schritte",
+                            "Drehen: Der erste Schritt %1 rückt ans Ende, der Weg steht jetzt in "
+                            "%2."),
+                  {Schrittname(Erster, ErsteKennung), Zeichenname(Aktuell)}});
+      }
+    }
+    return true;
+  }
+
+  // Ein Schritt mit dem Stand danach: benutzte Kanten mit ihren Nummern im Weg, die freien,
+  // der aktuelle Knoten.
+  void Schreibe(TSchrittart Art, char Aktuell, TMeldung Text) {
+    // Ende und Schnitt schließen ab und kommen auch über der Grenze in die Aufzeichnung.
+    const bool Schluss = Art == TSchrittart::Ende || Art == TSchrittart::Schnitt;
+    if (!Schluss && P->Voll()) {
+      P->Uebergehe();
+      return;
+    }
+    TSchritt S;
+    S.Art = Art;
+    S.Text = std::move(Text);
+    const int n = Weg.Anzahl;
+    // Schritt, Hilfskante und Drehung betreffen den Eintrag, der jetzt am Ende steht.
+    if (Art == TSchrittart::Schritt || Art == TSchrittart::Hilfskante ||
+        Art == TSchrittart::Drehung) {
+      S.Kante = Weg.Kennung[n].Kante;
+      S.Von = Weg.Kennung[n].Von;
+      S.Nach = Weg.Kennung[n].Nach;
+    } else {
+      S.Von = EindeutigerPlatz(G, Aktuell);
+    }
+    S.Bild = Bild(Aktuell);
+    if (Art == TSchrittart::Schritt && S.Kante >= 1) {
+      S.Bild.Kanten[static_cast<std::size_t>(S.Kante - 1)] = TKantenart::Aktuell;
+    }
+    if (Schluss) {
+      P->Schluss(std::move(S));
+    } else {
+      P->Neu(std::move(S));
+    }
+  }
+
+  TBildzustand Bild(char Aktuell) const {
+    TBildzustand B = Grundbild(G);
+    B.Ergebnisname = {KERN_TEXT("Schritte", "benutzte Kante"), {}};
+    int Nummer = 0;
+    for (int j = 1; j <= Weg.Anzahl; ++j) {
+      const TSchrittkennung& K = Weg.Kennung[j];
+      if (K.Kante < 1) continue;  // die gedachte Hilfskante hat keine Linie
+      const TKante& S = Weg.Kanten[j];
+      B.Kanten[static_cast<std::size_t>(K.Kante - 1)] = TKantenart::Betont;
+      B.Pfeile.push_back({K.Kante, S.Knoten1, S.Knoten2, K.Von, K.Nach, ++Nummer});
+    }
+    MarkiereZeichen(G, B, Aktuell, TKnotenart::Aktuell);
+    std::string Text;
+    for (int j = 1; j <= Weg.Anzahl; ++j)
+      Text += Schrittname(Weg.Kanten[j], Weg.Kennung[j]) + "-";
+    std::vector<std::string> Frei;
+    for (int k = 1; k <= G.AnzKanten; ++k) {
+      if (!Benutzt[k]) Frei.push_back(Kantenname(G, k));
+    }
+    B.Daten = {{KERN_TEXT("Schritte", "Weg: %1"), {Text.empty() ? "\u2013" : Text}},
+               {KERN_TEXT("Schritte", "Freie Kanten: %1"), {Aufzaehlung(Frei)}},
+               {KERN_TEXT("Schritte", "Aktueller Knoten: %1"), {Zeichenname(Aktuell)}}};
+    return B;
+  }
+
+  // Ein Schritt des Wegs in Gehrichtung; die Hilfskante in eckigen Klammern.
+  static std::string Schrittname(const TKante& S, const TSchrittkennung& K) {
+    const std::string Name = Zeichenname(S.Knoten1) + Zeichenname(S.Knoten2);
+    return K.Kante < 1 ? "[" + Name + "]" : Name;
+  }
+
+ private:
+  const TGraph& G;
+  TProtokoll* P;
+  TFeld<bool, MaxKanten> Benutzt;
+  int AnzBenutzt = 0;
+};
+
+template <bool Mit>
+TWeg Eulerkreis(const TGraph& G, TProtokoll* P) {
+  if (G.AnzKanten <= 0) {
+    if constexpr (Mit) {
+      TSchritt S;
+      S.Art = TSchrittart::Vorpruefung;
+      S.Text = {KERN_TEXT("Schritte", "Der Graph hat keine Kanten: Der Weg bleibt leer."), {}};
+      S.Bild = Grundbild(G);
+      P->Neu(std::move(S));
+    }
+    return {};
+  }
+  const bool Existiert = G.ExistenzEulerkreis();
+  if constexpr (Mit) {
+    TSchritt S;
+    S.Art = TSchrittart::Vorpruefung;
+    S.Text = Existiert ? TMeldung{KERN_TEXT("Schritte",
+                                            "Zuerst die Prüfung: Alle Knoten haben geraden Grad, "
+                                            "und alle Kanten hängen zusammen, also gibt es einen "
+                                            "Eulerkreis."),
+                                  {}}
+                       : TMeldung{KERN_TEXT("Schritte",
+                                            "Zuerst die Prüfung: Es gibt keinen Eulerkreis (die "
+                                            "Begründung steht am Ende), also baut das Programm "
+                                            "keinen Weg."),
+                                  {}};
+    S.Bild = Grundbild(G);
+    P->Neu(std::move(S));
+  }
+  if (!Existiert) return {};
+  TEulerbau<Mit> Bau(G, P);
+  const char Start = Startknoten(G);
+  if constexpr (Mit) Bau.Schreibe(TSchrittart::Start, Start, Startsatz(G, Start));
+  if (!Bau.Laufe(Start)) return {};
+  if constexpr (Mit) {
+    Bau.Schreibe(
+        TSchrittart::Ende, Bau.Weg.Kanten[Bau.Weg.Anzahl].Knoten2,
+        {KERN_TEXT("Schritte", "Alle Kanten sind benutzt: Der Eulerkreis ist fertig."), {}});
+  }
+  return Bau.Teil(1, Bau.Weg.Anzahl);
+}
+
+// Der Eulerweg: zwischen den beiden ungeraden Knoten u und v denkt man sich eine Hilfskante
+// von v nach u als ersten Schritt; dann sind alle Grade gerade, und Gehen und Drehen bauen
+// einen Kreis wie beim Eulerkreis. Ohne die Hilfskante bleibt ein Weg von u nach v.
+template <bool Mit>
+TWeg Eulerweg(const TGraph& G, TProtokoll* P) {
+  if (G.AnzKanten <= 0) return Eulerkreis<Mit>(G, P);
+  const TEulerlage L = Eulerlage(G);
+  if (L.Ungerade.empty() || !L.HatEulerweg()) {
+    if (!L.HatEulerweg()) {
+      if constexpr (Mit) {
+        TSchritt S;
+        S.Art = TSchrittart::Vorpruefung;
+        S.Text = {KERN_TEXT("Schritte",
+                            "Zuerst die Prüfung: Es gibt keinen Eulerweg (die Begründung steht am "
+                            "Ende), also baut das Programm keinen."),
+                  {}};
+        S.Bild = Grundbild(G);
+        P->Neu(std::move(S));
+      }
+      return {};
+    }
+    // Lauter gerade Grade: der Eulerweg ist der Eulerkreis, mit dessen Schritten.
+    return Eulerkreis<Mit>(G, P);
+  }
+  const char u = L.Ungerade[0].Zeichen;
+  const char v = L.Ungerade[1].Zeichen;
+  TEulerbau<Mit> Bau(G, P);
+  if constexpr (Mit) {
+    TSchritt S;
+    S.Art = TSchrittart::Vorpruefung;
+    S.Text = {KERN_TEXT("Schritte",
+                        "Zuerst die Prüfung: Genau %1 und %2 haben ungeraden Grad, und alle "
+                        "Kanten hängen zusammen, also gibt es einen Eulerweg von %1 nach %2."),
+              {Zeichenname(u), Zeichenname(v)}};
+    S.Bild = Grundbild(G);
+    MarkiereZeichen(G, S.Bild, u, TKnotenart::Ungerade);
+    MarkiereZeichen(G, S.Bild, v, TKnotenart::Ungerade);
+    P->Neu(std::move(S));
+  }
+  Bau.Weg.Anhaengen(TKante{v, u}, {0, EindeutigerPlatz(G, v), EindeutigerPlatz(G, u)});
+  if constexpr (Mit) {
+    Bau.Schreibe(TSchrittart::Hilfskante, u,
+                 {KERN_TEXT("Schritte",
+                            "Gedacht kommt eine Hilfskante von %2 nach %1 dazu und steht als "
+                            "erster Schritt im Weg: So haben alle Knoten geraden Grad, und es geht "
+                            "weiter wie beim Eulerkreis. Der Weg steht in %1; von den freien "
+                            "Kanten nimmt er jeweils die letzte der Liste."),
+                  {Zeichenname(u), Zeichenname(v)}});
+  }
+  if (!Bau.Laufe(u)) return {};  // kommt bei geprüftem Zusammenhang nicht vor
+  // Schnitt an der Hilfskante: was hinter ihr steht, dann was vor ihr stand.
+  int Stelle = 1;
+  while (Bau.Weg.Kennung[Stelle].Kante != 0)
+    ++Stelle;
+  TWeg Weg = Bau.Teil(Stelle + 1, Bau.Weg.Anzahl);
+  const TWeg Davor = Bau.Teil(1, Stelle - 1);
+  for (int j = 1; j <= Davor.Liste.Anzahl; ++j)
+    Weg.Anhaengen(Davor.Liste.Kanten[j], Davor.Kennung[j]);
+  if constexpr (Mit) {
+    Bau.Weg.Anzahl = 0;
+    for (int j = 1; j <= Weg.Liste.Anzahl; ++j)
+      Bau.Weg.Anhaengen(Weg.Liste.Kanten[j], Weg.Kennung[j]);
+    Bau.Schreibe(TSchrittart::Schnitt, v,
+                 {KERN_TEXT("Schritte",
+                            "Alle Kanten sind benutzt. Die Hilfskante %1 fällt weg: Der Eulerweg "
+                            "beginnt hinter ihr in %2 und endet vor ihr in %3."),
+                  {"[" + Zeichenname(v) + Zeichenname(u) + "]", Zeichenname(u), Zeichenname(v)}});
+  }
+  return Weg;
+}
+
 }  // namespace
 
 bool TGraph::ExistenzEulerkreis() const {
@@ -70,45 +364,97 @@ bool TGraph::ExistenzEulerkreis() const {
   return true;
 }
 
-TWeg EulerkreisWeg(const TGraph& G) {
-  TWeg Weg;
-  if (G.AnzKanten <= 0 || !G.ExistenzEulerkreis()) return Weg;
-
-  char Aktuell = Startknoten(G);
-  TFeld<bool, MaxKanten> Benutzt;
-  int AnzBenutzt = 0;
-  int DrehungenOhneSchritt = 0;
-  while (AnzBenutzt < G.AnzKanten) {
-    int Wahl = 0;
-    for (int k = 1; k <= G.AnzKanten; ++k) {
-      if (!Benutzt[k] && Beruehrt(G.Kanten[k], Aktuell)) Wahl = k;
-    }
-    if (Wahl > 0) {
-      const TKante& Kante = G.Kanten[Wahl];
-      const char Naechster = Kante.Knoten2 == Aktuell ? Kante.Knoten1 : Kante.Knoten2;
-      Weg.Anhaengen(TKante{Aktuell, Naechster},
-                    {Wahl, EindeutigerPlatz(G, Aktuell), EindeutigerPlatz(G, Naechster)});
-      Benutzt[Wahl] = true;
-      ++AnzBenutzt;
-      Aktuell = Naechster;
-      DrehungenOhneSchritt = 0;
-      continue;
-    }
-    // Ohne Ausweg würde das Drehen nie enden; dann gibt es keinen Kreis.
-    const int n = Weg.Liste.Anzahl;
-    if (n == 0 || DrehungenOhneSchritt >= n) return TWeg{};
-    const TKante Erster = Weg.Liste.Kanten[1];
-    const TSchrittkennung ErsteKennung = Weg.Kennung[1];
-    for (int j = 1; j < n; ++j) {
-      Weg.Liste.Kanten[j] = Weg.Liste.Kanten[j + 1];
-      Weg.Kennung[j] = Weg.Kennung[j + 1];
-    }
-    Weg.Liste.Kanten[n] = Erster;
-    Weg.Kennung[n] = ErsteKennung;
-    Aktuell = Erster.Knoten2;
-    ++DrehungenOhneSchritt;
+bool ExistenzEulerkreis(const TGraph& G, TProtokoll& P) {
+  if (G.AnzKanten <= 0) {
+    TSchritt S;
+    S.Art = TSchrittart::Start;
+    S.Text = {KERN_TEXT("Schritte",
+                        "Der Graph hat keine Kanten: Es gibt nichts zu prüfen, der leere Weg "
+                        "zählt als Eulerkreis."),
+              {}};
+    S.Bild = Grundbild(G);
+    P.Neu(std::move(S));
+    return G.ExistenzEulerkreis();
   }
-  return Weg;
+  const TEulerlage L = Eulerlage(G);
+  std::vector<std::string> Tafel;
+  TBildzustand Stand = Grundbild(G);
+  for (const TGrad& Gr : L.Grade) {
+    const bool Ungerade = Gr.Grad % 2 != 0;
+    const std::vector<std::string> W{Zeichenname(Gr.Zeichen), std::to_string(Gr.Grad)};
+    TMeldung Text;
+    if (Gr.IstKnoten && Gr.Schlingen > 0) {
+      Text = Ungerade ? TMeldung{KERN_TEXT("Schritte",
+                                           "%1 hat Grad %2: ungerade. Jede Schlinge zählt "
+                                           "zweimal."),
+                                 W}
+                      : TMeldung{KERN_TEXT("Schritte",
+                                           "%1 hat Grad %2: gerade. Jede Schlinge zählt zweimal."),
+                                 W};
+    } else if (Gr.IstKnoten) {
+      Text = Ungerade ? TMeldung{KERN_TEXT("Schritte", "%1 hat Grad %2: ungerade."), W}
+                      : TMeldung{KERN_TEXT("Schritte", "%1 hat Grad %2: gerade."), W};
+    } else {
+      Text = Ungerade ? TMeldung{KERN_TEXT("Schritte",
+                                           "Das lose Kantenende %1 (kein Knoten der Liste) hat "
+                                           "Grad %2: ungerade."),
+                                 W}
+                      : TMeldung{KERN_TEXT("Schritte",
+                                           "Das lose Kantenende %1 (kein Knoten der Liste) hat "
+                                           "Grad %2: gerade."),
+                                 W};
+    }
+    Tafel.push_back(W[0] + " " + W[1]);
+    TSchritt S;
+    S.Art = TSchrittart::Grad;
+    S.Von = EindeutigerPlatz(G, Gr.Zeichen);
+    S.Text = std::move(Text);
+    S.Bild = Stand;
+    S.Bild.Ergebnisname = {KERN_TEXT("Schritte", "gezählte Kante"), {}};
+    for (int k = 1; k <= G.AnzKanten; ++k) {
+      if (Beruehrt(G.Kanten[k], Gr.Zeichen))
+        S.Bild.Kanten[static_cast<std::size_t>(k - 1)] = TKantenart::Aktuell;
+    }
+    MarkiereZeichen(G, S.Bild, Gr.Zeichen, TKnotenart::Aktuell);
+    S.Bild.Daten = {{KERN_TEXT("Schritte", "Grade: %1"), {Aufzaehlung(Tafel)}}};
+    // Im Stand für die folgenden Schritte bleibt ein ungerader Knoten markiert.
+    MarkiereZeichen(G, Stand, Gr.Zeichen, Ungerade ? TKnotenart::Ungerade : TKnotenart::Normal);
+    P.Neu(std::move(S));
+  }
+  std::vector<std::vector<std::string>> Teile;
+  for (const auto& T : L.Teile) {
+    Teile.emplace_back();
+    for (const char c : T)
+      Teile.back().push_back(Zeichenname(c));
+  }
+  TSchritt S;
+  S.Art = TSchrittart::Zusammenhang;
+  S.Text =
+      L.Zusammenhaengend()
+          ? TMeldung{KERN_TEXT("Schritte", "Alle Kanten hängen zusammen: %1."), {Mengen(Teile)}}
+          : TMeldung{KERN_TEXT("Schritte", "Die Kanten zerfallen in %1 getrennte Teile: %2."),
+                     {std::to_string(Teile.size()), Mengen(Teile)}};
+  S.Bild = Stand;
+  S.Bild.Daten = {{KERN_TEXT("Schritte", "Grade: %1"), {Aufzaehlung(Tafel)}},
+                  {KERN_TEXT("Schritte", "Teile: %1"), {Mengen(Teile)}}};
+  P.Neu(std::move(S));
+  return L.HatEulerkreis();
+}
+
+TWeg EulerkreisWeg(const TGraph& G) {
+  return Eulerkreis<false>(G, nullptr);
+}
+
+TWeg EulerkreisWeg(const TGraph& G, TProtokoll& P) {
+  return Eulerkreis<true>(G, &P);
+}
+
+TWeg EulerwegWeg(const TGraph& G) {
+  return Eulerweg<false>(G, nullptr);
+}
+
+TWeg EulerwegWeg(const TGraph& G, TProtokoll& P) {
+  return Eulerweg<true>(G, &P);
 }
 
 TKantenliste TGraph::FindeEulerkreis() const {

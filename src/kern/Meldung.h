@@ -11,6 +11,11 @@
 // Was der Kern dem Benutzer sagt: eine deutsche Vorlage mit %1 .. %9 und die Werte dazu
 // (UTF-8). Zusammengesetzt wird erst bei der Anzeige, damit die Vorlage übersetzt werden kann.
 struct TMeldung {
+  TMeldung() = default;
+  // Ohne Werte geschrieben wie mit: TMeldung{KERN_TEXT("Analyse", "Ja")}.
+  TMeldung(const char* K, const char* V, std::vector<std::string> W = {})
+      : Kontext(K), Vorlage(V), Werte(std::move(W)) {}
+
   const char* Kontext = "";
   const char* Vorlage = "";
   std::vector<std::string> Werte;

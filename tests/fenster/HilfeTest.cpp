@@ -134,20 +134,20 @@ class HilfeTest : public QObject {
 
   // Die Beispiele sind Graphen, keine Befehle: ein eigener Absatz nennt sie.
   void beispieleImEigenenAbsatz() {
-    QTextDocument Ohne;
-    Ohne.setHtml(KurzanleitungHtml(Fenster->MainMenu1));
-    QVERIFY(!Ohne.toPlainText().contains(QStringLiteral("Zur Wahl stehen")));
-
-    Fenster->MI_Beispiele->addAction(QStringLiteral("&Haus vom Nikolaus"));
-    Fenster->MI_Beispiele->addSeparator();
-    Fenster->MI_Beispiele->addAction(QStringLiteral("&Petersen-Graph"));
+    // Die Beispiele stehen in einem Absatz, in der Reihenfolge des Menüs, nicht in der Tabelle.
+    QStringList Namen;
+    for (QAction* Eintrag : Fenster->MI_Beispiele->actions()) {
+      if (!Eintrag->isSeparator()) Namen << OhneZugriffstaste(Eintrag->text());
+    }
+    QVERIFY(Namen.size() >= 8);
     const QString Html = KurzanleitungHtml(Fenster->MainMenu1);
     QTextDocument Mit;
     Mit.setHtml(Html);
-    QVERIFY(Mit.toPlainText().contains(
-        QStringLiteral("Zur Wahl stehen: Haus vom Nikolaus, Petersen-Graph.")));
+    QVERIFY2(Mit.toPlainText().contains(QStringLiteral("Zur Wahl stehen: ") +
+                                        Namen.join(QStringLiteral(", ")) + QLatin1Char('.')),
+             qPrintable(Mit.toPlainText()));
     for (const QStringList& Zeile : Tabellenzeilen(Html))
-      QVERIFY(Zeile.value(0) != QLatin1String("Haus vom Nikolaus"));
+      QVERIFY(!Namen.contains(Zeile.value(0)));
   }
 
   // F1 öffnet ein Fenster neben dem Hauptfenster, das nicht blockiert; ein zweites F1 holt

@@ -23,8 +23,12 @@ void PruefeKennung(const TGraph& G, const TWeg& Weg) {
     EXPECT_TRUE((Zeile.Knoten1 == S.Knoten1 && Zeile.Knoten2 == S.Knoten2) ||
                 (Zeile.Knoten1 == S.Knoten2 && Zeile.Knoten2 == S.Knoten1))
         << j;
-    if (K.Von != 0) EXPECT_EQ(G.Knoten[K.Von], S.Knoten1) << j;
-    if (K.Nach != 0) EXPECT_EQ(G.Knoten[K.Nach], S.Knoten2) << j;
+    if (K.Von != 0) {
+      EXPECT_EQ(G.Knoten[K.Von], S.Knoten1) << j;
+    }
+    if (K.Nach != 0) {
+      EXPECT_EQ(G.Knoten[K.Nach], S.Knoten2) << j;
+    }
   }
 }
 
@@ -70,14 +74,14 @@ TEST_P(Kennung, PasstZuDenZeichenUndZurMethode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Suchen, Kennung,
-    testing::Values(TWegsuche{"Eulerkreis", EulerkreisWeg,
+    testing::Values(TWegsuche{"Eulerkreis", [](const TGraph& G) { return EulerkreisWeg(G); },
                               [](const TGraph& G) { return G.FindeEulerkreis(); }, false},
-                    TWegsuche{"Tiefensuche", TiefensucheWeg,
+                    TWegsuche{"Tiefensuche", [](const TGraph& G) { return TiefensucheWeg(G); },
                               [](const TGraph& G) { return G.Tiefensuche(); }, true},
-                    TWegsuche{"Breitensuche", BreitensucheWeg,
+                    TWegsuche{"Breitensuche", [](const TGraph& G) { return BreitensucheWeg(G); },
                               [](const TGraph& G) { return G.Breitensuche(); }, true},
-                    TWegsuche{"Hamilton", HamiltonWeg, [](const TGraph& G) { return G.Hamilton(); },
-                              true}),
+                    TWegsuche{"Hamilton", [](const TGraph& G) { return HamiltonWeg(G); },
+                              [](const TGraph& G) { return G.Hamilton(); }, true}),
     [](const testing::TestParamInfo<TWegsuche>& I) { return std::string(I.param.Name); });
 
 TEST(Kennung, EulerkreisNimmtJedeZeileEinmalAuchBeiDoppelterKante) {

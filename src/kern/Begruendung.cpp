@@ -1,0 +1,470 @@
+#include "Begruendung.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "Protokoll.h"
+
+namespace {
+
+constexpr std::size_t AnzZeichen = 256;
+
+std::size_t Index(char c) {
+  return static_cast<unsigned char>(c);
+}
+
+// "B (3), D (1)": die ungeraden Zeichen mit ihrem Grad.
+std::string MitGraden(const std::vector<TGrad>& Grade) {
+  std::vector<std::string> Teile;
+  Teile.reserve(Grade.size());
+  // Ein geschütztes Leerzeichen hält Name und Grad in einer Zeile der Meldung zusammen.
+  for (const TGrad& G : Grade)
+    Teile.push_back(Zeichenname(G.Zeichen) + "\u00a0(" + std::to_string(G.Grad) + ")");
+  return Aufzaehlung(Teile);
+}
+
+// Die losen Enden unter ihnen; leer, wenn es keine gibt.
+std::string LoseEnden(const std::vector<TGrad>& Grade) {
+  std::vector<std::string> Teile;
+  for (const TGrad& G : Grade) {
+    if (!G.IstKnoten) Teile.push_back(Zeichenname(G.Zeichen));
+  }
+  return Teile.empty() ? std::string() : Aufzaehlung(Teile);
+}
+
+std::string Zeichenmengen(const std::vector<std::vector<char>>& Teile) {
+  std::vector<std::vector<std::string>> Namen;
+  for (const auto& T : Teile) {
+    Namen.emplace_back();
+    for (const char c : T)
+      Namen.back().push_back(Zeichenname(c));
+  }
+  return Mengen(Namen);
+}
+
+std::string Platzmengen(const TGraph& G, const std::vector<std::vector<int>>& Teile) {
+  std::vector<std::vector<std::string>> Namen;
+  for (const auto& T : Teile) {
+    Namen.emplace_back();
+    for (const int i : T)
+      Namen.back().push_back(Platzname(G, i));
+  }
+  return Mengen(Namen);
+}
+
+// Wählt zwischen der Vorlage ohne und der mit losen Enden (%4 nennt sie).
+TMeldung MitEnden(const TMeldung& Ohne, const TMeldung& Mit, const std::string& Enden) {
+  TMeldung M = Enden.empty() ? Ohne : Mit;
+  M.Werte.resize(4);
+  M.Werte[3] = Enden;
+  return M;
+}
+
+}  // namespace
+
+TEulerlage Eulerlage(const TGraph& G) {
+  TEulerlage L;
+  L.AnzKanten = G.AnzKanten;
+  std::array<int, AnzZeichen> Grad{};
+  std::array<int, AnzZeichen> Schlingen{};
+  std::array<std::size_t, AnzZeichen> Wurzel{};
+  for (std::size_t c = 0; c < AnzZeichen; ++c)
+    Wurzel[c] = c;
+  const auto Finde = [&Wurzel](std::size_t x) {
+    while (Wurzel[x] != x)
+      x = Wurzel[x];
+    return x;
+  };
+  for (int k = 1; k <= G.AnzKanten; ++k) {
+    const std::size_t a = Index(G.Kanten[k].Knoten1);
+    const std::size_t b = Index(G.Kanten[k].Knoten2);
+    ++Grad[a];
+    ++Grad[b];
+    if (a == b) ++Schlingen[a];
+    Wurzel[Finde(a)] = Finde(b);
+  }
+  std::array<bool, AnzZeichen> Gesehen{};
+  const auto Nimm = [&](char c, bool IstKnoten) {
+    if (Gesehen[Index(c)]) return;
+    Gesehen[Index(c)] = true;
+    L.Grade.push_back({c, Grad[Index(c)], IstKnoten, Schlingen[Index(c)]});
+  };
+  for (int i = 1; i <= G.AnzKnoten; ++i)
+    Nimm(G.Knoten[i], true);
+  for (int k = 1; k <= G.AnzKanten; ++k) {
+    Nimm(G.Kanten[k].Knoten1, false);
+    Nimm(G.Kanten[k].Knoten2, false);
+  }
+  std::array<int, AnzZeichen> TeilNummer{};
+  TeilNummer.fill(-1);
+  for (const TGrad& Gr : L.Grade) {
+    if (Gr.Grad % 2 != 0) L.Ungerade.push_back(Gr);
+    if (Gr.Grad == 0) continue;  // ein Knoten ohne Kante gehört zu keinem Teil
+    int& Nummer = TeilNummer[Finde(Index(Gr.Zeichen))];
+    if (Nummer < 0) {
+      Nummer = static_cast<int>(L.Teile.size());
+      L.Teile.emplace_back();
+    }
+    L.Teile[static_cast<std::size_t>(Nummer)].push_back(Gr.Zeichen);
+  }
+  return L;
+}
+
+TMeldung BegruendungEulerkreis(const TEulerlage& L) {
+  if (L.AnzKanten <= 0) {
+    return {KERN_TEXT("Begruendung",
+                      "Der Graph hat keine Kanten; es gibt nichts zu durchlaufen, der leere Weg "
+                      "zählt als Eulerkreis."),
+            {}};
+  }
+  const std::string Ungerade = MitGraden(L.Ungerade);
+  const std::string Enden = LoseEnden(L.Ungerade);
+  const std::string AnzTeile = std::to_string(L.Teile.size());
+  const std::string Teile = Zeichenmengen(L.Teile);
+  if (L.Ungerade.empty() && L.Zusammenhaengend()) {
+    return {KERN_TEXT("Begruendung",
+                      "Alle Knoten haben geraden Grad, und alle Kanten hängen zusammen."),
+            {}};
+  }
+  if (L.Ungerade.empty()) {
+    return {KERN_TEXT("Begruendung",
+                      "Alle Knoten haben geraden Grad, aber die Kanten zerfallen in %1 getrennte "
+                      "Teile: %2. Ein Eulerkreis müsste alle Kanten in einem Zug durchlaufen."),
+            {AnzTeile, Teile}};
+  }
+  if (!L.Zusammenhaengend()) {
+    return MitEnden(
+        {KERN_TEXT("Begruendung",
+                   "Ungeraden Grad haben: %1. Ein Eulerkreis braucht an jedem Knoten "
+                   "geraden Grad. Außerdem zerfallen die Kanten in %2 getrennte "
+                   "Teile: %3."),
+         {Ungerade, AnzTeile, Teile}},
+        {KERN_TEXT(
+             "Begruendung",
+             "Ungeraden Grad haben: %1; darunter lose Kantenenden, die keine Knoten der Liste "
+             "sind: %4. Ein Eulerkreis braucht an jedem Knoten geraden Grad. "
+             "Außerdem zerfallen die Kanten in %2 getrennte Teile: %3."),
+         {Ungerade, AnzTeile, Teile}},
+        Enden);
+  }
+  if (L.Ungerade.size() == 2) {
+    const std::vector<std::string> W{Ungerade, Zeichenname(L.Ungerade[0].Zeichen),
+                                     Zeichenname(L.Ungerade[1].Zeichen)};
+    return MitEnden(
+        {KERN_TEXT("Begruendung",
+                   "Ungeraden Grad haben: %1. Ein Eulerkreis braucht an jedem Knoten "
+                   "geraden Grad. Weil genau zwei ungerade sind und alle Kanten "
+                   "zusammenhängen, gibt es aber einen Eulerweg von %2 nach %3 "
+                   "(Finde Eulerweg)."),
+         W},
+        {KERN_TEXT(
+             "Begruendung",
+             "Ungeraden Grad haben: %1; darunter lose Kantenenden, die keine Knoten der Liste "
+             "sind: %4. Ein Eulerkreis braucht an jedem Knoten geraden Grad. "
+             "Weil genau zwei ungerade sind und alle Kanten zusammenhängen, "
+             "gibt es aber einen Eulerweg von %2 nach %3 (Finde Eulerweg)."),
+         W},
+        Enden);
+  }
+  return MitEnden(
+      {KERN_TEXT("Begruendung",
+                 "Ungeraden Grad haben: %1. Ein Eulerkreis braucht an jedem Knoten "
+                 "geraden Grad, und auch einen Eulerweg gibt es nicht: Er erlaubt "
+                 "höchstens zwei ungerade."),
+       {Ungerade}},
+      {KERN_TEXT("Begruendung",
+                 "Ungeraden Grad haben: %1; darunter lose Kantenenden, die keine Knoten der Liste "
+                 "sind: %4. Ein Eulerkreis braucht an jedem Knoten geraden Grad, und auch "
+                 "einen Eulerweg gibt es nicht: Er erlaubt höchstens zwei ungerade."),
+       {Ungerade}},
+      Enden);
+}
+
+TMeldung BegruendungEulerweg(const TEulerlage& L) {
+  if (L.AnzKanten <= 0) {
+    return {KERN_TEXT("Begruendung",
+                      "Der Graph hat keine Kanten; es gibt nichts zu durchlaufen, der leere Weg "
+                      "zählt als Eulerweg."),
+            {}};
+  }
+  const std::string Ungerade = MitGraden(L.Ungerade);
+  const std::string Enden = LoseEnden(L.Ungerade);
+  const std::string AnzTeile = std::to_string(L.Teile.size());
+  const std::string Teile = Zeichenmengen(L.Teile);
+  if (L.Zusammenhaengend() && L.Ungerade.empty()) {
+    return {KERN_TEXT("Begruendung",
+                      "Alle Knoten haben geraden Grad, und alle Kanten hängen zusammen: Der "
+                      "Eulerweg ist hier ein Eulerkreis, er endet, wo er beginnt."),
+            {}};
+  }
+  if (L.Zusammenhaengend() && L.Ungerade.size() == 2) {
+    return {KERN_TEXT("Begruendung",
+                      "Genau %1 und %2 haben ungeraden Grad, und alle Kanten hängen zusammen: Der "
+                      "Eulerweg beginnt in %1 und endet in %2."),
+            {Zeichenname(L.Ungerade[0].Zeichen), Zeichenname(L.Ungerade[1].Zeichen)}};
+  }
+  if (L.Ungerade.size() <= 2) {
+    return {KERN_TEXT("Begruendung",
+                      "Die Kanten zerfallen in %1 getrennte Teile: %2. Ein Eulerweg müsste alle "
+                      "Kanten in einem Zug durchlaufen."),
+            {AnzTeile, Teile}};
+  }
+  if (L.Zusammenhaengend()) {
+    return MitEnden(
+        {KERN_TEXT("Begruendung",
+                   "Ungeraden Grad haben: %1. Ein Eulerweg erlaubt höchstens zwei "
+                   "Knoten mit ungeradem Grad, seinen Anfang und sein Ende."),
+         {Ungerade}},
+        {KERN_TEXT(
+             "Begruendung",
+             "Ungeraden Grad haben: %1; darunter lose Kantenenden, die keine Knoten der Liste "
+             "sind: %4. Ein Eulerweg erlaubt höchstens zwei Knoten mit "
+             "ungeradem Grad, seinen Anfang und sein Ende."),
+         {Ungerade}},
+        Enden);
+  }
+  return MitEnden(
+      {KERN_TEXT("Begruendung",
+                 "Ungeraden Grad haben: %1; ein Eulerweg erlaubt höchstens zwei. "
+                 "Außerdem zerfallen die Kanten in %2 getrennte Teile: %3."),
+       {Ungerade, AnzTeile, Teile}},
+      {KERN_TEXT("Begruendung",
+                 "Ungeraden Grad haben: %1; darunter lose Kantenenden, die keine Knoten der Liste "
+                 "sind: %4. Ein Eulerweg erlaubt höchstens zwei. Außerdem zerfallen die "
+                 "Kanten in %2 getrennte Teile: %3."),
+       {Ungerade, AnzTeile, Teile}},
+      Enden);
+}
+
+TMeldung KeinEulerwegText(const TEulerlage& L) {
+  const std::string Ungerade = MitGraden(L.Ungerade);
+  const std::string AnzTeile = std::to_string(L.Teile.size());
+  if (L.Ungerade.size() <= 2) {
+    return {KERN_TEXT("Analyse",
+                      "Nein, es gibt keinen Eulerweg! Die Kanten zerfallen in %1 getrennte Teile."),
+            {AnzTeile}};
+  }
+  if (L.Zusammenhaengend()) {
+    return {KERN_TEXT("Analyse",
+                      "Nein, es gibt keinen Eulerweg! Ungeraden Grad haben: %1; erlaubt sind "
+                      "höchstens zwei."),
+            {Ungerade}};
+  }
+  return {KERN_TEXT("Analyse",
+                    "Nein, es gibt keinen Eulerweg! Ungeraden Grad haben: %1; erlaubt sind "
+                    "höchstens zwei. Außerdem zerfallen die Kanten in %2 getrennte Teile."),
+          {Ungerade, AnzTeile}};
+}
+
+namespace {
+
+// Die Nachbarschaft der Hamiltonsuche: die Matrix über die Plätze 1 .. AnzKnoten, ohne
+// Diagonale, denn eine Schlinge führt nie zu einem neuen Knoten.
+struct TNachbarschaft {
+  explicit TNachbarschaft(const TGraph& G) : n(G.AnzKnoten), M(G.Adjazenzmatrix()) {}
+  int n;
+  TMatrix M;
+  [[nodiscard]] bool Nachbarn(int a, int b) const { return a != b && M[a][b] > 0; }
+
+  // Die Teile des Graphen ohne den Platz Ohne (0: ohne keinen), jeder Teil aufsteigend.
+  [[nodiscard]] std::vector<std::vector<int>> Teile(int Ohne) const {
+    std::vector<std::vector<int>> Ergebnis;
+    std::vector<bool> Erreicht(static_cast<std::size_t>(n) + 1, false);
+    for (int s = 1; s <= n; ++s) {
+      if (s == Ohne || Erreicht[static_cast<std::size_t>(s)]) continue;
+      std::vector<int> Teil{s};
+      Erreicht[static_cast<std::size_t>(s)] = true;
+      for (std::size_t Kopf = 0; Kopf < Teil.size(); ++Kopf) {
+        for (int b = 1; b <= n; ++b) {
+          if (b == Ohne || Erreicht[static_cast<std::size_t>(b)] || !Nachbarn(Teil[Kopf], b))
+            continue;
+          Erreicht[static_cast<std::size_t>(b)] = true;
+          Teil.push_back(b);
+        }
+      }
+      std::sort(Teil.begin(), Teil.end());
+      Ergebnis.push_back(std::move(Teil));
+    }
+    return Ergebnis;
+  }
+};
+
+}  // namespace
+
+THamiltonlage Hamiltonlage(const TGraph& G, bool HatKreis) {
+  THamiltonlage L;
+  const int n = G.AnzKnoten;
+  if (HatKreis) {
+    L.Grund = THamiltongrund::Gefunden;
+    return L;
+  }
+  if (n <= 0) {
+    L.Grund = THamiltongrund::KeineKnoten;
+    return L;
+  }
+  if (n == 1) {
+    L.Grund = THamiltongrund::EinKnotenOhneSchlinge;
+    L.Platz = 1;
+    return L;
+  }
+  if (n == 2) {
+    L.Grund = THamiltongrund::ZweiOhneKante;
+    return L;
+  }
+  const TNachbarschaft N(G);
+  for (int v = 1; v <= n; ++v) {
+    std::vector<int> Nachbarn;
+    for (int u = 1; u <= n; ++u) {
+      if (N.Nachbarn(v, u)) Nachbarn.push_back(u);
+    }
+    if (Nachbarn.size() < 2) {
+      L.Grund = THamiltongrund::WenigerAlsZweiNachbarn;
+      L.Platz = v;
+      L.Nachbarn = std::move(Nachbarn);
+      return L;
+    }
+  }
+  L.Teile = N.Teile(0);
+  if (L.Teile.size() > 1) {
+    L.Grund = THamiltongrund::NichtZusammenhaengend;
+    return L;
+  }
+  for (int v = 1; v <= n; ++v) {
+    L.Teile = N.Teile(v);
+    if (L.Teile.size() > 1) {
+      L.Grund = THamiltongrund::Schnittknoten;
+      L.Platz = v;
+      return L;
+    }
+  }
+  // Zwei Seiten: Färben ab Platz 1; der Graph hängt hier zusammen.
+  std::vector<int> Seite(static_cast<std::size_t>(n) + 1, -1);
+  std::vector<int> Offen{1};
+  Seite[1] = 0;
+  bool Bipartit = true;
+  for (std::size_t Kopf = 0; Kopf < Offen.size() && Bipartit; ++Kopf) {
+    const int a = Offen[Kopf];
+    for (int b = 1; b <= n; ++b) {
+      if (!N.Nachbarn(a, b)) continue;
+      auto& S = Seite[static_cast<std::size_t>(b)];
+      if (S < 0) {
+        S = 1 - Seite[static_cast<std::size_t>(a)];
+        Offen.push_back(b);
+      } else if (S == Seite[static_cast<std::size_t>(a)]) {
+        Bipartit = false;
+      }
+    }
+  }
+  L.Teile.assign(2, {});
+  if (Bipartit) {
+    // Hier hat jeder Platz seine Seite; beim Abbruch oben nicht unbedingt.
+    for (int v = 1; v <= n; ++v)
+      L.Teile[static_cast<std::size_t>(Seite[static_cast<std::size_t>(v)])].push_back(v);
+    if (L.Teile[0].size() != L.Teile[1].size()) {
+      L.Grund = THamiltongrund::BipartitUngleich;
+      return L;
+    }
+  }
+  L.Teile.clear();
+  L.Grund = THamiltongrund::VollstaendigeSuche;
+  L.Wege = ZaehleHamiltonsuche(G).Wege;
+  return L;
+}
+
+TMeldung BegruendungHamilton(const TGraph& G, const THamiltonlage& L, const TWeg& Kreis) {
+  const auto Name = [&G](int Platz) { return Platzname(G, Platz); };
+  switch (L.Grund) {
+    case THamiltongrund::Gefunden: {
+      if (G.AnzKnoten == 1) {
+        return {KERN_TEXT("Begruendung",
+                          "Bei einem einzigen Knoten zählt die Schlinge an %1 als "
+                          "Hamiltonkreis."),
+                {Name(1)}};
+      }
+      if (G.AnzKnoten == 2) {
+        return {KERN_TEXT("Begruendung",
+                          "Bei zwei Knoten zählt die Kante zwischen %1 und %2, hin und zurück, "
+                          "als Hamiltonkreis."),
+                {Name(1), Name(2)}};
+      }
+      std::string Folge = Name(1);
+      for (int j = 1; j <= Kreis.Liste.Anzahl; ++j)
+        Folge += " \u2192 " + Name(Kreis.Kennung[j].Nach);
+      const int Letzte = Kreis.Liste.Anzahl;
+      return {KERN_TEXT("Begruendung",
+                        "%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 "
+                        "zurück. Die Suche nimmt die Nachbarn in aufsteigender Folge; gezeigt "
+                        "wird der Kreis, den sie als letzten findet."),
+              {Folge,
+               Zeichenname(Kreis.Liste.Kanten[Letzte].Knoten1) +
+                   Zeichenname(Kreis.Liste.Kanten[Letzte].Knoten2),
+               Name(1)}};
+    }
+    case THamiltongrund::KeineKnoten:
+      return {KERN_TEXT("Begruendung",
+                        "Der Graph hat keine Knoten, also auch keinen Kreis durch alle Knoten."),
+              {}};
+    case THamiltongrund::EinKnotenOhneSchlinge:
+      return {KERN_TEXT("Begruendung",
+                        "Bei einem einzigen Knoten wäre nur eine Schlinge an %1 ein "
+                        "Hamiltonkreis, und %1 hat keine."),
+              {Name(1)}};
+    case THamiltongrund::ZweiOhneKante:
+      return {KERN_TEXT("Begruendung",
+                        "Bei zwei Knoten wäre schon eine Kante hin und zurück ein Hamiltonkreis, "
+                        "aber %1 und %2 sind nicht verbunden."),
+              {Name(1), Name(2)}};
+    case THamiltongrund::WenigerAlsZweiNachbarn:
+      if (L.Nachbarn.empty()) {
+        return {KERN_TEXT("Begruendung",
+                          "%1 hat keinen Nachbarn. Ein Hamiltonkreis erreicht jeden Knoten über "
+                          "eine Kante und verlässt ihn über eine andere zu einem anderen "
+                          "Nachbarn; Schlingen und Mehrfachkanten helfen dabei nicht."),
+                {Name(L.Platz)}};
+      }
+      return {KERN_TEXT("Begruendung",
+                        "%1 hat nur einen Nachbarn, %2. Ein Hamiltonkreis erreicht jeden Knoten "
+                        "über eine Kante und verlässt ihn über eine andere zu einem anderen "
+                        "Nachbarn; Schlingen und Mehrfachkanten helfen dabei nicht."),
+              {Name(L.Platz), Name(L.Nachbarn.front())}};
+    case THamiltongrund::NichtZusammenhaengend:
+      return {KERN_TEXT("Begruendung",
+                        "Der Graph zerfällt in %1 getrennte Teile: %2. Ein Hamiltonkreis müsste "
+                        "alle Knoten verbinden."),
+              {std::to_string(L.Teile.size()), Platzmengen(G, L.Teile)}};
+    case THamiltongrund::Schnittknoten:
+      return {KERN_TEXT("Begruendung",
+                        "Ohne %1 zerfällt der Graph in %2 Teile: %3. Nimmt man aus einem "
+                        "Hamiltonkreis einen Knoten heraus, bleibt ein Weg durch alle übrigen; "
+                        "die übrigen müssten also zusammenhängen."),
+              {Name(L.Platz), std::to_string(L.Teile.size()), Platzmengen(G, L.Teile)}};
+    case THamiltongrund::BipartitUngleich: {
+      const TMatrix M = G.Adjazenzmatrix();
+      bool Schlinge = false;
+      for (int i = 1; i <= G.AnzKnoten; ++i)
+        Schlinge = Schlinge || M[i][i] > 0;
+      const std::vector<std::string> W{Platzmengen(G, {L.Teile[0]}), Platzmengen(G, {L.Teile[1]}),
+                                       std::to_string(L.Teile[0].size()),
+                                       std::to_string(L.Teile[1].size())};
+      if (Schlinge) {
+        return {KERN_TEXT("Begruendung",
+                          "Jede Kante außer den Schlingen verbindet die Seiten %1 und %2. Ein "
+                          "Hamiltonkreis wechselt bei jedem Schritt die Seite und braucht daher "
+                          "auf beiden gleich viele Knoten; hier sind es %3 und %4."),
+                W};
+      }
+      return {KERN_TEXT("Begruendung",
+                        "Jede Kante verbindet die Seiten %1 und %2. Ein Hamiltonkreis wechselt "
+                        "bei jedem Schritt die Seite und braucht daher auf beiden gleich viele "
+                        "Knoten; hier sind es %3 und %4."),
+              W};
+    }
+    case THamiltongrund::VollstaendigeSuche:
+      break;
+  }
+  return {KERN_TEXT("Begruendung",
+                    "Die vollständige Suche hat %1 Wege ab %2 geprüft; keiner schließt sich zum "
+                    "Kreis."),
+          {Zahltext(L.Wege), Name(1)}};
+}

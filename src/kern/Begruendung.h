@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Ergebnis.h"
+#include "Meldung.h"
+#include "U_Graph.h"
+
+// Der Grad eines Zeichens, wie die Eulerfragen ihn zählen: eine Schlinge zählt zweimal.
+struct TGrad {
+  char Zeichen = 0;
+  int Grad = 0;
+  bool IstKnoten = false;  // sonst ein loses Kantenende (kein Knoten der Liste)
+  int Schlingen = 0;
+};
+
+// Was die Antworten zu Eulerkreis und Eulerweg bestimmt.
+struct TEulerlage {
+  int AnzKanten = 0;
+  // Jedes Zeichen einmal: erst die Knoten in der Folge der Plätze, dann die losen Enden in der
+  // Folge, in der die Kanten sie nennen.
+  std::vector<TGrad> Grade;
+  std::vector<TGrad> Ungerade;  // in derselben Folge
+  // Die Teile, in die die Kanten zerfallen, als Zeichenmengen (Folge wie bei Grade), geordnet
+  // nach ihrem ersten Zeichen. Knoten ohne Kante gehören zu keinem Teil.
+  std::vector<std::vector<char>> Teile;
+
+  [[nodiscard]] bool Zusammenhaengend() const { return Teile.size() <= 1; }
+  [[nodiscard]] bool HatEulerkreis() const {
+    return AnzKanten <= 0 || (Ungerade.empty() && Zusammenhaengend());
+  }
+  [[nodiscard]] bool HatEulerweg() const {
+    return AnzKanten <= 0 || (Ungerade.size() <= 2 && Zusammenhaengend());
+  }
+};
+
+TEulerlage Eulerlage(const TGraph& G);
+
+// Warum es einen Eulerkreis gibt oder nicht (für Prüfe Existenz und Finde Eulerkreis).
+TMeldung BegruendungEulerkreis(const TEulerlage& L);
+// Warum es einen Eulerweg gibt oder nicht.
+TMeldung BegruendungEulerweg(const TEulerlage& L);
+// Die Meldung von Finde Eulerweg, wenn es keinen gibt: die Antwort samt kurzem Grund.
+TMeldung KeinEulerwegText(const TEulerlage& L);
+
+// Der stärkste einfache Grund, der gilt, in dieser Folge geprüft.
+enum class THamiltongrund : std::uint8_t {
+  Gefunden,                // es gibt einen Kreis
+  KeineKnoten,             // ohne Knoten kein Kreis
+  EinKnotenOhneSchlinge,   // ein Knoten: nur eine Schlinge wäre ein Kreis
+  ZweiOhneKante,           // zwei Knoten: nur eine Kante hin und zurück wäre ein Kreis
+  WenigerAlsZweiNachbarn,  // ein Knoten mit weniger als zwei verschiedenen Nachbarn
+  NichtZusammenhaengend,
+  Schnittknoten,     // ohne diesen Knoten zerfällt der Graph
+  BipartitUngleich,  // zwei Seiten, jede Kante wechselt die Seite, ungleich groß
+  VollstaendigeSuche,
+};
+
+struct THamiltonlage {
+  THamiltongrund Grund = THamiltongrund::VollstaendigeSuche;
+  int Platz = 0;                        // der Knoten des Grundes (Nachbarn, Schnittknoten)
+  std::vector<int> Nachbarn;            // bei WenigerAlsZweiNachbarn
+  std::vector<std::vector<int>> Teile;  // Plätze der Teile bzw. der beiden Seiten
+  std::int64_t Wege = 0;                // bei VollstaendigeSuche: geprüfte Wege ab Knoten 1
+};
+
+// Sucht den Grund zur Antwort des Programms; HatKreis ist diese Antwort.
+THamiltonlage Hamiltonlage(const TGraph& G, bool HatKreis);
+TMeldung BegruendungHamilton(const TGraph& G, const THamiltonlage& L, const TWeg& Kreis);
+
+// Wie oft die vollständige Suche (aufsteigend, ohne Abbruch) einen Weg ab Knoten 1 betritt und
+// wie viele Kreise sie dabei findet.
+struct THamiltonzaehlung {
+  std::int64_t Wege = 0;
+  std::int64_t Kreise = 0;
+};
+THamiltonzaehlung ZaehleHamiltonsuche(const TGraph& G);

@@ -1,0 +1,105 @@
+#include "Protokoll.h"
+
+#include "Zeichen.h"
+
+void TProtokoll::Neu(TSchritt S) {
+  if (Voll()) {
+    ++Uebrig;
+    return;
+  }
+  Liste.push_back(std::move(S));
+}
+
+void TProtokoll::Zusammenfassung(TSchritt S) {
+  Zusammengefasst = true;
+  Liste.push_back(std::move(S));
+}
+
+void TProtokoll::Schluss(TSchritt S) {
+  if (Uebrig > 0 && !Zusammengefasst) {
+    TSchritt Hinweis;
+    Hinweis.Art = TSchrittart::Ausgelassen;
+    Hinweis.Text = {KERN_TEXT("Schritte",
+                              "Hier endet die Aufzeichnung nach %1 Schritten; %2 weitere Schritte "
+                              "liefen wie beschrieben, ohne einzeln gezeigt zu werden."),
+                    {std::to_string(Liste.size()), std::to_string(Uebrig)}};
+    Hinweis.Bild = Liste.empty() ? TBildzustand{} : Liste.back().Bild;
+    Zusammengefasst = true;
+    Liste.push_back(std::move(Hinweis));
+  }
+  Liste.push_back(std::move(S));
+}
+
+std::string Zeichenname(char Zeichen) {
+  if (Zeichen == ' ') return "\u2423";
+  return Anzeigezeichen(Zeichen);
+}
+
+std::string Platzname(const TGraph& G, int Platz) {
+  const char Zeichen = G.Knoten[Platz];
+  bool Doppelt = false;
+  for (int i = 1; i <= G.AnzKnoten; ++i)
+    Doppelt = Doppelt || (i != Platz && G.Knoten[i] == Zeichen);
+  std::string Name = Zeichenname(Zeichen);
+  if (!Doppelt) return Name;
+  // Tiefgestellte Ziffern U+2080 .. U+2089.
+  for (const char Ziffer : std::to_string(Platz))
+    Name += Utf8(0x2080 + static_cast<char32_t>(Ziffer - '0'));
+  return Name;
+}
+
+std::string Kantenname(const TGraph& G, int k) {
+  return Zeichenname(G.Kanten[k].Knoten1) + Zeichenname(G.Kanten[k].Knoten2);
+}
+
+std::string Aufzaehlung(const std::vector<std::string>& Teile) {
+  if (Teile.empty()) return "\u2013";
+  std::string Text;
+  for (const std::string& T : Teile) {
+    if (!Text.empty()) Text += ", ";
+    Text += T;
+  }
+  return Text;
+}
+
+std::string Zahltext(std::int64_t Zahl) {
+  std::string Ziffern = std::to_string(Zahl < 0 ? -Zahl : Zahl);
+  if (Ziffern.size() > 4) {
+    for (auto i = static_cast<std::ptrdiff_t>(Ziffern.size()) - 3; i > 0; i -= 3)
+      Ziffern.insert(static_cast<std::size_t>(i), 1, '.');
+  }
+  return Zahl < 0 ? "-" + Ziffern : Ziffern;
+}
+
+std::string Mengen(const std::vector<std::vector<std::string>>& Teile) {
+  std::string Text;
+  for (const auto& T : Teile) {
+    if (!Text.empty()) Text += ", ";
+    Text += "{" + (T.empty() ? std::string() : Aufzaehlung(T)) + "}";
+  }
+  return Text;
+}
+
+TBildzustand Grundbild(const TGraph& G) {
+  TBildzustand Bild;
+  Bild.Kanten.assign(static_cast<std::size_t>(G.AnzKanten), TKantenart::Normal);
+  Bild.Knoten.assign(static_cast<std::size_t>(G.AnzKnoten), TKnotenart::Normal);
+  return Bild;
+}
+
+void MarkiereZeichen(const TGraph& G, TBildzustand& Bild, char Zeichen, TKnotenart Art) {
+  bool Gefunden = false;
+  for (int i = 1; i <= G.AnzKnoten; ++i) {
+    if (G.Knoten[i] != Zeichen) continue;
+    Bild.Knoten[static_cast<std::size_t>(i - 1)] = Art;
+    Gefunden = true;
+  }
+  if (Gefunden) return;
+  for (TEndeart& E : Bild.Enden) {
+    if (E.Zeichen == Zeichen) {
+      E.Art = Art;
+      return;
+    }
+  }
+  Bild.Enden.push_back({Zeichen, Art});
+}

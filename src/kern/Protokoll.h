@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Bildzustand.h"
+#include "Meldung.h"
+#include "U_Graph.h"
+
+// Was ein Schritt einer Analyse tut.
+enum class TSchrittart : std::uint8_t {
+  Grad,           // Prüfe Existenz: der Grad eines Knotens oder losen Endes
+  Zusammenhang,   // Prüfe Existenz: hängen alle Kanten zusammen?
+  Vorpruefung,    // Euler: vor dem Bau wird die Existenz geprüft
+  Start,          // Beginn: Startknoten, neue Wurzel, Beginn der Suche
+  Hilfskante,     // Eulerweg: die gedachte Kante zwischen den ungeraden Knoten
+  Schritt,        // ein Schritt über eine Kante (Weg, Baumkante, Verlängerung des Pfads)
+  Sackgasse,      // kein Weiterkommen am aktuellen Knoten
+  Drehung,        // Eulerkreis: der erste Schritt wandert ans Ende
+  Schnitt,        // Eulerweg: die Hilfskante fällt weg
+  Matrixeintrag,  // Adjazenzmatrix: eine Kantenzeile trägt sich ein
+  Uebersprungen,  // Traversierung: Kante angesehen, ihr Ende ist schon besucht
+  Rueckkehr,      // Tiefensuche: ein Knoten ist fertig
+  Entnahme,       // Breitensuche: ein Knoten verlässt die Schlange
+  KeinSchluss,    // Hamilton: alle Knoten besucht, aber keine Kante zurück zum Start
+  Kreis,          // Hamilton: ein Kreis gefunden
+  Ausgelassen,    // die Aufzeichnung ist an ihrer Grenze: was danach noch geschah
+  Ende,           // der Algorithmus ist fertig
+  Begruendung,    // warum die Antwort so lautet; immer der letzte Schritt einer Ja/Nein-Frage
+};
+
+// Ein aufgezeichneter Schritt: was geschah, woran, der deutsche Satz dazu und das Bild danach.
+struct TSchritt {
+  TSchrittart Art = TSchrittart::Ende;
+  int Kante = 0;  // Kantenzeile 1 .. AnzKanten; 0: keine
+  int Von = 0;    // Platz, an dem der Schritt beginnt oder der betrachtet wird; 0: keiner
+  int Nach = 0;   // Platz, den der Schritt erreicht; 0: keiner oder nicht eindeutig
+  TMeldung Text;
+  TBildzustand
+      Bild;  // Stand nach dem Schritt, samt Tafel (Daten) mit dem, was der Algorithmus hält
+};
+
+// Nimmt die Schritte einer Analyse auf. Höchstens Grenze Schritte werden gespeichert, damit
+// der Speicher auch bei einer Million Schritte (Hamilton auf K10) klein bleibt; was darüber
+// hinausgeht, wird nur gezählt. Schlussschritte kommen immer dazu.
+class TProtokoll {
+ public:
+  static constexpr std::size_t Standardgrenze = 5000;
+
+  explicit TProtokoll(std::size_t Grenze = Standardgrenze) : Grenze(Grenze) {}
+
+  // Voll heißt: der nächste Schritt wird nur gezählt. Wer das vorher fragt, spart sich Text und
+  // Bild eines Schritts, den niemand sieht.
+  [[nodiscard]] bool Voll() const { return Liste.size() >= Grenze; }
+  void Neu(TSchritt S);
+  void Uebergehe() { ++Uebrig; }
+  // Eigene Zusammenfassung der Analyse für die ausgelassenen Schritte (über der Grenze).
+  void Zusammenfassung(TSchritt S);
+  // Ein Schlussschritt; fehlt noch eine Zusammenfassung, kommt vorher eine allgemeine.
+  void Schluss(TSchritt S);
+
+  [[nodiscard]] std::size_t Ausgelassen() const { return Uebrig; }
+  [[nodiscard]] const std::vector<TSchritt>& Schritte() const { return Liste; }
+  std::vector<TSchritt> Entnimm() { return std::move(Liste); }
+
+ private:
+  std::size_t Grenze;
+  std::size_t Uebrig = 0;
+  bool Zusammengefasst = false;
+  std::vector<TSchritt> Liste;
+};
+
+// Wie Schritte und Begründungen ein Knotenzeichen nennen: wie Anzeigezeichen, das Leerzeichen
+// aber als ␣, damit ein Satz über einen Leerzeichen-Knoten nicht leer aussieht.
+std::string Zeichenname(char Zeichen);
+// Ein Platz beim Namen; tragen mehrere Plätze dasselbe Zeichen, mit tiefgestellter Nummer (A₃).
+std::string Platzname(const TGraph& G, int Platz);
+// Die Kantenzeile k, wie sie in der Liste steht: "AB".
+std::string Kantenname(const TGraph& G, int k);
+// "A, B, C"; leer: "–".
+std::string Aufzaehlung(const std::vector<std::string>& Teile);
+// Eine Anzahl mit Punkten zwischen den Tausendern ab 10.000: "986.410".
+std::string Zahltext(std::int64_t Zahl);
+// "{A, B}, {C, D}"
+std::string Mengen(const std::vector<std::vector<std::string>>& Teile);
+
+// Bild mit allen Kanten und Knoten normal, in der Größe des Graphen.
+TBildzustand Grundbild(const TGraph& G);
+// Setzt die Art aller Plätze mit diesem Zeichen, sonst die des losen Endes.
+void MarkiereZeichen(const TGraph& G, TBildzustand& Bild, char Zeichen, TKnotenart Art);

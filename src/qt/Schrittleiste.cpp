@@ -1,0 +1,374 @@
+#include "Schrittleiste.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <array>
+
+#include "qt/Meldungstext.h"
+
+namespace {
+
+// Abstand zwischen zwei Schritten beim Abspielen, langsam bis schnell.
+constexpr std::array<int, 5> Intervalle{2000, 1000, 500, 250, 100};
+constexpr int StandardTempo = 1;
+constexpr int Sinnbildgroesse = 24;
+
+enum class TSinnbild { Anfang, Zurueck, Abspielen, Anhalten, Vor, Ende };
+
+QPixmap Sinnbildpixmap(TSinnbild Art, const QColor& Farbe, qreal Dichte) {
+  QPixmap Bild(QSize(Sinnbildgroesse, Sinnbildgroesse) * Dichte);
+  Bild.setDevicePixelRatio(Dichte);
+  Bild.fill(Qt::transparent);
+  QPainter Maler(&Bild);
+  Maler.setRenderHint(QPainter::Antialiasing);
+  Maler.setPen(Qt::NoPen);
+  Maler.setBrush(Farbe);
+  // Ein Dreieck der Breite 8 mit der Spitze nach rechts (Richtung +1) oder links (-1).
+  const auto Dreieck = [&Maler](qreal x, int Richtung) {
+    QPainterPath Pfad;
+    const qreal Spitze = Richtung > 0 ? x + 8 : x;
+    const qreal Fuss = Richtung > 0 ? x : x + 8;
+    Pfad.moveTo(Fuss, 5);
+    Pfad.lineTo(Spitze, 12);
+    Pfad.lineTo(Fuss, 19);
+    Pfad.closeSubpath();
+    Maler.drawPath(Pfad);
+  };
+  const auto Balken = [&Maler](qreal x) { Maler.drawRect(QRectF(x, 5, 2.5, 14)); };
+  switch (Art) {
+    case TSinnbild::Anfang:
+      Balken(5);
+      Dreieck(8, -1);
+      Dreieck(14, -1);
+      break;
+    case TSinnbild::Zurueck:
+      Dreieck(4, -1);
+      Dreieck(12, -1);
+      break;
+    case TSinnbild::Abspielen: {
+      QPainterPath Pfad;
+      Pfad.moveTo(7, 4);
+      Pfad.lineTo(19, 12);
+      Pfad.lineTo(7, 20);
+      Pfad.closeSubpath();
+      Maler.drawPath(Pfad);
+      break;
+    }
+    case TSinnbild::Anhalten:
+      Maler.drawRect(QRectF(7, 5, 3.5, 14));
+      Maler.drawRect(QRectF(13.5, 5, 3.5, 14));
+      break;
+    case TSinnbild::Vor:
+      Dreieck(4, 1);
+      Dreieck(12, 1);
+      break;
+    case TSinnbild::Ende:
+      Dreieck(2, 1);
+      Dreieck(8, 1);
+      Balken(16.5);
+      break;
+  }
+  return Bild;
+}
+
+// Selbst gezeichnet in der Textfarbe der Knöpfe: gut sichtbar auch in dunklen Farbschemata und
+// scharf auf hochauflösenden Bildschirmen. Gesperrt halb durchscheinend, denn nicht jedes
+// Farbschema hat eine eigene Farbe für gesperrten Text.
+QIcon Sinnbild(TSinnbild Art, const QPalette& Farben, qreal Dichte) {
+  QIcon Ergebnis(Sinnbildpixmap(Art, Farben.color(QPalette::Active, QPalette::ButtonText), Dichte));
+  QColor Gesperrt = Farben.color(QPalette::Active, QPalette::ButtonText);
+  Gesperrt.setAlphaF(0.35);
+  Ergebnis.addPixmap(Sinnbildpixmap(Art, Gesperrt, Dichte), QIcon::Disabled);
+  return Ergebnis;
+}
+
+}  // namespace
+
+TSchrittleiste::TSchrittleiste(QWidget* Eltern) : QWidget(Eltern) {
+  setObjectName(QStringLiteral("Schrittleiste"));
+  setAccessibleName(tr("Schritte der Analyse"));
+  // Die Knöpfe nehmen keinen Fokus: so heißt die Leertaste immer Abspielen/Anhalten.
+  setFocusPolicy(Qt::StrongFocus);
+
+  SB_Anfang = Knopf("SB_Anfang", tr("Zum ersten Schritt"), tr("Pos1"));
+  SB_Zurueck = Knopf("SB_Zurueck", tr("Einen Schritt zurück"), tr("Pfeil links"));
+  SB_Abspielen = Knopf("SB_Abspielen", tr("Abspielen"), tr("Leertaste"));
+  SB_Abspielen->setCheckable(true);
+  SB_Vor = Knopf("SB_Vor", tr("Einen Schritt vor"), tr("Pfeil rechts"));
+  SB_Ende = Knopf("SB_Ende", tr("Zum letzten Schritt"), tr("Ende"));
+  connect(SB_Anfang, &QToolButton::clicked, this, &TSchrittleiste::ZumAnfang);
+  connect(SB_Zurueck, &QToolButton::clicked, this, &TSchrittleiste::Zurueck);
+  connect(SB_Abspielen, &QToolButton::clicked, this, &TSchrittleiste::UmschaltenAbspielen);
+  connect(SB_Vor, &QToolButton::clicked, this, &TSchrittleiste::Vor);
+  connect(SB_Ende, &QToolButton::clicked, this, &TSchrittleiste::ZumEnde);
+
+  SL_Schritt = new QSlider(Qt::Horizontal, this);
+  SL_Schritt->setObjectName(QStringLiteral("SL_Schritt"));
+  SL_Schritt->setAccessibleName(tr("Schritt wählen"));
+  SL_Schritt->setPageStep(10);
+  SL_Schritt->installEventFilter(this);
+  connect(SL_Schritt, &QSlider::valueChanged, this, &TSchrittleiste::Waehle);
+
+  LB_Nummer = new QLabel(this);
+  LB_Nummer->setObjectName(QStringLiteral("LB_Nummer"));
+  LB_Nummer->setAccessibleName(tr("Nummer des Schritts"));
+  // Breit genug für die längste Nummer, damit der Regler nicht springt.
+  LB_Nummer->setMinimumWidth(
+      LB_Nummer->fontMetrics().horizontalAdvance(tr("Schritt %1 von %2").arg(8888).arg(8888)));
+  LB_Nummer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+  LB_Tempo = new QLabel(this);
+  LB_Tempo->setObjectName(QStringLiteral("LB_Tempo"));
+  LB_Tempo->setMinimumWidth(
+      LB_Tempo->fontMetrics().horizontalAdvance(tr("Tempo: %1 Schritte/s").arg(10)));
+  SL_Tempo = new QSlider(Qt::Horizontal, this);
+  SL_Tempo->setObjectName(QStringLiteral("SL_Tempo"));
+  SL_Tempo->setAccessibleName(tr("Tempo beim Abspielen"));
+  SL_Tempo->setRange(0, Tempostufen() - 1);
+  SL_Tempo->setPageStep(1);
+  SL_Tempo->setTickPosition(QSlider::TicksBelow);
+  SL_Tempo->setMaximumWidth(120);
+  LB_Tempo->setBuddy(SL_Tempo);
+  connect(SL_Tempo, &QSlider::valueChanged, this, &TSchrittleiste::SetzeTempo);
+
+  LB_Schritttext = new QLabel(this);
+  LB_Schritttext->setObjectName(QStringLiteral("LB_Schritttext"));
+  LB_Schritttext->setAccessibleName(tr("Text des Schritts"));
+  // Knotennamen wie < oder & sind Text, kein HTML.
+  LB_Schritttext->setTextFormat(Qt::PlainText);
+  LB_Schritttext->setWordWrap(true);
+  LB_Schritttext->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  LB_Schritttext->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Etwas größer als die übrige Schrift: der Satz ist das, was die Klasse am Beamer liest.
+  QFont Schrift = LB_Schritttext->font();
+  Schrift.setPointSizeF(Schrift.pointSizeF() * 1.2);
+  LB_Schritttext->setFont(Schrift);
+  LB_Schritttext->setMinimumHeight(2 * LB_Schritttext->fontMetrics().lineSpacing());
+
+  auto* Zeile = new QHBoxLayout;
+  Zeile->setSpacing(4);
+  for (QToolButton* K : {SB_Anfang, SB_Zurueck, SB_Abspielen, SB_Vor, SB_Ende})
+    Zeile->addWidget(K);
+  Zeile->addSpacing(8);
+  Zeile->addWidget(SL_Schritt, 1);
+  Zeile->addWidget(LB_Nummer);
+  Zeile->addSpacing(16);
+  Zeile->addWidget(LB_Tempo);
+  Zeile->addWidget(SL_Tempo);
+  auto* Raster = new QVBoxLayout(this);
+  Raster->setContentsMargins(4, 4, 4, 4);
+  Raster->setSpacing(4);
+  Raster->addLayout(Zeile);
+  Raster->addWidget(LB_Schritttext);
+
+  connect(&Uhr, &QTimer::timeout, this, &TSchrittleiste::Weiter);
+  SL_Tempo->setValue(StandardTempo);
+  SetzeTempo(StandardTempo);
+  Leeren();
+}
+
+QToolButton* TSchrittleiste::Knopf(const char* Name, const QString& Titel, const QString& Hilfe) {
+  auto* K = new QToolButton(this);
+  K->setObjectName(QLatin1String(Name));
+  K->setText(Titel);
+  K->setAccessibleName(Titel);
+  K->setToolTip(tr("%1 (%2)").arg(Titel, Hilfe));
+  K->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  K->setIconSize(QSize(Sinnbildgroesse, Sinnbildgroesse));
+  K->setAutoRaise(true);
+  K->setFocusPolicy(Qt::NoFocus);
+  return K;
+}
+
+int TSchrittleiste::Tempostufen() {
+  return static_cast<int>(Intervalle.size());
+}
+
+int TSchrittleiste::Tempo() const {
+  return SL_Tempo->value();
+}
+
+void TSchrittleiste::SetzeTempo(int Stufe) {
+  Stufe = std::clamp(Stufe, 0, Tempostufen() - 1);
+  if (SL_Tempo->value() != Stufe) SL_Tempo->setValue(Stufe);  // ruft hierher zurück
+  const int Abstand = Intervalle[static_cast<std::size_t>(Stufe)];
+  Uhr.setInterval(Abstand);
+  const double ProSekunde = 1000.0 / Abstand;
+  const QString Zahl = ProSekunde < 1 ? QStringLiteral("½") : QString::number(ProSekunde);
+  LB_Tempo->setText(ProSekunde == 1 ? tr("Tempo: 1 Schritt/s")
+                                    : tr("Tempo: %1 Schritte/s").arg(Zahl));
+  SL_Tempo->setToolTip(LB_Tempo->text());
+}
+
+void TSchrittleiste::Setze(const QStringList& Neu) {
+  Uhr.stop();
+  Texte = Neu;
+  Index = static_cast<int>(Texte.size()) - 1;
+  Auffrischen();
+}
+
+void TSchrittleiste::Setze(const std::vector<TSchritt>& Schritte) {
+  QStringList Neu;
+  Neu.reserve(static_cast<qsizetype>(Schritte.size()));
+  for (const TSchritt& S : Schritte)
+    Neu += Meldungstext(S.Text);
+  Setze(Neu);
+}
+
+void TSchrittleiste::Leeren() {
+  Setze(QStringList());
+}
+
+void TSchrittleiste::Waehle(int Schritt) {
+  if (Texte.isEmpty()) return;
+  Schritt = std::clamp(Schritt, 0, Anzahl() - 1);
+  if (Schritt == Index) return;
+  Index = Schritt;
+  Auffrischen();
+  emit SchrittGewaehlt(Index);
+}
+
+void TSchrittleiste::ZumAnfang() {
+  Waehle(0);
+}
+
+void TSchrittleiste::Zurueck() {
+  Waehle(Index - 1);
+}
+
+void TSchrittleiste::Vor() {
+  Waehle(Index + 1);
+}
+
+void TSchrittleiste::ZumEnde() {
+  Waehle(Anzahl() - 1);
+}
+
+void TSchrittleiste::Abspielen() {
+  if (Texte.isEmpty()) return;
+  if (Index >= Anzahl() - 1) Waehle(0);
+  Uhr.start();
+  Auffrischen();
+}
+
+void TSchrittleiste::Anhalten() {
+  Uhr.stop();
+  Auffrischen();
+}
+
+void TSchrittleiste::UmschaltenAbspielen() {
+  if (Spielt()) {
+    Anhalten();
+  } else {
+    Abspielen();
+  }
+}
+
+void TSchrittleiste::Weiter() {
+  if (Index < Anzahl() - 1) Waehle(Index + 1);
+  if (Index >= Anzahl() - 1) Anhalten();
+}
+
+bool TSchrittleiste::Gehoert(const QKeyEvent* Ereignis) const {
+  if (Texte.isEmpty() || Ereignis == nullptr) return false;
+  // Mit Strg, Alt oder Meta gehört die Taste anderen (Menü, Text); Umschalt stört nicht.
+  if ((Ereignis->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != 0) return false;
+  const int k = Ereignis->key();
+  return k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Home || k == Qt::Key_End ||
+         k == Qt::Key_Space;
+}
+
+bool TSchrittleiste::Taste(QKeyEvent* Ereignis) {
+  if (!Gehoert(Ereignis)) return false;
+  switch (Ereignis->key()) {
+    case Qt::Key_Left:
+      Zurueck();
+      break;
+    case Qt::Key_Right:
+      Vor();
+      break;
+    case Qt::Key_Home:
+      ZumAnfang();
+      break;
+    case Qt::Key_End:
+      ZumEnde();
+      break;
+    default:
+      UmschaltenAbspielen();
+      break;
+  }
+  return true;
+}
+
+void TSchrittleiste::BeobachteTasten(QWidget* Flaeche) {
+  if (Flaeche != nullptr) Flaeche->installEventFilter(this);
+}
+
+void TSchrittleiste::keyPressEvent(QKeyEvent* Ereignis) {
+  if (Taste(Ereignis)) {
+    Ereignis->accept();
+    return;
+  }
+  QWidget::keyPressEvent(Ereignis);
+}
+
+bool TSchrittleiste::eventFilter(QObject* Objekt, QEvent* Ereignis) {
+  if (Ereignis->type() == QEvent::ShortcutOverride) {
+    // Ein Kürzel auf derselben Taste verdrängt die Leiste nicht.
+    if (Gehoert(static_cast<QKeyEvent*>(Ereignis))) Ereignis->accept();
+  } else if (Ereignis->type() == QEvent::KeyPress) {
+    if (Taste(static_cast<QKeyEvent*>(Ereignis))) return true;
+  }
+  return QWidget::eventFilter(Objekt, Ereignis);
+}
+
+void TSchrittleiste::changeEvent(QEvent* Ereignis) {
+  // Andere Oberfläche (hell, dunkel): die Sinnbilder der Knöpfe neu holen.
+  if (Ereignis->type() == QEvent::StyleChange || Ereignis->type() == QEvent::PaletteChange)
+    Auffrischen();
+  QWidget::changeEvent(Ereignis);
+}
+
+void TSchrittleiste::Auffrischen() {
+  const bool Da = !Texte.isEmpty();
+  const bool Spielend = Spielt();
+  const QPalette& Farbe = palette();
+  const qreal Dichte = devicePixelRatioF();
+  SB_Anfang->setIcon(Sinnbild(TSinnbild::Anfang, Farbe, Dichte));
+  SB_Zurueck->setIcon(Sinnbild(TSinnbild::Zurueck, Farbe, Dichte));
+  SB_Vor->setIcon(Sinnbild(TSinnbild::Vor, Farbe, Dichte));
+  SB_Ende->setIcon(Sinnbild(TSinnbild::Ende, Farbe, Dichte));
+  SB_Abspielen->setIcon(
+      Sinnbild(Spielend ? TSinnbild::Anhalten : TSinnbild::Abspielen, Farbe, Dichte));
+  const QString Spieltitel = Spielend ? tr("Anhalten") : tr("Abspielen");
+  SB_Abspielen->setText(Spieltitel);
+  SB_Abspielen->setAccessibleName(Spieltitel);
+  SB_Abspielen->setToolTip(tr("%1 (%2)").arg(Spieltitel, tr("Leertaste")));
+  SB_Abspielen->setChecked(Spielend);
+
+  SB_Anfang->setEnabled(Da && Index > 0);
+  SB_Zurueck->setEnabled(Da && Index > 0);
+  SB_Vor->setEnabled(Da && Index < Anzahl() - 1);
+  SB_Ende->setEnabled(Da && Index < Anzahl() - 1);
+  SB_Abspielen->setEnabled(Da);
+  SL_Schritt->setEnabled(Da);
+  {
+    const QSignalBlocker Still(SL_Schritt);
+    SL_Schritt->setRange(0, std::max(0, Anzahl() - 1));
+    SL_Schritt->setValue(std::max(0, Index));
+  }
+  if (!Da) {
+    LB_Nummer->clear();
+    LB_Schritttext->setText(
+        tr("Keine Schritte. Nach einem Befehl aus den Menüs lassen sich "
+           "seine Schritte hier einzeln durchgehen."));
+    LB_Schritttext->setEnabled(false);
+    return;
+  }
+  LB_Schritttext->setEnabled(true);
+  LB_Nummer->setText(tr("Schritt %1 von %2").arg(Index + 1).arg(Anzahl()));
+  LB_Schritttext->setText(Texte.at(Index));
+}

@@ -1,0 +1,220 @@
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QtTest>
+#include <memory>
+
+#include "Analyse.h"
+#include "qt/Meldungstext.h"
+#include "qt/Schrittleiste.h"
+
+namespace {
+
+QtMessageHandler VorigeAusgabe = nullptr;
+
+void OhnePlattformhinweise(QtMsgType Art, const QMessageLogContext& Ort, const QString& Text) {
+  if (Text.contains(QLatin1String("propagateSizeHints"))) return;
+  VorigeAusgabe(Art, Ort, Text);
+}
+
+const QStringList FuenfTexte{"Eins", "Zwei", "Drei", "Vier", "Fünf"};
+
+}  // namespace
+
+class SchrittleisteTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TSchrittleiste> Leiste;
+
+  template <class T>
+  T* Teil(const char* Name) {
+    auto* W = Leiste->findChild<T*>(QLatin1String(Name));
+    if (W == nullptr) qFatal("kein Teil %s", Name);
+    return W;
+  }
+  QString Text() { return Teil<QLabel>("LB_Schritttext")->text(); }
+
+ private slots:
+  void initTestCase() { VorigeAusgabe = qInstallMessageHandler(OhnePlattformhinweise); }
+  void cleanupTestCase() { qInstallMessageHandler(VorigeAusgabe); }
+  void init() {
+    Leiste = std::make_unique<TSchrittleiste>();
+    Leiste->show();
+  }
+  void cleanup() { Leiste.reset(); }
+
+  void ohneSchritteGesperrt() {
+    QSignalSpy Gewaehlt(Leiste.get(), &TSchrittleiste::SchrittGewaehlt);
+    QCOMPARE(Leiste->Aktuell(), -1);
+    for (const char* Name : {"SB_Anfang", "SB_Zurueck", "SB_Abspielen", "SB_Vor", "SB_Ende"})
+      QVERIFY2(!Teil<QToolButton>(Name)->isEnabled(), Name);
+    QVERIFY(!Teil<QSlider>("SL_Schritt")->isEnabled());
+    QVERIFY(Text().startsWith(QStringLiteral("Keine Schritte")));
+    QTest::keyClick(Leiste.get(), Qt::Key_Space);
+    QTest::keyClick(Leiste.get(), Qt::Key_Home);
+    QVERIFY(!Leiste->Spielt());
+    QCOMPARE(Gewaehlt.count(), 0);
+  }
+
+  // Nach Setze steht die Leiste am Ende (das Bild zeigt zuerst das Ergebnis), ohne Signal.
+  void setzeWaehltDenLetzten() {
+    QSignalSpy Gewaehlt(Leiste.get(), &TSchrittleiste::SchrittGewaehlt);
+    Leiste->Setze(FuenfTexte);
+    QCOMPARE(Leiste->Anzahl(), 5);
+    QCOMPARE(Leiste->Aktuell(), 4);
+    QCOMPARE(Text(), QStringLiteral("Fünf"));
+    QCOMPARE(Teil<QLabel>("LB_Nummer")->text(), QStringLiteral("Schritt 5 von 5"));
+    QCOMPARE(Teil<QSlider>("SL_Schritt")->maximum(), 4);
+    QCOMPARE(Teil<QSlider>("SL_Schritt")->value(), 4);
+    QVERIFY(!Teil<QToolButton>("SB_Vor")->isEnabled());
+    QVERIFY(Teil<QToolButton>("SB_Zurueck")->isEnabled());
+    QCOMPARE(Gewaehlt.count(), 0);
+    // Ein Knotenname wie <b> bleibt Text.
+    Leiste->Setze(QStringList{"Von <b> über <b>& nach &"});
+    QCOMPARE(Teil<QLabel>("LB_Schritttext")->textFormat(), Qt::PlainText);
+    Leiste->Leeren();
+    QCOMPARE(Leiste->Aktuell(), -1);
+  }
+
+  // Jede Bedienung führt zum erwarteten Schritt; ein Signal nur, wenn er wechselt.
+  void bedienen_data() {
+    QTest::addColumn<QStringList>("Folge");
+    QTest::addColumn<QList<int>>("Signale");
+    QTest::newRow("Pos1, rechts, rechts")
+        << QStringList{"Pos1", "Rechts", "Rechts"} << QList<int>{0, 1, 2};
+    QTest::newRow("links am Ende") << QStringList{"Links", "Links"} << QList<int>{3, 2};
+    QTest::newRow("rechts am Ende bleibt") << QStringList{"Rechts", "Ende"} << QList<int>{};
+    QTest::newRow("links am Anfang bleibt")
+        << QStringList{"Pos1", "Links", "Knopf SB_Zurueck"} << QList<int>{0};
+    QTest::newRow("Knöpfe") << QStringList{"Knopf SB_Anfang", "Knopf SB_Vor", "Knopf SB_Ende"}
+                            << QList<int>{0, 1, 4};
+    QTest::newRow("Regler") << QStringList{"Regler 2", "Regler 2", "Regler 0"} << QList<int>{2, 0};
+    // Mit Strg gehören die Pfeile anderen, etwa dem Menü.
+    QTest::newRow("Strg+Pfeil nicht") << QStringList{"Strg+Links"} << QList<int>{};
+  }
+  void bedienen() {
+    QFETCH(QStringList, Folge);
+    QFETCH(QList<int>, Signale);
+    Leiste->Setze(FuenfTexte);
+    QSignalSpy Gewaehlt(Leiste.get(), &TSchrittleiste::SchrittGewaehlt);
+    for (const QString& Schritt : Folge) {
+      if (Schritt.startsWith(QLatin1String("Knopf "))) {
+        Teil<QToolButton>(Schritt.mid(6).toLatin1().constData())->click();
+      } else if (Schritt.startsWith(QLatin1String("Regler "))) {
+        Teil<QSlider>("SL_Schritt")->setValue(Schritt.mid(7).toInt());
+      } else if (Schritt == QLatin1String("Strg+Links")) {
+        QTest::keyClick(Leiste.get(), Qt::Key_Left, Qt::ControlModifier);
+      } else {
+        const Qt::Key Taste = Schritt == QLatin1String("Pos1")    ? Qt::Key_Home
+                              : Schritt == QLatin1String("Ende")  ? Qt::Key_End
+                              : Schritt == QLatin1String("Links") ? Qt::Key_Left
+                                                                  : Qt::Key_Right;
+        QTest::keyClick(Leiste.get(), Taste);
+      }
+    }
+    QList<int> Gesendet;
+    for (const QList<QVariant>& Signal : Gewaehlt)
+      Gesendet << Signal.at(0).toInt();
+    QCOMPARE(Gesendet, Signale);
+    const int Erwartet = Signale.isEmpty() ? 4 : Signale.last();
+    QCOMPARE(Leiste->Aktuell(), Erwartet);
+    QCOMPARE(Text(), FuenfTexte.at(Erwartet));
+    QCOMPARE(Teil<QSlider>("SL_Schritt")->value(), Erwartet);
+  }
+
+  // Abspielen beginnt am Ende wieder vorn, geht Schritt für Schritt und hält am letzten an.
+  void abspielen() {
+    Leiste->Setze(FuenfTexte);
+    Leiste->SetzeTempo(TSchrittleiste::Tempostufen() - 1);
+    QSignalSpy Gewaehlt(Leiste.get(), &TSchrittleiste::SchrittGewaehlt);
+    QTest::keyClick(Leiste.get(), Qt::Key_Space);
+    QVERIFY(Leiste->Spielt());
+    QVERIFY(Teil<QToolButton>("SB_Abspielen")->isChecked());
+    QCOMPARE(Teil<QToolButton>("SB_Abspielen")->accessibleName(), QStringLiteral("Anhalten"));
+    QTRY_VERIFY_WITH_TIMEOUT(!Leiste->Spielt(), 5000);
+    QList<int> Gesendet;
+    for (const QList<QVariant>& Signal : Gewaehlt)
+      Gesendet << Signal.at(0).toInt();
+    QCOMPARE(Gesendet, (QList<int>{0, 1, 2, 3, 4}));
+    QVERIFY(!Teil<QToolButton>("SB_Abspielen")->isChecked());
+
+    // Anhalten mitten drin, und neue Schritte halten ein Abspielen an.
+    Leiste->SetzeTempo(0);
+    Leiste->ZumAnfang();
+    Teil<QToolButton>("SB_Abspielen")->click();
+    QVERIFY(Leiste->Spielt());
+    QTest::keyClick(Leiste.get(), Qt::Key_Space);
+    QVERIFY(!Leiste->Spielt());
+    QCOMPARE(Leiste->Aktuell(), 0);
+    Leiste->Abspielen();
+    Leiste->Setze(QStringList{"A", "B"});
+    QVERIFY(!Leiste->Spielt());
+    QCOMPARE(Leiste->Aktuell(), 1);
+  }
+
+  void tempo() {
+    auto* Regler = Teil<QSlider>("SL_Tempo");
+    QCOMPARE(Regler->maximum(), TSchrittleiste::Tempostufen() - 1);
+    int Vorher = Leiste->Intervall();
+    for (int Stufe = Regler->value() + 1; Stufe <= Regler->maximum(); ++Stufe) {
+      Regler->setValue(Stufe);
+      QCOMPARE(Leiste->Tempo(), Stufe);
+      QVERIFY(Leiste->Intervall() < Vorher);  // schneller heißt kürzerer Abstand
+      Vorher = Leiste->Intervall();
+    }
+    Leiste->SetzeTempo(99);
+    QCOMPARE(Leiste->Tempo(), Regler->maximum());
+    QVERIFY(Teil<QLabel>("LB_Tempo")->text().startsWith(QStringLiteral("Tempo: ")));
+  }
+
+  // Hat das Bild den Fokus, bedienen seine Tasten die Leiste; andere Tasten bleiben ihm.
+  void tastenDerFlaeche() {
+    QWidget Fenster;
+    auto* Flaeche = new QLineEdit(&Fenster);
+    Fenster.show();
+    Flaeche->setFocus();
+    Leiste->Setze(FuenfTexte);
+    Leiste->BeobachteTasten(Flaeche);
+    QTest::keyClick(Flaeche, Qt::Key_Home);
+    QCOMPARE(Leiste->Aktuell(), 0);
+    QTest::keyClick(Flaeche, Qt::Key_Right);
+    QCOMPARE(Leiste->Aktuell(), 1);
+    QTest::keyClick(Flaeche, Qt::Key_End);
+    QCOMPARE(Leiste->Aktuell(), 4);
+    QTest::keyClicks(Flaeche, QStringLiteral("ab"));
+    QCOMPARE(Flaeche->text(), QStringLiteral("ab"));
+    // Ohne Schritte gehören auch die Pfeile wieder der Fläche.
+    Leiste->Leeren();
+    QTest::keyClick(Flaeche, Qt::Key_Space);
+    QCOMPARE(Flaeche->text(), QStringLiteral("ab "));
+  }
+
+  // Die Schritte des Kerns: Texte über Meldungstext, der letzte ist die Begründung.
+  void schritteDesKerns() {
+    TGraph G;
+    G.AnzKnoten = 2;
+    G.Knoten[1] = 'A';
+    G.Knoten[2] = 'B';
+    G.AnzKanten = 1;
+    G.Kanten[1] = TKante{'A', 'B'};
+    const TAnalyseergebnis E = AnalysiereSchrittweise(G, TAnalyseart::Eulerweg);
+    Leiste->Setze(E.Schritte);
+    QCOMPARE(Leiste->Anzahl(), static_cast<int>(E.Schritte.size()));
+    QCOMPARE(Text(), Meldungstext(E.Begruendung));
+    Leiste->ZumAnfang();
+    QCOMPARE(Text(), Meldungstext(E.Schritte.front().Text));
+  }
+
+  void namenFuerBedienhilfen() {
+    for (QWidget* W : Leiste->findChildren<QWidget*>()) {
+      QVERIFY2(!W->objectName().isEmpty(), W->metaObject()->className());
+      QVERIFY2(!W->accessibleName().isEmpty() || qobject_cast<QLabel*>(W) != nullptr,
+               qPrintable(W->objectName()));
+    }
+    QVERIFY(!Leiste->accessibleName().isEmpty());
+  }
+};
+
+QTEST_MAIN(SchrittleisteTest)
+#include "SchrittleisteTest.moc"

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "Analyse.h"
+#include "Begruendung.h"
+#include "Beispiele.h"
+#include "Graphtext.h"
+
+namespace {
+
+// Der Ordner beispiele/ im Quellbaum, von dieser Datei aus gesehen.
+std::filesystem::path Ordner() {
+  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "beispiele";
+}
+
+std::string Inhalt(const std::filesystem::path& Datei) {
+  std::ifstream Ein(Datei, std::ios::binary);
+  std::ostringstream Text;
+  Text << Ein.rdbuf();
+  return Text.str();
+}
+
+// Die Dateien in beispiele/ sind genau das, was das Programm selbst schreibt. Neu schreiben:
+// GRAPHEN_BEISPIELE_SCHREIBEN=1 build/tests/kern_tests --gtest_filter='Beispiele.*'
+TEST(Beispiele, DateienWieVomProgrammGeschrieben) {
+  const bool Schreiben = std::getenv("GRAPHEN_BEISPIELE_SCHREIBEN") != nullptr;
+  for (const TBeispiel& B : Beispiele()) {
+    SCOPED_TRACE(B.Datei);
+    const TGraph G = Beispielgraph(B);
+    if (Schreiben) G.Speichern(Ordner() / B.Datei);
+    EXPECT_EQ(Inhalt(Ordner() / B.Datei), Graphtext(G));
+    TGraph Gelesen;
+    Gelesen.Laden(Ordner() / B.Datei);
+    EXPECT_EQ(Graphtext(Gelesen), Graphtext(G));
+  }
+  std::set<std::string> Dateien;
+  for (const auto& Eintrag : std::filesystem::directory_iterator(Ordner()))
+    Dateien.insert(Eintrag.path().filename().string());
+  EXPECT_EQ(Dateien.size(), Beispiele().size());  // keine übrig gebliebene Datei
+}
+
+TEST(Beispiele, ZugriffstastenUndNamenEindeutig) {
+  std::set<char> Tasten;
+  std::set<std::string> Dateien;
+  for (const TBeispiel& B : Beispiele()) {
+    const std::string Titel = B.Titel.Vorlage;
+    const std::size_t Stelle = Titel.find('&');
+    ASSERT_NE(Stelle, std::string::npos) << Titel;
+    ASSERT_LT(Stelle + 1, Titel.size());
+    EXPECT_TRUE(Tasten.insert(static_cast<char>(std::tolower(Titel[Stelle + 1]))).second) << Titel;
+    EXPECT_TRUE(Dateien.insert(B.Datei).second);
+    EXPECT_FALSE(B.Lehrpunkt.Leer());
+  }
+  EXPECT_EQ(Beispiele().size(), 8u);
+}
+
+struct TLehrpunkt {
+  const char* Datei;
+  bool Eulerkreis;
+  bool Eulerweg;
+  THamiltongrund Hamilton;
+};
+
+void PrintTo(const TLehrpunkt& F, std::ostream* Aus) {
+  *Aus << F.Datei;
+}
+
+class Lehrpunkte : public testing::TestWithParam<TLehrpunkt> {};
+
+// Jedes Beispiel zeigt, wofür es im Menü steht.
+TEST_P(Lehrpunkte, StimmenMitDenAnalysen) {
+  const TLehrpunkt& F = GetParam();
+  const auto B = std::ranges::find_if(
+      Beispiele(), [&F](const TBeispiel& E) { return std::string(E.Datei) == F.Datei; });
+  ASSERT_NE(B, Beispiele().end());
+  const TGraph G = Beispielgraph(*B);
+  EXPECT_EQ(*Analysiere(G, TAnalyseart::Eulerkreis).Antwort, F.Eulerkreis);
+  EXPECT_EQ(*Analysiere(G, TAnalyseart::Eulerweg).Antwort, F.Eulerweg);
+  const bool Kreis = *Analysiere(G, TAnalyseart::Hamilton).Antwort;
+  EXPECT_EQ(Hamiltonlage(G, Kreis).Grund, F.Hamilton);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Lehrpunkte,
+    testing::Values(
+        TLehrpunkt{"haus-vom-nikolaus.txt", false, true, THamiltongrund::Gefunden},
+        TLehrpunkt{"koenigsberger-bruecken.txt", false, false, THamiltongrund::Gefunden},
+        TLehrpunkt{"vollstaendig-k5.txt", true, true, THamiltongrund::Gefunden},
+        TLehrpunkt{"bipartit-k33.txt", false, false, THamiltongrund::Gefunden},
+        TLehrpunkt{"wuerfel.txt", false, false, THamiltongrund::Gefunden},
+        TLehrpunkt{"petersen.txt", false, false, THamiltongrund::VollstaendigeSuche},
+        TLehrpunkt{"baum.txt", false, false, THamiltongrund::WenigerAlsZweiNachbarn},
+        TLehrpunkt{"zwei-dreiecke.txt", false, false, THamiltongrund::NichtZusammenhaengend}),
+    [](const testing::TestParamInfo<TLehrpunkt>& I) {
+      std::string Name = I.param.Datei;
+      Name = Name.substr(0, Name.find('.'));
+      std::erase(Name, '-');
+      return Name;
+    });
+
+}  // namespace

@@ -1,0 +1,478 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "Analyse.h"
+#include "Begruendung.h"
+#include "Graphen.h"
+#include "Protokoll.h"
+#include "WildeGraphen.h"
+
+namespace {
+
+::testing::AssertionResult GleicherWeg(const TWeg& a, const TWeg& b) {
+  if (a.Liste.Anzahl != b.Liste.Anzahl) {
+    return ::testing::AssertionFailure()
+           << "Anzahl " << a.Liste.Anzahl << " statt " << b.Liste.Anzahl;
+  }
+  for (int j = 1; j <= a.Liste.Anzahl; ++j) {
+    if (!(a.Liste.Kanten[j] == b.Liste.Kanten[j]) || !(a.Kennung[j] == b.Kennung[j]))
+      return ::testing::AssertionFailure() << "Schritt " << j << " verschieden";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+bool GleichesBild(const TBildzustand& a, const TBildzustand& b) {
+  const auto Pfeil = [](const TPfeil& P) {
+    return std::tuple(P.Kante, P.Von, P.Nach, P.VonPlatz, P.NachPlatz, P.Nummer);
+  };
+  const auto Ende = [](const TEndeart& E) { return std::pair(E.Zeichen, E.Art); };
+  return a.Unterschrift == b.Unterschrift && a.Ergebnisname == b.Ergebnisname &&
+         std::ranges::equal(a.Pfeile, b.Pfeile, {}, Pfeil, Pfeil) && a.Kanten == b.Kanten &&
+         a.Knoten == b.Knoten && std::ranges::equal(a.Enden, b.Enden, {}, Ende, Ende) &&
+         a.Daten == b.Daten;
+}
+
+const std::vector<TAnalyseart> AlleArten{TAnalyseart::Existenz,    TAnalyseart::Eulerkreis,
+                                         TAnalyseart::Eulerweg,    TAnalyseart::Adjazenzmatrix,
+                                         TAnalyseart::Tiefensuche, TAnalyseart::Breitensuche,
+                                         TAnalyseart::Hamilton};
+
+bool JaNein(TAnalyseart Art) {
+  return Art == TAnalyseart::Existenz || Art == TAnalyseart::Eulerkreis ||
+         Art == TAnalyseart::Eulerweg || Art == TAnalyseart::Hamilton;
+}
+
+// Mit Aufzeichnung kommt genau heraus, was ohne herauskommt: Text, Antwort, Weg samt Kennung,
+// Matrix, Bild und Begründung; der letzte Schritt zeigt das Bild des Ergebnisses.
+void PruefeGleichesErgebnis(const TGraph& G) {
+  for (const TAnalyseart Art : AlleArten) {
+    SCOPED_TRACE(static_cast<int>(Art));
+    const TAnalyseergebnis Ohne = Analysiere(G, Art);
+    const TAnalyseergebnis Mit = AnalysiereSchrittweise(G, Art);
+    ASSERT_TRUE(Ohne.Schritte.empty());
+    ASSERT_FALSE(Mit.Schritte.empty());
+    ASSERT_EQ(Mit.Text, Ohne.Text);
+    ASSERT_EQ(Mit.Antwort, Ohne.Antwort);
+    ASSERT_EQ(Mit.Weg.has_value(), Ohne.Weg.has_value());
+    if (Ohne.Weg) {
+      ASSERT_TRUE(GleicherWeg(*Mit.Weg, *Ohne.Weg));
+    }
+    ASSERT_TRUE(Mit.Matrix == Ohne.Matrix);
+    ASSERT_TRUE(GleichesBild(Mit.Bild, Ohne.Bild));
+    ASSERT_EQ(Mit.Begruendung, Ohne.Begruendung);
+    ASSERT_EQ(JaNein(Art), !Ohne.Begruendung.Leer());
+    ASSERT_TRUE(GleichesBild(Mit.Schritte.back().Bild, Ohne.Bild));
+    if (JaNein(Art)) {
+      ASSERT_EQ(Mit.Schritte.back().Art, TSchrittart::Begruendung);
+      ASSERT_EQ(Mit.Schritte.back().Text, Ohne.Begruendung);
+    }
+    for (const TSchritt& S : Mit.Schritte) {
+      ASSERT_FALSE(S.Text.Leer());
+      // Jeder Schritt ist zeichenbar: Arten je Kantenzeile und je Platz, Pfeile auf Zeilen.
+      ASSERT_TRUE(S.Bild.Kanten.empty() || S.Bild.Kanten.size() == std::size_t(G.AnzKanten));
+      ASSERT_TRUE(S.Bild.Knoten.empty() || S.Bild.Knoten.size() == std::size_t(G.AnzKnoten));
+      for (const TPfeil& P : S.Bild.Pfeile)
+        ASSERT_TRUE(P.Kante >= 1 && P.Kante <= G.AnzKanten);
+      ASSERT_TRUE(S.Kante >= 0 && S.Kante <= G.AnzKanten);
+      ASSERT_TRUE(S.Von >= 0 && S.Von <= G.AnzKnoten && S.Nach >= 0 && S.Nach <= G.AnzKnoten);
+    }
+  }
+}
+
+TEST(Schritte, MitAufzeichnungDasselbeErgebnis) {
+  std::mt19937 Zufall(2024);
+  for (int Runde = 0; Runde < 400; ++Runde) {
+    SCOPED_TRACE(Runde);
+    const int n = Runde % 9;
+    const int m = Runde % 5 == 0 ? std::uniform_int_distribution<int>(0, MaxKanten)(Zufall)
+                                 : std::uniform_int_distribution<int>(0, 14)(Zufall);
+    PruefeGleichesErgebnis(WilderGraph(Zufall, n, m));
+  }
+  for (const TGrundfall& F : Grundfaelle()) {
+    SCOPED_TRACE(F.Name);
+    PruefeGleichesErgebnis(F.G);
+  }
+}
+
+// Zehn Knoten, dicht: die aufgezeichnete Suche ist die vollständige, die schnelle bricht ab.
+TEST(Schritte, HamiltonAufgezeichnetGleichSchnell) {
+  std::mt19937 Zufall(77);
+  for (int Runde = 0; Runde < 40; ++Runde) {
+    const TGraph G = Zufallsgraph(Zufall, 10, 18 + Runde % 24);
+    TProtokoll P;
+    ASSERT_TRUE(GleicherWeg(HamiltonWeg(G, P), HamiltonWeg(G))) << "Runde " << Runde;
+  }
+}
+
+// Liest die Folge der Kantenzeilen aus den Schritten nach: Gehen hängt an, Drehen schiebt den
+// ersten Eintrag ans Ende, die Hilfskante ist 0, der Schnitt nimmt sie heraus.
+std::vector<int> NachgespielterWeg(const std::vector<TSchritt>& Schritte) {
+  std::vector<int> Weg;
+  for (const TSchritt& S : Schritte) {
+    switch (S.Art) {
+      case TSchrittart::Schritt:
+        Weg.push_back(S.Kante);
+        break;
+      case TSchrittart::Hilfskante:
+        Weg.push_back(0);
+        break;
+      case TSchrittart::Drehung:
+        EXPECT_FALSE(Weg.empty());
+        if (Weg.empty()) break;
+        EXPECT_EQ(S.Kante, Weg.front());
+        std::rotate(Weg.begin(), Weg.begin() + 1, Weg.end());
+        break;
+      case TSchrittart::Schnitt: {
+        const auto Hilf = std::find(Weg.begin(), Weg.end(), 0);
+        std::vector<int> Neu(Hilf + 1, Weg.end());
+        Neu.insert(Neu.end(), Weg.begin(), Hilf);
+        Weg = Neu;
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return Weg;
+}
+
+std::vector<int> Kantenfolge(const TWeg& W) {
+  std::vector<int> Folge;
+  for (int j = 1; j <= W.Liste.Anzahl; ++j)
+    Folge.push_back(W.Kennung[j].Kante);
+  return Folge;
+}
+
+TEST(Schritte, EulerSchritteErgebenDenWeg) {
+  std::mt19937 Zufall(31);
+  int MitDrehung = 0;
+  for (int Runde = 0; Runde < 300; ++Runde) {
+    SCOPED_TRACE(Runde);
+    const bool Offen = Runde % 2 == 1;
+    const TGraph G = Eulerscher(Zufall, 2 + Runde % 8, 1 + Runde % 60, Offen);
+    const TAnalyseart Art = Offen ? TAnalyseart::Eulerweg : TAnalyseart::Eulerkreis;
+    const TAnalyseergebnis E = AnalysiereSchrittweise(G, Art);
+    ASSERT_TRUE(E.Weg.has_value());
+    ASSERT_EQ(NachgespielterWeg(E.Schritte), Kantenfolge(*E.Weg));
+    bool Sackgasse = false;
+    for (const TSchritt& S : E.Schritte) {
+      // Gedreht wird nur in einer Sackgasse, und jedes Bild zeigt die benutzten Kanten.
+      if (S.Art == TSchrittart::Drehung) {
+        ASSERT_TRUE(Sackgasse);
+      }
+      Sackgasse = S.Art == TSchrittart::Sackgasse || S.Art == TSchrittart::Drehung;
+      MitDrehung += S.Art == TSchrittart::Drehung ? 1 : 0;
+      if (S.Art == TSchrittart::Schritt) {
+        ASSERT_EQ(S.Bild.Kanten[std::size_t(S.Kante - 1)], TKantenart::Aktuell);
+      }
+    }
+  }
+  EXPECT_GT(MitDrehung, 50);
+}
+
+TEST(Schritte, TraversierungSchritteErgebenDenWald) {
+  std::mt19937 Zufall(5);
+  for (int Runde = 0; Runde < 300; ++Runde) {
+    SCOPED_TRACE(Runde);
+    const TGraph G = WilderGraph(Zufall, 1 + Runde % 10, Runde % 30);
+    const TMatrix M = G.Adjazenzmatrix();
+    for (const bool Tief : {true, false}) {
+      const TAnalyseergebnis E =
+          AnalysiereSchrittweise(G, Tief ? TAnalyseart::Tiefensuche : TAnalyseart::Breitensuche);
+      std::vector<bool> Besucht(std::size_t(G.AnzKnoten) + 1, false);
+      int Baumkante = 0;
+      int Fertig = 0;
+      int Wurzel = 0;
+      for (const TSchritt& S : E.Schritte) {
+        switch (S.Art) {
+          case TSchrittart::Start:
+            ASSERT_GT(S.Von, Wurzel);  // Wurzeln aufsteigend, jede unbesucht
+            ASSERT_FALSE(Besucht[std::size_t(S.Von)]);
+            Wurzel = S.Von;
+            Besucht[std::size_t(S.Von)] = true;
+            break;
+          case TSchrittart::Schritt:
+            ++Baumkante;
+            ASSERT_EQ(S.Von, E.Weg->Kennung[Baumkante].Von);
+            ASSERT_EQ(S.Nach, E.Weg->Kennung[Baumkante].Nach);
+            ASSERT_FALSE(Besucht[std::size_t(S.Nach)]);
+            Besucht[std::size_t(S.Nach)] = true;
+            break;
+          case TSchrittart::Uebersprungen:
+            // Angesehen wird nur eine Kante, die es gibt, zu einem schon besuchten Knoten.
+            ASSERT_GT(M[S.Von][S.Nach], 0);
+            ASSERT_TRUE(Besucht[std::size_t(S.Nach)]);
+            break;
+          case TSchrittart::Rueckkehr:
+          case TSchrittart::Entnahme:
+            ++Fertig;
+            break;
+          default:
+            break;
+        }
+      }
+      ASSERT_EQ(Baumkante, E.Weg->Liste.Anzahl);
+      ASSERT_EQ(Fertig, G.AnzKnoten);  // jeder Knoten verlässt Stapel bzw. Schlange einmal
+    }
+  }
+}
+
+TEST(Schritte, HamiltonSchritteSindDieVollstaendigeSuche) {
+  std::mt19937 Zufall(8);
+  for (int Runde = 0; Runde < 200; ++Runde) {
+    SCOPED_TRACE(Runde);
+    const TGraph G = WilderGraph(Zufall, 1 + Runde % 7, Runde % 25);
+    const TMatrix M = G.Adjazenzmatrix();
+    const TAnalyseergebnis E = AnalysiereSchrittweise(G, TAnalyseart::Hamilton);
+    const THamiltonzaehlung Z = ZaehleHamiltonsuche(G);
+    std::vector<int> Pfad{1};
+    std::int64_t Verlaengerungen = 0;
+    std::int64_t Kreise = 0;
+    std::vector<int> LetzterKreis;
+    for (const TSchritt& S : E.Schritte) {
+      if (S.Art == TSchrittart::Schritt) {
+        ++Verlaengerungen;
+        const auto Ab = std::find(Pfad.begin(), Pfad.end(), S.Von);
+        ASSERT_NE(Ab, Pfad.end());  // verlängert wird am Pfad, nach dem Zurückgehen
+        Pfad.erase(Ab + 1, Pfad.end());
+        ASSERT_EQ(std::count(Pfad.begin(), Pfad.end(), S.Nach), 0);
+        ASSERT_GT(M[S.Von][S.Nach], 0);
+        Pfad.push_back(S.Nach);
+      } else if (S.Art == TSchrittart::Kreis) {
+        ++Kreise;
+        ASSERT_EQ(Pfad.size(), std::size_t(G.AnzKnoten));
+        ASSERT_GT(M[Pfad.back()][1], 0);
+        LetzterKreis = Pfad;
+      }
+    }
+    if (G.AnzKnoten == 0) continue;
+    ASSERT_EQ(Verlaengerungen + 1, Z.Wege);
+    ASSERT_EQ(Kreise, Z.Kreise);
+    std::vector<int> Ergebnis;
+    for (int j = 1; j <= E.Weg->Liste.Anzahl; ++j)
+      Ergebnis.push_back(E.Weg->Kennung[j].Von);
+    ASSERT_EQ(Ergebnis, LetzterKreis);  // gezeigt wird der zuletzt gefundene
+  }
+}
+
+// Auf K10 sind es fast eine Million Wege: gespeichert werden höchstens Grenze Schritte, dann
+// eine Zusammenfassung mit den richtigen Zahlen; das Ergebnis bleibt dasselbe.
+TEST(Schritte, AufzeichnungBleibtBegrenzt) {
+  const TGraph K10 = Graph("ABCDEFGHIJ", [] {
+    std::vector<std::string> K;
+    for (char a = 'A'; a <= 'J'; ++a)
+      for (char b = static_cast<char>(a + 1); b <= 'J'; ++b)
+        K.push_back({a, b});
+    return K;
+  }());
+  const TAnalyseergebnis E = AnalysiereSchrittweise(K10, TAnalyseart::Hamilton);
+  EXPECT_EQ(Text(E.Weg->Liste, "-"), "AJ-JI-IH-HG-GF-FE-ED-DC-CB-BA-");
+  ASSERT_LE(E.Schritte.size(), TProtokoll::Standardgrenze + 3);
+  const auto Zusammenfassung =
+      std::ranges::find(E.Schritte, TSchrittart::Ausgelassen, &TSchritt::Art);
+  ASSERT_NE(Zusammenfassung, E.Schritte.end());
+  const std::string Text = DeutscherText(Zusammenfassung->Text);
+  EXPECT_NE(Text.find("insgesamt 986.410 Wege und 362.880 Kreise"), std::string::npos) << Text;
+  EXPECT_NE(DeutscherText(E.Schritte[E.Schritte.size() - 2].Text).find("986.410 Wege ab A"),
+            std::string::npos);
+
+  // Dieselbe Grenze gilt für jede Analyse; darüber steht ein allgemeiner Hinweis.
+  std::mt19937 Zufall(3);
+  const TGraph Gross = Eulerscher(Zufall, 10, MaxKanten, false);
+  const TAnalyseergebnis Voll = AnalysiereSchrittweise(Gross, TAnalyseart::Eulerkreis);
+  const TAnalyseergebnis Knapp = AnalysiereSchrittweise(Gross, TAnalyseart::Eulerkreis, 20);
+  EXPECT_TRUE(GleicherWeg(*Knapp.Weg, *Voll.Weg));
+  EXPECT_EQ(Knapp.Schritte.size(), 20u + 3u);  // Hinweis, Ende, Begründung
+  EXPECT_EQ(Knapp.Schritte[20].Art, TSchrittart::Ausgelassen);
+}
+
+struct TSchrittfall {
+  const char* Name;
+  TAnalyseart Art;
+  std::string Knoten;
+  std::vector<std::string> Kanten;
+  std::vector<std::string> Texte;  // die Sätze der Schritte in ihrer Folge
+};
+
+void PrintTo(const TSchrittfall& F, std::ostream* Aus) {
+  *Aus << F.Name;
+}
+
+class Schrittfolgen : public testing::TestWithParam<TSchrittfall> {};
+
+TEST_P(Schrittfolgen, WieDerAlgorithmusVorgeht) {
+  const TSchrittfall& F = GetParam();
+  std::vector<std::string> Texte;
+  for (const TSchritt& S : AnalysiereSchrittweise(Graph(F.Knoten, F.Kanten), F.Art).Schritte)
+    Texte.push_back(DeutscherText(S.Text));
+  EXPECT_EQ(Texte, F.Texte);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Schrittfolgen,
+    testing::Values(
+        // Der Weg AC, CB, BA schließt sich bei A; zweimal drehen, dann geht es bei B weiter.
+        TSchrittfall{"EulerkreisMitDrehungen",
+                     TAnalyseart::Eulerkreis,
+                     "ABCDE",
+                     {"BD", "DE", "EB", "AB", "BC", "CA"},
+                     {("Zuerst die Prüfung: Alle Knoten haben geraden Grad, und alle Kanten hängen "
+                       "zusammen, also gibt es einen Eulerkreis."),
+                      ("Der Weg beginnt beim ersten Knoten, A. Von den freien Kanten am aktuellen "
+                       "Knoten nimmt er jeweils die letzte der Liste."),
+                      "Von A über AC nach C.", "Von C über CB nach B.", "Von B über BA nach A.",
+                      "Sackgasse: An A ist keine Kante mehr frei.",
+                      "Drehen: Der erste Schritt AC rückt ans Ende, der Weg steht jetzt in C.",
+                      "Auch an C ist keine Kante frei.",
+                      "Drehen: Der erste Schritt CB rückt ans Ende, der Weg steht jetzt in B.",
+                      "Von B über BE nach E.", "Von E über ED nach D.", "Von D über DB nach B.",
+                      "Alle Kanten sind benutzt: Der Eulerkreis ist fertig.",
+                      "Alle Knoten haben geraden Grad, und alle Kanten hängen zusammen."}},
+        TSchrittfall{"EulerwegMitHilfskante",
+                     TAnalyseart::Eulerweg,
+                     "ABC",
+                     {"AB", "BC"},
+                     {("Zuerst die Prüfung: Genau A und C haben ungeraden Grad, und alle Kanten "
+                       "hängen zusammen, also gibt es einen Eulerweg von A nach C."),
+                      ("Gedacht kommt eine Hilfskante von C nach A dazu und steht als erster "
+                       "Schritt im Weg: So haben alle Knoten geraden Grad, und es geht weiter wie "
+                       "beim Eulerkreis. Der Weg steht in A; von den freien Kanten nimmt er "
+                       "jeweils die letzte der Liste."),
+                      "Von A über AB nach B.", "Von B über BC nach C.",
+                      ("Alle Kanten sind benutzt. Die Hilfskante [CA] fällt weg: Der Eulerweg "
+                       "beginnt hinter ihr in A und endet vor ihr in C."),
+                      ("Genau A und C haben ungeraden Grad, und alle Kanten hängen zusammen: Der "
+                       "Eulerweg beginnt in A und endet in C.")}},
+        TSchrittfall{
+            "ExistenzMitSchlingeUndLosemEnde",
+            TAnalyseart::Existenz,
+            "AB",
+            {"AA", "AB", "BX"},
+            {"A hat Grad 3: ungerade. Jede Schlinge zählt zweimal.", "B hat Grad 2: gerade.",
+             "Das lose Kantenende X (kein Knoten der Liste) hat Grad 1: ungerade.",
+             "Alle Kanten hängen zusammen: {A, B, X}.",
+             ("Ungeraden Grad haben: A (3), X (1); darunter lose Kantenenden, die keine "
+              "Knoten der Liste sind: X. Ein Eulerkreis braucht an jedem Knoten geraden "
+              "Grad. Weil genau zwei ungerade sind und alle Kanten zusammenhängen, gibt "
+              "es aber einen Eulerweg von A nach X (Finde Eulerweg).")}},
+        TSchrittfall{"TiefensucheMitStapel",
+                     TAnalyseart::Tiefensuche,
+                     "ABC",
+                     {"AB", "CA"},
+                     {("Neuer Baum ab A, dem ersten unbesuchten Knoten: A ist besucht und kommt "
+                       "auf den Stapel."),
+                      ("Von A über AB nach B: Baumkante. B ist jetzt besucht und liegt oben auf "
+                       "dem Stapel."),
+                      "Von B aus führt BA zu A, schon besucht: übergangen.",
+                      ("B hat keinen unbesuchten Nachbarn mehr und wird vom Stapel genommen: "
+                       "zurück zu A."),
+                      ("Von A über AC nach C: Baumkante. C ist jetzt besucht und liegt oben auf "
+                       "dem Stapel."),
+                      "Von C aus führt CA zu A, schon besucht: übergangen.",
+                      ("C hat keinen unbesuchten Nachbarn mehr und wird vom Stapel genommen: "
+                       "zurück zu A."),
+                      ("A hat keinen unbesuchten Nachbarn mehr und wird vom Stapel genommen; der "
+                       "Stapel ist leer, der Baum ab A ist fertig."),
+                      "Alle Knoten sind besucht. Baumkanten in ihrer Folge: AB, AC."}},
+        TSchrittfall{"BreitensucheMitSchlange",
+                     TAnalyseart::Breitensuche,
+                     "ABC",
+                     {"BC", "AB"},
+                     {("Neuer Baum ab A, dem ersten unbesuchten Knoten: A ist besucht und kommt "
+                       "in die Schlange."),
+                      ("A kommt vorn aus der Schlange; seine Nachbarn werden der Reihe nach "
+                       "angesehen."),
+                      ("Von A über AB nach B: Baumkante. B ist jetzt besucht und kommt hinten in "
+                       "die Schlange."),
+                      ("B kommt vorn aus der Schlange; seine Nachbarn werden der Reihe nach "
+                       "angesehen."),
+                      "Von B aus führt BA zu A, schon besucht: übergangen.",
+                      ("Von B über BC nach C: Baumkante. C ist jetzt besucht und kommt hinten in "
+                       "die Schlange."),
+                      ("C kommt vorn aus der Schlange; seine Nachbarn werden der Reihe nach "
+                       "angesehen."),
+                      "Von C aus führt CB zu B, schon besucht: übergangen.",
+                      "Alle Knoten sind besucht. Baumkanten in ihrer Folge: AB, BC."}},
+        TSchrittfall{"HamiltonDreieck",
+                     TAnalyseart::Hamilton,
+                     "ABC",
+                     {"AB", "BC", "CA"},
+                     {("Die Suche beginnt bei A, dem ersten Knoten. Sie nimmt die Nachbarn in "
+                       "aufsteigender Folge und sucht nach jedem Kreis weiter; jeder neue Kreis "
+                       "ersetzt den vorigen."),
+                      "Von A über AB nach B.", "Von B über BC nach C.",
+                      "Kreis gefunden: A → B → C → A. Die Suche merkt ihn sich und geht weiter.",
+                      "Zurück bis A, dann über AC nach C.", "Von C über CB nach B.",
+                      ("Noch ein Kreis, der 2.: A → C → B → A. Er ersetzt den vorigen, die Suche "
+                       "geht weiter."),
+                      ("Die Suche ist fertig: 5 Wege ab A geprüft, 2 Kreise gefunden. Gezeigt wird "
+                       "der zuletzt gefundene, A → C → B → A, denn jeder neue Kreis hat den "
+                       "vorigen ersetzt."),
+                      ("A → C → B → A besucht jeden Knoten genau einmal und kehrt über die Kante "
+                       "BA zu A zurück. Die Suche nimmt die Nachbarn in aufsteigender Folge; "
+                       "gezeigt wird der Kreis, den sie als letzten findet.")}},
+        // Schlinge, Mehrfachkante und loses Ende sagen je, was sie mit der Matrix tun.
+        TSchrittfall{"MatrixSchlingeMehrfachLosesEnde",
+                     TAnalyseart::Adjazenzmatrix,
+                     "AB",
+                     {"AA", "AB", "BA", "AX"},
+                     {("Alle Einträge beginnen mit 0. Jede Kantenzeile setzt die Einträge ihrer "
+                       "beiden Knoten auf 1, in beiden Richtungen."),
+                      "Schlinge AA setzt [A, A] auf der Diagonale auf 1.",
+                      "Kante AB setzt [A, B], [B, A] auf 1.",
+                      ("Kante BA ist eine Mehrfachkante und ändert nichts: Bei [A, B], [B, A] "
+                       "steht schon 1; die Matrix zählt keine Kanten."),
+                      ("Kante AX trägt nichts ein: Nicht jedes Ende ist ein Knoten der Liste "
+                       "(fehlend: X)."),
+                      ("Alle Kantenzeilen sind eingetragen; jeder andere Eintrag bleibt 0. Das "
+                       "Gitter zeigt die Zeilen und Spalten der Knoten der Liste.")}},
+        // Das Leerzeichen der Kante passt zu den freien Plätzen 3 .. 10.
+        TSchrittfall{"MatrixLeerzeichenFreiePlaetze",
+                     TAnalyseart::Adjazenzmatrix,
+                     "AB",
+                     {"A "},
+                     {("Alle Einträge beginnen mit 0. Jede Kantenzeile setzt die Einträge ihrer "
+                       "beiden Knoten auf 1, in beiden Richtungen."),
+                      ("Kante A␣ trägt ins Gitter nichts ein: Nicht jedes Ende ist ein Knoten der "
+                       "Liste (fehlend: ␣). Ihr Leerzeichen passt aber zu freien Plätzen: 16 "
+                       "Einträge, die das Gitter nicht zeigt, werden 1."),
+                      ("Alle Kantenzeilen sind eingetragen; jeder andere Eintrag bleibt 0. Das "
+                       "Gitter zeigt die Zeilen und Spalten der Knoten der Liste.")}}),
+    [](const testing::TestParamInfo<TSchrittfall>& I) { return std::string(I.param.Name); });
+
+// Die Tafel neben dem Bild hält, was der Algorithmus hält.
+TEST(Schritte, TafelZeigtStapelSchlangeUndTeilkreis) {
+  const TGraph G = Beispielgraph();
+  const auto Tafel = [](const TSchritt& S) {
+    std::vector<std::string> Zeilen;
+    for (const TMeldung& M : S.Bild.Daten)
+      Zeilen.push_back(DeutscherText(M));
+    return Zeilen;
+  };
+  const auto Tief = AnalysiereSchrittweise(G, TAnalyseart::Tiefensuche).Schritte;
+  // Nach der fünften Baumkante: der Stapel ist der Pfad A, B, C, E, F, D.
+  const auto Fuenfte = std::ranges::find_if(
+      Tief, [](const TSchritt& S) { return S.Art == TSchrittart::Schritt && S.Nach == 4; });
+  ASSERT_NE(Fuenfte, Tief.end());
+  EXPECT_EQ(Tafel(*Fuenfte), (std::vector<std::string>{"Stapel (unten … oben): A, B, C, E, F, D",
+                                                       "Besucht: A, B, C, D, E, F",
+                                                       "Baumkanten: AB, BC, CE, EF, FD"}));
+  const auto Breit = AnalysiereSchrittweise(G, TAnalyseart::Breitensuche).Schritte;
+  EXPECT_EQ(Tafel(Breit[5]),
+            (std::vector<std::string>{"Schlange (vorn … hinten): B, C, D, E",
+                                      "Besucht: A, B, C, D, E", "Baumkanten: AB, AC, AD, AE"}));
+  const auto Kreis = AnalysiereSchrittweise(Graph("ABCDE", {"BD", "DE", "EB", "AB", "BC", "CA"}),
+                                            TAnalyseart::Eulerkreis)
+                         .Schritte;
+  // Nach der zweiten Drehung: der Teilkreis steht in B, drei Kanten sind frei.
+  EXPECT_EQ(Tafel(Kreis[8]), (std::vector<std::string>{"Weg: BA-AC-CB-", "Freie Kanten: BD, DE, EB",
+                                                       "Aktueller Knoten: B"}));
+  EXPECT_EQ(Kreis[8].Bild.Pfeile.size(), 3u);
+  EXPECT_EQ(Kreis[8].Bild.Pfeile[0].Kante, 4);  // BA ist Kantenzeile 4 und jetzt Schritt 1
+  EXPECT_EQ(Kreis[8].Bild.Knoten[1], TKnotenart::Aktuell);
+}
+
+}  // namespace

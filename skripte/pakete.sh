@@ -20,5 +20,5 @@ installiere_fehlende() {
 }
 
 GRUNDPAKETE=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
-  libgtest-dev libbenchmark-dev xvfb xauth texlive-pictures texlive-latex-extra
+  libgtest-dev libbenchmark-dev xvfb xauth texlive-pictures texlive-latex-extra fonts-freefont-ttf
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n desktop-file-utils appstream file)

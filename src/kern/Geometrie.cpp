@@ -307,22 +307,12 @@ std::vector<std::size_t> TGeometrie::LinienDerKante(int Kante) const {
   return Ergebnis;
 }
 
-bool IstKuerzel(char Zeichen) {
-  const auto c = static_cast<unsigned char>(Zeichen);
-  return c < 0x20 || c == 0x7F || c == 0xA0 || c == 0xAD;
-}
-
 std::string Bildzeichen(char Zeichen) {
-  static constexpr const char* Kuerzel[] = {"NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL",
-                                            "BS",  "HT",  "LF",  "VT",  "FF",  "CR",  "SO",  "SI",
-                                            "DLE", "DC1", "DC2", "DC3", "DC4", "NAK", "SYN", "ETB",
-                                            "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
   const auto c = static_cast<unsigned char>(Zeichen);
-  if (c < 0x20) return Kuerzel[c];
-  if (c == 0x7F) return "DEL";
+  // Sonst unsichtbar: das Leerzeichen als ␣, geschützte Leerzeichen und weiche Trennung benannt.
+  if (c == ' ') return "\u2423";
   if (c == 0xA0) return "NBSP";
   if (c == 0xAD) return "SHY";
-  if (c == ' ') return "\u2423";
   return Anzeigezeichen(Zeichen);
 }
 

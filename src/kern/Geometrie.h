@@ -109,12 +109,10 @@ struct TGeometrie {
   [[nodiscard]] std::vector<std::size_t> LinienDerKante(int Kante) const;
 };
 
-// Die Beschriftung eines Knotens oder losen Endes (UTF-8). Wie Anzeigezeichen, aber ohne
-// Sinnbilder, die kaum eine Schrift hat: Steuerzeichen als Kürzel (NUL, HT, LF, DEL, ...),
-// geschütztes Leerzeichen und weiches Trennzeichen als NBSP und SHY, das Leerzeichen als ␣.
+// Die Beschriftung eines Knotens oder losen Endes (UTF-8): wie Anzeigezeichen, Steuerzeichen
+// also als ihr Sinnbild ("␉"); dazu das Leerzeichen als ␣, geschütztes Leerzeichen und weiches
+// Trennzeichen als NBSP und SHY, damit auch sie nie unsichtbar sind.
 std::string Bildzeichen(char Zeichen);
-// Ist die Beschriftung ein Kürzel aus mehreren Buchstaben (dann kleiner gesetzt)?
-bool IstKuerzel(char Zeichen);
 
 // Grad je Zeichen, wie der Eulerkreis zählt: jedes Kantenende zählt, eine Schlinge zweimal.
 std::array<int, 256> Grade(const TGraph& G);

@@ -27,6 +27,17 @@ std::string Winkelzahl(double Wert) {
   return Fehler == std::errc() ? std::string(Puffer, Ende) : std::string("0");
 }
 
+// Steuerzeichen, geschütztes Leerzeichen und weiche Trennung als ihr übliches Kürzel.
+std::string Steuerkuerzel(char32_t c) {
+  static constexpr const char* Kuerzel[] = {"NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL",
+                                            "BS",  "HT",  "LF",  "VT",  "FF",  "CR",  "SO",  "SI",
+                                            "DLE", "DC1", "DC2", "DC3", "DC4", "NAK", "SYN", "ETB",
+                                            "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
+  if (c < 0x20) return Kuerzel[c];
+  if (c == 0x7F) return "DEL";
+  return c == 0xA0 ? "NBSP" : "SHY";
+}
+
 std::string Hex(unsigned Code, int Stellen) {
   char Puffer[16];
   std::snprintf(Puffer, sizeof Puffer, "%0*X", Stellen, Code);
@@ -63,9 +74,9 @@ std::string TexCodepunkt(char32_t c, bool LeerzeichenSichtbar) {
     default:
       break;
   }
-  // Steuerzeichen und Unsichtbares als Kürzel, wie das Bild sie zeigt.
+  // Steuerzeichen und Unsichtbares als Kürzel: die Sinnbilder des Bildes kennt pdflatex nicht.
   if (c < 0x20 || c == 0x7F || c == 0xA0 || c == 0xAD) {
-    return "{\\scriptsize " + Bildzeichen(static_cast<char>(c)) + "}";
+    return "{\\scriptsize " + Steuerkuerzel(c) + "}";
   }
   if (c >= 0x80 && c <= 0x9F) return Utf8(0x2039) + Hex(static_cast<unsigned>(c), 2) + Utf8(0x203A);
   // Die Sinnbilder aus Anzeigetext werden wieder zu ihren Zeichen.

@@ -506,7 +506,12 @@ void ZeichneSzene(QPainter& P, const TSzene& S, const TBildinhalt& I, const TFar
     P.setBrush(Flaeche);
     P.drawEllipse(Q(K.Mitte), r, r);
     const QString Name = Beschriftung(K.Zeichen);
-    ZeichneText(P, Q(K.Mitte), Name, Passend(Schrift(1.0 * r, QFont::Bold), Name, 1.6 * r),
+    // Die Sinnbilder der Steuerzeichen gibt es nur in gewöhnlichen Schnitten, nicht fett, und
+    // sie sind in ihrer Schrift klein gezeichnet.
+    const bool Sinnbild =
+        !Name.isEmpty() && Name.front().unicode() >= 0x2400 && Name.front().unicode() <= 0x2426;
+    ZeichneText(P, Q(K.Mitte), Name,
+                Passend(Sinnbild ? Schrift(1.8 * r) : Schrift(1.0 * r, QFont::Bold), Name, 1.6 * r),
                 Schriftfarbe);
   }
 

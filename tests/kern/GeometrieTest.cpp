@@ -474,3 +474,27 @@ TEST(SchoenerAnordnen, ZufallsgraphenMitDoppeltenNamenBleibenEndlich) {
 }
 
 }  // namespace
+
+namespace {
+
+struct TBeschriftungsfall {
+  char Zeichen;
+  const char* Beschriftung;
+};
+
+class Beschriftung : public testing::TestWithParam<TBeschriftungsfall> {};
+
+// Kein Knoten bleibt ohne sichtbaren Namen: Steuerzeichen als ihr Sinnbild, Leerzeichen als ␣.
+TEST_P(Beschriftung, NieUnsichtbar) {
+  EXPECT_EQ(Bildzeichen(GetParam().Zeichen), GetParam().Beschriftung);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Beschriftung,
+    testing::Values(TBeschriftungsfall{'A', "A"}, TBeschriftungsfall{'\t', "␉"},
+                    TBeschriftungsfall{'\0', "␀"}, TBeschriftungsfall{' ', "␣"},
+                    TBeschriftungsfall{'\x7f', "␡"}, TBeschriftungsfall{'\xa0', "NBSP"},
+                    TBeschriftungsfall{'\xad', "SHY"}, TBeschriftungsfall{'\x85', "‹85›"},
+                    TBeschriftungsfall{'\xc4', "Ä"}));
+
+}  // namespace

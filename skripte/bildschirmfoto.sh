@@ -28,7 +28,7 @@ sleep 0.5
 # Eine eigene, leere Einstellungsdatei: das Foto zeigt immer den ersten Start.
 XDG_CONFIG_HOME=$(mktemp -d) QT_SCALE_FACTOR=${SKALIERUNG:-1} "$Programm" >/dev/null 2>&1 &
 GPID=$!
-Fenster=$(xdotool search --sync --onlyvisible --pid "$GPID" --name '^Graphen$' | head -1)
+Fenster=$(xdotool search --sync --onlyvisible --pid "$GPID" --name 'Graphen$' | head -1)
 sleep 1
 
 # Warten, bis das Hauptfenster wieder aktiv ist, oder bis ein anderes (die Meldung) es ist.

@@ -289,6 +289,8 @@ void TForm1::ErzeugeMenue() {
       const TGraph G = Beispielgraph(B);
       M_Knoten->ErsetzeZeilen(AusLatin1(KnotenZeilen(G)));
       M_Kanten->ErsetzeZeilen(AusLatin1(KantenZeilen(G)));
+      // In der Gestalt, in der man das Beispiel kennt; "Anordnung zurücksetzen" gibt den Kreis.
+      PB_Graph->Zeichenflaeche()->SetzeLage(Beispiellage(B));
     });
   });
 
@@ -402,10 +404,11 @@ bool TForm1::Geaendert() const {
 }
 
 void TForm1::AktualisiereTitel() {
+  // Wie jedes Dokumentfenster: der Dateiname, dahinter das Programm; ein Stern für [*], solange
+  // die Listen ungespeicherte Änderungen haben. Ohne Datei steht "Unbenannt" da, denn hinter
+  // einem Titel, der nicht auf "Graphen" endet, hängte das System "Graphen" noch einmal an.
   const QString Datei = QFileInfo(windowFilePath()).fileName();
-  // Qt zeigt für [*] einen Stern, solange die Listen ungespeicherte Änderungen haben.
-  setWindowTitle(Datei.isEmpty() ? tr("Graphen") + QStringLiteral("[*]")
-                                 : tr("%1[*] – Graphen").arg(Datei));
+  setWindowTitle(tr("%1[*] – Graphen").arg(Datei.isEmpty() ? tr("Unbenannt") : Datei));
   setWindowModified(Geaendert());
 }
 

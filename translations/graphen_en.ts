@@ -1192,10 +1192,6 @@
         <translation>Menu</translation>
     </message>
     <message>
-        <source>Graphen</source>
-        <translation>Graphen</translation>
-    </message>
-    <message>
         <source>%1[*] – Graphen</source>
         <translation>%1[*] – Graphen</translation>
     </message>
@@ -1250,6 +1246,10 @@
     <message>
         <source>Graph</source>
         <translation>Graph</translation>
+    </message>
+    <message>
+        <source>Unbenannt</source>
+        <translation>Untitled</translation>
     </message>
 </context>
 <context>

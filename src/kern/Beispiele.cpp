@@ -1,19 +1,22 @@
 #include "Beispiele.h"
 
 const std::vector<TBeispiel>& Beispiele() {
-  // Knoten so benannt, dass die Lage erkennbar bleibt: beim Haus A und B unten, E die Spitze;
-  // in Königsberg K die Insel Kneiphof, L die Lomse, N und S die Ufer.
+  // Knoten so benannt und gelegt, dass man das Bild erkennt: beim Haus A und B unten, E die
+  // Spitze; in Königsberg K die Insel Kneiphof, L die Lomse, N und S die Ufer; beim Petersen-Graph
+  // außen das Fünfeck A .. E, innen der Stern F .. J.
   static const std::vector<TBeispiel> Liste{
       {{KERN_TEXT("Beispiele", "&Haus vom Nikolaus"), {}},
        {KERN_TEXT("Beispiele", "Ein Eulerweg von A nach B, aber kein Eulerkreis"), {}},
        "haus-vom-nikolaus.txt",
        "ABCDE",
-       {"AB", "BC", "CD", "DA", "AC", "BD", "CE", "DE"}},
+       {"AB", "BC", "CD", "DA", "AC", "BD", "CE", "DE"},
+       {{-0.7, 0.85}, {0.7, 0.85}, {0.7, -0.3}, {-0.7, -0.3}, {0, -1}}},
       {{KERN_TEXT("Beispiele", "&Königsberger Brücken"), {}},
        {KERN_TEXT("Beispiele", "Sieben Brücken als Mehrfachkanten: kein Eulerweg"), {}},
        "koenigsberger-bruecken.txt",
        "KNSL",
-       {"KN", "KN", "KS", "KS", "KL", "NL", "SL"}},
+       {"KN", "KN", "KS", "KS", "KL", "NL", "SL"},
+       {{-0.45, 0}, {-0.1, -0.95}, {-0.1, 0.95}, {0.9, 0}}},
       {{KERN_TEXT("Beispiele", "Vollständiger Graph K&5"), {}},
        {KERN_TEXT("Beispiele", "Jeder mit jedem: Eulerkreis und Hamiltonkreis"), {}},
        "vollstaendig-k5.txt",
@@ -26,17 +29,36 @@ const std::vector<TBeispiel>& Beispiele() {
         {}},
        "bipartit-k33.txt",
        "ABCXYZ",
-       {"AX", "AY", "AZ", "BX", "BY", "BZ", "CX", "CY", "CZ"}},
+       {"AX", "AY", "AZ", "BX", "BY", "BZ", "CX", "CY", "CZ"},
+       {{-0.85, -0.65}, {0, -0.65}, {0.85, -0.65}, {-0.85, 0.65}, {0, 0.65}, {0.85, 0.65}}},
       {{KERN_TEXT("Beispiele", "&Würfel"), {}},
        {KERN_TEXT("Beispiele", "Ecken und Kanten eines Würfels: ein Hamiltonkreis"), {}},
        "wuerfel.txt",
        "ABCDEFGH",
-       {"AB", "BC", "CD", "DA", "EF", "FG", "GH", "HE", "AE", "BF", "CG", "DH"}},
+       {"AB", "BC", "CD", "DA", "EF", "FG", "GH", "HE", "AE", "BF", "CG", "DH"},
+       {{-0.85, -0.85},
+        {0.85, -0.85},
+        {0.85, 0.85},
+        {-0.85, 0.85},
+        {-0.35, -0.35},
+        {0.35, -0.35},
+        {0.35, 0.35},
+        {-0.35, 0.35}}},
       {{KERN_TEXT("Beispiele", "&Petersen-Graph"), {}},
        {KERN_TEXT("Beispiele", "Überall Grad 3 und doch kein Hamiltonkreis"), {}},
        "petersen.txt",
        "ABCDEFGHIJ",
-       {"AB", "BC", "CD", "DE", "EA", "AF", "BG", "CH", "DI", "EJ", "FH", "HJ", "JG", "GI", "IF"}},
+       {"AB", "BC", "CD", "DE", "EA", "AF", "BG", "CH", "DI", "EJ", "FH", "HJ", "JG", "GI", "IF"},
+       {{0, -1},
+        {0.951, -0.309},
+        {0.588, 0.809},
+        {-0.588, 0.809},
+        {-0.951, -0.309},
+        {0, -0.5},
+        {0.476, -0.155},
+        {0.294, 0.405},
+        {-0.294, 0.405},
+        {-0.476, -0.155}}},
       {{KERN_TEXT("Beispiele", "Ein &Baum"), {}},
        {KERN_TEXT("Beispiele",
                   "Zusammenhängend ohne Kreis: Tiefen- und Breitensuche nehmen "
@@ -44,13 +66,15 @@ const std::vector<TBeispiel>& Beispiele() {
         {}},
        "baum.txt",
        "ABCDEFG",
-       {"AB", "AC", "BD", "BE", "CF", "CG"}},
+       {"AB", "AC", "BD", "BE", "CF", "CG"},
+       {{0, -0.85}, {-0.5, -0.1}, {0.5, -0.1}, {-0.8, 0.7}, {-0.25, 0.7}, {0.25, 0.7}, {0.8, 0.7}}},
       {{KERN_TEXT("Beispiele", "&Zwei getrennte Dreiecke"), {}},
        {KERN_TEXT("Beispiele", "Alle Grade gerade, aber nicht zusammenhängend: kein Eulerkreis"),
         {}},
        "zwei-dreiecke.txt",
        "ABCDEF",
-       {"AB", "BC", "CA", "DE", "EF", "FD"}},
+       {"AB", "BC", "CA", "DE", "EF", "FD"},
+       {{-0.6, -0.55}, {-0.2, 0.45}, {-1, 0.45}, {0.6, -0.55}, {1, 0.45}, {0.2, 0.45}}},
   };
   return Liste;
 }
@@ -66,4 +90,12 @@ TGraph Beispielgraph(const TBeispiel& Beispiel) {
     G.Kanten[k] = TKante{K[0], K[1]};
   }
   return G;
+}
+
+TLage Beispiellage(const TBeispiel& Beispiel) {
+  TLage Lage;
+  for (std::size_t i = 0; i < Beispiel.Orte.size() && i < Beispiel.Knoten.size(); ++i) {
+    Lage.Setze(static_cast<int>(i) + 1, Beispiel.Knoten[i], Beispiel.Orte[i]);
+  }
+  return Lage;
 }

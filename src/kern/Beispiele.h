@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Geometrie.h"
 #include "Meldung.h"
 #include "U_Graph.h"
 
@@ -13,9 +14,14 @@ struct TBeispiel {
   const char* Datei;                     // Name der Graphdatei im Ordner beispiele/
   std::string_view Knoten;               // ein Zeichen je Knoten
   std::vector<std::string_view> Kanten;  // je zwei Zeichen
+  // Die Orte, an denen man den Graphen kennt (das Haus, der Würfel), in Kreiseinheiten je
+  // Knoten; leer: der Kreis.
+  std::vector<TPunkt> Orte = {};
 };
 
 // Die Beispiele in der Folge des Menüs.
 const std::vector<TBeispiel>& Beispiele();
 
 TGraph Beispielgraph(const TBeispiel& Beispiel);
+// Die Lage des Bildes für das Beispiel: seine Orte, für jeden Knoten fest.
+TLage Beispiellage(const TBeispiel& Beispiel);

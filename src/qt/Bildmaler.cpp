@@ -411,10 +411,25 @@ TSzene BaueSzene(const TBildinhalt& I, const QSizeF& Groesse) {
   Unten -= Unterschrifthoehe + 0.5 * S.Rand;
 
   double Rechts = W - S.Rand;
-  for (const TMeldung& M : I.Zustand.Daten)
-    S.Daten << Meldungstext(M);
-  if (!S.Daten.isEmpty()) {
+  if (!I.Zustand.Daten.empty()) {
+    // Lange Zeilen (ein Weg durch zehn Knoten) brechen an Leerzeichen um, statt abgeschnitten
+    // zu werden; Folgezeilen rücken ein.
+    const double Hoechstbreite = 0.34 * W - 2 * LM.height();
     double Breite = 0;
+    for (const TMeldung& M : I.Zustand.Daten) {
+      const QStringList Woerter = Meldungstext(M).split(QLatin1Char(' '));
+      QString Zeile;
+      for (const QString& Wort : Woerter) {
+        const QString Laenger = Zeile.isEmpty() ? Wort : Zeile + QLatin1Char(' ') + Wort;
+        if (!Zeile.trimmed().isEmpty() && LM.horizontalAdvance(Laenger) > Hoechstbreite) {
+          S.Daten << Zeile;
+          Zeile = QStringLiteral("    ") + Wort;
+        } else {
+          Zeile = Laenger;
+        }
+      }
+      S.Daten << Zeile;
+    }
     for (const QString& Z : S.Daten)
       Breite = std::max(Breite, LM.horizontalAdvance(Z));
     Breite = std::min(0.34 * W, Breite + 2 * LM.height());

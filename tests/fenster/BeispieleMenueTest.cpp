@@ -129,6 +129,21 @@ class BeispieleMenueTest : public QObject {
     QVERIFY(Anzeige->Fehler.isEmpty());
   }
 
+  // Das Haus steht als Haus da: die Spitze E oben, A und B unten; zurückgesetzt wieder der Kreis.
+  void beispielInSeinerGestalt() {
+    Befehl(QStringLiteral("MI_Beispiel_haus_vom_nikolaus"))->trigger();
+    const TBildinhalt& Bild = Fenster->PB_Graph->Inhalt();
+    const TPunkt Spitze = Ort(Bild.Lage, Bild.Graph, 5);
+    const TPunkt A = Ort(Bild.Lage, Bild.Graph, 1);
+    const TPunkt B = Ort(Bild.Lage, Bild.Graph, 2);
+    QVERIFY(Spitze.y < A.y && Spitze.y < B.y);
+    QVERIFY(A.x < B.x);
+    QCOMPARE(A.y, B.y);
+    // Ein Beispiel ohne eigene Gestalt nimmt die des vorigen nicht mit.
+    Befehl(QStringLiteral("MI_Beispiel_vollstaendig_k5"))->trigger();
+    QVERIFY(Fenster->PB_Graph->Inhalt().Lage.Leer());
+  }
+
   // Nach dem Beispiel sehen die Befehle seinen Graphen.
   void beispielUndBefehl() {
     Befehl(QStringLiteral("MI_Beispiel_koenigsberger_bruecken"))->trigger();

@@ -84,7 +84,7 @@ class FensterTest : public QObject {
   }
 
   void startzustand() {
-    QCOMPARE(Fenster->windowTitle(), QStringLiteral("Graphen[*]"));
+    QCOMPARE(Fenster->windowTitle(), QString::fromUtf8("Unbenannt[*] – Graphen"));
     QVERIFY(!Fenster->isWindowModified());
     QCOMPARE(Fenster->M_Knoten->Zeilen(), (QStringList{"A", "B", "C", "D", "E", "F"}));
     QCOMPARE(Fenster->M_Kanten->Zeilen(),

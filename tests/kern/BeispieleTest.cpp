@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -105,3 +107,23 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+// Eine eigene Gestalt hat einen Ort je Knoten, alle verschieden und im Bild.
+TEST(Beispiele, GestaltPasstZumGraphen) {
+  for (const TBeispiel& B : Beispiele()) {
+    SCOPED_TRACE(B.Datei);
+    if (B.Orte.empty()) continue;
+    ASSERT_EQ(B.Orte.size(), B.Knoten.size());
+    const TLage Lage = Beispiellage(B);
+    const TGraph G = Beispielgraph(B);
+    for (int i = 1; i <= G.AnzKnoten; ++i) {
+      const TPunkt P = Ort(Lage, G, i);
+      EXPECT_LE(std::abs(P.x), 1.0);
+      EXPECT_LE(std::abs(P.y), 1.0);
+      for (int j = 1; j < i; ++j) {
+        const TPunkt Q = Ort(Lage, G, j);
+        EXPECT_GT(std::hypot(P.x - Q.x, P.y - Q.y), 0.3) << i << " " << j;
+      }
+    }
+  }
+}

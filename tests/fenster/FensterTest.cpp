@@ -307,6 +307,21 @@ class FensterTest : public QObject {
     QCOMPARE(QFileInfo(Fenster->windowFilePath()).fileName(), QStringLiteral("g8.txt"));
   }
 
+  // Größe und Teilungen überstehen einen neuen Start des Fensters.
+  void fensterMerktGroesseUndTeilung() {
+    Fenster->resize(1100, 760);
+    QList<int> Haupt = Fenster->SP_Haupt->sizes();
+    Haupt[0] += 60;
+    Haupt[1] -= 60;
+    Fenster->SP_Haupt->setSizes(Haupt);
+    Haupt = Fenster->SP_Haupt->sizes();
+    QVERIFY(Fenster->close());
+    Fenster = std::make_unique<TForm1>(*Anzeige);
+    Fenster->show();
+    QCOMPARE(Fenster->size(), QSize(1100, 760));
+    QCOMPARE(Fenster->SP_Haupt->sizes(), Haupt);
+  }
+
   void abgelegteDateiWirdGeoeffnet() {
     QTemporaryDir Ordner;
     const QString Datei = Ordner.filePath("abgelegt.txt");

@@ -8,18 +8,6 @@
 #include "qt/Meldungstext.h"
 #include "qt/Text.h"
 
-namespace {
-
-// Hält fest, was gezeigt würde; kein Fenster geht auf.
-
-QtMessageHandler VorigeAusgabe = nullptr;
-
-void OhnePlattformhinweise(QtMsgType Art, const QMessageLogContext& Ort, const QString& Text) {
-  if (Text.contains(QLatin1String("propagateSizeHints"))) return;
-  VorigeAusgabe(Art, Ort, Text);
-}
-
-}  // namespace
 
 class BeispieleMenueTest : public QObject {
   Q_OBJECT
@@ -35,8 +23,8 @@ class BeispieleMenueTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { VorigeAusgabe = qInstallMessageHandler(OhnePlattformhinweise); }
-  void cleanupTestCase() { qInstallMessageHandler(VorigeAusgabe); }
+  void initTestCase() { UnterdrueckePlattformhinweise(); }
+  void cleanupTestCase() { StellePlattformhinweiseWieder(); }
   void init() {
     Anzeige = std::make_unique<TPruefAnzeige>();
     Fenster = std::make_unique<TForm1>(*Anzeige);

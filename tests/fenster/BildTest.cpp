@@ -12,13 +12,6 @@ namespace {
 
 // Ersetzt alle modalen Fenster und hält fest, was gezeigt würde.
 
-QtMessageHandler VorigeAusgabe = nullptr;
-
-void OhnePlattformhinweise(QtMsgType Art, const QMessageLogContext& Ort, const QString& Text) {
-  if (Text.contains(QLatin1String("propagateSizeHints"))) return;
-  VorigeAusgabe(Art, Ort, Text);
-}
-
 const QString BeispielKnoten = QStringLiteral("A\nB\nC\nD\nE\nF\n");
 const QString BeispielKanten = QStringLiteral("AB\nAC\nAD\nAE\nBC\nBC\nBE\nCE\nDF\nEF\n");
 
@@ -68,8 +61,8 @@ class BildTest : public QObject {
   QString Unterschrift() const { return Meldungstext(Fenster->PB_Graph->Angezeigt().Unterschrift); }
 
  private slots:
-  void initTestCase() { VorigeAusgabe = qInstallMessageHandler(OhnePlattformhinweise); }
-  void cleanupTestCase() { qInstallMessageHandler(VorigeAusgabe); }
+  void initTestCase() { UnterdrueckePlattformhinweise(); }
+  void cleanupTestCase() { StellePlattformhinweiseWieder(); }
 
   void init() {
     Anzeige = std::make_unique<TPruefAnzeige>();

@@ -19,13 +19,6 @@
 
 namespace {
 
-QtMessageHandler VorigeAusgabe = nullptr;
-
-void OhnePlattformhinweise(QtMsgType Art, const QMessageLogContext& Ort, const QString& Text) {
-  if (Text.contains(QLatin1String("propagateSizeHints"))) return;
-  VorigeAusgabe(Art, Ort, Text);
-}
-
 QByteArray Inhalt(const QString& Pfad) {
   QFile F(Pfad);
   return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray("<fehlt>");
@@ -84,10 +77,10 @@ class BildexportTest : public QObject {
 
  private slots:
   void initTestCase() {
-    VorigeAusgabe = qInstallMessageHandler(OhnePlattformhinweise);
+    UnterdrueckePlattformhinweise();
     QVERIFY(Ordner.isValid());
   }
-  void cleanupTestCase() { qInstallMessageHandler(VorigeAusgabe); }
+  void cleanupTestCase() { StellePlattformhinweiseWieder(); }
   void init() {
     Anzeige = std::make_unique<TPruefAnzeige>();
     Fenster = std::make_unique<TForm1>(*Anzeige);

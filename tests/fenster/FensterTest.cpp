@@ -34,14 +34,6 @@ QStringList Zellen(TGitter* G) {
   return Z;
 }
 
-QtMessageHandler VorigeAusgabe = nullptr;
-
-// Die Offscreen-Plattform meldet bei jedem Fenster, dass sie keine Größenhinweise kennt.
-void OhnePlattformhinweise(QtMsgType Art, const QMessageLogContext& Ort, const QString& Text) {
-  if (Text.contains(QLatin1String("propagateSizeHints"))) return;
-  VorigeAusgabe(Art, Ort, Text);
-}
-
 }  // namespace
 
 class FensterTest : public QObject {
@@ -66,11 +58,11 @@ class FensterTest : public QObject {
 
  private slots:
   void initTestCase() {
-    VorigeAusgabe = qInstallMessageHandler(OhnePlattformhinweise);
+    UnterdrueckePlattformhinweise();
     // Einstellungen in einem eigenen Ordner, nie in denen des Benutzers.
     QStandardPaths::setTestModeEnabled(true);
   }
-  void cleanupTestCase() { qInstallMessageHandler(VorigeAusgabe); }
+  void cleanupTestCase() { StellePlattformhinweiseWieder(); }
 
   void init() {
     QSettings().clear();

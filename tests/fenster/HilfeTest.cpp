@@ -44,13 +44,6 @@ QList<QStringList> Tabellenzeilen(const QString& Html) {
   return {};
 }
 
-QtMessageHandler VorigeAusgabe = nullptr;
-
-void OhnePlattformhinweise(QtMsgType Art, const QMessageLogContext& Ort, const QString& Text) {
-  if (Text.contains(QLatin1String("propagateSizeHints"))) return;
-  VorigeAusgabe(Art, Ort, Text);
-}
-
 }  // namespace
 
 class HilfeTest : public QObject {
@@ -93,8 +86,8 @@ class HilfeTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { VorigeAusgabe = qInstallMessageHandler(OhnePlattformhinweise); }
-  void cleanupTestCase() { qInstallMessageHandler(VorigeAusgabe); }
+  void initTestCase() { UnterdrueckePlattformhinweise(); }
+  void cleanupTestCase() { StellePlattformhinweiseWieder(); }
   void init() {
     Anzeige = std::make_unique<TPruefAnzeige>();
     Fenster = std::make_unique<TForm1>(*Anzeige);

@@ -65,14 +65,6 @@ class TBeobachter : public QObject {
   }
 };
 
-QtMessageHandler VorigeAusgabe = nullptr;
-
-// Die Offscreen-Plattform meldet bei jedem Fenster, dass sie keine Größenhinweise kennt.
-void OhnePlattformhinweise(QtMsgType Art, const QMessageLogContext& Ort, const QString& Text) {
-  if (Text.contains(QLatin1String("propagateSizeHints"))) return;
-  VorigeAusgabe(Art, Ort, Text);
-}
-
 void SchreibeDatei(const QString& Name, const std::string& Inhalt) {
   std::ofstream(Name.toStdString(), std::ios::binary) << Inhalt;
 }
@@ -113,10 +105,10 @@ class LadenTest : public QObject {
 
  private slots:
   void initTestCase() {
-    VorigeAusgabe = qInstallMessageHandler(OhnePlattformhinweise);
+    UnterdrueckePlattformhinweise();
     SetzeSprache(TSprache::Deutsch);  // wie das Programm beim Start: deutsche Zahlen
   }
-  void cleanupTestCase() { qInstallMessageHandler(VorigeAusgabe); }
+  void cleanupTestCase() { StellePlattformhinweiseWieder(); }
 
   void init() {
     Anzeige = std::make_unique<TPruefAnzeige>();

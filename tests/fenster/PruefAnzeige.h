@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QPrinter>
+#include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <QtGlobal>
 #include <deque>
 #include <optional>
 
@@ -50,3 +52,20 @@ class TPruefAnzeige : public TAnzeige {
     return Antwort;
   }
 };
+
+namespace Pruefhilfe {
+inline QtMessageHandler VorigeAusgabe = nullptr;
+// Die Offscreen-Plattform meldet bei jedem Fenster, dass sie keine Größenhinweise kennt.
+inline void OhnePlattformhinweise(QtMsgType Art, const QMessageLogContext& Ort,
+                                  const QString& Text) {
+  if (Text.contains(QLatin1String("propagateSizeHints"))) return;
+  VorigeAusgabe(Art, Ort, Text);
+}
+}  // namespace Pruefhilfe
+
+inline void UnterdrueckePlattformhinweise() {
+  Pruefhilfe::VorigeAusgabe = qInstallMessageHandler(Pruefhilfe::OhnePlattformhinweise);
+}
+inline void StellePlattformhinweiseWieder() {
+  qInstallMessageHandler(Pruefhilfe::VorigeAusgabe);
+}

@@ -5,17 +5,11 @@
 #include <memory>
 
 #include "Analyse.h"
+#include "PruefAnzeige.h"
 #include "qt/Meldungstext.h"
 #include "qt/Schrittleiste.h"
 
 namespace {
-
-QtMessageHandler VorigeAusgabe = nullptr;
-
-void OhnePlattformhinweise(QtMsgType Art, const QMessageLogContext& Ort, const QString& Text) {
-  if (Text.contains(QLatin1String("propagateSizeHints"))) return;
-  VorigeAusgabe(Art, Ort, Text);
-}
 
 const QStringList FuenfTexte{"Eins", "Zwei", "Drei", "Vier", "Fünf"};
 
@@ -36,8 +30,8 @@ class SchrittleisteTest : public QObject {
   QString Text() { return Teil<QLabel>("LB_Schritttext")->text(); }
 
  private slots:
-  void initTestCase() { VorigeAusgabe = qInstallMessageHandler(OhnePlattformhinweise); }
-  void cleanupTestCase() { qInstallMessageHandler(VorigeAusgabe); }
+  void initTestCase() { UnterdrueckePlattformhinweise(); }
+  void cleanupTestCase() { StellePlattformhinweiseWieder(); }
   void init() {
     Leiste = std::make_unique<TSchrittleiste>();
     Leiste->show();

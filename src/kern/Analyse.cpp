@@ -93,10 +93,10 @@ void Existenz(const TGraph& G, TAnalyseergebnis& E, bool Ja) {
   }
 }
 
-void Wegergebnis(const TGraph& G, TAnalyseergebnis& E, TWeg Weg) {
+void Wegergebnis(const TGraph& G, TAnalyseergebnis& E, const TWeg& Weg) {
   E.Bild.Pfeile = Pfeile(Weg);
   E.Bild.Kanten = Kantenarten(G, Weg);
-  E.Weg = std::move(Weg);
+  E.Weg = Weg;
 }
 
 void Eulerweg(const TGraph& G, TAnalyseergebnis& E, TWeg Weg) {
@@ -162,7 +162,7 @@ TAnalyseergebnis Fuehre(const TGraph& G, TAnalyseart Art, TProtokoll* P) {
           E.Bild.Ergebnisname = {KERN_TEXT("Analyse", "Schritt des Eulerkreises")};
         }
       }
-      Wegergebnis(G, E, std::move(Weg));
+      Wegergebnis(G, E, Weg);
       break;
     }
     case TAnalyseart::Eulerweg:
@@ -187,7 +187,7 @@ TAnalyseergebnis Fuehre(const TGraph& G, TAnalyseart Art, TProtokoll* P) {
                                  : TMeldung{KERN_TEXT("Analyse", "Breitensuche ab %1"), {Ab}};
       E.Bild.Ergebnisname = {KERN_TEXT("Analyse", "Baumkante")};
       if (G.AnzKnoten == 0) E.Bild.Unterschrift = {};
-      Wegergebnis(G, E, std::move(Weg));
+      Wegergebnis(G, E, Weg);
       break;
     }
     case TAnalyseart::Hamilton: {
@@ -203,7 +203,7 @@ TAnalyseergebnis Fuehre(const TGraph& G, TAnalyseart Art, TProtokoll* P) {
         E.Bild.Unterschrift = {KERN_TEXT("Analyse", "Hamiltonkreis: %1"), {Text}};
         E.Bild.Ergebnisname = {KERN_TEXT("Analyse", "Schritt des Hamiltonkreises")};
       }
-      Wegergebnis(G, E, std::move(Weg));
+      Wegergebnis(G, E, Weg);
       break;
     }
   }

@@ -8,7 +8,6 @@
 #include "qt/Meldungstext.h"
 #include "qt/Text.h"
 
-
 class BeispieleMenueTest : public QObject {
   Q_OBJECT
 

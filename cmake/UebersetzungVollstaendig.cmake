@@ -2,6 +2,7 @@
 # bleibt darin ein Eintrag unfertig, fehlt eine Übersetzung oder die .ts-Datei ist veraltet.
 # Abhilfe: cmake --build build --target graphen_lupdate, dann übersetzen (linguist).
 include("${PROJEKT}")
+string(REPLACE "|" ";" OPTIONEN "${OPTIONEN}")
 file(REMOVE_RECURSE "${ARBEIT}")
 file(MAKE_DIRECTORY "${ARBEIT}")
 set(KOPIEN)

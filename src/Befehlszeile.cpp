@@ -67,7 +67,7 @@ void SetzeAnwendungsdaten() {
   LadeUebersetzungen();
   QCoreApplication::setApplicationName(QStringLiteral("graphen"));
   QCoreApplication::setOrganizationName(QStringLiteral("graphen"));
-  QCoreApplication::setApplicationVersion(QStringLiteral(GRAPHEN_VERSION));
+  QCoreApplication::setApplicationVersion(Programmversion());
   // Titel der Meldungen und Fenster; die Kennung verbindet Fenster und Menüeintrag (Wayland).
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Graphen"));
   QGuiApplication::setDesktopFileName(Programmkennung());
@@ -84,8 +84,29 @@ class Befehlszeile {
   static TAuftrag Lies(const QStringList& Argumente);
 };
 
+// Was QApplication selbst aus der Befehlszeile nimmt (-style Fusion, -platform offscreen, ...);
+// geprüft wird hier zuerst, darum muss der Leser sie kennen und übergehen.
+void KenneQtOptionen(QCommandLineParser& Parser) {
+  for (const char* Name : {"platform", "platformpluginpath", "platformtheme", "plugin",
+                           "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display",
+                           "geometry", "style", "stylesheet", "qmljsdebugger"}) {
+    QCommandLineOption Option{QString::fromLatin1(Name)};
+    Option.setValueName(QStringLiteral("WERT"));
+    Option.setFlags(QCommandLineOption::HiddenFromHelp);
+    Parser.addOption(Option);
+  }
+  for (const char* Name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+    QCommandLineOption Option{QString::fromLatin1(Name)};
+    Option.setFlags(QCommandLineOption::HiddenFromHelp);
+    Parser.addOption(Option);
+  }
+}
+
 TAuftrag Befehlszeile::Lies(const QStringList& Argumente) {
   QCommandLineParser Parser;
+  // "-style" ist eine Option, nicht -s -t -y -l -e.
+  Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  KenneQtOptionen(Parser);
   Parser.setApplicationDescription(tr("Graphentheorie für den Unterricht."));
   const QCommandLineOption Hilfe({QStringLiteral("h"), QStringLiteral("help")},
                                  tr("Zeigt diese Hilfe."));
@@ -125,7 +146,7 @@ TAuftrag Befehlszeile::Lies(const QStringList& Argumente) {
     return A;
   }
   if (Parser.isSet(Version)) {
-    std::printf("Graphen %s\n", GRAPHEN_VERSION);
+    std::printf("Graphen %s\n", qPrintable(Programmversion()));
     return A;
   }
   A.Rueckgabe = 1;

@@ -39,6 +39,20 @@ class BefehlszeileTest : public QObject {
     QVERIFY2(L.Aus.startsWith(QStringLiteral("Graphen ")), qPrintable(L.Aus));
   }
 
+  // Qts eigene Optionen nimmt QApplication; die Prüfung der Befehlszeile lässt sie durch.
+  void qtOptionenBleibenErlaubt_data() {
+    QTest::addColumn<QStringList>("Argumente");
+    QTest::newRow("style") << QStringList{"-style", "Fusion", "--version"};
+    QTest::newRow("platform") << QStringList{"-platform", "offscreen", "--version"};
+    QTest::newRow("reverse") << QStringList{"-reverse", "-v"};
+  }
+  void qtOptionenBleibenErlaubt() {
+    QFETCH(QStringList, Argumente);
+    const TLauf L = Starte(Argumente);
+    QCOMPARE(L.Status, 0);
+    QVERIFY2(L.Aus.startsWith(QStringLiteral("Graphen ")), qPrintable(L.Aus + L.Fehler));
+  }
+
   void hilfeNenntDieOptionen() {
     const TLauf L = Starte({QStringLiteral("--help")});
     QCOMPARE(L.Status, 0);

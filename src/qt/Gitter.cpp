@@ -33,9 +33,11 @@ TGitter::TGitter(int Spalten, int Zeilen, int Zellgroesse, QWidget* Eltern)
 }
 
 void TGitter::FaerbeKoepfe() {
-  // Schrift und Grund der Köpfe aus derselben Palette, sonst sind sie im dunklen Stil unlesbar.
-  const QBrush Grund = palette().brush(QPalette::Button);
-  const QBrush Schrift = palette().brush(QPalette::ButtonText);
+  // Schrift und Grund der Köpfe aus derselben Palette, sonst sind sie im dunklen Stil unlesbar;
+  // ist das Gitter gesperrt (eine veraltete Matrix), werden die Köpfe mit den Zellen grau.
+  const QPalette::ColorGroup Gruppe = isEnabled() ? QPalette::Active : QPalette::Disabled;
+  const QBrush Grund = palette().brush(Gruppe, QPalette::Button);
+  const QBrush Schrift = palette().brush(Gruppe, QPalette::ButtonText);
   for (int s = 0; s < columnCount(); ++s) {
     for (int z = 0; z < rowCount(); ++z) {
       if (s != 0 && z != 0) continue;
@@ -47,7 +49,8 @@ void TGitter::FaerbeKoepfe() {
 
 void TGitter::changeEvent(QEvent* Ereignis) {
   QTableWidget::changeEvent(Ereignis);
-  if (Ereignis->type() == QEvent::PaletteChange || Ereignis->type() == QEvent::StyleChange) {
+  if (Ereignis->type() == QEvent::PaletteChange || Ereignis->type() == QEvent::StyleChange ||
+      Ereignis->type() == QEvent::EnabledChange) {
     FaerbeKoepfe();
   }
 }

@@ -360,6 +360,14 @@ class FensterTest : public QObject {
       QCOMPARE(Kopf->foreground().color(), QColor(230, 230, 230));
       QCOMPARE(Kopf->background().color(), QColor(40, 40, 40));
     }
+    // Eine veraltete Matrix graut auch die Köpfe aus.
+    Dunkel.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 120, 120));
+    Fenster->SG_Matrix->setPalette(Dunkel);
+    Fenster->M_Kanten->setPlainText(QStringLiteral("AB"));
+    QVERIFY(!Fenster->SG_Matrix->isEnabled());
+    QCOMPARE(Fenster->SG_Matrix->item(0, 1)->foreground().color(), QColor(120, 120, 120));
+    Befehl("MI_Adjazenzmatrix")->trigger();
+    QCOMPARE(Fenster->SG_Matrix->item(0, 1)->foreground().color(), QColor(230, 230, 230));
   }
 
   void meldungIstMarkierbarUndBreitGenug() {

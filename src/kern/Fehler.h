@@ -18,14 +18,15 @@ class EGraphFehler : public std::runtime_error {
   TMeldung Hinweis;  // leer, wenn es nichts zu erläutern gibt
 };
 
-// Ein- und Ausgabefehler der Graphdatei; die Codes folgen der gewohnten Tabelle.
+// Ein- und Ausgabefehler der Graphdatei. Die Codes 2 bis 5 und 106 haben feste Texte
+// ("File not found", ...), jeder andere heißt "I/O error N".
 class EInOutError : public EGraphFehler {
  public:
   explicit EInOutError(int Code, TMeldung Erlaeuterung = {});
   EInOutError(int Code, TMeldung Text, TMeldung Erlaeuterung)
       : EGraphFehler(Code, std::move(Text), std::move(Erlaeuterung)) {}
-  // Ein Fehler des Systems außerhalb der vier benannten Bedingungen: immer "I/O error N",
-  // auch wenn N zufällig einem Code der Tabelle gleicht (EIO ist 5 wie "File access denied").
+  // Ein Fehler des Systems, der keinem der Codes 2 bis 5 entspricht: immer "I/O error N", auch
+  // wenn N zufällig einem dieser Codes gleicht (EIO ist 5 wie "File access denied").
   static EInOutError Systemfehler(int Nummer, TMeldung Erlaeuterung = {});
 };
 

@@ -95,7 +95,8 @@ TMeldung Systemhinweis(int Nummer, const fs::path& Name) {
   }
 }
 
-// Nur die vier benannten Bedingungen bekommen die Texte der Tabelle, alles andere die Nummer.
+// Nur Datei fehlt, Ordner fehlt, zu viele offene Dateien und Zugriff verweigert bekommen die
+// festen Texte der Codes 2 bis 5; jeder andere Fehler des Systems behält seine Nummer.
 [[noreturn]] void Wirf(int Fehler, TVorgang Vorgang, const fs::path& Name) {
   const std::vector<std::string> W{Text(Name), Fehlername(Fehler)};
   switch (Fehler) {

@@ -286,9 +286,7 @@ void TForm1::ErzeugeMenue() {
   // Ein Beispiel ersetzt beide Listen, je als ein Schritt, den Strg+Z zurücknimmt.
   ErzeugeBeispiele(MI_Beispiele, [this](const TBeispiel& B) {
     FuehreSicherAus(Anzeige, this, [this, &B] {
-      const TGraph G = Beispielgraph(B);
-      M_Knoten->ErsetzeZeilen(AusLatin1(KnotenZeilen(G)));
-      M_Kanten->ErsetzeZeilen(AusLatin1(KantenZeilen(G)));
+      ZeigeGraph(Beispielgraph(B));
       // In der Gestalt, in der man das Beispiel kennt; "Anordnung zurücksetzen" gibt den Kreis.
       PB_Graph->Zeichenflaeche()->SetzeLage(Beispiellage(B));
     });

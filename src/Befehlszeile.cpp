@@ -49,8 +49,7 @@ QString Namensliste() {
 }
 
 int Fehler(const QString& Text) {
-  std::fprintf(stderr, "graphen: %s\n", Text.toLocal8Bit().constData());
-  return 1;
+  return MeldeAufStandardfehler({Text, {}});
 }
 
 // Was die Befehlszeile verlangt; geprüft, bevor ein Fenster oder Bild entsteht.

@@ -39,10 +39,6 @@ constexpr int Zellgroesse = 20;
 const QStringList BeispielKnoten{"A", "B", "C", "D", "E", "F"};
 const QStringList BeispielKanten{"AB", "AC", "AD", "AE", "BC", "BC", "BE", "CE", "DF", "EF"};
 
-std::filesystem::path AlsPfad(const QString& Name) {
-  return {QFile::encodeName(Name).toStdString()};
-}
-
 // Die Filter des Bildexports und die Endung, die jeder ergänzt, wenn der Name keine hat.
 struct TBildfilter {
   const char* Text;

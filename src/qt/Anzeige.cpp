@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QSpacerItem>
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 
 #include "Fehler.h"
@@ -131,20 +132,42 @@ QString MitSchlusspunkt(const QString& Meldung) {
   return Meldung;
 }
 
+TFehlertext FehlertextDerAusnahme() {
+  try {
+    throw;
+  } catch (const EGraphFehler& Fehler) {
+    return {MitSchlusspunkt(Meldungstext(Fehler.Meldung)), Meldungstext(Fehler.Hinweis)};
+  } catch (const std::exception& Fehler) {
+    return {MitSchlusspunkt(QString::fromUtf8(Fehler.what())), {}};
+  } catch (...) {
+    return {MitSchlusspunkt(QApplication::translate("Anzeige", "Unbekannter Fehler")), {}};
+  }
+}
+
 bool FuehreSicherAus(TAnzeige& Anzeige, QWidget* Eltern, const std::function<void()>& Befehl) {
-  QString Meldung;
-  QString Erlaeuterung;
   try {
     Befehl();
     return true;
-  } catch (const EGraphFehler& Fehler) {
-    Meldung = Meldungstext(Fehler.Meldung);
-    Erlaeuterung = Meldungstext(Fehler.Hinweis);
-  } catch (const std::exception& Fehler) {
-    Meldung = QString::fromUtf8(Fehler.what());
   } catch (...) {
-    Meldung = QApplication::translate("Anzeige", "Unbekannter Fehler");
+    const TFehlertext Fehler = FehlertextDerAusnahme();
+    Anzeige.ZeigeFehler(Eltern, Fehler.Text, Fehler.Erlaeuterung);
+    return false;
   }
-  Anzeige.ZeigeFehler(Eltern, MitSchlusspunkt(Meldung), Erlaeuterung);
-  return false;
+}
+
+int MeldeAufStandardfehler(const TFehlertext& Fehler) {
+  QString Text = QStringLiteral("graphen: ") + MitSchlusspunkt(Fehler.Text) + QLatin1Char('\n');
+  if (!Fehler.Erlaeuterung.isEmpty()) Text += Fehler.Erlaeuterung + QLatin1Char('\n');
+  const QByteArray Bytes = Text.toLocal8Bit();
+  std::fwrite(Bytes.constData(), 1, static_cast<std::size_t>(Bytes.size()), stderr);
+  std::fflush(stderr);
+  return 1;
+}
+
+int FuehreInBefehlszeileAus(const std::function<int()>& Befehl) {
+  try {
+    return Befehl();
+  } catch (...) {
+    return MeldeAufStandardfehler(FehlertextDerAusnahme());
+  }
 }

@@ -61,3 +61,17 @@ QString MitSchlusspunkt(const QString& Meldung);
 // Führt einen Befehl aus; jede Ausnahme, die ihn verlässt, wird als Fehlermeldung gezeigt.
 // false, wenn der Befehl an einer Ausnahme gescheitert ist.
 bool FuehreSicherAus(TAnzeige& Anzeige, QWidget* Eltern, const std::function<void()>& Befehl);
+
+// Was eine Ausnahme dem Benutzer sagt: die Meldung mit Schlusspunkt und die Erläuterung.
+struct TFehlertext {
+  QString Text;
+  QString Erlaeuterung;  // leer: keine
+};
+// Der Fehlertext der Ausnahme, die gerade behandelt wird; nur in einem catch-Block aufrufen.
+TFehlertext FehlertextDerAusnahme();
+
+// Die Fehlerausgabe der Befehlszeile: "graphen: Meldung." und darunter die Erläuterung auf der
+// Standardfehlerausgabe. Gibt 1 zurück, den Rückgabewert des Programms.
+int MeldeAufStandardfehler(const TFehlertext& Fehler);
+// Führt einen Befehl der Befehlszeile aus; jede Ausnahme wird so gemeldet und ergibt 1.
+int FuehreInBefehlszeileAus(const std::function<int()>& Befehl);

@@ -19,6 +19,7 @@
 #include "Fehler.h"
 #include "Meldungstext.h"
 #include "Systemdatei.h"
+#include "Text.h"
 #include "Tikz.h"
 
 namespace {
@@ -140,7 +141,7 @@ TBildformat PruefeEndung(const QString& Dateiname) {
 void SchreibeBild(const QString& Dateiname, const TBildinhalt& I, const QSizeF& G) {
   const TBildformat Format = PruefeEndung(Dateiname);
   const QByteArray Daten = Bilddaten(Format, I, G);
-  SchreibeErsetzend(QFile::encodeName(Dateiname).toStdString(),
+  SchreibeErsetzend(AlsPfad(Dateiname),
                     std::string_view(Daten.constData(), static_cast<std::size_t>(Daten.size())));
 }
 
@@ -163,25 +164,13 @@ void DruckeBild(QPrinter& Drucker, const TBildinhalt& I, const QSizeF& G) {
 
 int ExportiereAusBefehlszeile(const QString& Bild, const QString& Graphdatei,
                               std::optional<TAnalyseart> Zeige) {
-  QString Meldung;
-  QString Erlaeuterung;
-  try {
+  return FuehreInBefehlszeileAus([&] {
     // Eine falsche Endung meldet sich, bevor die Graphdatei gelesen wird.
     PruefeEndung(Bild);
     TBildinhalt I;
-    I.Graph.Laden(QFile::encodeName(Graphdatei).toStdString());
+    I.Graph.Laden(AlsPfad(Graphdatei));
     if (Zeige) I.Zustand = Analysiere(I.Graph, *Zeige).Bild;
     SchreibeBild(Bild, I, Befehlszeilengroesse);
     return 0;
-  } catch (const EGraphFehler& F) {
-    Meldung = Meldungstext(F.Meldung);
-    Erlaeuterung = Meldungstext(F.Hinweis);
-  } catch (const std::exception& F) {
-    Meldung = QString::fromUtf8(F.what());
-  }
-  std::fprintf(stderr, "graphen: %s\n", MitSchlusspunkt(Meldung).toLocal8Bit().constData());
-  if (!Erlaeuterung.isEmpty()) {
-    std::fprintf(stderr, "%s\n", Erlaeuterung.toLocal8Bit().constData());
-  }
-  return 1;
+  });
 }

@@ -1,7 +1,6 @@
 #include "Schrittausgabe.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <cstdio>
 #include <exception>
 
@@ -9,6 +8,7 @@
 #include "Zeichen.h"
 #include "qt/Anzeige.h"
 #include "qt/Meldungstext.h"
+#include "qt/Text.h"
 
 namespace {
 
@@ -23,13 +23,6 @@ bool Schreibe(std::FILE* Ziel, const QString& Text) {
   const std::size_t n =
       std::fwrite(Bytes.constData(), 1, static_cast<std::size_t>(Bytes.size()), Ziel);
   return n == static_cast<std::size_t>(Bytes.size()) && std::fflush(Ziel) == 0;
-}
-
-int Fehler(const QString& Meldung, const QString& Hinweis = {}) {
-  QString Text = QStringLiteral("graphen: ") + MitSchlusspunkt(Meldung) + QLatin1Char('\n');
-  if (!Hinweis.isEmpty()) Text += Hinweis + QLatin1Char('\n');
-  Schreibe(stderr, Text);
-  return 1;
 }
 
 }  // namespace
@@ -64,18 +57,12 @@ QString Schritttext(const TGraph& G, TAnalyseart Art) {
 }
 
 int SchritteAusBefehlszeile(TAnalyseart Art, const QString& Graphdatei) {
-  QString Text;
-  try {
+  return FuehreInBefehlszeileAus([&] {
     TGraph G;
-    G.Laden(std::filesystem::path(QFile::encodeName(Graphdatei).toStdString()));
-    Text = Schritttext(G, Art);
-  } catch (const EGraphFehler& F) {
-    return Fehler(Meldungstext(F.Meldung), Meldungstext(F.Hinweis));
-  } catch (const std::exception& F) {
-    return Fehler(QString::fromUtf8(F.what()));
-  }
-  if (!Schreibe(stdout, Text))
-    return Fehler(
-        QCoreApplication::translate("Schrittausgabe", "Die Schritte ließen sich nicht ausgeben"));
-  return 0;
+    G.Laden(AlsPfad(Graphdatei));
+    if (Schreibe(stdout, Schritttext(G, Art))) return 0;
+    return MeldeAufStandardfehler(
+        {QCoreApplication::translate("Schrittausgabe", "Die Schritte ließen sich nicht ausgeben"),
+         {}});
+  });
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,4 +27,9 @@ inline QStringList AusLatin1(const std::vector<TLatin1Text>& Zeilen) {
   for (const TLatin1Text& Z : Zeilen)
     Ergebnis += AusLatin1(Z);
   return Ergebnis;
+}
+
+// Ein Dateiname des Fensters als Pfad des Kerns, in der Kodierung des Dateisystems.
+inline std::filesystem::path AlsPfad(const QString& Name) {
+  return {QFile::encodeName(Name).toStdString()};
 }

@@ -251,8 +251,9 @@ std::string TikzDokument(const TGraph& G, const TLage& Lage, const TBildzustand&
       const TLinie& L = Geo.Linien[l];
       std::string Optionen;
       if (L.Art == TLinienart::Bogen) {
-        // Im Bild biegt positiv nach rechts; TikZ zählt y nach oben, dort ist das links.
-        Optionen = (L.Biegung > 0 ? "bend left=" : "bend right=") +
+        // Positiv biegt im Bild nach rechts; Punkt spiegelt y und der Schirm auch, so bleibt
+        // rechts rechts.
+        Optionen = (L.Biegung > 0 ? "bend right=" : "bend left=") +
                    Winkelzahl(L.Biegung > 0 ? L.Biegung : -L.Biegung);
       } else if (L.Art == TLinienart::Schlinge) {
         const double Weite = L.Weite - (L.Von.Platz > 0 ? Geo.Knotenradius : Geo.Enderadius);
@@ -268,10 +269,11 @@ std::string TikzDokument(const TGraph& G, const TLage& Lage, const TBildzustand&
         if (P.Linie != l) continue;
         Marken += ",mark=at position " + Zahl(P.t) + " with {\\arrow" +
                   (P.Vorwaerts ? "" : "reversed") + "{Stealth[length=3mm,width=2.4mm]}}";
-        // Die Nummer außen am Bogen, wie im Bild; das Spiegeln tauscht links und rechts.
+        // Die Nummer auf derselben Seite wie im Bild (Beschriftungsort): außen am Bogen, bei
+        // einer Geraden rechts.
         const std::string Seite = L.Art == TLinienart::Schlinge ? "above"
-                                  : L.Biegung < 0               ? "auto=right"
-                                                                : "auto=left";
+                                  : L.Biegung < 0               ? "auto=left"
+                                                                : "auto=right";
         Nummern +=
             " node[nummer,pos=" + Zahl(P.t) + "," + Seite + "] {" + std::to_string(P.Nummer) + "}";
       }

@@ -100,6 +100,46 @@ TEST(Tikz, OrteWieImBildAuchGezogeneInZentimetern) {
   EXPECT_EQ(Treffer(T, std::regex(R"(\(n1\) at \(([-0-9.]+),)")), std::vector<std::string>{"6.00"});
 }
 
+// Auf welcher Seite der Sehne von a nach b ein Punkt liegt, in TikZ-Richtung (y nach oben).
+std::string Seite(TPunkt a, TPunkt b, TPunkt p) {
+  const double Kreuz = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+  return Kreuz < 0 ? "right" : "left";
+}
+
+TEST(Tikz, BoegenUndNummernAufDerSeiteWieImBild) {
+  // AB dreimal in beiden Richtungen: ein Bogen je Seite und die Gerade; dazu zwei Geraden.
+  const TGraph G = Graph("ABC", {"AB", "BA", "AB", "BC", "CA"});
+  TBildzustand Bild;
+  for (int k = 1; k <= G.AnzKanten; ++k)
+    Bild.Pfeile.push_back({k, G.Kanten[k].Knoten1, G.Kanten[k].Knoten2, 0, 0, k});
+  const TTikzAngaben A;
+  const std::string T = TikzDokument(G, {}, Bild, A);
+  const std::vector<std::string> Draws = Zeilen(T, "\\draw");
+  // Dieselbe Geometrie wie das Dokument (Fläche in cm, Knotenradius 0,4 cm), nach TikZ gespiegelt.
+  const TGeometrie Geo = BerechneGeometrie(G, {}, {0, 0, A.Breite, A.Hoehe}, 0.4);
+  const auto Tikz = [&](TPunkt P) { return TPunkt{P.x, A.Hoehe - P.y}; };
+  ASSERT_EQ(Draws.size(), Geo.Linien.size());
+  std::set<std::string> Biegungen;
+  for (std::size_t l = 0; l < Geo.Linien.size(); ++l) {
+    const TLinie& L = Geo.Linien[l];
+    const TPunkt Von = Tikz(L.P0);
+    const TPunkt Nach = Tikz(L.P3);
+    const std::vector<std::string> Bogen = Treffer(Draws[l], std::regex(R"(bend (left|right)=)"));
+    if (L.Art == TLinienart::Gerade) {
+      EXPECT_TRUE(Bogen.empty()) << Draws[l];
+    } else {
+      ASSERT_EQ(Bogen.size(), 1u) << Draws[l];
+      EXPECT_EQ(Bogen[0], Seite(Von, Nach, Tikz(Kurvenpunkt(L, 0.5)))) << Draws[l];
+      Biegungen.insert(Bogen[0]);
+    }
+    const std::vector<std::string> Nummer =
+        Treffer(Draws[l], std::regex(R"(node\[nummer,pos=[0-9.]+,auto=(left|right)\])"));
+    ASSERT_EQ(Nummer.size(), 1u) << Draws[l];
+    EXPECT_EQ(Nummer[0], Seite(Von, Nach, Tikz(Beschriftungsort(L, 0.5, 0.3)))) << Draws[l];
+  }
+  EXPECT_EQ(Biegungen, (std::set<std::string>{"left", "right"}));
+}
+
 struct TTexfall {
   char Zeichen;
   const char* Erwartet;

@@ -104,10 +104,10 @@ std::vector<char32_t> Codepunkte(std::string_view Text) {
     if (b >= 0xF0 && b < 0xF8) {
       Folge = 3;
       Wert = b & 0x07;
-    } else if (b >= 0xE0) {
+    } else if (b >= 0xE0 && b < 0xF0) {
       Folge = 2;
       Wert = b & 0x0F;
-    } else if (b >= 0xC0) {
+    } else if (b >= 0xC0 && b < 0xE0) {
       Folge = 1;
       Wert = b & 0x1F;
     }

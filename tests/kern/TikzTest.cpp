@@ -169,6 +169,37 @@ INSTANTIATE_TEST_SUITE_P(
                              "\xe2\x80\xb9"
                              "85\xe2\x80\xba"}));
 
+struct TTextfall {
+  const char* Name;
+  const char* Utf8;
+  const char* Erwartet;
+};
+
+void PrintTo(const TTextfall& F, std::ostream* Aus) {
+  *Aus << F.Name;
+}
+
+class TexTextFall : public testing::TestWithParam<TTextfall> {};
+
+TEST_P(TexTextFall, Utf8ZeichenFuerZeichenUngueltigeBytesAlsLatin1) {
+  EXPECT_EQ(TexText(GetParam().Utf8), GetParam().Erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, TexTextFall,
+    testing::Values(TTextfall{"ZweiBytes", "\xc3\xa4", "\xc3\xa4"},
+                    TTextfall{"VierBytes", "\xf0\x9f\x98\x80", "\\texttt{[U+1F600]}"},
+                    // 0xF8 .. 0xFF beginnen keine Folge: ø, dann zwei einzelne C1-Bytes.
+                    TTextfall{"KeinAnfangF8", "\xf8\x80\x80",
+                              "\xc3\xb8\xe2\x80\xb9"
+                              "80\xe2\x80\xba\xe2\x80\xb9"
+                              "80\xe2\x80\xba"},
+                    TTextfall{"KeinAnfangFF", "\xff\xbf\xbf", "\xc3\xbf\xc2\xbf\xc2\xbf"},
+                    TTextfall{"AbgebrocheneFolge", "\xe2\x82Z",
+                              "\xc3\xa2\xe2\x80\xb9"
+                              "82\xe2\x80\xbaZ"}),
+    [](const testing::TestParamInfo<TTextfall>& Info) { return std::string(Info.param.Name); });
+
 TEST(Tikz, TextMitSinnbildernUndFremdenZeichen) {
   // Ein Sinnbild (U+2409) wird wieder zum Steuerzeichen, Unbekanntes zum Code.
   EXPECT_EQ(TexText("a b\xe2\x90\x89\xe2\x82\xac"), "a b{\\scriptsize HT}\\texttt{[U+20AC]}");

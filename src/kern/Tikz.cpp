@@ -84,6 +84,10 @@ std::string TexCodepunkt(char32_t c, bool LeerzeichenSichtbar) {
   if (c == 0x2421) return TexCodepunkt(0x7F, true);
   if (c == 0x2423) return "\\textvisiblespace{}";
   if (c < 0x80) return {static_cast<char>(c)};
+  // Die Nummern doppelter Namen (A₂) in Unterschriften und Tafeln.
+  if (c >= 0x2080 && c <= 0x2089) {
+    return "\\textsubscript{" + std::string(1, static_cast<char>('0' + (c - 0x2080))) + "}";
+  }
   // Latin-1 und die Satzzeichen, die T1 und inputenc kennen; alles andere als Code.
   constexpr char32_t Bekannt[] = {0x2013, 0x2014, 0x2018, 0x2019, 0x201A, 0x201C,
                                   0x201D, 0x201E, 0x2026, 0x2039, 0x203A};

@@ -164,16 +164,21 @@ class BildexportTest : public QObject {
 
   void tikzUebersetzt_data() {
     QTest::addColumn<bool>("Sonderzeichen");
-    QTest::newRow("Beispiel mit Eulerkreis") << false;
-    QTest::newRow("Sonderzeichen mit Tiefensuche") << true;
+    QTest::addColumn<QString>("Unterschrift");  // leer: die der Analyse
+    QTest::newRow("Beispiel mit Eulerkreis") << false << QString();
+    QTest::newRow("Sonderzeichen mit Tiefensuche") << true << QString();
+    QTest::newRow("Unterschrift mit Nummern doppelter Namen")
+        << false << QString::fromUtf8("Stapel: A₁, A₂, B₁₀");
   }
   void tikzUebersetzt() {
     QFETCH(bool, Sonderzeichen);
+    QFETCH(QString, Unterschrift);
     TBildinhalt I;
     I.Graph = Sonderzeichen ? Sonderzeichengraph() : Graph(BeispielKnoten, BeispielKanten);
     I.Zustand =
         Analysiere(I.Graph, Sonderzeichen ? TAnalyseart::Tiefensuche : TAnalyseart::Eulerkreis)
             .Bild;
+    if (!Unterschrift.isEmpty()) I.Zustand.Unterschrift = {"", "%1", {Unterschrift.toStdString()}};
     I.Lage.Setze(1, I.Graph.Knoten[1], {0.2, 0.3});  // ein gezogener Knoten
     QTemporaryDir Tex;
     const QString Datei = Tex.filePath(QStringLiteral("graph.tex"));
@@ -189,6 +194,7 @@ class BildexportTest : public QObject {
     QVERIFY(Inhalt(Tex.filePath(QStringLiteral("graph.pdf"))).startsWith("%PDF-"));
     // Kein Zeichen ist als unbekannt durchgerutscht.
     QVERIFY2(!Ausgabe.contains("Missing character"), Ausgabe.right(3000).constData());
+    QVERIFY(!Inhalt(Datei).contains("[U+"));
   }
 
   // ---- Was misslingt, lässt alles stehen --------------------------------------------------

@@ -195,6 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
                               "80\xe2\x80\xba\xe2\x80\xb9"
                               "80\xe2\x80\xba"},
                     TTextfall{"KeinAnfangFF", "\xff\xbf\xbf", "\xc3\xbf\xc2\xbf\xc2\xbf"},
+                    TTextfall{"Tiefgestellt", "A\xe2\x82\x82-B\xe2\x82\x81\xe2\x82\x80\xe2\x82\x89",
+                              "A\\textsubscript{2}-{}B\\textsubscript{1}\\textsubscript{0}"
+                              "\\textsubscript{9}"},
                     TTextfall{"AbgebrocheneFolge", "\xe2\x82Z",
                               "\xc3\xa2\xe2\x80\xb9"
                               "82\xe2\x80\xbaZ"}),

@@ -60,7 +60,8 @@ void TZeichenflaeche::Geaendert() {
   if (!Bild.Ablehnung.isEmpty()) {
     Beschreibung = Bild.Ablehnung;
   } else {
-    Beschreibung = tr("%1 Knoten, %2 Kanten").arg(Bild.Graph.AnzKnoten).arg(Bild.Graph.AnzKanten);
+    // Ohne Mehrzahl im Satz: "1 Kanten" läse sich falsch.
+    Beschreibung = tr("Knoten: %1, Kanten: %2").arg(Bild.Graph.AnzKnoten).arg(Bild.Graph.AnzKanten);
     const QString Unterschrift = Meldungstext(Bild.Zustand.Unterschrift);
     if (!Unterschrift.isEmpty()) Beschreibung += QStringLiteral(". ") + Unterschrift;
   }
@@ -339,7 +340,7 @@ QString TZeichenflaeche::Kurzinfo(const TTreffer& T) const {
     }
     case TTreffer::TArt::Ende: {
       const TEndeort& E = Geo.Enden[static_cast<std::size_t>(T.Ende - 1)];
-      return tr("%1 steht nicht in der Liste der Knoten; hier enden %2 Kantenenden")
+      return tr("%1 steht nicht in der Liste der Knoten; Grad %2")
           .arg(Beschriftung(E.Zeichen))
           .arg(E.Grad);
     }

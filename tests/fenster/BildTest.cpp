@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QSignalSpy>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QtTest>
 #include <deque>
 #include <memory>
@@ -41,6 +43,30 @@ class BildTest : public QObject {
   QPointF Linienmitte(int Kante) const {
     const TPunkt P = Kurvenpunkt(Geo().Linien.at(Geo().LinienDerKante(Kante).at(0)), 0.35);
     return {P.x, P.y};
+  }
+  // "Knoten 2", "Kante 3", "Ende 1": ein Punkt darauf.
+  QPointF Ort(const QString& Ziel) const {
+    const QStringList Teile = Ziel.split(QLatin1Char(' '));
+    const int n = Teile.value(1).toInt();
+    if (Teile[0] == QLatin1String("Knoten")) return Knotenmitte(n);
+    const TPunkt P = Teile[0] == QLatin1String("Kante")
+                         ? Kurvenpunkt(Geo().Linien.at(Geo().LinienDerKante(n).at(0)), 0.5)
+                         : Geo().Enden.at(static_cast<std::size_t>(n - 1)).Mitte;
+    return {P.x, P.y};
+  }
+  // Der Tooltip an diesem Punkt, so gelesen, wie Qt ihn zeigt (Text oder HTML).
+  QString Kurzinfo(const QPointF& Punkt) {
+    QToolTip::hideText();
+    QHelpEvent Hilfe(QEvent::ToolTip, Punkt.toPoint(), Flaeche()->mapToGlobal(Punkt.toPoint()));
+    QApplication::sendEvent(Flaeche(), &Hilfe);
+    const QString Text = QToolTip::text();
+    QTextDocument Gezeigt;
+    if (Qt::mightBeRichText(Text)) {
+      Gezeigt.setHtml(Text);
+    } else {
+      Gezeigt.setPlainText(Text);
+    }
+    return Gezeigt.toPlainText();
   }
   void Setze(const QString& Knoten, const QString& Kanten) {
     Fenster->M_Knoten->setPlainText(Knoten);
@@ -141,6 +167,45 @@ class BildTest : public QObject {
     // Das Bild meldet sich nie mit einem Fenster.
     QVERIFY(Anzeige->Fehler.isEmpty());
     QVERIFY(Anzeige->Meldungen.isEmpty());
+  }
+
+  void kurzinfoUndBeschreibung_data() {
+    QTest::addColumn<QString>("Knoten");
+    QTest::addColumn<QString>("Kanten");
+    QTest::addColumn<QString>("Ziel");
+    QTest::addColumn<QString>("Kurzinfo");
+    QTest::addColumn<QString>("Beschreibung");
+    QTest::newRow("Knoten") << "A\n\nB"
+                            << "AB\nAX"
+                            << "Knoten 2"
+                            << "Knoten B aus Zeile 3 der Liste der Knoten, Grad 1"
+                            << "Knoten: 2, Kanten: 2";
+    QTest::newRow("Kante") << "A\nB"
+                           << "AB\n\nAX"
+                           << "Kante 2"
+                           << "Kante AX aus Zeile 3 der Liste der Kanten"
+                           << "Knoten: 2, Kanten: 2";
+    QTest::newRow("loses Ende mit einem Kantenende")
+        << "A\nB"
+        << "AX\nAB"
+        << "Ende 1"
+        << "X steht nicht in der Liste der Knoten; Grad 1"
+        << "Knoten: 2, Kanten: 2";
+    QTest::newRow("eine Kante") << "A"
+                                << "AA"
+                                << "Knoten 1"
+                                << "Knoten A aus Zeile 1 der Liste der Knoten, Grad 2"
+                                << "Knoten: 1, Kanten: 1";
+  }
+  void kurzinfoUndBeschreibung() {
+    QFETCH(QString, Knoten);
+    QFETCH(QString, Kanten);
+    QFETCH(QString, Ziel);
+    QFETCH(QString, Kurzinfo);
+    QFETCH(QString, Beschreibung);
+    Setze(Knoten, Kanten);
+    QCOMPARE(this->Kurzinfo(Ort(Ziel)), Kurzinfo);
+    QCOMPARE(Flaeche()->accessibleDescription(), Beschreibung);
   }
 
   // ---- Ergebnisse im Bild ---------------------------------------------------------------

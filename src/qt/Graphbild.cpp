@@ -30,6 +30,18 @@ double Abstand(const QPointF& a, const QPointF& b) {
   return std::hypot(a.x() - b.x(), a.y() - b.y());
 }
 
+// Ein Name im Text eines Menüeintrags: ein & darin wäre sonst das Zeichen der Kurztaste.
+QString FuerMenue(QString Name) {
+  return Name.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+// Tooltips immer als Text: ein Zitat wie »<b>« machte Qt sonst zu Auszeichnung. pre bricht
+// nicht um, wie ein gewöhnlicher Tooltip.
+QString AlsTooltip(const QString& Text) {
+  return QStringLiteral("<p style=\"white-space:pre\">") + Text.toHtmlEscaped() +
+         QStringLiteral("</p>");
+}
+
 }  // namespace
 
 TZeichenflaeche::TZeichenflaeche(QWidget* Eltern) : QWidget(Eltern) {
@@ -262,7 +274,7 @@ QMenu* TZeichenflaeche::BaueKontextmenue(const QPointF& Ort, QWidget* Eltern) {
   if (T.Art == TTreffer::TArt::Knoten) {
     const int Platz = T.Platz;
     const char c = G.Knoten[Platz];
-    const QString Name = Beschriftung(c);
+    const QString Name = FuerMenue(Beschriftung(c));
     connect(Neu("MI_KnotenEntfernen", tr("Knoten %1 &entfernen").arg(Name)), &QAction::triggered,
             this, [this, Platz] { emit KnotenEntfernenGewuenscht(Platz, false); });
     bool MitKanten = false;
@@ -276,7 +288,8 @@ QMenu* TZeichenflaeche::BaueKontextmenue(const QPointF& Ort, QWidget* Eltern) {
     M->addSeparator();
   } else if (T.Art == TTreffer::TArt::Kante) {
     const int k = T.Kante;
-    const QString Name = Beschriftung(G.Kanten[k].Knoten1) + Beschriftung(G.Kanten[k].Knoten2);
+    const QString Name =
+        FuerMenue(Beschriftung(G.Kanten[k].Knoten1) + Beschriftung(G.Kanten[k].Knoten2));
     const QString Zeile =
         k <= static_cast<int>(KantenZeile.size()) ? QString::number(KantenZeile[k - 1]) : QString();
     connect(Neu("MI_KanteEntfernen", Zeile.isEmpty()
@@ -358,7 +371,7 @@ bool TZeichenflaeche::event(QEvent* E) {
       QToolTip::hideText();
       E->ignore();
     } else {
-      QToolTip::showText(Hilfe->globalPos(), Text, this);
+      QToolTip::showText(Hilfe->globalPos(), AlsTooltip(Text), this);
     }
     return true;
   }
@@ -393,7 +406,7 @@ void TGraphbild::ZeigeEingabe(const TEingabe& E) {
   const QIcon Symbol = style()->standardIcon(QStyle::SP_MessageBoxWarning);
   for (const TMeldung& M : E.Hinweise) {
     auto* Eintrag = new QListWidgetItem(Symbol, Meldungstext(M), Hinweise);
-    Eintrag->setToolTip(Eintrag->text());
+    Eintrag->setToolTip(AlsTooltip(Eintrag->text()));
   }
   // Höchstens vier Zeilen hoch; mehr Hinweise rollen.
   int Hoehe = 2 * Hinweise->frameWidth();

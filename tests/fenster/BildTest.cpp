@@ -59,14 +59,26 @@ class BildTest : public QObject {
     QToolTip::hideText();
     QHelpEvent Hilfe(QEvent::ToolTip, Punkt.toPoint(), Flaeche()->mapToGlobal(Punkt.toPoint()));
     QApplication::sendEvent(Flaeche(), &Hilfe);
-    const QString Text = QToolTip::text();
-    QTextDocument Gezeigt;
+    return Gezeigt(QToolTip::text());
+  }
+  // Was ein Tooltip oder eine Beschriftung von Qt zeigt: HTML, wenn Qt es dafür hält.
+  static QString Gezeigt(const QString& Text) {
+    QTextDocument D;
     if (Qt::mightBeRichText(Text)) {
-      Gezeigt.setHtml(Text);
+      D.setHtml(Text);
     } else {
-      Gezeigt.setPlainText(Text);
+      D.setPlainText(Text);
     }
-    return Gezeigt.toPlainText();
+    return D.toPlainText();
+  }
+  // Der Text eines Menüeintrags ohne die Marke der Kurztaste.
+  static QString OhneKurztaste(const QString& Text) {
+    QString T;
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+      if (Text[i] == QLatin1Char('&') && i + 1 < Text.size()) ++i;
+      T += Text[i];
+    }
+    return T;
   }
   void Setze(const QString& Knoten, const QString& Kanten) {
     Fenster->M_Knoten->setPlainText(Knoten);
@@ -196,6 +208,11 @@ class BildTest : public QObject {
                                 << "Knoten 1"
                                 << "Knoten A aus Zeile 1 der Liste der Knoten, Grad 2"
                                 << "Knoten: 1, Kanten: 1";
+    QTest::newRow("Zeichen wie in HTML") << "<\n&"
+                                         << "<&\n&>"
+                                         << "Kante 2"
+                                         << "Kante &> aus Zeile 2 der Liste der Kanten"
+                                         << "Knoten: 2, Kanten: 2";
   }
   void kurzinfoUndBeschreibung() {
     QFETCH(QString, Knoten);
@@ -206,6 +223,46 @@ class BildTest : public QObject {
     Setze(Knoten, Kanten);
     QCOMPARE(this->Kurzinfo(Ort(Ziel)), Kurzinfo);
     QCOMPARE(Flaeche()->accessibleDescription(), Beschreibung);
+  }
+
+  void hinweisImTooltipAlsText() {
+    Setze(QStringLiteral("A"), QStringLiteral("<b>X"));
+    QListWidget* Liste = Fenster->PB_Graph->Hinweisliste();
+    QVERIFY(Liste->count() > 0);
+    for (int i = 0; i < Liste->count(); ++i)
+      QCOMPARE(Gezeigt(Liste->item(i)->toolTip()), Liste->item(i)->text());
+    QVERIFY(Liste->item(0)->text().contains(QString::fromUtf8("»<b>X«")));
+  }
+
+  void menueNenntZeichenNebenDerKurztaste_data() {
+    QTest::addColumn<QString>("Ziel");
+    QTest::addColumn<QString>("Eintrag");
+    QTest::addColumn<QString>("Text");
+    QTest::addColumn<QString>("Taste");
+    QTest::newRow("Knoten") << "Knoten 2"
+                            << "MI_KnotenEntfernen"
+                            << "Knoten & entfernen"
+                            << "Alt+E";
+    QTest::newRow("Knoten mit Kanten") << "Knoten 2"
+                                       << "MI_KnotenMitKantenEntfernen"
+                                       << "Knoten & mit seinen Kanten entfernen"
+                                       << "Alt+K";
+    QTest::newRow("Kante") << "Kante 2"
+                           << "MI_KanteEntfernen"
+                           << "Kante &< entfernen (Zeile 2)"
+                           << "Alt+F";
+  }
+  void menueNenntZeichenNebenDerKurztaste() {
+    QFETCH(QString, Ziel);
+    QFETCH(QString, Eintrag);
+    QFETCH(QString, Text);
+    QFETCH(QString, Taste);
+    Setze(QStringLiteral("<\n&"), QStringLiteral("<&\n&<"));
+    std::unique_ptr<QMenu> M(Flaeche()->BaueKontextmenue(Ort(Ziel), nullptr));
+    auto* A = M->findChild<QAction*>(Eintrag);
+    QVERIFY(A);
+    QCOMPARE(OhneKurztaste(A->text()), Text);
+    QCOMPARE(QKeySequence::mnemonic(A->text()).toString(), Taste);
   }
 
   // ---- Ergebnisse im Bild ---------------------------------------------------------------

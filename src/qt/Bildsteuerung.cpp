@@ -5,6 +5,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "Bildbearbeitung.h"
 #include "Fehler.h"
 #include "Text.h"
 
@@ -182,18 +183,10 @@ void TBildsteuerung::EntferneKnoten(int Platz, bool MitKanten) {
   Bearbeite([&] {
     const TEingabe E = *Jetzt;  // Kopie: das Bearbeiten liest die Listen neu
     if (Platz < 1 || Platz > E.Graph.AnzKnoten) return;
-    const char c = E.Graph.Knoten[Platz];
     if (MitKanten) {
-      // Trägt ein anderer Platz dasselbe Zeichen, gehören die Kanten auch ihm: sie bleiben.
-      bool Anderer = false;
-      for (int i = 1; i <= E.Graph.AnzKnoten; ++i)
-        Anderer = Anderer || (i != Platz && E.Graph.Knoten[i] == c);
       std::vector<int> Zeilen;
-      for (int k = 1; !Anderer && k <= E.Graph.AnzKanten; ++k) {
-        const TKante& K = E.Graph.Kanten[k];
-        if (K.Knoten1 == c || K.Knoten2 == c)
-          Zeilen.push_back(E.KantenZeile[static_cast<std::size_t>(k - 1)]);
-      }
+      for (int k : KantenDesPlatzes(E.Graph, Platz))
+        Zeilen.push_back(E.KantenZeile[static_cast<std::size_t>(k - 1)]);
       if (!Zeilen.empty()) EntferneZeilen(*M_Kanten, Zeilen);
     }
     EntferneZeilen(*M_Knoten, {E.KnotenZeile[static_cast<std::size_t>(Platz - 1)]});

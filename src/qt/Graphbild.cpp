@@ -13,6 +13,7 @@
 
 #include "Anordnung.h"
 #include "Anzeige.h"
+#include "Bildbearbeitung.h"
 #include "Bildexport.h"
 #include "Meldungstext.h"
 
@@ -277,12 +278,9 @@ QMenu* TZeichenflaeche::BaueKontextmenue(const QPointF& Ort, QWidget* Eltern) {
     const QString Name = FuerMenue(Beschriftung(c));
     connect(Neu("MI_KnotenEntfernen", tr("Knoten %1 &entfernen").arg(Name)), &QAction::triggered,
             this, [this, Platz] { emit KnotenEntfernenGewuenscht(Platz, false); });
-    bool MitKanten = false;
-    for (int k = 1; k <= G.AnzKanten; ++k)
-      MitKanten = MitKanten || G.Kanten[k].Knoten1 == c || G.Kanten[k].Knoten2 == c;
     QAction* Beide =
         Neu("MI_KnotenMitKantenEntfernen", tr("Knoten %1 mit seinen &Kanten entfernen").arg(Name));
-    Beide->setEnabled(MitKanten);
+    Beide->setEnabled(!KantenDesPlatzes(G, Platz).empty());
     connect(Beide, &QAction::triggered, this,
             [this, Platz] { emit KnotenEntfernenGewuenscht(Platz, true); });
     M->addSeparator();

@@ -462,6 +462,35 @@ class BildTest : public QObject {
     QVERIFY(Anzeige->Fehler.isEmpty());
   }
 
+  // Der Eintrag ist nur aktiv, wenn er auch Kanten entfernt: bei doppeltem Namen gehören sie
+  // dem anderen Platz mit.
+  void knotenMitKantenNurBeiEigenenKanten_data() {
+    QTest::addColumn<QString>("Knoten");
+    QTest::addColumn<QString>("Kanten");
+    QTest::addColumn<int>("Platz");
+    QTest::addColumn<bool>("Aktiv");
+    QTest::newRow("eigene Kante") << "A\nB\nA"
+                                  << "AB" << 2 << true;
+    QTest::newRow("doppelter Name") << "A\nB\nA"
+                                    << "AB" << 3 << false;
+    QTest::newRow("ohne Kanten") << "A\nB\nC"
+                                 << "AB" << 3 << false;
+  }
+  void knotenMitKantenNurBeiEigenenKanten() {
+    QFETCH(QString, Knoten);
+    QFETCH(QString, Kanten);
+    QFETCH(int, Platz);
+    QFETCH(bool, Aktiv);
+    Setze(Knoten, Kanten);
+    std::unique_ptr<QMenu> M(Flaeche()->BaueKontextmenue(Knotenmitte(Platz), nullptr));
+    auto* A = M->findChild<QAction*>(QStringLiteral("MI_KnotenMitKantenEntfernen"));
+    QVERIFY(A);
+    QCOMPARE(A->isEnabled(), Aktiv);
+    if (!Aktiv) return;
+    A->trigger();
+    QCOMPARE(Fenster->M_Kanten->ZeilenAnzahl(), 0);
+  }
+
   void knotenZiehenUndAnordnen() {
     const QPoint Von = Knotenmitte(1).toPoint();
     const QPoint Nach = Von + QPoint(-120, 90);

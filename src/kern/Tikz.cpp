@@ -227,7 +227,7 @@ std::string TikzDokument(const TGraph& G, const TLage& Lage, const TBildzustand&
   T += "  blass/.style={thin,draw=black!25},\n";
   T += "  aktuell/.style={line width=2.2pt,draw=" + Farbe(213, 94, 0) + "},\n";
   T += "  ungerade/.style={draw=" + Farbe(230, 159, 0) + ",line width=2pt},\n";
-  T += "  besucht/.style={fill=" + Farbe(184, 229, 214) + "},\n";
+  T += "  besucht/.style={fill=" + Farbe(191, 230, 217) + "},\n";
   T += "  aktiv/.style={fill=" + Farbe(213, 94, 0) + ",text=white},\n";
   T += "  blasser knoten/.style={draw=black!30,text=black!45},\n";
   T += "  nummer/.style={font=\\sffamily\\footnotesize\\bfseries,inner sep=1.5pt},\n";

@@ -197,6 +197,31 @@ class BildexportTest : public QObject {
     QVERIFY(!Inhalt(Datei).contains("[U+"));
   }
 
+  // TikZ zeichnet in den Farben der Bilddateien.
+  void tikzFarbenWieImBild_data() {
+    QTest::addColumn<QString>("Stil");
+    QTest::addColumn<QColor>("Farbe");
+    const TFarben F = TFarben::Hell();
+    QTest::newRow("Ergebnis") << "ergebnis/.style={line width=1.8pt,draw=" << F.Betont;
+    QTest::newRow("aktueller Schritt") << "aktuell/.style={line width=2.2pt,draw=" << F.Aktuell;
+    QTest::newRow("ungerader Grad") << "ungerade/.style={draw=" << F.Ungerade;
+    QTest::newRow("besucht") << "besucht/.style={fill=" << F.Besucht;
+    QTest::newRow("aktueller Knoten") << "aktiv/.style={fill=" << F.Aktuell;
+    QTest::newRow("Gradzahl") << "grad ungerade/.style={grad,circle,fill=" << F.Ungerade;
+  }
+  void tikzFarbenWieImBild() {
+    QFETCH(QString, Stil);
+    QFETCH(QColor, Farbe);
+    TBildinhalt I;
+    I.Graph = Graph(BeispielKnoten, BeispielKanten);
+    const QString T = QString::fromUtf8(Bilddaten(TBildformat::Tex, I, {900, 600}));
+    const QString Erwartet = Stil + QStringLiteral("{rgb,255:red,%1;green,%2;blue,%3}")
+                                        .arg(Farbe.red())
+                                        .arg(Farbe.green())
+                                        .arg(Farbe.blue());
+    QVERIFY2(T.contains(Erwartet), qPrintable(Erwartet));
+  }
+
   // ---- Was misslingt, lässt alles stehen --------------------------------------------------
 
   void fehlerBehaeltAlteDatei_data() {

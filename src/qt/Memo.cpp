@@ -25,13 +25,23 @@ void TMemo::Leeren() {
 }
 
 void TMemo::ZeileHinzufuegen(const QString& Text) {
-  // Wie beim Laden eines Textes: was das Programm einträgt, macht Rückgängig nicht ungeschehen.
-  document()->setUndoRedoEnabled(false);
   QTextCursor Cursor(document());
+  Cursor.beginEditBlock();
   Cursor.movePosition(QTextCursor::End);
   if (!Cursor.block().text().isEmpty()) Cursor.insertText(QStringLiteral("\n"));
   Cursor.insertText(Text + QLatin1Char('\n'));
-  document()->setUndoRedoEnabled(true);
+  Cursor.endEditBlock();
+}
+
+void TMemo::Fuellen(const QStringList& Zeilen) {
+  QString Text;
+  for (const QString& Zeile : Zeilen)
+    Text += Zeile + QLatin1Char('\n');
+  setPlainText(Text);
+  // Was vor jeder Eingabe dasteht, ist keine Änderung, die Strg+Z zurücknimmt.
+  document()->clearUndoRedoStacks();
+  document()->setModified(false);
+  moveCursor(QTextCursor::End);
 }
 
 void TMemo::ErsetzeZeilen(const QStringList& Zeilen) {

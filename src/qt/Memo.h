@@ -17,8 +17,12 @@ class TMemo : public QPlainTextEdit {
   QStringList Zeilen() const;
 
   void Leeren();
-  // Hängt eine Zeile samt Zeilenumbruch an.
+  // Hängt eine Zeile samt Zeilenumbruch an, als ein Schritt, den Rückgängig zurücknimmt; fehlt
+  // der letzten Zeile der Umbruch, kommt er mit in denselben Schritt.
   void ZeileHinzufuegen(const QString& Text);
+  // Setzt diese Zeilen, je mit Zeilenumbruch, als Anfangsinhalt: ohne Rückgängig, nicht
+  // geändert, die Schreibmarke am Ende.
+  void Fuellen(const QStringList& Zeilen);
   // Ersetzt den ganzen Text durch diese Zeilen, je mit Zeilenumbruch, als ein Schritt, den
   // Rückgängig (Strg+Z) zurücknimmt.
   void ErsetzeZeilen(const QStringList& Zeilen);

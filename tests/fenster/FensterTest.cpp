@@ -496,6 +496,39 @@ class FensterTest : public QObject {
     QCOMPARE(M->ZeilenAnzahl(), 2);  // zwei Umbrüche am Ende: eine leere Zeile zählt
   }
 
+  // Ein Schritt des Rückgängig; was vorher getippt wurde, bleibt darin.
+  void zeileHinzufuegenIstEinRueckgaengigSchritt() {
+    TMemo* M = Fenster->M_Knoten;
+    M->setPlainText(QStringLiteral("A"));
+    M->moveCursor(QTextCursor::End);
+    M->insertPlainText(QStringLiteral("\nB"));
+    M->ZeileHinzufuegen(QStringLiteral("C"));
+    QCOMPARE(M->toPlainText(), QStringLiteral("A\nB\nC\n"));
+    M->undo();
+    QCOMPARE(M->toPlainText(), QStringLiteral("A\nB"));
+    M->undo();
+    QCOMPARE(M->toPlainText(), QStringLiteral("A"));
+    M->redo();
+    M->redo();
+    QCOMPARE(M->Zeilen(), (QStringList{"A", "B", "C"}));
+  }
+
+  void fuellenIstNichtRueckgaengig() {
+    TMemo* M = Fenster->M_Kanten;
+    M->ZeileHinzufuegen(QStringLiteral("XY"));
+    M->Fuellen({"AB", "BC"});
+    QCOMPARE(M->toPlainText(), QStringLiteral("AB\nBC\n"));
+    QVERIFY(!M->document()->isUndoAvailable());
+    QVERIFY(!M->document()->isModified());
+    M->undo();
+    QCOMPARE(M->toPlainText(), QStringLiteral("AB\nBC\n"));
+    // Getipptes steht hinter dem Anfangsinhalt und ist wieder ein eigener Schritt.
+    M->textCursor().insertText(QStringLiteral("CD"));
+    QCOMPARE(M->Zeilen(), (QStringList{"AB", "BC", "CD"}));
+    M->undo();
+    QCOMPARE(M->toPlainText(), QStringLiteral("AB\nBC\n"));
+  }
+
   void befehle_data() {
     QTest::addColumn<QString>("Knoten");
     QTest::addColumn<QString>("Kanten");

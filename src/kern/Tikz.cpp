@@ -167,20 +167,6 @@ const char* Knotenstil(TKnotenart Art) {
   return "";
 }
 
-template <class T>
-T Art(const std::vector<T>& Arten, int Nummer) {
-  return Nummer >= 1 && Nummer <= static_cast<int>(Arten.size())
-             ? Arten[static_cast<std::size_t>(Nummer - 1)]
-             : T::Normal;
-}
-
-TKnotenart Endeart(const TBildzustand& Bild, char Zeichen) {
-  for (const TEndeart& E : Bild.Enden) {
-    if (E.Zeichen == Zeichen) return E.Art;
-  }
-  return TKnotenart::Normal;
-}
-
 std::string Name(TEndpunkt E) {
   return E.Platz > 0 ? "n" + std::to_string(E.Platz) : "e" + std::to_string(E.Ende);
 }
@@ -236,11 +222,11 @@ std::string TikzDokument(const TGraph& G, const TLage& Lage, const TBildzustand&
        ",text=black,inner sep=1pt},\n";
   T += "]\n";
   for (const TKnotenort& K : Geo.Knoten) {
-    T += "\\node[knoten" + std::string(Knotenstil(Art(Bild.Knoten, K.Platz))) + "] (n" +
+    T += "\\node[knoten" + std::string(Knotenstil(Bild.Knotenart(K.Platz))) + "] (n" +
          std::to_string(K.Platz) + ") at " + Punkt(K.Mitte) + " {" + TexZeichen(K.Zeichen) + "};\n";
   }
   for (std::size_t e = 0; e < Geo.Enden.size(); ++e) {
-    const TEndeart Ende{Geo.Enden[e].Zeichen, Endeart(Bild, Geo.Enden[e].Zeichen)};
+    const TEndeart Ende{Geo.Enden[e].Zeichen, Bild.Endeart(Geo.Enden[e].Zeichen)};
     T += "\\node[ende" + std::string(Knotenstil(Ende.Art)) + "] (e" + std::to_string(e + 1) +
          ") at " + Punkt(Geo.Enden[e].Mitte) + " {" + TexZeichen(Ende.Zeichen) + "};\n";
   }
@@ -250,7 +236,7 @@ std::string TikzDokument(const TGraph& G, const TLage& Lage, const TBildzustand&
     // Im Kommentar endet nur ein Zeilenumbruch etwas; dort also nur Sinnbilder.
     T += "% Kante " + std::to_string(k) + ": " + Anzeigezeichen(Kante.Knoten1) +
          Anzeigezeichen(Kante.Knoten2) + "\n";
-    T += "\\draw[" + std::string(Kantenstil(Art(Bild.Kanten, k))) + "]";
+    T += "\\draw[" + std::string(Kantenstil(Bild.Kantenart(k))) + "]";
     for (std::size_t l : Geo.LinienDerKante(k)) {
       const TLinie& L = Geo.Linien[l];
       std::string Optionen;

@@ -17,20 +17,6 @@ QPointF Q(TPunkt P) {
   return {P.x, P.y};
 }
 
-template <class T>
-T ArtVon(const std::vector<T>& Arten, int Nummer) {
-  return Nummer >= 1 && Nummer <= static_cast<int>(Arten.size())
-             ? Arten[static_cast<std::size_t>(Nummer - 1)]
-             : T::Normal;
-}
-
-TKnotenart Endeart(const TBildzustand& Z, char Zeichen) {
-  for (const TEndeart& E : Z.Enden) {
-    if (E.Zeichen == Zeichen) return E.Art;
-  }
-  return TKnotenart::Normal;
-}
-
 QFont Schrift(double Pixel, QFont::Weight Gewicht = QFont::Normal) {
   QFont F = QGuiApplication::font();
   F.setPixelSize(std::max(1, static_cast<int>(std::lround(Pixel))));
@@ -129,21 +115,21 @@ std::vector<TLegendeneintrag> Legendeneintraege(const TBildinhalt& I) {
   bool Ungerade = false;
   bool Enden = false;
   for (int k = 1; k <= G.AnzKanten; ++k) {
-    const TKantenart A = ArtVon(Z.Kanten, k);
+    const TKantenart A = Z.Kantenart(k);
     Betont = Betont || A == TKantenart::Betont;
     Aktuell = Aktuell || A == TKantenart::Aktuell;
     Blass = Blass || A == TKantenart::Blass;
     for (char c : {G.Kanten[k].Knoten1, G.Kanten[k].Knoten2}) {
       if (IstKnoten(G, c)) continue;
       Enden = true;
-      Ungerade = Ungerade || Endeart(Z, c) == TKnotenart::Ungerade ||
+      Ungerade = Ungerade || Z.Endeart(c) == TKnotenart::Ungerade ||
                  (I.MitGrad && Grad[static_cast<unsigned char>(c)] % 2 != 0);
     }
   }
   bool Besucht = false;
   bool AktuellerKnoten = false;
   for (int i = 1; i <= G.AnzKnoten; ++i) {
-    const TKnotenart A = ArtVon(Z.Knoten, i);
+    const TKnotenart A = Z.Knotenart(i);
     Ungerade = Ungerade || A == TKnotenart::Ungerade ||
                (I.MitGrad && Grad[static_cast<unsigned char>(G.Knoten[i])] % 2 != 0);
     Besucht = Besucht || A == TKnotenart::Besucht;
@@ -467,18 +453,18 @@ void ZeichneSzene(QPainter& P, const TSzene& S, const TBildinhalt& I, const TFar
     P.setPen(QPen(Linienfarbe(F, Schicht), Linienbreite(Schicht, r), Qt::SolidLine, Qt::RoundCap,
                   Qt::RoundJoin));
     for (const TLinie& L : Geo.Linien) {
-      if (ArtVon(Z.Kanten, L.Kante) == Schicht) P.drawPath(Pfad(L));
+      if (Z.Kantenart(L.Kante) == Schicht) P.drawPath(Pfad(L));
     }
   }
   for (const TPfeilort& O : S.Pfeile) {
     const TLinie& L = Geo.Linien[O.Linie];
-    ZeichnePfeilspitze(P, L, O, r, Linienfarbe(F, ArtVon(Z.Kanten, L.Kante)));
+    ZeichnePfeilspitze(P, L, O, r, Linienfarbe(F, Z.Kantenart(L.Kante)));
   }
 
   // Lose Enden: gestrichelte Marken mit ihrem Zeichen.
   const QFont Markenschrift = Schrift(0.8 * r);
   for (const TEndeort& E : Geo.Enden) {
-    const TKnotenart A = Endeart(Z, E.Zeichen);
+    const TKnotenart A = Z.Endeart(E.Zeichen);
     if (A == TKnotenart::Ungerade) {
       P.setPen(QPen(F.Ungerade, 0.22 * r));
       P.setBrush(Qt::NoBrush);
@@ -490,7 +476,7 @@ void ZeichneSzene(QPainter& P, const TSzene& S, const TBildinhalt& I, const TFar
   }
 
   for (const TKnotenort& K : Geo.Knoten) {
-    const TKnotenart A = ArtVon(Z.Knoten, K.Platz);
+    const TKnotenart A = Z.Knotenart(K.Platz);
     QColor Flaeche = F.Knotenflaeche;
     QColor Rand = F.Knotenrand;
     QColor Schriftfarbe = F.Text;
@@ -548,7 +534,7 @@ void ZeichneSzene(QPainter& P, const TSzene& S, const TBildinhalt& I, const TFar
 
   for (const TPfeilort& O : S.Pfeile) {
     const TLinie& L = Geo.Linien[O.Linie];
-    const TKantenart A = ArtVon(Z.Kanten, L.Kante);
+    const TKantenart A = Z.Kantenart(L.Kante);
     ZeichneSchild(P, Q(Beschriftungsort(L, O.t, 0.8 * r)), QString::number(O.Nummer), 0.84 * r,
                   Linienfarbe(F, A), SchriftAuf(F, A), F.Hintergrund);
   }

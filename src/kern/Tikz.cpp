@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "Farbtafel.h"
 #include "Zeichen.h"
 
 namespace {
@@ -132,9 +133,9 @@ std::vector<char32_t> Codepunkte(std::string_view Text) {
   return C;
 }
 
-std::string Farbe(int r, int g, int b) {
-  return "{rgb,255:red," + std::to_string(r) + ";green," + std::to_string(g) + ";blue," +
-         std::to_string(b) + "}";
+std::string Farbe(TRgb F) {
+  return "{rgb,255:red," + std::to_string(F.Rot) + ";green," + std::to_string(F.Gruen) + ";blue," +
+         std::to_string(F.Blau) + "}";
 }
 
 const char* Kantenstil(TKantenart Art) {
@@ -209,16 +210,16 @@ std::string TikzDokument(const TGraph& G, const TLage& Lage, const TBildzustand&
        "cm,inner sep=0pt,outer sep=0pt,font=\\sffamily},\n";
   T += "  every loop/.style={},\n";  // sonst bekämen Schlingen eine Pfeilspitze
   T += "  kante/.style={thick,draw=black!75},\n";
-  T += "  ergebnis/.style={line width=1.8pt,draw=" + Farbe(0, 114, 178) + "},\n";
+  T += "  ergebnis/.style={line width=1.8pt,draw=" + Farbe(Hellfarben::Betont) + "},\n";
   T += "  blass/.style={thin,draw=black!25},\n";
-  T += "  aktuell/.style={line width=2.2pt,draw=" + Farbe(213, 94, 0) + "},\n";
-  T += "  ungerade/.style={draw=" + Farbe(230, 159, 0) + ",line width=2pt},\n";
-  T += "  besucht/.style={fill=" + Farbe(191, 230, 217) + "},\n";
-  T += "  aktiv/.style={fill=" + Farbe(213, 94, 0) + ",text=white},\n";
+  T += "  aktuell/.style={line width=2.2pt,draw=" + Farbe(Hellfarben::Aktuell) + "},\n";
+  T += "  ungerade/.style={draw=" + Farbe(Hellfarben::Ungerade) + ",line width=2pt},\n";
+  T += "  besucht/.style={fill=" + Farbe(Hellfarben::Besucht) + "},\n";
+  T += "  aktiv/.style={fill=" + Farbe(Hellfarben::Aktuell) + ",text=white},\n";
   T += "  blasser knoten/.style={draw=black!30,text=black!45},\n";
   T += "  nummer/.style={font=\\sffamily\\footnotesize\\bfseries,inner sep=1.5pt},\n";
   T += "  grad/.style={font=\\sffamily\\scriptsize,text=black!60},\n";
-  T += "  grad ungerade/.style={grad,circle,fill=" + Farbe(230, 159, 0) +
+  T += "  grad ungerade/.style={grad,circle,fill=" + Farbe(Hellfarben::Ungerade) +
        ",text=black,inner sep=1pt},\n";
   T += "]\n";
   for (const TKnotenort& K : Geo.Knoten) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 
+#include "Farbtafel.h"
 #include "Meldungstext.h"
 #include "Zeichen.h"
 
@@ -15,6 +16,10 @@ namespace {
 
 QPointF Q(TPunkt P) {
   return {P.x, P.y};
+}
+
+QColor Farbe(TRgb F) {
+  return {F.Rot, F.Gruen, F.Blau};
 }
 
 QFont Schrift(double Pixel, QFont::Weight Gewicht = QFont::Normal) {
@@ -303,13 +308,13 @@ TFarben TFarben::Hell() {
   F.Nebentext = QColor(0x5C, 0x5C, 0x5C);
   F.Kante = QColor(0x40, 0x40, 0x40);
   F.Blass = QColor(0xC8, 0xC8, 0xC8);
-  F.Betont = QColor(0x00, 0x72, 0xB2);  // Okabe–Ito: Blau
+  F.Betont = Farbe(Hellfarben::Betont);
   F.AufBetont = QColor(0xFF, 0xFF, 0xFF);
-  F.Aktuell = QColor(0xD5, 0x5E, 0x00);  // Zinnoberrot
+  F.Aktuell = Farbe(Hellfarben::Aktuell);
   F.AufAktuell = QColor(0xFF, 0xFF, 0xFF);
-  F.Ungerade = QColor(0xE6, 0x9F, 0x00);  // Orange
+  F.Ungerade = Farbe(Hellfarben::Ungerade);
   F.AufUngerade = QColor(0x00, 0x00, 0x00);
-  F.Besucht = QColor(0xBF, 0xE6, 0xD9);  // Blaugrün, aufgehellt
+  F.Besucht = Farbe(Hellfarben::Besucht);
   F.AufBesucht = QColor(0x00, 0x00, 0x00);
   F.Knotenflaeche = QColor(0xFF, 0xFF, 0xFF);
   F.Knotenrand = QColor(0x1A, 0x1A, 0x1A);

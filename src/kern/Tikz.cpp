@@ -1,7 +1,6 @@
 #include "Tikz.h"
 
 #include <charconv>
-#include <cstdio>
 #include <vector>
 
 #include "Farbtafel.h"
@@ -39,12 +38,6 @@ std::string Steuerkuerzel(char32_t c) {
   return c == 0xA0 ? "NBSP" : "SHY";
 }
 
-std::string Hex(unsigned Code, int Stellen) {
-  char Puffer[16];
-  std::snprintf(Puffer, sizeof Puffer, "%0*X", Stellen, Code);
-  return Puffer;
-}
-
 // Ein Codepunkt als TeX; Leerzeichen je nach Stelle sichtbar oder nicht.
 std::string TexCodepunkt(char32_t c, bool LeerzeichenSichtbar) {
   switch (c) {
@@ -79,7 +72,7 @@ std::string TexCodepunkt(char32_t c, bool LeerzeichenSichtbar) {
   if (c < 0x20 || c == 0x7F || c == 0xA0 || c == 0xAD) {
     return "{\\scriptsize " + Steuerkuerzel(c) + "}";
   }
-  if (c >= 0x80 && c <= 0x9F) return Utf8(0x2039) + Hex(static_cast<unsigned>(c), 2) + Utf8(0x203A);
+  if (c >= 0x80 && c <= 0x9F) return Anzeigezeichen(static_cast<char>(c));
   // Die Sinnbilder aus Anzeigetext werden wieder zu ihren Zeichen.
   if (c >= 0x2400 && c <= 0x241F) return TexCodepunkt(c - 0x2400, true);
   if (c == 0x2421) return TexCodepunkt(0x7F, true);
@@ -96,7 +89,7 @@ std::string TexCodepunkt(char32_t c, bool LeerzeichenSichtbar) {
   for (char32_t b : Bekannt)
     Darstellbar = Darstellbar || c == b;
   if (Darstellbar) return Utf8(c);
-  return "\\texttt{[U+" + Hex(static_cast<unsigned>(c), 4) + "]}";
+  return "\\texttt{[" + Codepunkt(c) + "]}";
 }
 
 // Zerlegt UTF-8; ungültige Bytes gelten als Latin-1.

@@ -12,3 +12,23 @@ std::vector<int> KantenDesPlatzes(const TGraph& G, int Platz) {
   }
   return Kanten;
 }
+
+char FreiesZeichen(const TGraph& G) {
+  const auto Benutzt = [&](char c, bool AuchKanten) {
+    for (int i = 1; i <= G.AnzKnoten; ++i) {
+      if (G.Knoten[i] == c) return true;
+    }
+    for (int k = 1; AuchKanten && k <= G.AnzKanten; ++k) {
+      if (G.Kanten[k].Knoten1 == c || G.Kanten[k].Knoten2 == c) return true;
+    }
+    return false;
+  };
+  // Ein Buchstabe, den eine Kante nennt, machte aus ihrem losen Ende still eine Kante zum neuen
+  // Knoten; erst wenn alle genannt sind, darf es so sein.
+  for (const bool AuchKanten : {true, false}) {
+    for (char c = 'A'; c <= 'Z'; ++c) {
+      if (!Benutzt(c, AuchKanten)) return c;
+    }
+  }
+  return 0;
+}

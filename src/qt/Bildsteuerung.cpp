@@ -76,23 +76,7 @@ void TBildsteuerung::Bearbeite(const std::function<void()>& Bearbeitung) {
 
 void TBildsteuerung::NeuerKnoten(TPunkt Kreisort) {
   Bearbeite([&] {
-    const TGraph& G = Jetzt->Graph;
-    // Der erste Großbuchstabe, den noch keine Zeile nennt; sonst der erste, der kein Knoten ist.
-    const auto Benutzt = [&](char c, bool AuchKanten) {
-      for (int i = 1; i <= G.AnzKnoten; ++i) {
-        if (G.Knoten[i] == c) return true;
-      }
-      for (int k = 1; AuchKanten && k <= G.AnzKanten; ++k) {
-        if (G.Kanten[k].Knoten1 == c || G.Kanten[k].Knoten2 == c) return true;
-      }
-      return false;
-    };
-    char Frei = 0;
-    for (const bool AuchKanten : {true, false}) {
-      for (char c = 'A'; Frei == 0 && c <= 'Z'; ++c) {
-        if (!Benutzt(c, AuchKanten)) Frei = c;
-      }
-    }
+    const char Frei = FreiesZeichen(Jetzt->Graph);
     PruefeNeu(M_Knoten->Zeilen() << Zeichen(Frei), M_Kanten->Zeilen());
     M_Knoten->ZeileHinzufuegen(Zeichen(Frei));
     // Der neue Knoten steht, wo geklickt wurde; die Lage gilt für seinen Platz.

@@ -40,4 +40,34 @@ INSTANTIATE_TEST_SUITE_P(
         TKantenfall{"PlatzNull", "AB", {"AB"}, 0, {}}),
     [](const testing::TestParamInfo<TKantenfall>& Info) { return std::string(Info.param.Name); });
 
+struct TFreifall {
+  const char* Name;
+  std::string Knoten;
+  std::vector<std::string> Kanten;
+  char Erwartet;
+};
+
+void PrintTo(const TFreifall& F, std::ostream* Aus) {
+  *Aus << F.Name;
+}
+
+class FreiesZeichenFall : public testing::TestWithParam<TFreifall> {};
+
+TEST_P(FreiesZeichenFall, ErsterUngenannterGrossbuchstabeSonstErsterOhneKnoten) {
+  const TFreifall& F = GetParam();
+  EXPECT_EQ(FreiesZeichen(Graph(F.Knoten, F.Kanten)), F.Erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, FreiesZeichenFall,
+    testing::Values(TFreifall{"Leer", "", {}, 'A'}, TFreifall{"Luecke", "BAD", {}, 'C'},
+                    TFreifall{"KanteNenntD", "ABC", {"AB", "AD"}, 'E'},
+                    TFreifall{"Kleinbuchstaben", "abc", {"ab"}, 'A'},
+                    // Alle Großbuchstaben genannt: dann der erste, der kein Knoten ist.
+                    TFreifall{"AlleGenannt",
+                              "ABCDEFGHIJ",
+                              {"KL", "MN", "OP", "QR", "ST", "UV", "WX", "YZ"},
+                              'K'}),
+    [](const testing::TestParamInfo<TFreifall>& Info) { return std::string(Info.param.Name); });
+
 }  // namespace

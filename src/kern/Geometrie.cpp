@@ -299,6 +299,12 @@ TPunkt TGeometrie::AlsBildpunkt(TPunkt Kreispunkt) const {
   return Mitte + Kreispunkt * Massstab;
 }
 
+TPunkt TGeometrie::InDerFlaeche(TPunkt P) const {
+  const double R = std::min({Rand * Knotenradius, Flaeche.Breite / 2, Flaeche.Hoehe / 2});
+  return {std::clamp(P.x, Flaeche.x + R, Flaeche.x + Flaeche.Breite - R),
+          std::clamp(P.y, Flaeche.y + R, Flaeche.y + Flaeche.Hoehe - R)};
+}
+
 std::vector<std::size_t> TGeometrie::LinienDerKante(int Kante) const {
   std::vector<std::size_t> Ergebnis;
   for (std::size_t i = 0; i < Linien.size(); ++i) {

@@ -203,12 +203,7 @@ void TZeichenflaeche::mouseMoveEvent(QMouseEvent* E) {
     Bewegt = true;
   }
   if (Zug == TZiehen::Knoten && Bewegt) {
-    // Der Knoten bleibt ganz in der Fläche, samt Platz für seine Gradzahl.
-    const TRechteck& F = ZugGeometrie.Flaeche;
-    const double Rand = std::min({2.3 * ZugGeometrie.Knotenradius, F.Breite / 2, F.Hoehe / 2});
-    const QPointF Mitte = Mausort - Griff;
-    const TPunkt Ziel{std::clamp(Mitte.x(), F.x + Rand, F.x + F.Breite - Rand),
-                      std::clamp(Mitte.y(), F.y + Rand, F.y + F.Hoehe - Rand)};
+    const TPunkt Ziel = ZugGeometrie.InDerFlaeche(Punkt(Mausort - Griff));
     Bild.Lage.Setze(ZugPlatz, Bild.Graph.Knoten[ZugPlatz], ZugGeometrie.AlsKreiseinheit(Ziel));
     Geaendert();
     return;

@@ -352,6 +352,10 @@ QString Beschriftung(char Zeichen) {
   return AusUtf8(Bildzeichen(Zeichen));
 }
 
+QString Beschriftung(const TKante& Kante) {
+  return Beschriftung(Kante.Knoten1) + Beschriftung(Kante.Knoten2);
+}
+
 TSzene BaueSzene(const TBildinhalt& I, const QSizeF& Groesse) {
   TSzene S;
   S.Groesse = Groesse;

@@ -281,8 +281,7 @@ QMenu* TZeichenflaeche::BaueKontextmenue(const QPointF& Ort, QWidget* Eltern) {
     M->addSeparator();
   } else if (T.Art == TTreffer::TArt::Kante) {
     const int k = T.Kante;
-    const QString Name =
-        FuerMenue(Beschriftung(G.Kanten[k].Knoten1) + Beschriftung(G.Kanten[k].Knoten2));
+    const QString Name = FuerMenue(Beschriftung(G.Kanten[k]));
     const QString Zeile =
         k <= static_cast<int>(KantenZeile.size()) ? QString::number(KantenZeile[k - 1]) : QString();
     connect(Neu("MI_KanteEntfernen", Zeile.isEmpty()
@@ -341,8 +340,7 @@ QString TZeichenflaeche::Kurzinfo(const TTreffer& T) const {
                                 ? QString::number(KantenZeile[T.Kante - 1])
                                 : QString::number(T.Kante);
       return tr("Kante %1 aus Zeile %2 der Liste der Kanten")
-          .arg(Beschriftung(G.Kanten[T.Kante].Knoten1) + Beschriftung(G.Kanten[T.Kante].Knoten2),
-               Zeile);
+          .arg(Beschriftung(G.Kanten[T.Kante]), Zeile);
     }
     case TTreffer::TArt::Ende: {
       const TEndeort& E = Geo.Enden[static_cast<std::size_t>(T.Ende - 1)];

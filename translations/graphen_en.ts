@@ -1583,10 +1583,6 @@
         <translation>Picture of the graph</translation>
     </message>
     <message>
-        <source>%1 Knoten, %2 Kanten</source>
-        <translation>%1 nodes, %2 edges</translation>
-    </message>
-    <message>
         <source>Noch kein Knoten: tippen Sie links in die Liste der Knoten ein Zeichen je Zeile, oder doppelklicken Sie hier.</source>
         <translation>No node yet: type one character per line into the list of nodes on the left, or double-click here.</translation>
     </message>
@@ -1635,8 +1631,12 @@
         <translation>Edge %1 from line %2 of the list of edges</translation>
     </message>
     <message>
-        <source>%1 steht nicht in der Liste der Knoten; hier enden %2 Kantenenden</source>
-        <translation>%1 is not in the list of nodes; %2 edge ends end here</translation>
+        <source>Knoten: %1, Kanten: %2</source>
+        <translation>Nodes: %1, edges: %2</translation>
+    </message>
+    <message>
+        <source>%1 steht nicht in der Liste der Knoten; Grad %2</source>
+        <translation>%1 is not in the list of nodes; degree %2</translation>
     </message>
 </context>
 </TS>

@@ -14,15 +14,10 @@ std::vector<std::vector<double>> Abstaende(const TGraph& G) {
   std::vector<std::vector<double>> d(n, std::vector<double>(n, Fern));
   for (std::size_t i = 0; i < n; ++i)
     d[i][i] = 0;
-  for (int k = 1; k <= G.AnzKanten; ++k) {
-    for (std::size_t i = 0; i < n; ++i) {
-      for (std::size_t j = 0; j < n; ++j) {
-        const char a = G.Knoten[static_cast<int>(i) + 1];
-        const char b = G.Knoten[static_cast<int>(j) + 1];
-        if (i != j && a == G.Kanten[k].Knoten1 && b == G.Kanten[k].Knoten2) {
-          d[i][j] = d[j][i] = 1;
-        }
-      }
+  const TMatrix M = G.Adjazenzmatrix();
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t j = 0; j < n; ++j) {
+      if (i != j && M[static_cast<int>(i) + 1][static_cast<int>(j) + 1] != 0) d[i][j] = 1;
     }
   }
   for (std::size_t m = 0; m < n; ++m) {

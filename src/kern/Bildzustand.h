@@ -49,8 +49,27 @@ struct TBildzustand {
   std::vector<TEndeart> Enden;     // lose Enden mit besonderer Art
   std::vector<TMeldung> Daten;     // Tafel neben dem Bild (Stapel, Schlange, ...); leer: keine
 
+  // Die Art einer Kantenzeile (1 .. AnzKanten), eines Platzes, eines losen Endes; ohne Angabe
+  // Normal.
+  [[nodiscard]] TKantenart Kantenart(int Kante) const { return Art(Kanten, Kante); }
+  [[nodiscard]] TKnotenart Knotenart(int Platz) const { return Art(Knoten, Platz); }
+  [[nodiscard]] TKnotenart Endeart(char Zeichen) const {
+    for (const TEndeart& E : Enden) {
+      if (E.Zeichen == Zeichen) return E.Art;
+    }
+    return TKnotenart::Normal;
+  }
+
   [[nodiscard]] bool Leer() const {
     return Unterschrift.Leer() && Pfeile.empty() && Kanten.empty() && Knoten.empty() &&
            Enden.empty() && Daten.empty();
+  }
+
+ private:
+  template <class T>
+  static T Art(const std::vector<T>& Arten, int Nummer) {
+    return Nummer >= 1 && Nummer <= static_cast<int>(Arten.size())
+               ? Arten[static_cast<std::size_t>(Nummer - 1)]
+               : T::Normal;
   }
 };

@@ -1,6 +1,5 @@
 #include "Eingabe.h"
 
-#include <cstdio>
 #include <string>
 
 #include "Fehler.h"
@@ -10,12 +9,6 @@ namespace {
 
 constexpr char32_t GroesstesLatin1 = 0xFF;
 constexpr char32_t Dateiende = 0x1A;
-
-std::string Codepunkt(char32_t c) {
-  char Puffer[16];
-  std::snprintf(Puffer, sizeof Puffer, "U+%04X", static_cast<unsigned>(c));
-  return Puffer;
-}
 
 struct TListe {
   const TEingabezeilen& Zeilen;

@@ -299,6 +299,12 @@ TPunkt TGeometrie::AlsBildpunkt(TPunkt Kreispunkt) const {
   return Mitte + Kreispunkt * Massstab;
 }
 
+TPunkt TGeometrie::InDerFlaeche(TPunkt P) const {
+  const double R = std::min({Rand * Knotenradius, Flaeche.Breite / 2, Flaeche.Hoehe / 2});
+  return {std::clamp(P.x, Flaeche.x + R, Flaeche.x + Flaeche.Breite - R),
+          std::clamp(P.y, Flaeche.y + R, Flaeche.y + Flaeche.Hoehe - R)};
+}
+
 std::vector<std::size_t> TGeometrie::LinienDerKante(int Kante) const {
   std::vector<std::size_t> Ergebnis;
   for (std::size_t i = 0; i < Linien.size(); ++i) {
@@ -715,25 +721,14 @@ TTreffer Treffe(const TGeometrie& Geo, TPunkt Punkt, double Toleranz) {
       return T;
     }
   }
+  // Bei gleichem Abstand gewinnt die später gezeichnete Linie.
   double Bester = Toleranz;
-  constexpr int Teile = 32;
   for (const TLinie& L : Geo.Linien) {
-    TPunkt Vorher = Kurvenpunkt(L, 0);
-    for (int s = 1; s <= Teile; ++s) {
-      const TPunkt Jetzt = Kurvenpunkt(L, static_cast<double>(s) / Teile);
-      const TPunkt d = Jetzt - Vorher;
-      const double q = d.x * d.x + d.y * d.y;
-      const double t =
-          q > 0
-              ? std::clamp(((Punkt.x - Vorher.x) * d.x + (Punkt.y - Vorher.y) * d.y) / q, 0.0, 1.0)
-              : 0.0;
-      const double Abstand = Laenge(Punkt - (Vorher + d * t));
-      if (Abstand <= Bester) {
-        Bester = Abstand;
-        T.Art = TTreffer::TArt::Kante;
-        T.Kante = L.Kante;
-      }
-      Vorher = Jetzt;
+    const double d = Abstand(Streckenzug(L, 32), Punkt);
+    if (d <= Bester) {
+      Bester = d;
+      T.Art = TTreffer::TArt::Kante;
+      T.Kante = L.Kante;
     }
   }
   return T;

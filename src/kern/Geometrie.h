@@ -107,6 +107,9 @@ struct TGeometrie {
   [[nodiscard]] TPunkt AlsBildpunkt(TPunkt Kreispunkt) const;
   // Die Linien einer Kantenzeile (Indizes in Linien).
   [[nodiscard]] std::vector<std::size_t> LinienDerKante(int Kante) const;
+  // Der nächste Bildpunkt, an dem ein Knoten ganz in der Fläche bleibt, samt dem Rand für seine
+  // Gradzahl; so weit darf man ihn ziehen.
+  [[nodiscard]] TPunkt InDerFlaeche(TPunkt Mitte) const;
 };
 
 // Die Beschriftung eines Knotens oder losen Endes (UTF-8): wie Anzeigezeichen, Steuerzeichen

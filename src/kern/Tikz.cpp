@@ -1,9 +1,9 @@
 #include "Tikz.h"
 
 #include <charconv>
-#include <cstdio>
 #include <vector>
 
+#include "Farbtafel.h"
 #include "Zeichen.h"
 
 namespace {
@@ -36,12 +36,6 @@ std::string Steuerkuerzel(char32_t c) {
   if (c < 0x20) return Kuerzel[c];
   if (c == 0x7F) return "DEL";
   return c == 0xA0 ? "NBSP" : "SHY";
-}
-
-std::string Hex(unsigned Code, int Stellen) {
-  char Puffer[16];
-  std::snprintf(Puffer, sizeof Puffer, "%0*X", Stellen, Code);
-  return Puffer;
 }
 
 // Ein Codepunkt als TeX; Leerzeichen je nach Stelle sichtbar oder nicht.
@@ -78,12 +72,16 @@ std::string TexCodepunkt(char32_t c, bool LeerzeichenSichtbar) {
   if (c < 0x20 || c == 0x7F || c == 0xA0 || c == 0xAD) {
     return "{\\scriptsize " + Steuerkuerzel(c) + "}";
   }
-  if (c >= 0x80 && c <= 0x9F) return Utf8(0x2039) + Hex(static_cast<unsigned>(c), 2) + Utf8(0x203A);
+  if (c >= 0x80 && c <= 0x9F) return Anzeigezeichen(static_cast<char>(c));
   // Die Sinnbilder aus Anzeigetext werden wieder zu ihren Zeichen.
   if (c >= 0x2400 && c <= 0x241F) return TexCodepunkt(c - 0x2400, true);
   if (c == 0x2421) return TexCodepunkt(0x7F, true);
   if (c == 0x2423) return "\\textvisiblespace{}";
   if (c < 0x80) return {static_cast<char>(c)};
+  // Die Nummern doppelter Namen (A₂) in Unterschriften und Tafeln.
+  if (c >= 0x2080 && c <= 0x2089) {
+    return "\\textsubscript{" + std::string(1, static_cast<char>('0' + (c - 0x2080))) + "}";
+  }
   // Latin-1 und die Satzzeichen, die T1 und inputenc kennen; alles andere als Code.
   constexpr char32_t Bekannt[] = {0x2013, 0x2014, 0x2018, 0x2019, 0x201A, 0x201C,
                                   0x201D, 0x201E, 0x2026, 0x2039, 0x203A};
@@ -91,7 +89,7 @@ std::string TexCodepunkt(char32_t c, bool LeerzeichenSichtbar) {
   for (char32_t b : Bekannt)
     Darstellbar = Darstellbar || c == b;
   if (Darstellbar) return Utf8(c);
-  return "\\texttt{[U+" + Hex(static_cast<unsigned>(c), 4) + "]}";
+  return "\\texttt{[" + Codepunkt(c) + "]}";
 }
 
 // Zerlegt UTF-8; ungültige Bytes gelten als Latin-1.
@@ -104,10 +102,10 @@ std::vector<char32_t> Codepunkte(std::string_view Text) {
     if (b >= 0xF0 && b < 0xF8) {
       Folge = 3;
       Wert = b & 0x07;
-    } else if (b >= 0xE0) {
+    } else if (b >= 0xE0 && b < 0xF0) {
       Folge = 2;
       Wert = b & 0x0F;
-    } else if (b >= 0xC0) {
+    } else if (b >= 0xC0 && b < 0xE0) {
       Folge = 1;
       Wert = b & 0x1F;
     }
@@ -128,9 +126,9 @@ std::vector<char32_t> Codepunkte(std::string_view Text) {
   return C;
 }
 
-std::string Farbe(int r, int g, int b) {
-  return "{rgb,255:red," + std::to_string(r) + ";green," + std::to_string(g) + ";blue," +
-         std::to_string(b) + "}";
+std::string Farbe(TRgb F) {
+  return "{rgb,255:red," + std::to_string(F.Rot) + ";green," + std::to_string(F.Gruen) + ";blue," +
+         std::to_string(F.Blau) + "}";
 }
 
 const char* Kantenstil(TKantenart Art) {
@@ -161,20 +159,6 @@ const char* Knotenstil(TKnotenart Art) {
       break;
   }
   return "";
-}
-
-template <class T>
-T Art(const std::vector<T>& Arten, int Nummer) {
-  return Nummer >= 1 && Nummer <= static_cast<int>(Arten.size())
-             ? Arten[static_cast<std::size_t>(Nummer - 1)]
-             : T::Normal;
-}
-
-TKnotenart Endeart(const TBildzustand& Bild, char Zeichen) {
-  for (const TEndeart& E : Bild.Enden) {
-    if (E.Zeichen == Zeichen) return E.Art;
-  }
-  return TKnotenart::Normal;
 }
 
 std::string Name(TEndpunkt E) {
@@ -219,24 +203,24 @@ std::string TikzDokument(const TGraph& G, const TLage& Lage, const TBildzustand&
        "cm,inner sep=0pt,outer sep=0pt,font=\\sffamily},\n";
   T += "  every loop/.style={},\n";  // sonst bekämen Schlingen eine Pfeilspitze
   T += "  kante/.style={thick,draw=black!75},\n";
-  T += "  ergebnis/.style={line width=1.8pt,draw=" + Farbe(0, 114, 178) + "},\n";
+  T += "  ergebnis/.style={line width=1.8pt,draw=" + Farbe(Hellfarben::Betont) + "},\n";
   T += "  blass/.style={thin,draw=black!25},\n";
-  T += "  aktuell/.style={line width=2.2pt,draw=" + Farbe(213, 94, 0) + "},\n";
-  T += "  ungerade/.style={draw=" + Farbe(230, 159, 0) + ",line width=2pt},\n";
-  T += "  besucht/.style={fill=" + Farbe(184, 229, 214) + "},\n";
-  T += "  aktiv/.style={fill=" + Farbe(213, 94, 0) + ",text=white},\n";
+  T += "  aktuell/.style={line width=2.2pt,draw=" + Farbe(Hellfarben::Aktuell) + "},\n";
+  T += "  ungerade/.style={draw=" + Farbe(Hellfarben::Ungerade) + ",line width=2pt},\n";
+  T += "  besucht/.style={fill=" + Farbe(Hellfarben::Besucht) + "},\n";
+  T += "  aktiv/.style={fill=" + Farbe(Hellfarben::Aktuell) + ",text=white},\n";
   T += "  blasser knoten/.style={draw=black!30,text=black!45},\n";
   T += "  nummer/.style={font=\\sffamily\\footnotesize\\bfseries,inner sep=1.5pt},\n";
   T += "  grad/.style={font=\\sffamily\\scriptsize,text=black!60},\n";
-  T += "  grad ungerade/.style={grad,circle,fill=" + Farbe(230, 159, 0) +
+  T += "  grad ungerade/.style={grad,circle,fill=" + Farbe(Hellfarben::Ungerade) +
        ",text=black,inner sep=1pt},\n";
   T += "]\n";
   for (const TKnotenort& K : Geo.Knoten) {
-    T += "\\node[knoten" + std::string(Knotenstil(Art(Bild.Knoten, K.Platz))) + "] (n" +
+    T += "\\node[knoten" + std::string(Knotenstil(Bild.Knotenart(K.Platz))) + "] (n" +
          std::to_string(K.Platz) + ") at " + Punkt(K.Mitte) + " {" + TexZeichen(K.Zeichen) + "};\n";
   }
   for (std::size_t e = 0; e < Geo.Enden.size(); ++e) {
-    const TEndeart Ende{Geo.Enden[e].Zeichen, Endeart(Bild, Geo.Enden[e].Zeichen)};
+    const TEndeart Ende{Geo.Enden[e].Zeichen, Bild.Endeart(Geo.Enden[e].Zeichen)};
     T += "\\node[ende" + std::string(Knotenstil(Ende.Art)) + "] (e" + std::to_string(e + 1) +
          ") at " + Punkt(Geo.Enden[e].Mitte) + " {" + TexZeichen(Ende.Zeichen) + "};\n";
   }
@@ -246,13 +230,14 @@ std::string TikzDokument(const TGraph& G, const TLage& Lage, const TBildzustand&
     // Im Kommentar endet nur ein Zeilenumbruch etwas; dort also nur Sinnbilder.
     T += "% Kante " + std::to_string(k) + ": " + Anzeigezeichen(Kante.Knoten1) +
          Anzeigezeichen(Kante.Knoten2) + "\n";
-    T += "\\draw[" + std::string(Kantenstil(Art(Bild.Kanten, k))) + "]";
+    T += "\\draw[" + std::string(Kantenstil(Bild.Kantenart(k))) + "]";
     for (std::size_t l : Geo.LinienDerKante(k)) {
       const TLinie& L = Geo.Linien[l];
       std::string Optionen;
       if (L.Art == TLinienart::Bogen) {
-        // Im Bild biegt positiv nach rechts; TikZ zählt y nach oben, dort ist das links.
-        Optionen = (L.Biegung > 0 ? "bend left=" : "bend right=") +
+        // Positiv biegt im Bild nach rechts; Punkt spiegelt y und der Schirm auch, so bleibt
+        // rechts rechts.
+        Optionen = (L.Biegung > 0 ? "bend right=" : "bend left=") +
                    Winkelzahl(L.Biegung > 0 ? L.Biegung : -L.Biegung);
       } else if (L.Art == TLinienart::Schlinge) {
         const double Weite = L.Weite - (L.Von.Platz > 0 ? Geo.Knotenradius : Geo.Enderadius);
@@ -268,10 +253,11 @@ std::string TikzDokument(const TGraph& G, const TLage& Lage, const TBildzustand&
         if (P.Linie != l) continue;
         Marken += ",mark=at position " + Zahl(P.t) + " with {\\arrow" +
                   (P.Vorwaerts ? "" : "reversed") + "{Stealth[length=3mm,width=2.4mm]}}";
-        // Die Nummer außen am Bogen, wie im Bild; das Spiegeln tauscht links und rechts.
+        // Die Nummer auf derselben Seite wie im Bild (Beschriftungsort): außen am Bogen, bei
+        // einer Geraden rechts.
         const std::string Seite = L.Art == TLinienart::Schlinge ? "above"
-                                  : L.Biegung < 0               ? "auto=right"
-                                                                : "auto=left";
+                                  : L.Biegung < 0               ? "auto=left"
+                                                                : "auto=right";
         Nummern +=
             " node[nummer,pos=" + Zahl(P.t) + "," + Seite + "] {" + std::to_string(P.Nummer) + "}";
       }

@@ -57,3 +57,9 @@ std::string Zitat(std::u32string_view Text, std::size_t MaxZeichen) {
   if (Gekuerzt) Ergebnis += "\u2026";
   return Ergebnis;
 }
+
+std::string Codepunkt(char32_t c) {
+  char Puffer[16];
+  std::snprintf(Puffer, sizeof Puffer, "U+%04X", static_cast<unsigned>(c));
+  return Puffer;
+}

@@ -28,18 +28,19 @@ QImage Rasterbild(const TBildinhalt& Inhalt, const QSizeF& Groesse, int MinBreit
 // Die Bytes der Datei im Speicher; wirft EGraphFehler, wenn das Bild nicht entsteht.
 QByteArray Bilddaten(TBildformat Format, const TBildinhalt& Inhalt, const QSizeF& Groesse);
 
-// Das Format zur Endung; wirft EGraphFehler mit deutscher Meldung, wenn es keines gibt.
+// Das Format zur Endung; wirft EGraphFehler mit übersetzter Meldung, wenn es keines gibt.
 TBildformat PruefeEndung(const QString& Dateiname);
 
 // Erst ganz im Speicher, dann atomar geschrieben: misslingt etwas, bleibt eine vorhandene
 // Datei, wie sie war. Wirft EGraphFehler (unbekannte Endung) oder EInOutError.
 void SchreibeBild(const QString& Dateiname, const TBildinhalt& Inhalt, const QSizeF& Groesse);
 
-// Zeichnet das Bild in das Rechteck einer Seite (PDF, Drucker), mittig und ohne Verzerrung.
+// Zeichnet das Bild in das Rechteck einer Seite (PDF, Drucker), oben, waagrecht mittig und ohne
+// Verzerrung.
 void MaleSeite(QPainter& P, const QRectF& Seite, const TBildinhalt& Inhalt, const QSizeF& Groesse);
 void DruckeBild(QPrinter& Drucker, const TBildinhalt& Inhalt, const QSizeF& Groesse);
 
 // graphen --export BILD GRAPHDATEI [--show ANALYSE]: schreibt das Bild im Format seiner Endung,
-// ohne Fenster. Fehler gehen als deutsche Meldung nach stderr; Rückgabe 0 oder 1.
+// ohne Fenster. Fehler gehen als übersetzte Meldung nach stderr; Rückgabe 0 oder 1.
 int ExportiereAusBefehlszeile(const QString& Bild, const QString& Graphdatei,
                               std::optional<TAnalyseart> Zeige);

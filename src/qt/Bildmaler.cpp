@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 
+#include "Farbtafel.h"
 #include "Meldungstext.h"
 #include "Zeichen.h"
 
@@ -17,18 +18,8 @@ QPointF Q(TPunkt P) {
   return {P.x, P.y};
 }
 
-template <class T>
-T ArtVon(const std::vector<T>& Arten, int Nummer) {
-  return Nummer >= 1 && Nummer <= static_cast<int>(Arten.size())
-             ? Arten[static_cast<std::size_t>(Nummer - 1)]
-             : T::Normal;
-}
-
-TKnotenart Endeart(const TBildzustand& Z, char Zeichen) {
-  for (const TEndeart& E : Z.Enden) {
-    if (E.Zeichen == Zeichen) return E.Art;
-  }
-  return TKnotenart::Normal;
+QColor Farbe(TRgb F) {
+  return {F.Rot, F.Gruen, F.Blau};
 }
 
 QFont Schrift(double Pixel, QFont::Weight Gewicht = QFont::Normal) {
@@ -129,21 +120,21 @@ std::vector<TLegendeneintrag> Legendeneintraege(const TBildinhalt& I) {
   bool Ungerade = false;
   bool Enden = false;
   for (int k = 1; k <= G.AnzKanten; ++k) {
-    const TKantenart A = ArtVon(Z.Kanten, k);
+    const TKantenart A = Z.Kantenart(k);
     Betont = Betont || A == TKantenart::Betont;
     Aktuell = Aktuell || A == TKantenart::Aktuell;
     Blass = Blass || A == TKantenart::Blass;
     for (char c : {G.Kanten[k].Knoten1, G.Kanten[k].Knoten2}) {
       if (IstKnoten(G, c)) continue;
       Enden = true;
-      Ungerade = Ungerade || Endeart(Z, c) == TKnotenart::Ungerade ||
+      Ungerade = Ungerade || Z.Endeart(c) == TKnotenart::Ungerade ||
                  (I.MitGrad && Grad[static_cast<unsigned char>(c)] % 2 != 0);
     }
   }
   bool Besucht = false;
   bool AktuellerKnoten = false;
   for (int i = 1; i <= G.AnzKnoten; ++i) {
-    const TKnotenart A = ArtVon(Z.Knoten, i);
+    const TKnotenart A = Z.Knotenart(i);
     Ungerade = Ungerade || A == TKnotenart::Ungerade ||
                (I.MitGrad && Grad[static_cast<unsigned char>(G.Knoten[i])] % 2 != 0);
     Besucht = Besucht || A == TKnotenart::Besucht;
@@ -317,13 +308,13 @@ TFarben TFarben::Hell() {
   F.Nebentext = QColor(0x5C, 0x5C, 0x5C);
   F.Kante = QColor(0x40, 0x40, 0x40);
   F.Blass = QColor(0xC8, 0xC8, 0xC8);
-  F.Betont = QColor(0x00, 0x72, 0xB2);  // Okabe–Ito: Blau
+  F.Betont = Farbe(Hellfarben::Betont);
   F.AufBetont = QColor(0xFF, 0xFF, 0xFF);
-  F.Aktuell = QColor(0xD5, 0x5E, 0x00);  // Zinnoberrot
+  F.Aktuell = Farbe(Hellfarben::Aktuell);
   F.AufAktuell = QColor(0xFF, 0xFF, 0xFF);
-  F.Ungerade = QColor(0xE6, 0x9F, 0x00);  // Orange
+  F.Ungerade = Farbe(Hellfarben::Ungerade);
   F.AufUngerade = QColor(0x00, 0x00, 0x00);
-  F.Besucht = QColor(0xBF, 0xE6, 0xD9);  // Blaugrün, aufgehellt
+  F.Besucht = Farbe(Hellfarben::Besucht);
   F.AufBesucht = QColor(0x00, 0x00, 0x00);
   F.Knotenflaeche = QColor(0xFF, 0xFF, 0xFF);
   F.Knotenrand = QColor(0x1A, 0x1A, 0x1A);
@@ -359,6 +350,10 @@ TFarben TFarben::Fuer(const QPalette& Palette) {
 
 QString Beschriftung(char Zeichen) {
   return AusUtf8(Bildzeichen(Zeichen));
+}
+
+QString Beschriftung(const TKante& Kante) {
+  return Beschriftung(Kante.Knoten1) + Beschriftung(Kante.Knoten2);
 }
 
 TSzene BaueSzene(const TBildinhalt& I, const QSizeF& Groesse) {
@@ -467,18 +462,18 @@ void ZeichneSzene(QPainter& P, const TSzene& S, const TBildinhalt& I, const TFar
     P.setPen(QPen(Linienfarbe(F, Schicht), Linienbreite(Schicht, r), Qt::SolidLine, Qt::RoundCap,
                   Qt::RoundJoin));
     for (const TLinie& L : Geo.Linien) {
-      if (ArtVon(Z.Kanten, L.Kante) == Schicht) P.drawPath(Pfad(L));
+      if (Z.Kantenart(L.Kante) == Schicht) P.drawPath(Pfad(L));
     }
   }
   for (const TPfeilort& O : S.Pfeile) {
     const TLinie& L = Geo.Linien[O.Linie];
-    ZeichnePfeilspitze(P, L, O, r, Linienfarbe(F, ArtVon(Z.Kanten, L.Kante)));
+    ZeichnePfeilspitze(P, L, O, r, Linienfarbe(F, Z.Kantenart(L.Kante)));
   }
 
   // Lose Enden: gestrichelte Marken mit ihrem Zeichen.
   const QFont Markenschrift = Schrift(0.8 * r);
   for (const TEndeort& E : Geo.Enden) {
-    const TKnotenart A = Endeart(Z, E.Zeichen);
+    const TKnotenart A = Z.Endeart(E.Zeichen);
     if (A == TKnotenart::Ungerade) {
       P.setPen(QPen(F.Ungerade, 0.22 * r));
       P.setBrush(Qt::NoBrush);
@@ -490,7 +485,7 @@ void ZeichneSzene(QPainter& P, const TSzene& S, const TBildinhalt& I, const TFar
   }
 
   for (const TKnotenort& K : Geo.Knoten) {
-    const TKnotenart A = ArtVon(Z.Knoten, K.Platz);
+    const TKnotenart A = Z.Knotenart(K.Platz);
     QColor Flaeche = F.Knotenflaeche;
     QColor Rand = F.Knotenrand;
     QColor Schriftfarbe = F.Text;
@@ -548,7 +543,7 @@ void ZeichneSzene(QPainter& P, const TSzene& S, const TBildinhalt& I, const TFar
 
   for (const TPfeilort& O : S.Pfeile) {
     const TLinie& L = Geo.Linien[O.Linie];
-    const TKantenart A = ArtVon(Z.Kanten, L.Kante);
+    const TKantenart A = Z.Kantenart(L.Kante);
     ZeichneSchild(P, Q(Beschriftungsort(L, O.t, 0.8 * r)), QString::number(O.Nummer), 0.84 * r,
                   Linienfarbe(F, A), SchriftAuf(F, A), F.Hintergrund);
   }

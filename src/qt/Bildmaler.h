@@ -87,3 +87,5 @@ void ZeichneBild(QPainter& P, const QSizeF& Groesse, const TBildinhalt& Inhalt, 
 
 // Ein Knotenzeichen, wie das Bild es beschriftet (Bildzeichen des Kerns).
 QString Beschriftung(char Zeichen);
+// Eine Kante als ihre beiden Zeichen, so beschriftet.
+QString Beschriftung(const TKante& Kante);

@@ -1,39 +1,12 @@
 #include "Bildsteuerung.h"
 
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <algorithm>
+#include <utility>
 
+#include "Bildbearbeitung.h"
 #include "Fehler.h"
 #include "Text.h"
 
 namespace {
-
-struct TBereich {
-  int Anfang = 0;
-  int Ende = 0;  // hinter dem letzten Zeichen der Zeile
-};
-
-// Wo jede Zeile im Text steht, gezählt wie TMemo::Zeilen.
-std::vector<TBereich> Bereiche(const QTextDocument& D) {
-  std::vector<TBereich> B;
-  for (QTextBlock Block = D.begin(); Block.isValid(); Block = Block.next()) {
-    const QString T = Block.text();
-    const int Start = Block.position();
-    qsizetype p = 0;
-    for (;;) {
-      const qsizetype q = T.indexOf(QChar::LineSeparator, p);
-      if (q < 0) {
-        B.push_back({Start + static_cast<int>(p), Start + static_cast<int>(T.size())});
-        break;
-      }
-      B.push_back({Start + static_cast<int>(p), Start + static_cast<int>(q)});
-      p = q + 1;
-    }
-  }
-  return B;
-}
 
 QString Zeichen(char c) {
   return {QChar::fromLatin1(c)};
@@ -50,39 +23,6 @@ bool GleicherGraph(const TGraph& a, const TGraph& b) {
     if (!(a.Kanten[k] == b.Kanten[k])) return false;
   }
   return true;
-}
-
-void HaengeZeileAn(TMemo& Memo, const QString& Zeile) {
-  QTextCursor C(Memo.document());
-  C.beginEditBlock();
-  C.movePosition(QTextCursor::End);
-  if (!C.block().text().isEmpty()) C.insertText(QStringLiteral("\n"));
-  C.insertText(Zeile + QLatin1Char('\n'));
-  C.endEditBlock();
-}
-
-void EntferneZeilen(TMemo& Memo, std::vector<int> Zeilen) {
-  std::sort(Zeilen.begin(), Zeilen.end(), std::greater<>());
-  Zeilen.erase(std::unique(Zeilen.begin(), Zeilen.end()), Zeilen.end());
-  QTextCursor C(Memo.document());
-  C.beginEditBlock();
-  // Von unten nach oben: die Nummern der oberen Zeilen bleiben gültig.
-  for (int z : Zeilen) {
-    const std::vector<TBereich> B = Bereiche(*Memo.document());
-    if (z < 1 || z > static_cast<int>(B.size())) continue;
-    const auto i = static_cast<std::size_t>(z - 1);
-    int Anfang = B[i].Anfang;
-    int Ende = B[i].Ende;
-    if (i + 1 < B.size()) {
-      Ende = B[i + 1].Anfang;  // samt Zeilenumbruch
-    } else if (i > 0) {
-      Anfang = B[i - 1].Ende;  // die letzte Zeile samt dem Umbruch davor
-    }
-    C.setPosition(Anfang);
-    C.setPosition(Ende, QTextCursor::KeepAnchor);
-    C.removeSelectedText();
-  }
-  C.endEditBlock();
 }
 
 TBildsteuerung::TBildsteuerung(TMemo* Knoten, TMemo* Kanten, TGraphbild* Bild, TAnzeige& A,
@@ -136,25 +76,9 @@ void TBildsteuerung::Bearbeite(const std::function<void()>& Bearbeitung) {
 
 void TBildsteuerung::NeuerKnoten(TPunkt Kreisort) {
   Bearbeite([&] {
-    const TGraph& G = Jetzt->Graph;
-    // Der erste Großbuchstabe, den noch keine Zeile nennt; sonst der erste, der kein Knoten ist.
-    const auto Benutzt = [&](char c, bool AuchKanten) {
-      for (int i = 1; i <= G.AnzKnoten; ++i) {
-        if (G.Knoten[i] == c) return true;
-      }
-      for (int k = 1; AuchKanten && k <= G.AnzKanten; ++k) {
-        if (G.Kanten[k].Knoten1 == c || G.Kanten[k].Knoten2 == c) return true;
-      }
-      return false;
-    };
-    char Frei = 0;
-    for (const bool AuchKanten : {true, false}) {
-      for (char c = 'A'; Frei == 0 && c <= 'Z'; ++c) {
-        if (!Benutzt(c, AuchKanten)) Frei = c;
-      }
-    }
+    const char Frei = FreiesZeichen(Jetzt->Graph);
     PruefeNeu(M_Knoten->Zeilen() << Zeichen(Frei), M_Kanten->Zeilen());
-    HaengeZeileAn(*M_Knoten, Zeichen(Frei));
+    M_Knoten->ZeileHinzufuegen(Zeichen(Frei));
     // Der neue Knoten steht, wo geklickt wurde; die Lage gilt für seinen Platz.
     if (Jetzt && Jetzt->Graph.Knoten[Jetzt->Graph.AnzKnoten] == Frei) {
       TLage Lage = PB_Graph->Zeichenflaeche()->Inhalt().Lage;
@@ -174,7 +98,7 @@ void TBildsteuerung::NeueKante(TEndpunkt Von, TEndpunkt Nach) {
     if (a == 0) return;
     const QString Zeile = b == 0 ? Zeichen(a) : Zeichen(a) + Zeichen(b);
     PruefeNeu(M_Knoten->Zeilen(), M_Kanten->Zeilen() << Zeile);
-    HaengeZeileAn(*M_Kanten, Zeile);
+    M_Kanten->ZeileHinzufuegen(Zeile);
   });
 }
 
@@ -182,27 +106,19 @@ void TBildsteuerung::EntferneKnoten(int Platz, bool MitKanten) {
   Bearbeite([&] {
     const TEingabe E = *Jetzt;  // Kopie: das Bearbeiten liest die Listen neu
     if (Platz < 1 || Platz > E.Graph.AnzKnoten) return;
-    const char c = E.Graph.Knoten[Platz];
     if (MitKanten) {
-      // Trägt ein anderer Platz dasselbe Zeichen, gehören die Kanten auch ihm: sie bleiben.
-      bool Anderer = false;
-      for (int i = 1; i <= E.Graph.AnzKnoten; ++i)
-        Anderer = Anderer || (i != Platz && E.Graph.Knoten[i] == c);
       std::vector<int> Zeilen;
-      for (int k = 1; !Anderer && k <= E.Graph.AnzKanten; ++k) {
-        const TKante& K = E.Graph.Kanten[k];
-        if (K.Knoten1 == c || K.Knoten2 == c)
-          Zeilen.push_back(E.KantenZeile[static_cast<std::size_t>(k - 1)]);
-      }
-      if (!Zeilen.empty()) EntferneZeilen(*M_Kanten, Zeilen);
+      for (int k : KantenDesPlatzes(E.Graph, Platz))
+        Zeilen.push_back(E.KantenZeile[static_cast<std::size_t>(k - 1)]);
+      if (!Zeilen.empty()) M_Kanten->EntferneZeilen(Zeilen);
     }
-    EntferneZeilen(*M_Knoten, {E.KnotenZeile[static_cast<std::size_t>(Platz - 1)]});
+    M_Knoten->EntferneZeilen({E.KnotenZeile[static_cast<std::size_t>(Platz - 1)]});
   });
 }
 
 void TBildsteuerung::EntferneKante(int Kante) {
   Bearbeite([&] {
     if (Kante < 1 || Kante > Jetzt->Graph.AnzKanten) return;
-    EntferneZeilen(*M_Kanten, {Jetzt->KantenZeile[static_cast<std::size_t>(Kante - 1)]});
+    M_Kanten->EntferneZeilen({Jetzt->KantenZeile[static_cast<std::size_t>(Kante - 1)]});
   });
 }

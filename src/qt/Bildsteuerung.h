@@ -51,8 +51,3 @@ class TBildsteuerung : public QObject {
 
 // Zwei Graphen mit denselben Knoten und Kanten in derselben Reihenfolge.
 bool GleicherGraph(const TGraph& a, const TGraph& b);
-
-// Bearbeitungen der Listen, je ein Schritt des Rückgängig der Liste. Zeilen zählen wie in
-// TMemo::Zeilen (ab 1, leere mitgezählt).
-void HaengeZeileAn(TMemo& Memo, const QString& Zeile);
-void EntferneZeilen(TMemo& Memo, std::vector<int> Zeilen);

@@ -13,6 +13,7 @@
 
 #include "Anordnung.h"
 #include "Anzeige.h"
+#include "Bildbearbeitung.h"
 #include "Bildexport.h"
 #include "Meldungstext.h"
 
@@ -28,6 +29,18 @@ TPunkt Punkt(const QPointF& P) {
 
 double Abstand(const QPointF& a, const QPointF& b) {
   return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
+
+// Ein Name im Text eines Menüeintrags: ein & darin wäre sonst das Zeichen der Kurztaste.
+QString FuerMenue(QString Name) {
+  return Name.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+// Tooltips immer als Text: ein Zitat wie »<b>« machte Qt sonst zu Auszeichnung. pre bricht
+// nicht um, wie ein gewöhnlicher Tooltip.
+QString AlsTooltip(const QString& Text) {
+  return QStringLiteral("<p style=\"white-space:pre\">") + Text.toHtmlEscaped() +
+         QStringLiteral("</p>");
 }
 
 }  // namespace
@@ -60,7 +73,8 @@ void TZeichenflaeche::Geaendert() {
   if (!Bild.Ablehnung.isEmpty()) {
     Beschreibung = Bild.Ablehnung;
   } else {
-    Beschreibung = tr("%1 Knoten, %2 Kanten").arg(Bild.Graph.AnzKnoten).arg(Bild.Graph.AnzKanten);
+    // Ohne Mehrzahl im Satz: "1 Kanten" läse sich falsch.
+    Beschreibung = tr("Knoten: %1, Kanten: %2").arg(Bild.Graph.AnzKnoten).arg(Bild.Graph.AnzKanten);
     const QString Unterschrift = Meldungstext(Bild.Zustand.Unterschrift);
     if (!Unterschrift.isEmpty()) Beschreibung += QStringLiteral(". ") + Unterschrift;
   }
@@ -189,12 +203,7 @@ void TZeichenflaeche::mouseMoveEvent(QMouseEvent* E) {
     Bewegt = true;
   }
   if (Zug == TZiehen::Knoten && Bewegt) {
-    // Der Knoten bleibt ganz in der Fläche, samt Platz für seine Gradzahl.
-    const TRechteck& F = ZugGeometrie.Flaeche;
-    const double Rand = std::min({2.3 * ZugGeometrie.Knotenradius, F.Breite / 2, F.Hoehe / 2});
-    const QPointF Mitte = Mausort - Griff;
-    const TPunkt Ziel{std::clamp(Mitte.x(), F.x + Rand, F.x + F.Breite - Rand),
-                      std::clamp(Mitte.y(), F.y + Rand, F.y + F.Hoehe - Rand)};
+    const TPunkt Ziel = ZugGeometrie.InDerFlaeche(Punkt(Mausort - Griff));
     Bild.Lage.Setze(ZugPlatz, Bild.Graph.Knoten[ZugPlatz], ZugGeometrie.AlsKreiseinheit(Ziel));
     Geaendert();
     return;
@@ -261,21 +270,18 @@ QMenu* TZeichenflaeche::BaueKontextmenue(const QPointF& Ort, QWidget* Eltern) {
   if (T.Art == TTreffer::TArt::Knoten) {
     const int Platz = T.Platz;
     const char c = G.Knoten[Platz];
-    const QString Name = Beschriftung(c);
+    const QString Name = FuerMenue(Beschriftung(c));
     connect(Neu("MI_KnotenEntfernen", tr("Knoten %1 &entfernen").arg(Name)), &QAction::triggered,
             this, [this, Platz] { emit KnotenEntfernenGewuenscht(Platz, false); });
-    bool MitKanten = false;
-    for (int k = 1; k <= G.AnzKanten; ++k)
-      MitKanten = MitKanten || G.Kanten[k].Knoten1 == c || G.Kanten[k].Knoten2 == c;
     QAction* Beide =
         Neu("MI_KnotenMitKantenEntfernen", tr("Knoten %1 mit seinen &Kanten entfernen").arg(Name));
-    Beide->setEnabled(MitKanten);
+    Beide->setEnabled(!KantenDesPlatzes(G, Platz).empty());
     connect(Beide, &QAction::triggered, this,
             [this, Platz] { emit KnotenEntfernenGewuenscht(Platz, true); });
     M->addSeparator();
   } else if (T.Art == TTreffer::TArt::Kante) {
     const int k = T.Kante;
-    const QString Name = Beschriftung(G.Kanten[k].Knoten1) + Beschriftung(G.Kanten[k].Knoten2);
+    const QString Name = FuerMenue(Beschriftung(G.Kanten[k]));
     const QString Zeile =
         k <= static_cast<int>(KantenZeile.size()) ? QString::number(KantenZeile[k - 1]) : QString();
     connect(Neu("MI_KanteEntfernen", Zeile.isEmpty()
@@ -334,12 +340,11 @@ QString TZeichenflaeche::Kurzinfo(const TTreffer& T) const {
                                 ? QString::number(KantenZeile[T.Kante - 1])
                                 : QString::number(T.Kante);
       return tr("Kante %1 aus Zeile %2 der Liste der Kanten")
-          .arg(Beschriftung(G.Kanten[T.Kante].Knoten1) + Beschriftung(G.Kanten[T.Kante].Knoten2),
-               Zeile);
+          .arg(Beschriftung(G.Kanten[T.Kante]), Zeile);
     }
     case TTreffer::TArt::Ende: {
       const TEndeort& E = Geo.Enden[static_cast<std::size_t>(T.Ende - 1)];
-      return tr("%1 steht nicht in der Liste der Knoten; hier enden %2 Kantenenden")
+      return tr("%1 steht nicht in der Liste der Knoten; Grad %2")
           .arg(Beschriftung(E.Zeichen))
           .arg(E.Grad);
     }
@@ -357,7 +362,7 @@ bool TZeichenflaeche::event(QEvent* E) {
       QToolTip::hideText();
       E->ignore();
     } else {
-      QToolTip::showText(Hilfe->globalPos(), Text, this);
+      QToolTip::showText(Hilfe->globalPos(), AlsTooltip(Text), this);
     }
     return true;
   }
@@ -392,7 +397,7 @@ void TGraphbild::ZeigeEingabe(const TEingabe& E) {
   const QIcon Symbol = style()->standardIcon(QStyle::SP_MessageBoxWarning);
   for (const TMeldung& M : E.Hinweise) {
     auto* Eintrag = new QListWidgetItem(Symbol, Meldungstext(M), Hinweise);
-    Eintrag->setToolTip(Eintrag->text());
+    Eintrag->setToolTip(AlsTooltip(Eintrag->text()));
   }
   // Höchstens vier Zeilen hoch; mehr Hinweise rollen.
   int Hoehe = 2 * Hinweise->frameWidth();

@@ -4,6 +4,39 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+struct TZeilenort {
+  QString Text;
+  int Anfang = 0;
+  int Ende = 0;  // hinter dem letzten Zeichen der Zeile
+};
+
+// Die Zeilen samt ihrem Ort im Text: jeder Block, an Zeilentrennern (Umschalt+Eingabe) geteilt;
+// die leere Zeile hinter dem letzten Umbruch ist dabei. Die Blöcke unmittelbar: toPlainText()
+// machte aus dem geschützten Leerzeichen ein Leerzeichen.
+std::vector<TZeilenort> Zeilenorte(const QTextDocument& D) {
+  std::vector<TZeilenort> Orte;
+  for (QTextBlock B = D.begin(); B.isValid(); B = B.next()) {
+    const QString T = B.text();
+    const int Start = B.position();
+    qsizetype p = 0;
+    for (;;) {
+      const qsizetype q = T.indexOf(QChar::LineSeparator, p);
+      const qsizetype Ende = q < 0 ? T.size() : q;
+      Orte.push_back(
+          {T.mid(p, Ende - p), Start + static_cast<int>(p), Start + static_cast<int>(Ende)});
+      if (q < 0) break;
+      p = q + 1;
+    }
+  }
+  return Orte;
+}
+
+}  // namespace
 
 TMemo::TMemo(QWidget* Eltern) : QPlainTextEdit(Eltern) {
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -12,10 +45,8 @@ TMemo::TMemo(QWidget* Eltern) : QPlainTextEdit(Eltern) {
 
 QStringList TMemo::Zeilen() const {
   QStringList Ergebnis;
-  // Die Blöcke unmittelbar: toPlainText() machte aus dem geschützten Leerzeichen ein Leerzeichen.
-  for (QTextBlock B = document()->begin(); B.isValid(); B = B.next()) {
-    Ergebnis += B.text().split(QChar::LineSeparator);
-  }
+  for (const TZeilenort& Z : Zeilenorte(*document()))
+    Ergebnis += Z.Text;
   if (!Ergebnis.isEmpty() && Ergebnis.last().isEmpty()) Ergebnis.removeLast();
   return Ergebnis;
 }
@@ -25,13 +56,50 @@ void TMemo::Leeren() {
 }
 
 void TMemo::ZeileHinzufuegen(const QString& Text) {
-  // Wie beim Laden eines Textes: was das Programm einträgt, macht Rückgängig nicht ungeschehen.
-  document()->setUndoRedoEnabled(false);
   QTextCursor Cursor(document());
+  Cursor.beginEditBlock();
   Cursor.movePosition(QTextCursor::End);
   if (!Cursor.block().text().isEmpty()) Cursor.insertText(QStringLiteral("\n"));
   Cursor.insertText(Text + QLatin1Char('\n'));
-  document()->setUndoRedoEnabled(true);
+  Cursor.endEditBlock();
+}
+
+void TMemo::EntferneZeilen(std::vector<int> Nummern) {
+  std::sort(Nummern.begin(), Nummern.end(), std::greater<>());
+  Nummern.erase(std::unique(Nummern.begin(), Nummern.end()), Nummern.end());
+  const std::vector<TZeilenort> Orte = Zeilenorte(*document());
+  // Von unten nach oben: was darüber steht, bleibt an seinem Ort. Ist alles darunter schon
+  // entfernt, ist die Zeile jetzt die letzte.
+  auto Letzte = static_cast<int>(Orte.size());
+  QTextCursor C(document());
+  C.beginEditBlock();
+  for (int z : Nummern) {
+    if (z < 1 || z > static_cast<int>(Orte.size())) continue;
+    const auto i = static_cast<std::size_t>(z - 1);
+    int Anfang = Orte[i].Anfang;
+    int Ende = Orte[i].Ende;
+    if (z < Letzte) {
+      Ende = Orte[i + 1].Anfang;  // samt Zeilenumbruch
+    } else {
+      if (i > 0) Anfang = Orte[i - 1].Ende;  // die letzte Zeile samt dem Umbruch davor
+      Letzte = z - 1;
+    }
+    C.setPosition(Anfang);
+    C.setPosition(Ende, QTextCursor::KeepAnchor);
+    C.removeSelectedText();
+  }
+  C.endEditBlock();
+}
+
+void TMemo::Fuellen(const QStringList& Zeilen) {
+  QString Text;
+  for (const QString& Zeile : Zeilen)
+    Text += Zeile + QLatin1Char('\n');
+  setPlainText(Text);
+  // Was vor jeder Eingabe dasteht, ist keine Änderung, die Strg+Z zurücknimmt.
+  document()->clearUndoRedoStacks();
+  document()->setModified(false);
+  moveCursor(QTextCursor::End);
 }
 
 void TMemo::ErsetzeZeilen(const QStringList& Zeilen) {

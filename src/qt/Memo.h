@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 // Mehrzeiliges Eingabefeld mit Zeilenzugriff. Eine leere letzte Zeile zählt nicht,
 // umbrochene Zeilen zählen als eine.
@@ -17,8 +18,15 @@ class TMemo : public QPlainTextEdit {
   QStringList Zeilen() const;
 
   void Leeren();
-  // Hängt eine Zeile samt Zeilenumbruch an.
+  // Hängt eine Zeile samt Zeilenumbruch an, als ein Schritt, den Rückgängig zurücknimmt; fehlt
+  // der letzten Zeile der Umbruch, kommt er mit in denselben Schritt.
   void ZeileHinzufuegen(const QString& Text);
+  // Entfernt diese Zeilen samt Umbruch, als ein Schritt des Rückgängig. Sie zählen wie in
+  // Zeilen() ab 1, leere mitgezählt; Nummern ohne Zeile zählen nicht.
+  void EntferneZeilen(std::vector<int> Nummern);
+  // Setzt diese Zeilen, je mit Zeilenumbruch, als Anfangsinhalt: ohne Rückgängig, nicht
+  // geändert, die Schreibmarke am Ende.
+  void Fuellen(const QStringList& Zeilen);
   // Ersetzt den ganzen Text durch diese Zeilen, je mit Zeilenumbruch, als ein Schritt, den
   // Rückgängig (Strg+Z) zurücknimmt.
   void ErsetzeZeilen(const QStringList& Zeilen);

@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QSignalSpy>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QtTest>
 #include <deque>
 #include <memory>
@@ -41,6 +43,42 @@ class BildTest : public QObject {
   QPointF Linienmitte(int Kante) const {
     const TPunkt P = Kurvenpunkt(Geo().Linien.at(Geo().LinienDerKante(Kante).at(0)), 0.35);
     return {P.x, P.y};
+  }
+  // "Knoten 2", "Kante 3", "Ende 1": ein Punkt darauf.
+  QPointF Ort(const QString& Ziel) const {
+    const QStringList Teile = Ziel.split(QLatin1Char(' '));
+    const int n = Teile.value(1).toInt();
+    if (Teile[0] == QLatin1String("Knoten")) return Knotenmitte(n);
+    const TPunkt P = Teile[0] == QLatin1String("Kante")
+                         ? Kurvenpunkt(Geo().Linien.at(Geo().LinienDerKante(n).at(0)), 0.5)
+                         : Geo().Enden.at(static_cast<std::size_t>(n - 1)).Mitte;
+    return {P.x, P.y};
+  }
+  // Der Tooltip an diesem Punkt, so gelesen, wie Qt ihn zeigt (Text oder HTML).
+  QString Kurzinfo(const QPointF& Punkt) {
+    QToolTip::hideText();
+    QHelpEvent Hilfe(QEvent::ToolTip, Punkt.toPoint(), Flaeche()->mapToGlobal(Punkt.toPoint()));
+    QApplication::sendEvent(Flaeche(), &Hilfe);
+    return Gezeigt(QToolTip::text());
+  }
+  // Was ein Tooltip oder eine Beschriftung von Qt zeigt: HTML, wenn Qt es dafür hält.
+  static QString Gezeigt(const QString& Text) {
+    QTextDocument D;
+    if (Qt::mightBeRichText(Text)) {
+      D.setHtml(Text);
+    } else {
+      D.setPlainText(Text);
+    }
+    return D.toPlainText();
+  }
+  // Der Text eines Menüeintrags ohne die Marke der Kurztaste.
+  static QString OhneKurztaste(const QString& Text) {
+    QString T;
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+      if (Text[i] == QLatin1Char('&') && i + 1 < Text.size()) ++i;
+      T += Text[i];
+    }
+    return T;
   }
   void Setze(const QString& Knoten, const QString& Kanten) {
     Fenster->M_Knoten->setPlainText(Knoten);
@@ -141,6 +179,90 @@ class BildTest : public QObject {
     // Das Bild meldet sich nie mit einem Fenster.
     QVERIFY(Anzeige->Fehler.isEmpty());
     QVERIFY(Anzeige->Meldungen.isEmpty());
+  }
+
+  void kurzinfoUndBeschreibung_data() {
+    QTest::addColumn<QString>("Knoten");
+    QTest::addColumn<QString>("Kanten");
+    QTest::addColumn<QString>("Ziel");
+    QTest::addColumn<QString>("Kurzinfo");
+    QTest::addColumn<QString>("Beschreibung");
+    QTest::newRow("Knoten") << "A\n\nB"
+                            << "AB\nAX"
+                            << "Knoten 2"
+                            << "Knoten B aus Zeile 3 der Liste der Knoten, Grad 1"
+                            << "Knoten: 2, Kanten: 2";
+    QTest::newRow("Kante") << "A\nB"
+                           << "AB\n\nAX"
+                           << "Kante 2"
+                           << "Kante AX aus Zeile 3 der Liste der Kanten"
+                           << "Knoten: 2, Kanten: 2";
+    QTest::newRow("loses Ende mit einem Kantenende")
+        << "A\nB"
+        << "AX\nAB"
+        << "Ende 1"
+        << "X steht nicht in der Liste der Knoten; Grad 1"
+        << "Knoten: 2, Kanten: 2";
+    QTest::newRow("eine Kante") << "A"
+                                << "AA"
+                                << "Knoten 1"
+                                << "Knoten A aus Zeile 1 der Liste der Knoten, Grad 2"
+                                << "Knoten: 1, Kanten: 1";
+    QTest::newRow("Zeichen wie in HTML") << "<\n&"
+                                         << "<&\n&>"
+                                         << "Kante 2"
+                                         << "Kante &> aus Zeile 2 der Liste der Kanten"
+                                         << "Knoten: 2, Kanten: 2";
+  }
+  void kurzinfoUndBeschreibung() {
+    QFETCH(QString, Knoten);
+    QFETCH(QString, Kanten);
+    QFETCH(QString, Ziel);
+    QFETCH(QString, Kurzinfo);
+    QFETCH(QString, Beschreibung);
+    Setze(Knoten, Kanten);
+    QCOMPARE(this->Kurzinfo(Ort(Ziel)), Kurzinfo);
+    QCOMPARE(Flaeche()->accessibleDescription(), Beschreibung);
+  }
+
+  void hinweisImTooltipAlsText() {
+    Setze(QStringLiteral("A"), QStringLiteral("<b>X"));
+    QListWidget* Liste = Fenster->PB_Graph->Hinweisliste();
+    QVERIFY(Liste->count() > 0);
+    for (int i = 0; i < Liste->count(); ++i)
+      QCOMPARE(Gezeigt(Liste->item(i)->toolTip()), Liste->item(i)->text());
+    QVERIFY(Liste->item(0)->text().contains(QString::fromUtf8("»<b>X«")));
+  }
+
+  void menueNenntZeichenNebenDerKurztaste_data() {
+    QTest::addColumn<QString>("Ziel");
+    QTest::addColumn<QString>("Eintrag");
+    QTest::addColumn<QString>("Text");
+    QTest::addColumn<QString>("Taste");
+    QTest::newRow("Knoten") << "Knoten 2"
+                            << "MI_KnotenEntfernen"
+                            << "Knoten & entfernen"
+                            << "Alt+E";
+    QTest::newRow("Knoten mit Kanten") << "Knoten 2"
+                                       << "MI_KnotenMitKantenEntfernen"
+                                       << "Knoten & mit seinen Kanten entfernen"
+                                       << "Alt+K";
+    QTest::newRow("Kante") << "Kante 2"
+                           << "MI_KanteEntfernen"
+                           << "Kante &< entfernen (Zeile 2)"
+                           << "Alt+F";
+  }
+  void menueNenntZeichenNebenDerKurztaste() {
+    QFETCH(QString, Ziel);
+    QFETCH(QString, Eintrag);
+    QFETCH(QString, Text);
+    QFETCH(QString, Taste);
+    Setze(QStringLiteral("<\n&"), QStringLiteral("<&\n&<"));
+    std::unique_ptr<QMenu> M(Flaeche()->BaueKontextmenue(Ort(Ziel), nullptr));
+    auto* A = M->findChild<QAction*>(Eintrag);
+    QVERIFY(A);
+    QCOMPARE(OhneKurztaste(A->text()), Text);
+    QCOMPARE(QKeySequence::mnemonic(A->text()).toString(), Taste);
   }
 
   // ---- Ergebnisse im Bild ---------------------------------------------------------------
@@ -338,6 +460,35 @@ class BildTest : public QObject {
     QCOMPARE(Fenster->M_Kanten->toPlainText(), Kanten);
     QCOMPARE(Fenster->M_Knoten->toPlainText(), Knoten);
     QVERIFY(Anzeige->Fehler.isEmpty());
+  }
+
+  // Der Eintrag ist nur aktiv, wenn er auch Kanten entfernt: bei doppeltem Namen gehören sie
+  // dem anderen Platz mit.
+  void knotenMitKantenNurBeiEigenenKanten_data() {
+    QTest::addColumn<QString>("Knoten");
+    QTest::addColumn<QString>("Kanten");
+    QTest::addColumn<int>("Platz");
+    QTest::addColumn<bool>("Aktiv");
+    QTest::newRow("eigene Kante") << "A\nB\nA"
+                                  << "AB" << 2 << true;
+    QTest::newRow("doppelter Name") << "A\nB\nA"
+                                    << "AB" << 3 << false;
+    QTest::newRow("ohne Kanten") << "A\nB\nC"
+                                 << "AB" << 3 << false;
+  }
+  void knotenMitKantenNurBeiEigenenKanten() {
+    QFETCH(QString, Knoten);
+    QFETCH(QString, Kanten);
+    QFETCH(int, Platz);
+    QFETCH(bool, Aktiv);
+    Setze(Knoten, Kanten);
+    std::unique_ptr<QMenu> M(Flaeche()->BaueKontextmenue(Knotenmitte(Platz), nullptr));
+    auto* A = M->findChild<QAction*>(QStringLiteral("MI_KnotenMitKantenEntfernen"));
+    QVERIFY(A);
+    QCOMPARE(A->isEnabled(), Aktiv);
+    if (!Aktiv) return;
+    A->trigger();
+    QCOMPARE(Fenster->M_Kanten->ZeilenAnzahl(), 0);
   }
 
   void knotenZiehenUndAnordnen() {

@@ -164,16 +164,21 @@ class BildexportTest : public QObject {
 
   void tikzUebersetzt_data() {
     QTest::addColumn<bool>("Sonderzeichen");
-    QTest::newRow("Beispiel mit Eulerkreis") << false;
-    QTest::newRow("Sonderzeichen mit Tiefensuche") << true;
+    QTest::addColumn<QString>("Unterschrift");  // leer: die der Analyse
+    QTest::newRow("Beispiel mit Eulerkreis") << false << QString();
+    QTest::newRow("Sonderzeichen mit Tiefensuche") << true << QString();
+    QTest::newRow("Unterschrift mit Nummern doppelter Namen")
+        << false << QString::fromUtf8("Stapel: A₁, A₂, B₁₀");
   }
   void tikzUebersetzt() {
     QFETCH(bool, Sonderzeichen);
+    QFETCH(QString, Unterschrift);
     TBildinhalt I;
     I.Graph = Sonderzeichen ? Sonderzeichengraph() : Graph(BeispielKnoten, BeispielKanten);
     I.Zustand =
         Analysiere(I.Graph, Sonderzeichen ? TAnalyseart::Tiefensuche : TAnalyseart::Eulerkreis)
             .Bild;
+    if (!Unterschrift.isEmpty()) I.Zustand.Unterschrift = {"", "%1", {Unterschrift.toStdString()}};
     I.Lage.Setze(1, I.Graph.Knoten[1], {0.2, 0.3});  // ein gezogener Knoten
     QTemporaryDir Tex;
     const QString Datei = Tex.filePath(QStringLiteral("graph.tex"));
@@ -189,6 +194,32 @@ class BildexportTest : public QObject {
     QVERIFY(Inhalt(Tex.filePath(QStringLiteral("graph.pdf"))).startsWith("%PDF-"));
     // Kein Zeichen ist als unbekannt durchgerutscht.
     QVERIFY2(!Ausgabe.contains("Missing character"), Ausgabe.right(3000).constData());
+    QVERIFY(!Inhalt(Datei).contains("[U+"));
+  }
+
+  // TikZ zeichnet in den Farben der Bilddateien.
+  void tikzFarbenWieImBild_data() {
+    QTest::addColumn<QString>("Stil");
+    QTest::addColumn<QColor>("Farbe");
+    const TFarben F = TFarben::Hell();
+    QTest::newRow("Ergebnis") << "ergebnis/.style={line width=1.8pt,draw=" << F.Betont;
+    QTest::newRow("aktueller Schritt") << "aktuell/.style={line width=2.2pt,draw=" << F.Aktuell;
+    QTest::newRow("ungerader Grad") << "ungerade/.style={draw=" << F.Ungerade;
+    QTest::newRow("besucht") << "besucht/.style={fill=" << F.Besucht;
+    QTest::newRow("aktueller Knoten") << "aktiv/.style={fill=" << F.Aktuell;
+    QTest::newRow("Gradzahl") << "grad ungerade/.style={grad,circle,fill=" << F.Ungerade;
+  }
+  void tikzFarbenWieImBild() {
+    QFETCH(QString, Stil);
+    QFETCH(QColor, Farbe);
+    TBildinhalt I;
+    I.Graph = Graph(BeispielKnoten, BeispielKanten);
+    const QString T = QString::fromUtf8(Bilddaten(TBildformat::Tex, I, {900, 600}));
+    const QString Erwartet = Stil + QStringLiteral("{rgb,255:red,%1;green,%2;blue,%3}")
+                                        .arg(Farbe.red())
+                                        .arg(Farbe.green())
+                                        .arg(Farbe.blue());
+    QVERIFY2(T.contains(Erwartet), qPrintable(Erwartet));
   }
 
   // ---- Was misslingt, lässt alles stehen --------------------------------------------------

@@ -504,6 +504,68 @@ class FensterTest : public QObject {
     QCOMPARE(M->ZeilenAnzahl(), 2);  // zwei Umbrüche am Ende: eine leere Zeile zählt
   }
 
+  // Ein Schritt des Rückgängig; was vorher getippt wurde, bleibt darin.
+  void zeileHinzufuegenIstEinRueckgaengigSchritt() {
+    TMemo* M = Fenster->M_Knoten;
+    M->setPlainText(QStringLiteral("A"));
+    M->moveCursor(QTextCursor::End);
+    M->insertPlainText(QStringLiteral("\nB"));
+    M->ZeileHinzufuegen(QStringLiteral("C"));
+    QCOMPARE(M->toPlainText(), QStringLiteral("A\nB\nC\n"));
+    M->undo();
+    QCOMPARE(M->toPlainText(), QStringLiteral("A\nB"));
+    M->undo();
+    QCOMPARE(M->toPlainText(), QStringLiteral("A"));
+    M->redo();
+    M->redo();
+    QCOMPARE(M->Zeilen(), (QStringList{"A", "B", "C"}));
+  }
+
+  void entferneZeilen_data() {
+    QTest::addColumn<QString>("Text");
+    QTest::addColumn<QList<int>>("Nummern");
+    QTest::addColumn<QString>("Danach");
+    QTest::newRow("mittlere") << "A\nB\nC" << QList<int>{2} << "A\nC";
+    QTest::newRow("letzte ohne Umbruch") << "A\nB\nC" << QList<int>{3} << "A\nB";
+    QTest::newRow("die beiden letzten") << "A\nB\nC" << QList<int>{2, 3} << "A";
+    QTest::newRow("die beiden letzten mit Umbruch") << "A\nB\nC\n" << QList<int>{3, 2} << "A\n";
+    QTest::newRow("alle") << "A\nB\nC" << QList<int>{1, 2, 3} << "";
+    QTest::newRow("erste und letzte") << "A\nB\nC" << QList<int>{3, 1} << "B";
+    QTest::newRow("leere Zeile") << "A\n\nB" << QList<int>{2} << "A\nB";
+    QTest::newRow("Zeilentrenner")
+        << QString::fromUtf8("A\u2028B\nC") << QList<int>{2} << QString::fromUtf8("A\nC");
+    QTest::newRow("doppelt und ohne Zeile") << "A\nB\nC" << QList<int>{0, 2, 9, 2} << "A\nC";
+  }
+  // Je ein Schritt des Rückgängig, wie viele Zeilen es auch sind.
+  void entferneZeilen() {
+    QFETCH(QString, Text);
+    QFETCH(QList<int>, Nummern);
+    QFETCH(QString, Danach);
+    TMemo* M = Fenster->M_Kanten;
+    M->setPlainText(Text);
+    const QString Vorher = M->toPlainText();
+    M->EntferneZeilen(std::vector<int>(Nummern.begin(), Nummern.end()));
+    QCOMPARE(M->toPlainText(), Danach);
+    M->undo();
+    QCOMPARE(M->toPlainText(), Vorher);
+  }
+
+  void fuellenIstNichtRueckgaengig() {
+    TMemo* M = Fenster->M_Kanten;
+    M->ZeileHinzufuegen(QStringLiteral("XY"));
+    M->Fuellen({"AB", "BC"});
+    QCOMPARE(M->toPlainText(), QStringLiteral("AB\nBC\n"));
+    QVERIFY(!M->document()->isUndoAvailable());
+    QVERIFY(!M->document()->isModified());
+    M->undo();
+    QCOMPARE(M->toPlainText(), QStringLiteral("AB\nBC\n"));
+    // Getipptes steht hinter dem Anfangsinhalt und ist wieder ein eigener Schritt.
+    M->textCursor().insertText(QStringLiteral("CD"));
+    QCOMPARE(M->Zeilen(), (QStringList{"AB", "BC", "CD"}));
+    M->undo();
+    QCOMPARE(M->toPlainText(), QStringLiteral("AB\nBC\n"));
+  }
+
   void befehle_data() {
     QTest::addColumn<QString>("Knoten");
     QTest::addColumn<QString>("Kanten");

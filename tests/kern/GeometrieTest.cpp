@@ -417,6 +417,22 @@ TEST(Lage, WeitGezogeneKnotenPassenNochInsBild) {
     EXPECT_TRUE(ImInneren(K.Mitte, Geo.Knotenradius)) << K.Zeichen;
 }
 
+TEST(Lage, GezogenBleibtDerKnotenSamtGradzahlInDerFlaeche) {
+  const TGeometrie Geo = Geometrie(Graph("ABC", {"AB"}));
+  const double r = Geo.Knotenradius;
+  const TPunkt Mitte{Flaeche.Breite / 2, Flaeche.Hoehe / 2};
+  EXPECT_EQ(Geo.InDerFlaeche(Mitte), Mitte);
+  for (const TPunkt Weit : {TPunkt{-500, 300}, TPunkt{2000, -40}, TPunkt{400, 5000}}) {
+    const TPunkt P = Geo.InDerFlaeche(Weit);
+    EXPECT_TRUE(ImInneren(P, 2 * r)) << Weit.x << ", " << Weit.y;
+    EXPECT_FALSE(ImInneren(P, 3 * r)) << "bis an den Rand, nicht weiter";
+  }
+  // Eine Fläche schmaler als der Rand: in die Mitte.
+  TGeometrie Schmal = Geo;
+  Schmal.Flaeche = {10, 0, r, 600};
+  EXPECT_NEAR(Schmal.InDerFlaeche({-100, 300}).x, 10 + r / 2, 1e-9);
+}
+
 // ---- Schöner anordnen -------------------------------------------------------------------
 
 double Weite(const TLage& L, int a, int b, const TGraph& G) {

@@ -100,6 +100,46 @@ TEST(Tikz, OrteWieImBildAuchGezogeneInZentimetern) {
   EXPECT_EQ(Treffer(T, std::regex(R"(\(n1\) at \(([-0-9.]+),)")), std::vector<std::string>{"6.00"});
 }
 
+// Auf welcher Seite der Sehne von a nach b ein Punkt liegt, in TikZ-Richtung (y nach oben).
+std::string Seite(TPunkt a, TPunkt b, TPunkt p) {
+  const double Kreuz = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+  return Kreuz < 0 ? "right" : "left";
+}
+
+TEST(Tikz, BoegenUndNummernAufDerSeiteWieImBild) {
+  // AB dreimal in beiden Richtungen: ein Bogen je Seite und die Gerade; dazu zwei Geraden.
+  const TGraph G = Graph("ABC", {"AB", "BA", "AB", "BC", "CA"});
+  TBildzustand Bild;
+  for (int k = 1; k <= G.AnzKanten; ++k)
+    Bild.Pfeile.push_back({k, G.Kanten[k].Knoten1, G.Kanten[k].Knoten2, 0, 0, k});
+  const TTikzAngaben A;
+  const std::string T = TikzDokument(G, {}, Bild, A);
+  const std::vector<std::string> Draws = Zeilen(T, "\\draw");
+  // Dieselbe Geometrie wie das Dokument (Fläche in cm, Knotenradius 0,4 cm), nach TikZ gespiegelt.
+  const TGeometrie Geo = BerechneGeometrie(G, {}, {0, 0, A.Breite, A.Hoehe}, 0.4);
+  const auto Tikz = [&](TPunkt P) { return TPunkt{P.x, A.Hoehe - P.y}; };
+  ASSERT_EQ(Draws.size(), Geo.Linien.size());
+  std::set<std::string> Biegungen;
+  for (std::size_t l = 0; l < Geo.Linien.size(); ++l) {
+    const TLinie& L = Geo.Linien[l];
+    const TPunkt Von = Tikz(L.P0);
+    const TPunkt Nach = Tikz(L.P3);
+    const std::vector<std::string> Bogen = Treffer(Draws[l], std::regex(R"(bend (left|right)=)"));
+    if (L.Art == TLinienart::Gerade) {
+      EXPECT_TRUE(Bogen.empty()) << Draws[l];
+    } else {
+      ASSERT_EQ(Bogen.size(), 1u) << Draws[l];
+      EXPECT_EQ(Bogen[0], Seite(Von, Nach, Tikz(Kurvenpunkt(L, 0.5)))) << Draws[l];
+      Biegungen.insert(Bogen[0]);
+    }
+    const std::vector<std::string> Nummer =
+        Treffer(Draws[l], std::regex(R"(node\[nummer,pos=[0-9.]+,auto=(left|right)\])"));
+    ASSERT_EQ(Nummer.size(), 1u) << Draws[l];
+    EXPECT_EQ(Nummer[0], Seite(Von, Nach, Tikz(Beschriftungsort(L, 0.5, 0.3)))) << Draws[l];
+  }
+  EXPECT_EQ(Biegungen, (std::set<std::string>{"left", "right"}));
+}
+
 struct TTexfall {
   char Zeichen;
   const char* Erwartet;
@@ -128,6 +168,40 @@ INSTANTIATE_TEST_SUITE_P(
                     TTexfall{'\x85',
                              "\xe2\x80\xb9"
                              "85\xe2\x80\xba"}));
+
+struct TTextfall {
+  const char* Name;
+  const char* Utf8;
+  const char* Erwartet;
+};
+
+void PrintTo(const TTextfall& F, std::ostream* Aus) {
+  *Aus << F.Name;
+}
+
+class TexTextFall : public testing::TestWithParam<TTextfall> {};
+
+TEST_P(TexTextFall, Utf8ZeichenFuerZeichenUngueltigeBytesAlsLatin1) {
+  EXPECT_EQ(TexText(GetParam().Utf8), GetParam().Erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, TexTextFall,
+    testing::Values(TTextfall{"ZweiBytes", "\xc3\xa4", "\xc3\xa4"},
+                    TTextfall{"VierBytes", "\xf0\x9f\x98\x80", "\\texttt{[U+1F600]}"},
+                    // 0xF8 .. 0xFF beginnen keine Folge: ø, dann zwei einzelne C1-Bytes.
+                    TTextfall{"KeinAnfangF8", "\xf8\x80\x80",
+                              "\xc3\xb8\xe2\x80\xb9"
+                              "80\xe2\x80\xba\xe2\x80\xb9"
+                              "80\xe2\x80\xba"},
+                    TTextfall{"KeinAnfangFF", "\xff\xbf\xbf", "\xc3\xbf\xc2\xbf\xc2\xbf"},
+                    TTextfall{"Tiefgestellt", "A\xe2\x82\x82-B\xe2\x82\x81\xe2\x82\x80\xe2\x82\x89",
+                              "A\\textsubscript{2}-{}B\\textsubscript{1}\\textsubscript{0}"
+                              "\\textsubscript{9}"},
+                    TTextfall{"AbgebrocheneFolge", "\xe2\x82Z",
+                              "\xc3\xa2\xe2\x80\xb9"
+                              "82\xe2\x80\xbaZ"}),
+    [](const testing::TestParamInfo<TTextfall>& Info) { return std::string(Info.param.Name); });
 
 TEST(Tikz, TextMitSinnbildernUndFremdenZeichen) {
   // Ein Sinnbild (U+2409) wird wieder zum Steuerzeichen, Unbekanntes zum Code.

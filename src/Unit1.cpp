@@ -159,12 +159,10 @@ void TForm1::ErzeugeSteuerelemente() {
 
   M_Knoten = new TMemo(Listen);
   M_Knoten->setObjectName(QStringLiteral("M_Knoten"));
-  for (const QString& Zeile : BeispielKnoten)
-    M_Knoten->ZeileHinzufuegen(Zeile);
+  M_Knoten->Fuellen(BeispielKnoten);
   M_Kanten = new TMemo(Listen);
   M_Kanten->setObjectName(QStringLiteral("M_Kanten"));
-  for (const QString& Zeile : BeispielKanten)
-    M_Kanten->ZeileHinzufuegen(Zeile);
+  M_Kanten->Fuellen(BeispielKanten);
   for (TMemo* Memo : {M_Knoten, M_Kanten}) {
     // Ein, zwei Zeichen je Zeile: mehr Breite brauchen die Listen nie, größere Schrift am
     // Beamer schon.
@@ -484,7 +482,7 @@ void TForm1::ZeigeSchritt(int Nummer) {
 
 void TForm1::PruefeGitter() {
   const std::optional<TEingabe>& E = Bildsteuerung->Eingabe();
-  const bool Veraltet = Matrixgraph && (!E || !GleicherGraph(*Matrixgraph, E->Graph));
+  const bool Veraltet = Matrixgraph && (!E || !(*Matrixgraph == E->Graph));
   SG_Matrix->setEnabled(!Veraltet);
   SG_Matrix->setToolTip(Veraltet ? tr("Diese Matrix gehört zu einem früheren Stand der Listen; "
                                       "„Adjazenzmatrix“ berechnet sie neu.")

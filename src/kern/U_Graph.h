@@ -33,6 +33,9 @@ class TGraph {
 
   TGraph();
 
+  // Gleiche Zähler und Plätze; freie Plätze sind in jedem Graphen des Programms leer.
+  bool operator==(const TGraph&) const = default;
+
   // Füllt einen frisch erzeugten Graphen; wirft EInOutError.
   void Laden(const std::filesystem::path& Dateiname);
   // Schreibt die Datei so, dass ein Fehler die alte Datei nie zerstört; wirft EInOutError.

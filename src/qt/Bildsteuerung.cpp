@@ -14,17 +14,6 @@ QString Zeichen(char c) {
 
 }  // namespace
 
-bool GleicherGraph(const TGraph& a, const TGraph& b) {
-  if (a.AnzKnoten != b.AnzKnoten || a.AnzKanten != b.AnzKanten) return false;
-  for (int i = 1; i <= a.AnzKnoten; ++i) {
-    if (a.Knoten[i] != b.Knoten[i]) return false;
-  }
-  for (int k = 1; k <= a.AnzKanten; ++k) {
-    if (!(a.Kanten[k] == b.Kanten[k])) return false;
-  }
-  return true;
-}
-
 TBildsteuerung::TBildsteuerung(TMemo* Knoten, TMemo* Kanten, TGraphbild* Bild, TAnzeige& A,
                                QWidget* F)
     : QObject(Bild), M_Knoten(Knoten), M_Kanten(Kanten), PB_Graph(Bild), Anzeige(A), Fenster(F) {
@@ -46,12 +35,12 @@ void TBildsteuerung::Aktualisiere() {
     // Wie beim Befehl, nur ohne Fenster: die Meldung steht statt des Bildes da.
     PB_Graph->ZeigeAblehnung(F.Meldung, F.Hinweis);
   }
-  const bool Anders = Jetzt.has_value() != Neu.has_value() ||
-                      (Jetzt && Neu && !GleicherGraph(Jetzt->Graph, Neu->Graph));
+  const bool Anders =
+      Jetzt.has_value() != Neu.has_value() || (Jetzt && Neu && !(Jetzt->Graph == Neu->Graph));
   Jetzt = std::move(Neu);
   if (Jetzt) PB_Graph->ZeigeEingabe(*Jetzt);
   // Das Ergebnis gilt, solange die Listen denselben Graphen ergeben.
-  if (Ergebnisgraph && (!Jetzt || !GleicherGraph(*Ergebnisgraph, Jetzt->Graph))) {
+  if (Ergebnisgraph && (!Jetzt || !(*Ergebnisgraph == Jetzt->Graph))) {
     Ergebnisgraph.reset();
     PB_Graph->LoescheErgebnis();
   }

@@ -48,6 +48,3 @@ class TBildsteuerung : public QObject {
   std::optional<TEingabe> Jetzt;
   std::optional<TGraph> Ergebnisgraph;  // der Graph, zu dem das gezeigte Ergebnis gehört
 };
-
-// Zwei Graphen mit denselben Knoten und Kanten in derselben Reihenfolge.
-bool GleicherGraph(const TGraph& a, const TGraph& b);

@@ -1,4 +1,5 @@
 #include <array>
+#include <cstdint>
 #include <numeric>
 
 #include "Begruendung.h"
@@ -41,29 +42,48 @@ bool HatKante(const TGraph& G, char Knoten) {
   return false;
 }
 
-// Knoten[1], sonst der erste Knoten mit einer Kante, sonst das erste Kantenende.
-char Startknoten(const TGraph& G) {
-  if (HatKante(G, G.Knoten[1])) return G.Knoten[1];
-  for (int i = 2; i <= G.AnzKnoten; ++i) {
-    if (HatKante(G, G.Knoten[i])) return G.Knoten[i];
+// Nach welcher Regel der Weg seinen Anfang wählt; der Satz dazu nennt genau diese.
+enum class TStartregel : std::uint8_t { ErsterKnoten, ErsterMitKante, FreierPlatz, ErstesEnde };
+
+struct TStart {
+  char Zeichen;
+  TStartregel Regel;
+};
+
+// Knoten[1], sonst der erste Knoten mit einer Kante, sonst das erste Kantenende. Ohne Knoten
+// ist Platz 1 frei; sein Leerzeichen zählt dann, sobald eine Kante es nennt.
+TStart Startknoten(const TGraph& G) {
+  if (HatKante(G, G.Knoten[1])) {
+    return {G.Knoten[1], G.AnzKnoten >= 1 ? TStartregel::ErsterKnoten : TStartregel::FreierPlatz};
   }
-  return G.Kanten[1].Knoten1;
+  for (int i = 2; i <= G.AnzKnoten; ++i) {
+    if (HatKante(G, G.Knoten[i])) return {G.Knoten[i], TStartregel::ErsterMitKante};
+  }
+  return {G.Kanten[1].Knoten1, TStartregel::ErstesEnde};
 }
 
-TMeldung Startsatz(const TGraph& G, char Start) {
-  const std::vector<std::string> W{Zeichenname(Start)};
-  if (G.AnzKnoten >= 1 && Start == G.Knoten[1]) {
-    return {KERN_TEXT("Schritte",
-                      "Der Weg beginnt beim ersten Knoten, %1. Von den freien Kanten am "
-                      "aktuellen Knoten nimmt er jeweils die letzte der Liste."),
-            W};
-  }
-  if (HatKante(G, Start) && EindeutigerPlatz(G, Start) != 0) {
-    return {KERN_TEXT("Schritte",
-                      "Der erste Knoten hat keine Kante; der Weg beginnt bei %1, dem ersten "
-                      "Knoten mit einer. Von den freien Kanten am aktuellen Knoten nimmt er "
-                      "jeweils die letzte der Liste."),
-            W};
+TMeldung Startsatz(TStart Start) {
+  const std::vector<std::string> W{Zeichenname(Start.Zeichen)};
+  switch (Start.Regel) {
+    case TStartregel::ErsterKnoten:
+      return {KERN_TEXT("Schritte",
+                        "Der Weg beginnt beim ersten Knoten, %1. Von den freien Kanten am "
+                        "aktuellen Knoten nimmt er jeweils die letzte der Liste."),
+              W};
+    case TStartregel::ErsterMitKante:
+      return {KERN_TEXT("Schritte",
+                        "Der erste Knoten hat keine Kante; der Weg beginnt bei %1, dem ersten "
+                        "Knoten mit einer. Von den freien Kanten am aktuellen Knoten nimmt er "
+                        "jeweils die letzte der Liste."),
+              W};
+    case TStartregel::FreierPlatz:
+      return {KERN_TEXT("Schritte",
+                        "Die Liste hat keine Knoten; der erste Platz ist frei, und sein "
+                        "Leerzeichen passt zu einer Kante. Der Weg beginnt dort, bei %1. Von den "
+                        "freien Kanten am aktuellen Knoten nimmt er jeweils die letzte der Liste."),
+              W};
+    case TStartregel::ErstesEnde:
+      break;
   }
   return {KERN_TEXT("Schritte",
                     "Kein Knoten der Liste hat eine Kante; der Weg beginnt am ersten Ende der "
@@ -260,9 +280,9 @@ TWeg Eulerkreis(const TGraph& G, TProtokoll* P) {
   }
   if (!Existiert) return {};
   TEulerbau<Mit> Bau(G, P);
-  const char Start = Startknoten(G);
-  if constexpr (Mit) Bau.Schreibe(TSchrittart::Start, Start, Startsatz(G, Start));
-  if (!Bau.Laufe(Start)) return {};
+  const TStart Start = Startknoten(G);
+  if constexpr (Mit) Bau.Schreibe(TSchrittart::Start, Start.Zeichen, Startsatz(Start));
+  if (!Bau.Laufe(Start.Zeichen)) return {};
   if constexpr (Mit) {
     Bau.Schreibe(
         TSchrittart::Ende, Bau.Weg.Kanten[Bau.Weg.Anzahl].Knoten2,

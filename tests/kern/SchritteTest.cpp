@@ -443,6 +443,69 @@ INSTANTIATE_TEST_SUITE_P(
                        "Gitter zeigt die Zeilen und Spalten der Knoten der Liste.")}}),
     [](const testing::TestParamInfo<TSchrittfall>& I) { return std::string(I.param.Name); });
 
+// Der Satz zum Anfang des Eulerkreises nennt die Regel, nach der der Anfang gewählt ist.
+struct TStartfall {
+  const char* Name;
+  std::string Knoten;
+  std::vector<std::string> Kanten;
+  std::string Satz;  // ohne den gemeinsamen Schluss über die letzte freie Kante
+  std::string Weg;
+};
+
+void PrintTo(const TStartfall& F, std::ostream* Aus) {
+  *Aus << F.Name;
+}
+
+class Startsaetze : public testing::TestWithParam<TStartfall> {};
+
+TEST_P(Startsaetze, NennenDieGewaehlteRegel) {
+  const TStartfall& F = GetParam();
+  const TGraph G = Graph(F.Knoten, F.Kanten);
+  const TAnalyseergebnis E = AnalysiereSchrittweise(G, TAnalyseart::Eulerkreis);
+  const auto Start = std::ranges::find(E.Schritte, TSchrittart::Start, &TSchritt::Art);
+  ASSERT_NE(Start, E.Schritte.end());
+  EXPECT_EQ(
+      DeutscherText(Start->Text),
+      F.Satz + " Von den freien Kanten am aktuellen Knoten nimmt er jeweils die letzte der Liste.");
+  EXPECT_EQ(DeutscherText(E.Text), F.Weg);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Startsaetze,
+    testing::Values(
+        TStartfall{"ErsterKnoten",
+                   "ABC",
+                   {"AB", "BC", "CA"},
+                   "Der Weg beginnt beim ersten Knoten, A.",
+                   "AC-CB-BA-"},
+        TStartfall{"ErsterMitKante",
+                   "DABC",
+                   {"AB", "BC", "CA"},
+                   "Der erste Knoten hat keine Kante; der Weg beginnt bei A, dem ersten Knoten "
+                   "mit einer.",
+                   "AC-CB-BA-"},
+        // B steht auf zwei Plätzen und ist doch ein Knoten der Liste.
+        TStartfall{"ErsterMitKanteDoppelt",
+                   "ABB",
+                   {"BB"},
+                   "Der erste Knoten hat keine Kante; der Weg beginnt bei B, dem ersten Knoten "
+                   "mit einer.",
+                   "BB-"},
+        TStartfall{"ErstesEnde",
+                   "AB",
+                   {"XY", "YX"},
+                   "Kein Knoten der Liste hat eine Kante; der Weg beginnt am ersten Ende der "
+                   "ersten Kante, X.",
+                   "XY-YX-"},
+        // Ohne Knoten beginnt der Weg beim Leerzeichen des freien ersten Platzes, nicht bei X.
+        TStartfall{"FreierPlatz",
+                   "",
+                   {"X ", " X"},
+                   "Die Liste hat keine Knoten; der erste Platz ist frei, und sein Leerzeichen "
+                   "passt zu einer Kante. Der Weg beginnt dort, bei ␣.",
+                   " X-X -"}),
+    [](const testing::TestParamInfo<TStartfall>& I) { return std::string(I.param.Name); });
+
 // Die Tafel neben dem Bild hält, was der Algorithmus hält.
 TEST(Schritte, TafelZeigtStapelSchlangeUndTeilkreis) {
   const TGraph G = Beispielgraph();

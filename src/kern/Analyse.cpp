@@ -37,13 +37,12 @@ std::string Wurzeln(const TGraph& G, const TWeg& Weg) {
   std::vector<bool> Erreicht(static_cast<std::size_t>(G.AnzKnoten) + 1, false);
   for (int j = 1; j <= Weg.Liste.Anzahl; ++j)
     Erreicht[static_cast<std::size_t>(Weg.Kennung[j].Nach)] = true;
-  std::string Text;
+  // Beim Namen wie in den Schritten, damit A₁ und A₂ dort und hier dieselben sind.
+  std::vector<std::string> Namen;
   for (int i = 1; i <= G.AnzKnoten; ++i) {
-    if (Erreicht[static_cast<std::size_t>(i)]) continue;
-    if (!Text.empty()) Text += ", ";
-    Text += Anzeigezeichen(G.Knoten[i]);
+    if (!Erreicht[static_cast<std::size_t>(i)]) Namen.push_back(Platzname(G, i));
   }
-  return Text;
+  return Aufzaehlung(Namen);
 }
 
 // Die Zeilen einzeln, damit nur Knotenzeichen zu Sinnbildern werden, nicht die Zeilenumbrüche.

@@ -308,12 +308,7 @@ std::vector<std::size_t> TGeometrie::LinienDerKante(int Kante) const {
 }
 
 std::string Bildzeichen(char Zeichen) {
-  const auto c = static_cast<unsigned char>(Zeichen);
-  // Sonst unsichtbar: das Leerzeichen als ␣, geschützte Leerzeichen und weiche Trennung benannt.
-  if (c == ' ') return "\u2423";
-  if (c == 0xA0) return "NBSP";
-  if (c == 0xAD) return "SHY";
-  return Anzeigezeichen(Zeichen);
+  return Namenszeichen(Zeichen);
 }
 
 std::array<int, 256> Grade(const TGraph& G) {

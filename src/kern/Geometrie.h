@@ -109,9 +109,7 @@ struct TGeometrie {
   [[nodiscard]] std::vector<std::size_t> LinienDerKante(int Kante) const;
 };
 
-// Die Beschriftung eines Knotens oder losen Endes (UTF-8): wie Anzeigezeichen, Steuerzeichen
-// also als ihr Sinnbild ("␉"); dazu das Leerzeichen als ␣, geschütztes Leerzeichen und weiches
-// Trennzeichen als NBSP und SHY, damit auch sie nie unsichtbar sind.
+// Die Beschriftung eines Knotens oder losen Endes (UTF-8): sein Namenszeichen.
 std::string Bildzeichen(char Zeichen);
 
 // Grad je Zeichen, wie der Eulerkreis zählt: jedes Kantenende zählt, eine Schlinge zweimal.

@@ -31,8 +31,7 @@ void TProtokoll::Schluss(TSchritt S) {
 }
 
 std::string Zeichenname(char Zeichen) {
-  if (Zeichen == ' ') return "\u2423";
-  return Anzeigezeichen(Zeichen);
+  return Namenszeichen(Zeichen);
 }
 
 std::string Platzname(const TGraph& G, int Platz) {

@@ -72,8 +72,8 @@ class TProtokoll {
   std::vector<TSchritt> Liste;
 };
 
-// Wie Schritte und Begründungen ein Knotenzeichen nennen: wie Anzeigezeichen, das Leerzeichen
-// aber als ␣, damit ein Satz über einen Leerzeichen-Knoten nicht leer aussieht.
+// Wie Schritte und Begründungen ein Knotenzeichen nennen: sein Namenszeichen wie im Bild, damit
+// ein Satz über einen Leerzeichen- oder NBSP-Knoten nicht leer aussieht.
 std::string Zeichenname(char Zeichen);
 // Ein Platz beim Namen; tragen mehrere Plätze dasselbe Zeichen, mit tiefgestellter Nummer (A₃).
 std::string Platzname(const TGraph& G, int Platz);

@@ -6,6 +6,7 @@
 
 #include "Analyse.h"
 #include "Begruendung.h"
+#include "Geometrie.h"
 #include "Graphen.h"
 #include "Protokoll.h"
 #include "WildeGraphen.h"
@@ -442,6 +443,17 @@ INSTANTIATE_TEST_SUITE_P(
                       ("Alle Kantenzeilen sind eingetragen; jeder andere Eintrag bleibt 0. Das "
                        "Gitter zeigt die Zeilen und Spalten der Knoten der Liste.")}}),
     [](const testing::TestParamInfo<TSchrittfall>& I) { return std::string(I.param.Name); });
+
+// Sätze und Bild nennen jeden Knoten gleich; auch NBSP und SHY bleiben im Satz sichtbar.
+TEST(Schritte, NennenKnotenWieDasBild) {
+  for (int c = 0; c < 256; ++c)
+    ASSERT_EQ(Zeichenname(static_cast<char>(c)), Bildzeichen(static_cast<char>(c))) << c;
+  const auto Schritte =
+      AnalysiereSchrittweise(Graph("\xa0\xad", {"\xa0\xad"}), TAnalyseart::Existenz).Schritte;
+  ASSERT_GE(Schritte.size(), 2u);
+  EXPECT_EQ(DeutscherText(Schritte[0].Text), "NBSP hat Grad 1: ungerade.");
+  EXPECT_EQ(DeutscherText(Schritte[1].Text), "SHY hat Grad 1: ungerade.");
+}
 
 // Der Satz zum Anfang des Eulerkreises nennt die Regel, nach der der Anfang gewählt ist.
 struct TStartfall {

@@ -8,12 +8,6 @@
 
 namespace {
 
-constexpr std::size_t AnzZeichen = 256;
-
-std::size_t Index(char c) {
-  return static_cast<unsigned char>(c);
-}
-
 // "B (3), D (1)": die ungeraden Zeichen mit ihrem Grad.
 std::string MitGraden(const std::vector<TGrad>& Grade) {
   std::vector<std::string> Teile;
@@ -66,29 +60,31 @@ TMeldung MitEnden(const TMeldung& Ohne, const TMeldung& Mit, const std::string& 
 TEulerlage Eulerlage(const TGraph& G) {
   TEulerlage L;
   L.AnzKanten = G.AnzKanten;
-  std::array<int, AnzZeichen> Grad{};
+  const std::array<int, AnzZeichen> Grad = Grade(G);
   std::array<int, AnzZeichen> Schlingen{};
   std::array<std::size_t, AnzZeichen> Wurzel{};
   for (std::size_t c = 0; c < AnzZeichen; ++c)
     Wurzel[c] = c;
+  // Halbiert die Wege zur Wurzel beim Suchen, damit lange Ketten kurz bleiben.
   const auto Finde = [&Wurzel](std::size_t x) {
-    while (Wurzel[x] != x)
+    while (Wurzel[x] != x) {
+      Wurzel[x] = Wurzel[Wurzel[x]];
       x = Wurzel[x];
+    }
     return x;
   };
   for (int k = 1; k <= G.AnzKanten; ++k) {
-    const std::size_t a = Index(G.Kanten[k].Knoten1);
-    const std::size_t b = Index(G.Kanten[k].Knoten2);
-    ++Grad[a];
-    ++Grad[b];
+    const std::size_t a = Zeichenindex(G.Kanten[k].Knoten1);
+    const std::size_t b = Zeichenindex(G.Kanten[k].Knoten2);
     if (a == b) ++Schlingen[a];
     Wurzel[Finde(a)] = Finde(b);
   }
   std::array<bool, AnzZeichen> Gesehen{};
   const auto Nimm = [&](char c, bool IstKnoten) {
-    if (Gesehen[Index(c)]) return;
-    Gesehen[Index(c)] = true;
-    L.Grade.push_back({c, Grad[Index(c)], IstKnoten, Schlingen[Index(c)]});
+    const std::size_t i = Zeichenindex(c);
+    if (Gesehen[i]) return;
+    Gesehen[i] = true;
+    L.Grade.push_back({c, Grad[i], IstKnoten, Schlingen[i]});
   };
   for (int i = 1; i <= G.AnzKnoten; ++i)
     Nimm(G.Knoten[i], true);
@@ -101,7 +97,7 @@ TEulerlage Eulerlage(const TGraph& G) {
   for (const TGrad& Gr : L.Grade) {
     if (Gr.Grad % 2 != 0) L.Ungerade.push_back(Gr);
     if (Gr.Grad == 0) continue;  // ein Knoten ohne Kante gehört zu keinem Teil
-    int& Nummer = TeilNummer[Finde(Index(Gr.Zeichen))];
+    int& Nummer = TeilNummer[Finde(Zeichenindex(Gr.Zeichen))];
     if (Nummer < 0) {
       Nummer = static_cast<int>(L.Teile.size());
       L.Teile.emplace_back();

@@ -35,6 +35,7 @@ struct TEulerlage {
   }
 };
 
+// Die eine Zählung von Graden und Teilen; auch TGraph::ExistenzEulerkreis antwortet aus ihr.
 TEulerlage Eulerlage(const TGraph& G);
 
 // Warum es einen Eulerkreis gibt oder nicht (für Prüfe Existenz und Finde Eulerkreis).

@@ -1,5 +1,14 @@
 #include "Ergebnis.h"
 
+std::array<int, AnzZeichen> Grade(const TGraph& G) {
+  std::array<int, AnzZeichen> Grad{};
+  for (int k = 1; k <= G.AnzKanten; ++k) {
+    ++Grad[Zeichenindex(G.Kanten[k].Knoten1)];
+    ++Grad[Zeichenindex(G.Kanten[k].Knoten2)];
+  }
+  return Grad;
+}
+
 int EindeutigerPlatz(const TGraph& G, char Zeichen) {
   int Platz = 0;
   for (int i = 1; i <= G.AnzKnoten; ++i) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "U_Graph.h"
 
 // Woher ein Schritt eines Ergebnisses stammt: die Kantenzeile und, wo bekannt, die Plätze.
@@ -23,6 +26,14 @@ struct TWeg {
     Kennung[Liste.Anzahl] = K;
   }
 };
+
+// Felder über alle Zeichen: Knotennamen sind Bytes, Zeichenindex ist ihre Stelle darin.
+constexpr std::size_t AnzZeichen = 256;
+constexpr std::size_t Zeichenindex(char c) {
+  return static_cast<unsigned char>(c);
+}
+// Grad je Zeichen, wie der Eulerkreis zählt: jedes Kantenende zählt, eine Schlinge zweimal.
+std::array<int, AnzZeichen> Grade(const TGraph& G);
 
 // Der einzige Platz mit diesem Zeichen, sonst 0 (kein Platz oder mehrere).
 int EindeutigerPlatz(const TGraph& G, char Zeichen);

@@ -1,6 +1,4 @@
-#include <array>
 #include <cstdint>
-#include <numeric>
 
 #include "Begruendung.h"
 #include "Ergebnis.h"
@@ -8,28 +6,6 @@
 #include "U_Graph.h"
 
 namespace {
-
-constexpr int AnzZeichen = 256;
-
-int Index(char c) {
-  return static_cast<unsigned char>(c);
-}
-
-// Zusammenhang über die Endzeichen der Kanten, klein genug für ein festes Feld.
-class TZusammenhang {
- public:
-  TZusammenhang() { std::iota(Vorgaenger.begin(), Vorgaenger.end(), 0); }
-  int Wurzel(int x) {
-    while (Vorgaenger[static_cast<std::size_t>(x)] != x) {
-      x = Vorgaenger[static_cast<std::size_t>(x)];
-    }
-    return x;
-  }
-  void Vereinige(int a, int b) { Vorgaenger[static_cast<std::size_t>(Wurzel(a))] = Wurzel(b); }
-
- private:
-  std::array<int, AnzZeichen> Vorgaenger{};
-};
 
 bool Beruehrt(const TKante& Kante, char Knoten) {
   return Kante.Knoten1 == Knoten || Kante.Knoten2 == Knoten;
@@ -365,23 +341,7 @@ TWeg Eulerweg(const TGraph& G, TProtokoll* P) {
 }  // namespace
 
 bool TGraph::ExistenzEulerkreis() const {
-  if (AnzKanten <= 0) return true;
-  std::array<int, AnzZeichen> Grad{};
-  TZusammenhang Teile;
-  for (int k = 1; k <= AnzKanten; ++k) {
-    // Eine Schlinge zählt zweimal: der Weg verlässt und betritt den Knoten.
-    ++Grad[static_cast<std::size_t>(Index(Kanten[k].Knoten1))];
-    ++Grad[static_cast<std::size_t>(Index(Kanten[k].Knoten2))];
-    Teile.Vereinige(Index(Kanten[k].Knoten1), Index(Kanten[k].Knoten2));
-  }
-  for (int g : Grad) {
-    if (g % 2 != 0) return false;
-  }
-  const int Wurzel = Teile.Wurzel(Index(Kanten[1].Knoten1));
-  for (int k = 2; k <= AnzKanten; ++k) {
-    if (Teile.Wurzel(Index(Kanten[k].Knoten1)) != Wurzel) return false;
-  }
-  return true;
+  return Eulerlage(*this).HatEulerkreis();
 }
 
 bool ExistenzEulerkreis(const TGraph& G, TProtokoll& P) {

@@ -311,15 +311,6 @@ std::string Bildzeichen(char Zeichen) {
   return Namenszeichen(Zeichen);
 }
 
-std::array<int, 256> Grade(const TGraph& G) {
-  std::array<int, 256> Grad{};
-  for (int k = 1; k <= G.AnzKanten; ++k) {
-    ++Grad[static_cast<std::size_t>(Index(G.Kanten[k].Knoten1))];
-    ++Grad[static_cast<std::size_t>(Index(G.Kanten[k].Knoten2))];
-  }
-  return Grad;
-}
-
 double Knotenradius(const TRechteck& Flaeche) {
   return std::clamp(0.055 * std::min(Flaeche.Breite, Flaeche.Hoehe), 8.0, 40.0);
 }

@@ -59,37 +59,25 @@ std::string Adjazenzliste(const TGraph& G) {
   return Text;
 }
 
-void Existenz(const TGraph& G, TAnalyseergebnis& E, bool Ja) {
+// Die Zeichen ungeraden Grades hervorgehoben: ihre Plätze, sonst ihr loses Ende.
+void MarkiereUngerade(const TGraph& G, TBildzustand& Bild, const TEulerlage& L) {
+  Bild.Knoten.assign(static_cast<std::size_t>(G.AnzKnoten), TKnotenart::Normal);
+  for (const TGrad& Gr : L.Ungerade)
+    MarkiereZeichen(G, Bild, Gr.Zeichen, TKnotenart::Ungerade);
+}
+
+void Existenz(const TGraph& G, TAnalyseergebnis& E, const TEulerlage& L, bool Ja) {
   E.Antwort = Ja;
   E.Text = Ja ? TMeldung{KERN_TEXT("Analyse", "Ja, es gibt einen Eulerkreis!")}
               : TMeldung{KERN_TEXT("Analyse", "Nein, es gibt keinen Eulerkreis!")};
   E.Bild.Unterschrift = E.Text;
+  E.Begruendung = BegruendungEulerkreis(L);
   if (Ja) {
     E.Bild.Kanten.assign(static_cast<std::size_t>(G.AnzKanten), TKantenart::Betont);
     E.Bild.Ergebnisname = {KERN_TEXT("Analyse", "Kante des Eulerkreises")};
     return;
   }
-  // Ungerade Grade, wie der Kreis sie zählt: eine Schlinge zählt zweimal.
-  std::vector<int> Grad(256, 0);
-  for (int k = 1; k <= G.AnzKanten; ++k) {
-    ++Grad[static_cast<unsigned char>(G.Kanten[k].Knoten1)];
-    ++Grad[static_cast<unsigned char>(G.Kanten[k].Knoten2)];
-  }
-  E.Bild.Knoten.assign(static_cast<std::size_t>(G.AnzKnoten), TKnotenart::Normal);
-  for (int i = 1; i <= G.AnzKnoten; ++i) {
-    if (Grad[static_cast<unsigned char>(G.Knoten[i])] % 2 != 0) {
-      E.Bild.Knoten[static_cast<std::size_t>(i - 1)] = TKnotenart::Ungerade;
-    }
-  }
-  for (int c = 0; c < 256; ++c) {
-    const char Zeichen = static_cast<char>(c);
-    bool IstKnoten = false;
-    for (int i = 1; i <= G.AnzKnoten; ++i)
-      IstKnoten = IstKnoten || G.Knoten[i] == Zeichen;
-    if (Grad[static_cast<std::size_t>(c)] % 2 != 0 && !IstKnoten) {
-      E.Bild.Enden.push_back({Zeichen, TKnotenart::Ungerade});
-    }
-  }
+  MarkiereUngerade(G, E.Bild, L);
 }
 
 void Wegergebnis(const TGraph& G, TAnalyseergebnis& E, const TWeg& Weg) {
@@ -117,16 +105,7 @@ void Eulerweg(const TGraph& G, TAnalyseergebnis& E, TWeg Weg) {
   Wegergebnis(G, E, Weg);
   if (!Keiner) return;
   // Wer mehr als zwei ungerade Knoten hat, sieht sie markiert, wie bei Prüfe Existenz.
-  E.Bild.Knoten.assign(static_cast<std::size_t>(G.AnzKnoten), TKnotenart::Normal);
-  for (const TGrad& Gr : L.Ungerade) {
-    bool IstKnoten = false;
-    for (int i = 1; i <= G.AnzKnoten; ++i) {
-      if (G.Knoten[i] != Gr.Zeichen) continue;
-      E.Bild.Knoten[static_cast<std::size_t>(i - 1)] = TKnotenart::Ungerade;
-      IstKnoten = true;
-    }
-    if (!IstKnoten) E.Bild.Enden.push_back({Gr.Zeichen, TKnotenart::Ungerade});
-  }
+  MarkiereUngerade(G, E.Bild, L);
 }
 
 }  // namespace
@@ -142,10 +121,11 @@ TAnalyseergebnis Fuehre(const TGraph& G, TAnalyseart Art, TProtokoll* P) {
   TAnalyseergebnis E;
   E.Art = Art;
   switch (Art) {
-    case TAnalyseart::Existenz:
-      Existenz(G, E, P != nullptr ? ExistenzEulerkreis(G, *P) : G.ExistenzEulerkreis());
-      E.Begruendung = BegruendungEulerkreis(Eulerlage(G));
+    case TAnalyseart::Existenz: {
+      const TEulerlage L = Eulerlage(G);
+      Existenz(G, E, L, P != nullptr ? ExistenzEulerkreis(G, *P) : L.HatEulerkreis());
       break;
+    }
     case TAnalyseart::Eulerkreis: {
       TWeg Weg = P != nullptr ? EulerkreisWeg(G, *P) : EulerkreisWeg(G);
       E.Antwort = G.AnzKanten == 0 || Weg.Liste.Anzahl > 0;

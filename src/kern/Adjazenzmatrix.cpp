@@ -82,11 +82,8 @@ TMeldung Eintragssatz(const TGraph& G, int k, const std::vector<std::pair<int, i
   // Ein Ende ohne Platz: die Kante trägt ins Gitter nichts ein.
   std::vector<std::string> Fehlend;
   for (const char c : {K.Knoten1, K.Knoten2}) {
-    bool IstKnoten = false;
-    for (int i = 1; i <= G.AnzKnoten; ++i)
-      IstKnoten = IstKnoten || G.Knoten[i] == c;
     const std::string N = Zeichenname(c);
-    if (!IstKnoten && (Fehlend.empty() || Fehlend.front() != N)) Fehlend.push_back(N);
+    if (!IstKnoten(G, c) && (Fehlend.empty() || Fehlend.front() != N)) Fehlend.push_back(N);
   }
   const std::vector<std::string> W{Name, Aufzaehlung(Fehlend), Frei};
   if (NeuFrei > 0) {

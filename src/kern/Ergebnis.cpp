@@ -9,6 +9,13 @@ std::array<int, AnzZeichen> Grade(const TGraph& G) {
   return Grad;
 }
 
+bool IstKnoten(const TGraph& G, char Zeichen) {
+  for (int i = 1; i <= G.AnzKnoten; ++i) {
+    if (G.Knoten[i] == Zeichen) return true;
+  }
+  return false;
+}
+
 int EindeutigerPlatz(const TGraph& G, char Zeichen) {
   int Platz = 0;
   for (int i = 1; i <= G.AnzKnoten; ++i) {

@@ -35,6 +35,8 @@ constexpr std::size_t Zeichenindex(char c) {
 // Grad je Zeichen, wie der Eulerkreis zählt: jedes Kantenende zählt, eine Schlinge zweimal.
 std::array<int, AnzZeichen> Grade(const TGraph& G);
 
+// Ob ein Platz der Liste dieses Zeichen trägt; sonst ist es ein loses Kantenende.
+bool IstKnoten(const TGraph& G, char Zeichen);
 // Der einzige Platz mit diesem Zeichen, sonst 0 (kein Platz oder mehrere).
 int EindeutigerPlatz(const TGraph& G, char Zeichen);
 // Die erste Kantenzeile zwischen den beiden Zeichen, in beliebiger Richtung; 0, wenn keine.

@@ -1,5 +1,6 @@
 #include "Protokoll.h"
 
+#include "Ergebnis.h"
 #include "Zeichen.h"
 
 void TProtokoll::Neu(TSchritt S) {
@@ -36,11 +37,8 @@ std::string Zeichenname(char Zeichen) {
 
 std::string Platzname(const TGraph& G, int Platz) {
   const char Zeichen = G.Knoten[Platz];
-  bool Doppelt = false;
-  for (int i = 1; i <= G.AnzKnoten; ++i)
-    Doppelt = Doppelt || (i != Platz && G.Knoten[i] == Zeichen);
   std::string Name = Zeichenname(Zeichen);
-  if (!Doppelt) return Name;
+  if (EindeutigerPlatz(G, Zeichen) == Platz) return Name;
   // Tiefgestellte Ziffern U+2080 .. U+2089.
   for (const char Ziffer : std::to_string(Platz))
     Name += Utf8(0x2080 + static_cast<char32_t>(Ziffer - '0'));

@@ -27,16 +27,6 @@ std::string LoseEnden(const std::vector<TGrad>& Grade) {
   return Teile.empty() ? std::string() : Aufzaehlung(Teile);
 }
 
-std::string Zeichenmengen(const std::vector<std::vector<char>>& Teile) {
-  std::vector<std::vector<std::string>> Namen;
-  for (const auto& T : Teile) {
-    Namen.emplace_back();
-    for (const char c : T)
-      Namen.back().push_back(Zeichenname(c));
-  }
-  return Mengen(Namen);
-}
-
 std::string Platzmengen(const TGraph& G, const std::vector<std::vector<int>>& Teile) {
   std::vector<std::vector<std::string>> Namen;
   for (const auto& T : Teile) {
@@ -56,6 +46,16 @@ TMeldung MitEnden(const TMeldung& Ohne, const TMeldung& Mit, const std::string& 
 }
 
 }  // namespace
+
+std::string Zeichenmengen(const std::vector<std::vector<char>>& Teile) {
+  std::vector<std::vector<std::string>> Namen;
+  for (const auto& T : Teile) {
+    Namen.emplace_back();
+    for (const char c : T)
+      Namen.back().push_back(Zeichenname(c));
+  }
+  return Mengen(Namen);
+}
 
 TEulerlage Eulerlage(const TGraph& G) {
   TEulerlage L;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Ergebnis.h"
@@ -37,6 +38,9 @@ struct TEulerlage {
 
 // Die eine Zählung von Graden und Teilen; auch TGraph::ExistenzEulerkreis antwortet aus ihr.
 TEulerlage Eulerlage(const TGraph& G);
+
+// Die Teile beim Namen ihrer Zeichen: "{A, B, C}, {D, E}".
+std::string Zeichenmengen(const std::vector<std::vector<char>>& Teile);
 
 // Warum es einen Eulerkreis gibt oder nicht (für Prüfe Existenz und Finde Eulerkreis).
 TMeldung BegruendungEulerkreis(const TEulerlage& L);

@@ -401,22 +401,16 @@ bool ExistenzEulerkreis(const TGraph& G, TProtokoll& P) {
     MarkiereZeichen(G, Stand, Gr.Zeichen, Ungerade ? TKnotenart::Ungerade : TKnotenart::Normal);
     P.Neu(std::move(S));
   }
-  std::vector<std::vector<std::string>> Teile;
-  for (const auto& T : L.Teile) {
-    Teile.emplace_back();
-    for (const char c : T)
-      Teile.back().push_back(Zeichenname(c));
-  }
+  const std::string Teile = Zeichenmengen(L.Teile);
   TSchritt S;
   S.Art = TSchrittart::Zusammenhang;
-  S.Text =
-      L.Zusammenhaengend()
-          ? TMeldung{KERN_TEXT("Schritte", "Alle Kanten hängen zusammen: %1."), {Mengen(Teile)}}
-          : TMeldung{KERN_TEXT("Schritte", "Die Kanten zerfallen in %1 getrennte Teile: %2."),
-                     {std::to_string(Teile.size()), Mengen(Teile)}};
+  S.Text = L.Zusammenhaengend()
+               ? TMeldung{KERN_TEXT("Schritte", "Alle Kanten hängen zusammen: %1."), {Teile}}
+               : TMeldung{KERN_TEXT("Schritte", "Die Kanten zerfallen in %1 getrennte Teile: %2."),
+                          {std::to_string(L.Teile.size()), Teile}};
   S.Bild = Stand;
   S.Bild.Daten = {{KERN_TEXT("Schritte", "Grade: %1"), {Aufzaehlung(Tafel)}},
-                  {KERN_TEXT("Schritte", "Teile: %1"), {Mengen(Teile)}}};
+                  {KERN_TEXT("Schritte", "Teile: %1"), {Teile}}};
   P.Neu(std::move(S));
   return L.HatEulerkreis();
 }

@@ -24,7 +24,7 @@ std::string LoseEnden(const std::vector<TGrad>& Grade) {
   for (const TGrad& G : Grade) {
     if (!G.IstKnoten) Teile.push_back(Zeichenname(G.Zeichen));
   }
-  return Teile.empty() ? std::string() : Aufzaehlung(Teile);
+  return Verbunden(Teile, ", ");
 }
 
 std::string Platzmengen(const TGraph& G, const std::vector<std::vector<int>>& Teile) {
@@ -384,9 +384,10 @@ TMeldung BegruendungHamilton(const TGraph& G, const THamiltonlage& L, const TWeg
                           "als Hamiltonkreis."),
                 {Name(1), Name(2)}};
       }
-      std::string Folge = Name(1);
+      TFeld<int, MaxKnoten> Pfad;
       for (int j = 1; j <= Kreis.Liste.Anzahl; ++j)
-        Folge += " \u2192 " + Name(Kreis.Kennung[j].Nach);
+        Pfad[j] = Kreis.Kennung[j].Von;
+      const std::string Folge = Kreisfolge(G, Pfad);
       const int Letzte = Kreis.Liste.Anzahl;
       return {KERN_TEXT("Begruendung",
                         "%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 "

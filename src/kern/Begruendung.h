@@ -81,3 +81,6 @@ struct THamiltonzaehlung {
   std::int64_t Kreise = 0;
 };
 THamiltonzaehlung ZaehleHamiltonsuche(const TGraph& G);
+// Ein Kreis durch alle Knoten als Folge der Plätze Pfad[1 .. AnzKnoten] beim Namen, zurück zum
+// ersten: "A → C → B → A".
+std::string Kreisfolge(const TGraph& G, const TFeld<int, MaxKnoten>& Pfad);

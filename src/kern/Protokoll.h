@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Bildzustand.h"
@@ -79,6 +80,8 @@ std::string Zeichenname(char Zeichen);
 std::string Platzname(const TGraph& G, int Platz);
 // Die Kantenzeile k, wie sie in der Liste steht: "AB".
 std::string Kantenname(const TGraph& G, int k);
+// Die Teile mit dem Trenner dazwischen; leer: "".
+std::string Verbunden(const std::vector<std::string>& Teile, std::string_view Trenner);
 // "A, B, C"; leer: "–".
 std::string Aufzaehlung(const std::vector<std::string>& Teile);
 // Eine Anzahl mit Punkten zwischen den Tausendern ab 10.000: "986.410".

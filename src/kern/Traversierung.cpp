@@ -148,7 +148,7 @@ struct TTraversierung {
                  ? TMeldung{KERN_TEXT("Schritte", "Der Graph hat keine Knoten: nichts zu tun."), {}}
                  : TMeldung{KERN_TEXT("Schritte",
                                       "Alle Knoten sind besucht. Baumkanten in ihrer Folge: %1."),
-                            {Ergebnis.Liste.Anzahl == 0 ? "\u2013" : Baumkantentext()}};
+                            {Baumkantentext()}};
     S.Bild = Bild(0, 0, TSchrittart::Ende);
     P->Schluss(std::move(S));
   }

@@ -11,17 +11,6 @@ TMeldung Woertlich(std::string Text) {
   return TMeldung{"", "%1", {std::move(Text)}};
 }
 
-// Nummerierte Pfeile für jeden Schritt, in der Reihenfolge der Meldung.
-std::vector<TPfeil> Pfeile(const TWeg& Weg) {
-  std::vector<TPfeil> P;
-  for (int j = 1; j <= Weg.Liste.Anzahl; ++j) {
-    const TKante& S = Weg.Liste.Kanten[j];
-    const TSchrittkennung& K = Weg.Kennung[j];
-    P.push_back({K.Kante, S.Knoten1, S.Knoten2, K.Von, K.Nach, j});
-  }
-  return P;
-}
-
 // Betont die Kanten des Wegs, alle übrigen blass.
 std::vector<TKantenart> Kantenarten(const TGraph& G, const TWeg& Weg) {
   std::vector<TKantenart> Arten(static_cast<std::size_t>(G.AnzKanten), TKantenart::Blass);

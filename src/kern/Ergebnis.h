@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
+#include "Bildzustand.h"
 #include "U_Graph.h"
 
 // Woher ein Schritt eines Ergebnisses stammt: die Kantenzeile und, wo bekannt, die Plätze.
@@ -26,6 +28,9 @@ struct TWeg {
     Kennung[Liste.Anzahl] = K;
   }
 };
+
+// Je Schritt ein Pfeil auf seiner Kantenzeile, nummeriert wie die Schritte der Meldung.
+std::vector<TPfeil> Pfeile(const TWeg& Weg);
 
 // Felder über alle Zeichen: Knotennamen sind Bytes, Zeichenindex ist ihre Stelle darin.
 constexpr std::size_t AnzZeichen = 256;

@@ -190,14 +190,14 @@ class TEulerbau {
   TBildzustand Bild(char Aktuell) const {
     TBildzustand B = Grundbild(G);
     B.Ergebnisname = {KERN_TEXT("Schritte", "benutzte Kante"), {}};
-    int Nummer = 0;
+    TWeg Sichtbar;
     for (int j = 1; j <= Weg.Anzahl; ++j) {
       const TSchrittkennung& K = Weg.Kennung[j];
-      if (K.Kante < 1) continue;  // die gedachte Hilfskante hat keine Linie
-      const TKante& S = Weg.Kanten[j];
+      if (K.Kante < 1) continue;  // die gedachte Hilfskante hat keine Linie und keinen Pfeil
       B.Kanten[static_cast<std::size_t>(K.Kante - 1)] = TKantenart::Betont;
-      B.Pfeile.push_back({K.Kante, S.Knoten1, S.Knoten2, K.Von, K.Nach, ++Nummer});
+      Sichtbar.Anhaengen(Weg.Kanten[j], K);
     }
+    B.Pfeile = Pfeile(Sichtbar);
     MarkiereZeichen(G, B, Aktuell, TKnotenart::Aktuell);
     std::string Text;
     for (int j = 1; j <= Weg.Anzahl; ++j)

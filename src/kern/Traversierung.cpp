@@ -185,11 +185,10 @@ struct TTraversierung {
     TBildzustand B = Grundbild(Graph);
     B.Ergebnisname = {KERN_TEXT("Schritte", "Baumkante"), {}};
     for (int j = 1; j <= Ergebnis.Liste.Anzahl; ++j) {
-      const TSchrittkennung& K = Ergebnis.Kennung[j];
-      const TKante& S = Ergebnis.Liste.Kanten[j];
-      if (K.Kante >= 1) B.Kanten[static_cast<std::size_t>(K.Kante - 1)] = TKantenart::Betont;
-      B.Pfeile.push_back({K.Kante, S.Knoten1, S.Knoten2, K.Von, K.Nach, j});
+      const int k = Ergebnis.Kennung[j].Kante;
+      if (k >= 1) B.Kanten[static_cast<std::size_t>(k - 1)] = TKantenart::Betont;
     }
+    B.Pfeile = Pfeile(Ergebnis);
     if (Kante >= 1) B.Kanten[static_cast<std::size_t>(Kante - 1)] = TKantenart::Aktuell;
     std::vector<std::string> Besuchte;
     for (int i = 1; i <= Graph.AnzKnoten; ++i) {

@@ -36,16 +36,10 @@ std::string Wurzeln(const TGraph& G, const TWeg& Weg) {
 
 // Die Zeilen einzeln, damit nur Knotenzeichen zu Sinnbildern werden, nicht die Zeilenumbrüche.
 std::string Adjazenzliste(const TGraph& G) {
-  const std::string Latin1 = AdjazenzlisteText(G);
-  std::string Text;
-  std::size_t Anfang = 0;
-  for (int i = 1; i <= G.AnzKnoten; ++i) {
-    const std::size_t Ende = i < G.AnzKnoten ? Latin1.find('\n', Anfang) : Latin1.size();
-    if (i > 1) Text += '\n';
-    Text += Anzeigetext(std::string_view(Latin1).substr(Anfang, Ende - Anfang));
-    Anfang = Ende + 1;
-  }
-  return Text;
+  std::vector<std::string> Zeilen;
+  for (const TLatin1Text& Zeile : AdjazenzlisteZeilen(G))
+    Zeilen.push_back(Anzeigetext(Zeile));
+  return Verbunden(Zeilen, "\n");
 }
 
 // Die Zeichen ungeraden Grades hervorgehoben: ihre Plätze, sonst ihr loses Ende.

@@ -29,20 +29,30 @@ TLatin1Text KantenlisteText(const TKantenliste& Liste, std::string_view Trenner)
   return Text;
 }
 
-TLatin1Text AdjazenzlisteText(const TGraph& Graph) {
+std::vector<TLatin1Text> AdjazenzlisteZeilen(const TGraph& Graph) {
   const TMatrix Matrix = Graph.Adjazenzmatrix();
-  TLatin1Text Text;
+  std::vector<TLatin1Text> Zeilen;
   for (int i = 1; i <= Graph.AnzKnoten; ++i) {
-    if (i > 1) Text += '\n';
-    Text += Graph.Knoten[i];
-    Text += ": ";
+    TLatin1Text Zeile(1, Graph.Knoten[i]);
+    Zeile += ": ";
     bool Erster = true;
     for (int j = 1; j <= Graph.AnzKnoten; ++j) {
       if (Matrix[i][j] == 0) continue;
-      if (!Erster) Text += ", ";
-      Text += Graph.Knoten[j];
+      if (!Erster) Zeile += ", ";
+      Zeile += Graph.Knoten[j];
       Erster = false;
     }
+    Zeilen.push_back(std::move(Zeile));
+  }
+  return Zeilen;
+}
+
+TLatin1Text AdjazenzlisteText(const TGraph& Graph) {
+  const std::vector<TLatin1Text> Zeilen = AdjazenzlisteZeilen(Graph);
+  TLatin1Text Text;
+  for (std::size_t i = 0; i < Zeilen.size(); ++i) {
+    if (i > 0) Text += '\n';
+    Text += Zeilen[i];
   }
   return Text;
 }

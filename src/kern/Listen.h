@@ -21,4 +21,6 @@ std::vector<TLatin1Text> KantenZeilen(const TGraph& Graph);
 TLatin1Text KantenlisteText(const TKantenliste& Liste, std::string_view Trenner);
 
 // Eine Zeile je Knoten: "A: B, C"; Nachbarn in der Reihenfolge der Plätze.
+std::vector<TLatin1Text> AdjazenzlisteZeilen(const TGraph& Graph);
+// Dieselben Zeilen, durch Zeilenumbrüche getrennt.
 TLatin1Text AdjazenzlisteText(const TGraph& Graph);

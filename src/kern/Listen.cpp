@@ -1,5 +1,7 @@
 #include "Listen.h"
 
+#include "Zeichen.h"
+
 TGraph GraphAusZeilen(const TEingabezeilen& KnotenZeilen, const TEingabezeilen& KantenZeilen) {
   return LiesEingabe(KnotenZeilen, KantenZeilen).Graph;
 }
@@ -55,4 +57,16 @@ TLatin1Text AdjazenzlisteText(const TGraph& Graph) {
     Text += Zeilen[i];
   }
   return Text;
+}
+
+std::vector<std::string> Matrixzeilen(const TGraph& Graph, const TMatrix& Matrix) {
+  std::vector<std::string> Zeilen;
+  // Zeile j des Gitters hat in Spalte i den Eintrag [i][j].
+  for (int j = 1; j <= Graph.AnzKnoten; ++j) {
+    std::string Zeile = Anzeigezeichen(Graph.Knoten[j]) + ":";
+    for (int i = 1; i <= Graph.AnzKnoten; ++i)
+      Zeile += " " + std::to_string(Matrix[i][j]);
+    Zeilen.push_back(std::move(Zeile));
+  }
+  return Zeilen;
 }

@@ -174,8 +174,7 @@ TMatrix Adjazenzmatrix(const TGraph& G, TProtokoll& P) {
                          "Alle Kantenzeilen sind eingetragen; jeder andere Eintrag bleibt 0. Das "
                          "Gitter zeigt die Zeilen und Spalten der Knoten der Liste."),
                {}};
-  Ende.Bild = Grundbild(G);
-  Ende.Bild.Daten = Matrixtafel(G, M);
+  // Ohne Bild: als letzter Schritt zeigt er das Bild des Ergebnisses (AnalysiereSchrittweise).
   P.Schluss(std::move(Ende));
   return M;
 }

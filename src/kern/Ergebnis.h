@@ -60,6 +60,8 @@ class TProtokoll;
 // Dieselben Analysen mit Aufzeichnung ihrer Schritte; das Ergebnis ist genau das ohne.
 // Hamilton zeichnet die vollständige Suche in aufsteigender Folge auf, die denselben Kreis
 // findet wie die schnelle.
+// Der Schlussschritt von Matrix und Traversierung hat kein eigenes Bild: AnalysiereSchrittweise
+// gibt ihm das des Ergebnisses.
 bool ExistenzEulerkreis(const TGraph& G, TProtokoll& P);
 TWeg EulerkreisWeg(const TGraph& G, TProtokoll& P);
 TWeg EulerwegWeg(const TGraph& G, TProtokoll& P);

@@ -149,7 +149,7 @@ struct TTraversierung {
                  : TMeldung{KERN_TEXT("Schritte",
                                       "Alle Knoten sind besucht. Baumkanten in ihrer Folge: %1."),
                             {Baumkantentext()}};
-    S.Bild = Bild(0, 0, TSchrittart::Ende);
+    // Ohne Bild: als letzter Schritt zeigt er das Bild des Ergebnisses (AnalysiereSchrittweise).
     P->Schluss(std::move(S));
   }
 
@@ -175,13 +175,13 @@ struct TTraversierung {
     S.Text = std::move(Text);
     // Nach einer Baumkante steht die Tiefensuche schon im erreichten Knoten.
     const bool Weiter = Tief && Art == TSchrittart::Schritt;
-    S.Bild = Bild(Weiter ? Nach : Von, S.Kante, Art);
+    S.Bild = Bild(Weiter ? Nach : Von, S.Kante);
     P->Neu(std::move(S));
   }
 
   // Baumkanten nummeriert, besuchte Knoten, der aktuelle, und die Tafel mit Stapel oder
   // Schlange und der Menge der besuchten Knoten.
-  TBildzustand Bild(int Aktuell, int Kante, TSchrittart Art) const {
+  TBildzustand Bild(int Aktuell, int Kante) const {
     TBildzustand B = Grundbild(Graph);
     B.Ergebnisname = {KERN_TEXT("Schritte", "Baumkante"), {}};
     for (int j = 1; j <= Ergebnis.Liste.Anzahl; ++j) {
@@ -200,7 +200,6 @@ struct TTraversierung {
     std::vector<std::string> Vorn;
     for (int j = VorratAnfang; j <= VorratEnde; ++j)
       Vorn.push_back(Platzname(Graph, Vorrat[j]));
-    if (Art == TSchrittart::Ende) Vorn.clear();
     B.Daten = {
         Tief ? TMeldung{KERN_TEXT("Schritte", "Stapel (unten … oben): %1"), {Aufzaehlung(Vorn)}}
              : TMeldung{KERN_TEXT("Schritte", "Schlange (vorn … hinten): %1"), {Aufzaehlung(Vorn)}},

@@ -153,9 +153,14 @@ TAnalyseergebnis Fuehre(const TGraph& G, TAnalyseart Art, TProtokoll* P) {
       break;
     }
     case TAnalyseart::Hamilton: {
-      TWeg Weg = P != nullptr ? HamiltonWeg(G, *P) : HamiltonWeg(G);
+      // Mit Aufzeichnung läuft die vollständige Suche schon hier; ihre Wege zählt die
+      // Begründung nicht noch einmal.
+      THamiltonzaehlung Zaehlung;
+      TWeg Weg = P != nullptr ? HamiltonWeg(G, *P, Zaehlung) : HamiltonWeg(G);
       E.Antwort = Weg.Liste.Anzahl > 0;
-      E.Begruendung = BegruendungHamilton(G, Hamiltonlage(G, *E.Antwort), Weg);
+      const std::optional<std::int64_t> Wege =
+          P != nullptr ? std::optional(Zaehlung.Wege) : std::nullopt;
+      E.Begruendung = BegruendungHamilton(G, Hamiltonlage(G, *E.Antwort, Wege), Weg);
       if (Weg.Liste.Anzahl == 0) {
         E.Text = {KERN_TEXT("Analyse", "Es gibt keinen Hamiltonkreis")};
         E.Bild.Unterschrift = E.Text;

@@ -288,7 +288,7 @@ struct TNachbarschaft {
 
 }  // namespace
 
-THamiltonlage Hamiltonlage(const TGraph& G, bool HatKreis) {
+THamiltonlage Hamiltonlage(const TGraph& G, bool HatKreis, std::optional<std::int64_t> Wege) {
   THamiltonlage L;
   const int n = G.AnzKnoten;
   if (HatKreis) {
@@ -364,7 +364,7 @@ THamiltonlage Hamiltonlage(const TGraph& G, bool HatKreis) {
   }
   L.Teile.clear();
   L.Grund = THamiltongrund::VollstaendigeSuche;
-  L.Wege = ZaehleHamiltonsuche(G).Wege;
+  L.Wege = Wege ? *Wege : ZaehleHamiltonsuche(G).Wege;
   return L;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,8 +71,10 @@ struct THamiltonlage {
   std::int64_t Wege = 0;                // bei VollstaendigeSuche: geprüfte Wege ab Knoten 1
 };
 
-// Sucht den Grund zur Antwort des Programms; HatKreis ist diese Antwort.
-THamiltonlage Hamiltonlage(const TGraph& G, bool HatKreis);
+// Sucht den Grund zur Antwort des Programms; HatKreis ist diese Antwort. Wege: die Wege der
+// vollständigen Suche, wenn sie schon gezählt sind; sonst zählt sie sie selbst, falls nötig.
+THamiltonlage Hamiltonlage(const TGraph& G, bool HatKreis,
+                           std::optional<std::int64_t> Wege = std::nullopt);
 TMeldung BegruendungHamilton(const TGraph& G, const THamiltonlage& L, const TWeg& Kreis);
 
 // Wie oft die vollständige Suche (aufsteigend, ohne Abbruch) einen Weg ab Knoten 1 betritt und
@@ -81,6 +84,8 @@ struct THamiltonzaehlung {
   std::int64_t Kreise = 0;
 };
 THamiltonzaehlung ZaehleHamiltonsuche(const TGraph& G);
+// HamiltonWeg mit Aufzeichnung; Zaehlung erhält, was diese vollständige Suche gezählt hat.
+TWeg HamiltonWeg(const TGraph& G, TProtokoll& P, THamiltonzaehlung& Zaehlung);
 // Ein Kreis durch alle Knoten als Folge der Plätze Pfad[1 .. AnzKnoten] beim Namen, zurück zum
 // ersten: "A → C → B → A".
 std::string Kreisfolge(const TGraph& G, const TFeld<int, MaxKnoten>& Pfad);

@@ -286,6 +286,12 @@ TWeg HamiltonWeg(const TGraph& G) {
 }
 
 TWeg HamiltonWeg(const TGraph& G, TProtokoll& P) {
+  THamiltonzaehlung Zaehlung;
+  return HamiltonWeg(G, P, Zaehlung);
+}
+
+TWeg HamiltonWeg(const TGraph& G, TProtokoll& P, THamiltonzaehlung& Zaehlung) {
+  Zaehlung = {};
   if (G.AnzKnoten <= 0) {
     TSchritt S;
     S.Art = TSchrittart::Ende;
@@ -308,6 +314,7 @@ TWeg HamiltonWeg(const TGraph& G, TProtokoll& P) {
   S.Bild.Knoten[0] = TKnotenart::Aktuell;
   P.Neu(std::move(S));
   Suche.Suche(1, 1);
+  Zaehlung = Suche.Zaehlung;
   const TWeg Ergebnis = Suche.Zaehlung.Kreise > 0 ? KreisAusPfad(G, Suche.Kreis) : TWeg{};
   Suche.Abschluss();
   return Ergebnis;

@@ -229,6 +229,12 @@ TEST(Schritte, HamiltonSchritteSindDieVollstaendigeSuche) {
     const TMatrix M = G.Adjazenzmatrix();
     const TAnalyseergebnis E = AnalysiereSchrittweise(G, TAnalyseart::Hamilton);
     const THamiltonzaehlung Z = ZaehleHamiltonsuche(G);
+    // Die aufgezeichnete Suche zählt dasselbe, auch über die Grenze ihrer Aufzeichnung hinaus.
+    TProtokoll Knapp(10);
+    THamiltonzaehlung Gezaehlt;
+    HamiltonWeg(G, Knapp, Gezaehlt);
+    ASSERT_EQ(Gezaehlt.Wege, Z.Wege);
+    ASSERT_EQ(Gezaehlt.Kreise, Z.Kreise);
     std::vector<int> Pfad{1};
     std::int64_t Verlaengerungen = 0;
     std::int64_t Kreise = 0;

@@ -274,23 +274,21 @@ template <bool Mit>
 TWeg Eulerweg(const TGraph& G, TProtokoll* P) {
   if (G.AnzKanten <= 0) return Eulerkreis<Mit>(G, P);
   const TEulerlage L = Eulerlage(G);
-  if (L.Ungerade.empty() || !L.HatEulerweg()) {
-    if (!L.HatEulerweg()) {
-      if constexpr (Mit) {
-        TSchritt S;
-        S.Art = TSchrittart::Vorpruefung;
-        S.Text = {KERN_TEXT("Schritte",
-                            "Zuerst die Prüfung: Es gibt keinen Eulerweg (die Begründung steht am "
-                            "Ende), also baut das Programm keinen."),
-                  {}};
-        S.Bild = Grundbild(G);
-        P->Neu(std::move(S));
-      }
-      return {};
+  if (!L.HatEulerweg()) {
+    if constexpr (Mit) {
+      TSchritt S;
+      S.Art = TSchrittart::Vorpruefung;
+      S.Text = {KERN_TEXT("Schritte",
+                          "Zuerst die Prüfung: Es gibt keinen Eulerweg (die Begründung steht am "
+                          "Ende), also baut das Programm keinen."),
+                {}};
+      S.Bild = Grundbild(G);
+      P->Neu(std::move(S));
     }
-    // Lauter gerade Grade: der Eulerweg ist der Eulerkreis, mit dessen Schritten.
-    return Eulerkreis<Mit>(G, P);
+    return {};
   }
+  // Lauter gerade Grade: der Eulerweg ist der Eulerkreis, mit dessen Schritten.
+  if (L.Ungerade.empty()) return Eulerkreis<Mit>(G, P);
   const char u = L.Ungerade[0].Zeichen;
   const char v = L.Ungerade[1].Zeichen;
   TEulerbau<Mit> Bau(G, P);

@@ -104,11 +104,7 @@ TMeldung Eintragssatz(const TGraph& G, int k, const std::vector<std::pair<int, i
 // Dieselbe Matrix, Kantenzeile für Kantenzeile: jede setzt die Einträge ihrer beiden Enden.
 // Die Reihenfolge ändert das Ergebnis nicht, denn es wird nur 1 geschrieben, nie 0.
 TMatrix Adjazenzmatrix(const TGraph& G, TProtokoll& P) {
-  TMatrix M;
-  for (int i = 1; i <= MaxKnoten; ++i) {
-    for (int j = 1; j <= MaxKnoten; ++j)
-      M[i][j] = 0;
-  }
+  TMatrix M;  // TFeld beginnt mit lauter 0
   TSchritt Anfang;
   Anfang.Art = TSchrittart::Start;
   Anfang.Text = {KERN_TEXT("Schritte",

@@ -12,11 +12,7 @@ TMatrix TGraph::Adjazenzmatrix() const {
     for (int j = 1; j <= MaxKnoten; ++j) {
       Matrix[i][j] = 0;
       for (int k = 1; k <= AnzKanten; ++k) {
-        const TKante& Kante = Kanten[k];
-        if ((Kante.Knoten1 == Knoten[i] && Kante.Knoten2 == Knoten[j]) ||
-            (Kante.Knoten2 == Knoten[i] && Kante.Knoten1 == Knoten[j])) {
-          Matrix[i][j] = 1;
-        }
+        if (Verbindet(Kanten[k], Knoten[i], Knoten[j])) Matrix[i][j] = 1;
       }
     }
   }
@@ -122,9 +118,7 @@ TMatrix Adjazenzmatrix(const TGraph& G, TProtokoll& P) {
     std::vector<bool> Beteiligt(static_cast<std::size_t>(G.AnzKnoten), false);
     for (int i = 1; i <= MaxKnoten; ++i) {
       for (int j = 1; j <= MaxKnoten; ++j) {
-        if (!((K.Knoten1 == G.Knoten[i] && K.Knoten2 == G.Knoten[j]) ||
-              (K.Knoten2 == G.Knoten[i] && K.Knoten1 == G.Knoten[j])))
-          continue;
+        if (!Verbindet(K, G.Knoten[i], G.Knoten[j])) continue;
         const bool ImGitter = i <= G.AnzKnoten && j <= G.AnzKnoten;
         if (ImGitter) {
           Beteiligt[static_cast<std::size_t>(i - 1)] = true;

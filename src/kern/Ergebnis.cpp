@@ -28,8 +28,7 @@ int EindeutigerPlatz(const TGraph& G, char Zeichen) {
 
 int ErsteKante(const TGraph& G, char a, char b) {
   for (int k = 1; k <= G.AnzKanten; ++k) {
-    const TKante& K = G.Kanten[k];
-    if ((K.Knoten1 == a && K.Knoten2 == b) || (K.Knoten1 == b && K.Knoten2 == a)) return k;
+    if (Verbindet(G.Kanten[k], a, b)) return k;
   }
   return 0;
 }

@@ -44,6 +44,10 @@ std::array<int, AnzZeichen> Grade(const TGraph& G);
 bool IstKnoten(const TGraph& G, char Zeichen);
 // Der einzige Platz mit diesem Zeichen, sonst 0 (kein Platz oder mehrere).
 int EindeutigerPlatz(const TGraph& G, char Zeichen);
+// Ob die Kante die beiden Zeichen verbindet, in beliebiger Richtung.
+inline bool Verbindet(const TKante& K, char a, char b) {
+  return (K.Knoten1 == a && K.Knoten2 == b) || (K.Knoten1 == b && K.Knoten2 == a);
+}
 // Die erste Kantenzeile zwischen den beiden Zeichen, in beliebiger Richtung; 0, wenn keine.
 int ErsteKante(const TGraph& G, char a, char b);
 

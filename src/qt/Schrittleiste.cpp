@@ -90,7 +90,7 @@ QIcon Sinnbild(TSinnbild Art, const QPalette& Farben, qreal Dichte) {
 TSchrittleiste::TSchrittleiste(QWidget* Eltern) : QWidget(Eltern) {
   setObjectName(QStringLiteral("Schrittleiste"));
   setAccessibleName(tr("Schritte der Analyse"));
-  // Die Knöpfe nehmen keinen Fokus: so heißt die Leertaste immer Abspielen/Anhalten.
+  // Die Leiste selbst nimmt den Fokus, damit Tab sie erreicht und ihre Tasten ankommen.
   setFocusPolicy(Qt::StrongFocus);
 
   SB_Anfang = Knopf("SB_Anfang", tr("Zum ersten Schritt"), tr("Pos1"));
@@ -179,6 +179,7 @@ QToolButton* TSchrittleiste::Knopf(const char* Name, const QString& Titel, const
   K->setToolButtonStyle(Qt::ToolButtonIconOnly);
   K->setIconSize(QSize(Sinnbildgroesse, Sinnbildgroesse));
   K->setAutoRaise(true);
+  // Die Knöpfe nehmen keinen Fokus: so heißt die Leertaste immer Abspielen/Anhalten.
   K->setFocusPolicy(Qt::NoFocus);
   return K;
 }

@@ -121,6 +121,11 @@ void Eulerkreis_Hundert(benchmark::State& S) {
   Miss(S, EulerHundert(), [](const TGraph& G) { return G.FindeEulerkreis(); });
 }
 
+// Nur die Frage, ohne den Weg: Grade und Zusammenhang über hundert Kanten.
+void Existenz_Hundert(benchmark::State& S) {
+  Miss(S, EulerHundert(), [](const TGraph& G) { return G.ExistenzEulerkreis(); });
+}
+
 void Eulerweg_Hundert(benchmark::State& S) {
   Miss(S, EulerwegHundert(), [](const TGraph& G) { return EulerwegWeg(G); });
 }
@@ -182,6 +187,7 @@ BENCHMARK(Tiefensuche_Hundert)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Breitensuche_Hundert)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Adjazenzmatrix_Hundert)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Eulerkreis_Hundert)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Existenz_Hundert)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Eulerweg_Hundert)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Analyse_Hamilton_OhneKreis)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Analyse_Hamilton_OhneEinfachenGrund)->Unit(benchmark::kMicrosecond);

@@ -1017,6 +1017,10 @@
         <source>Baumkanten: %1</source>
         <translation>Tree edges: %1</translation>
     </message>
+    <message>
+        <source>Die Liste hat keine Knoten; der erste Platz ist frei, und sein Leerzeichen passt zu einer Kante. Der Weg beginnt dort, bei %1. Von den freien Kanten am aktuellen Knoten nimmt er jeweils die letzte der Liste.</source>
+        <translation>The list has no nodes; the first slot is empty, and its space character matches an edge. The path begins there, at %1. Of the unused edges at the current node, it always takes the last one in the list.</translation>
+    </message>
 </context>
 <context>
     <name>TDateiDialog</name>

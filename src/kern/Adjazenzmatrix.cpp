@@ -12,11 +12,7 @@ TMatrix TGraph::Adjazenzmatrix() const {
     for (int j = 1; j <= MaxKnoten; ++j) {
       Matrix[i][j] = 0;
       for (int k = 1; k <= AnzKanten; ++k) {
-        const TKante& Kante = Kanten[k];
-        if ((Kante.Knoten1 == Knoten[i] && Kante.Knoten2 == Knoten[j]) ||
-            (Kante.Knoten2 == Knoten[i] && Kante.Knoten1 == Knoten[j])) {
-          Matrix[i][j] = 1;
-        }
+        if (Verbindet(Kanten[k], Knoten[i], Knoten[j])) Matrix[i][j] = 1;
       }
     }
   }
@@ -82,11 +78,8 @@ TMeldung Eintragssatz(const TGraph& G, int k, const std::vector<std::pair<int, i
   // Ein Ende ohne Platz: die Kante trägt ins Gitter nichts ein.
   std::vector<std::string> Fehlend;
   for (const char c : {K.Knoten1, K.Knoten2}) {
-    bool IstKnoten = false;
-    for (int i = 1; i <= G.AnzKnoten; ++i)
-      IstKnoten = IstKnoten || G.Knoten[i] == c;
     const std::string N = Zeichenname(c);
-    if (!IstKnoten && (Fehlend.empty() || Fehlend.front() != N)) Fehlend.push_back(N);
+    if (!IstKnoten(G, c) && (Fehlend.empty() || Fehlend.front() != N)) Fehlend.push_back(N);
   }
   const std::vector<std::string> W{Name, Aufzaehlung(Fehlend), Frei};
   if (NeuFrei > 0) {
@@ -107,11 +100,7 @@ TMeldung Eintragssatz(const TGraph& G, int k, const std::vector<std::pair<int, i
 // Dieselbe Matrix, Kantenzeile für Kantenzeile: jede setzt die Einträge ihrer beiden Enden.
 // Die Reihenfolge ändert das Ergebnis nicht, denn es wird nur 1 geschrieben, nie 0.
 TMatrix Adjazenzmatrix(const TGraph& G, TProtokoll& P) {
-  TMatrix M;
-  for (int i = 1; i <= MaxKnoten; ++i) {
-    for (int j = 1; j <= MaxKnoten; ++j)
-      M[i][j] = 0;
-  }
+  TMatrix M;  // TFeld beginnt mit lauter 0
   TSchritt Anfang;
   Anfang.Art = TSchrittart::Start;
   Anfang.Text = {KERN_TEXT("Schritte",
@@ -129,9 +118,7 @@ TMatrix Adjazenzmatrix(const TGraph& G, TProtokoll& P) {
     std::vector<bool> Beteiligt(static_cast<std::size_t>(G.AnzKnoten), false);
     for (int i = 1; i <= MaxKnoten; ++i) {
       for (int j = 1; j <= MaxKnoten; ++j) {
-        if (!((K.Knoten1 == G.Knoten[i] && K.Knoten2 == G.Knoten[j]) ||
-              (K.Knoten2 == G.Knoten[i] && K.Knoten1 == G.Knoten[j])))
-          continue;
+        if (!Verbindet(K, G.Knoten[i], G.Knoten[j])) continue;
         const bool ImGitter = i <= G.AnzKnoten && j <= G.AnzKnoten;
         if (ImGitter) {
           Beteiligt[static_cast<std::size_t>(i - 1)] = true;
@@ -177,8 +164,7 @@ TMatrix Adjazenzmatrix(const TGraph& G, TProtokoll& P) {
                          "Alle Kantenzeilen sind eingetragen; jeder andere Eintrag bleibt 0. Das "
                          "Gitter zeigt die Zeilen und Spalten der Knoten der Liste."),
                {}};
-  Ende.Bild = Grundbild(G);
-  Ende.Bild.Daten = Matrixtafel(G, M);
+  // Ohne Bild: als letzter Schritt zeigt er das Bild des Ergebnisses (AnalysiereSchrittweise).
   P.Schluss(std::move(Ende));
   return M;
 }

@@ -11,17 +11,6 @@ TMeldung Woertlich(std::string Text) {
   return TMeldung{"", "%1", {std::move(Text)}};
 }
 
-// Nummerierte Pfeile für jeden Schritt, in der Reihenfolge der Meldung.
-std::vector<TPfeil> Pfeile(const TWeg& Weg) {
-  std::vector<TPfeil> P;
-  for (int j = 1; j <= Weg.Liste.Anzahl; ++j) {
-    const TKante& S = Weg.Liste.Kanten[j];
-    const TSchrittkennung& K = Weg.Kennung[j];
-    P.push_back({K.Kante, S.Knoten1, S.Knoten2, K.Von, K.Nach, j});
-  }
-  return P;
-}
-
 // Betont die Kanten des Wegs, alle übrigen blass.
 std::vector<TKantenart> Kantenarten(const TGraph& G, const TWeg& Weg) {
   std::vector<TKantenart> Arten(static_cast<std::size_t>(G.AnzKanten), TKantenart::Blass);
@@ -37,60 +26,41 @@ std::string Wurzeln(const TGraph& G, const TWeg& Weg) {
   std::vector<bool> Erreicht(static_cast<std::size_t>(G.AnzKnoten) + 1, false);
   for (int j = 1; j <= Weg.Liste.Anzahl; ++j)
     Erreicht[static_cast<std::size_t>(Weg.Kennung[j].Nach)] = true;
-  std::string Text;
+  // Beim Namen wie in den Schritten, damit A₁ und A₂ dort und hier dieselben sind.
+  std::vector<std::string> Namen;
   for (int i = 1; i <= G.AnzKnoten; ++i) {
-    if (Erreicht[static_cast<std::size_t>(i)]) continue;
-    if (!Text.empty()) Text += ", ";
-    Text += Anzeigezeichen(G.Knoten[i]);
+    if (!Erreicht[static_cast<std::size_t>(i)]) Namen.push_back(Platzname(G, i));
   }
-  return Text;
+  return Aufzaehlung(Namen);
 }
 
 // Die Zeilen einzeln, damit nur Knotenzeichen zu Sinnbildern werden, nicht die Zeilenumbrüche.
 std::string Adjazenzliste(const TGraph& G) {
-  const std::string Latin1 = AdjazenzlisteText(G);
-  std::string Text;
-  std::size_t Anfang = 0;
-  for (int i = 1; i <= G.AnzKnoten; ++i) {
-    const std::size_t Ende = i < G.AnzKnoten ? Latin1.find('\n', Anfang) : Latin1.size();
-    if (i > 1) Text += '\n';
-    Text += Anzeigetext(std::string_view(Latin1).substr(Anfang, Ende - Anfang));
-    Anfang = Ende + 1;
-  }
-  return Text;
+  std::vector<std::string> Zeilen;
+  for (const TLatin1Text& Zeile : AdjazenzlisteZeilen(G))
+    Zeilen.push_back(Anzeigetext(Zeile));
+  return Verbunden(Zeilen, "\n");
 }
 
-void Existenz(const TGraph& G, TAnalyseergebnis& E, bool Ja) {
+// Die Zeichen ungeraden Grades hervorgehoben: ihre Plätze, sonst ihr loses Ende.
+void MarkiereUngerade(const TGraph& G, TBildzustand& Bild, const TEulerlage& L) {
+  Bild.Knoten.assign(static_cast<std::size_t>(G.AnzKnoten), TKnotenart::Normal);
+  for (const TGrad& Gr : L.Ungerade)
+    MarkiereZeichen(G, Bild, Gr.Zeichen, TKnotenart::Ungerade);
+}
+
+void Existenz(const TGraph& G, TAnalyseergebnis& E, const TEulerlage& L, bool Ja) {
   E.Antwort = Ja;
   E.Text = Ja ? TMeldung{KERN_TEXT("Analyse", "Ja, es gibt einen Eulerkreis!")}
               : TMeldung{KERN_TEXT("Analyse", "Nein, es gibt keinen Eulerkreis!")};
   E.Bild.Unterschrift = E.Text;
+  E.Begruendung = BegruendungEulerkreis(L);
   if (Ja) {
     E.Bild.Kanten.assign(static_cast<std::size_t>(G.AnzKanten), TKantenart::Betont);
     E.Bild.Ergebnisname = {KERN_TEXT("Analyse", "Kante des Eulerkreises")};
     return;
   }
-  // Ungerade Grade, wie der Kreis sie zählt: eine Schlinge zählt zweimal.
-  std::vector<int> Grad(256, 0);
-  for (int k = 1; k <= G.AnzKanten; ++k) {
-    ++Grad[static_cast<unsigned char>(G.Kanten[k].Knoten1)];
-    ++Grad[static_cast<unsigned char>(G.Kanten[k].Knoten2)];
-  }
-  E.Bild.Knoten.assign(static_cast<std::size_t>(G.AnzKnoten), TKnotenart::Normal);
-  for (int i = 1; i <= G.AnzKnoten; ++i) {
-    if (Grad[static_cast<unsigned char>(G.Knoten[i])] % 2 != 0) {
-      E.Bild.Knoten[static_cast<std::size_t>(i - 1)] = TKnotenart::Ungerade;
-    }
-  }
-  for (int c = 0; c < 256; ++c) {
-    const char Zeichen = static_cast<char>(c);
-    bool IstKnoten = false;
-    for (int i = 1; i <= G.AnzKnoten; ++i)
-      IstKnoten = IstKnoten || G.Knoten[i] == Zeichen;
-    if (Grad[static_cast<std::size_t>(c)] % 2 != 0 && !IstKnoten) {
-      E.Bild.Enden.push_back({Zeichen, TKnotenart::Ungerade});
-    }
-  }
+  MarkiereUngerade(G, E.Bild, L);
 }
 
 void Wegergebnis(const TGraph& G, TAnalyseergebnis& E, const TWeg& Weg) {
@@ -118,16 +88,7 @@ void Eulerweg(const TGraph& G, TAnalyseergebnis& E, TWeg Weg) {
   Wegergebnis(G, E, Weg);
   if (!Keiner) return;
   // Wer mehr als zwei ungerade Knoten hat, sieht sie markiert, wie bei Prüfe Existenz.
-  E.Bild.Knoten.assign(static_cast<std::size_t>(G.AnzKnoten), TKnotenart::Normal);
-  for (const TGrad& Gr : L.Ungerade) {
-    bool IstKnoten = false;
-    for (int i = 1; i <= G.AnzKnoten; ++i) {
-      if (G.Knoten[i] != Gr.Zeichen) continue;
-      E.Bild.Knoten[static_cast<std::size_t>(i - 1)] = TKnotenart::Ungerade;
-      IstKnoten = true;
-    }
-    if (!IstKnoten) E.Bild.Enden.push_back({Gr.Zeichen, TKnotenart::Ungerade});
-  }
+  MarkiereUngerade(G, E.Bild, L);
 }
 
 }  // namespace
@@ -143,10 +104,11 @@ TAnalyseergebnis Fuehre(const TGraph& G, TAnalyseart Art, TProtokoll* P) {
   TAnalyseergebnis E;
   E.Art = Art;
   switch (Art) {
-    case TAnalyseart::Existenz:
-      Existenz(G, E, P != nullptr ? ExistenzEulerkreis(G, *P) : G.ExistenzEulerkreis());
-      E.Begruendung = BegruendungEulerkreis(Eulerlage(G));
+    case TAnalyseart::Existenz: {
+      const TEulerlage L = Eulerlage(G);
+      Existenz(G, E, L, P != nullptr ? ExistenzEulerkreis(G, *P) : L.HatEulerkreis());
       break;
+    }
     case TAnalyseart::Eulerkreis: {
       TWeg Weg = P != nullptr ? EulerkreisWeg(G, *P) : EulerkreisWeg(G);
       E.Antwort = G.AnzKanten == 0 || Weg.Liste.Anzahl > 0;
@@ -191,9 +153,14 @@ TAnalyseergebnis Fuehre(const TGraph& G, TAnalyseart Art, TProtokoll* P) {
       break;
     }
     case TAnalyseart::Hamilton: {
-      TWeg Weg = P != nullptr ? HamiltonWeg(G, *P) : HamiltonWeg(G);
+      // Mit Aufzeichnung läuft die vollständige Suche schon hier; ihre Wege zählt die
+      // Begründung nicht noch einmal.
+      THamiltonzaehlung Zaehlung;
+      TWeg Weg = P != nullptr ? HamiltonWeg(G, *P, Zaehlung) : HamiltonWeg(G);
       E.Antwort = Weg.Liste.Anzahl > 0;
-      E.Begruendung = BegruendungHamilton(G, Hamiltonlage(G, *E.Antwort), Weg);
+      const std::optional<std::int64_t> Wege =
+          P != nullptr ? std::optional(Zaehlung.Wege) : std::nullopt;
+      E.Begruendung = BegruendungHamilton(G, Hamiltonlage(G, *E.Antwort, Wege), Weg);
       if (Weg.Liste.Anzahl == 0) {
         E.Text = {KERN_TEXT("Analyse", "Es gibt keinen Hamiltonkreis")};
         E.Bild.Unterschrift = E.Text;

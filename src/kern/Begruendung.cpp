@@ -8,12 +8,6 @@
 
 namespace {
 
-constexpr std::size_t AnzZeichen = 256;
-
-std::size_t Index(char c) {
-  return static_cast<unsigned char>(c);
-}
-
 // "B (3), D (1)": die ungeraden Zeichen mit ihrem Grad.
 std::string MitGraden(const std::vector<TGrad>& Grade) {
   std::vector<std::string> Teile;
@@ -30,17 +24,7 @@ std::string LoseEnden(const std::vector<TGrad>& Grade) {
   for (const TGrad& G : Grade) {
     if (!G.IstKnoten) Teile.push_back(Zeichenname(G.Zeichen));
   }
-  return Teile.empty() ? std::string() : Aufzaehlung(Teile);
-}
-
-std::string Zeichenmengen(const std::vector<std::vector<char>>& Teile) {
-  std::vector<std::vector<std::string>> Namen;
-  for (const auto& T : Teile) {
-    Namen.emplace_back();
-    for (const char c : T)
-      Namen.back().push_back(Zeichenname(c));
-  }
-  return Mengen(Namen);
+  return Verbunden(Teile, ", ");
 }
 
 std::string Platzmengen(const TGraph& G, const std::vector<std::vector<int>>& Teile) {
@@ -63,32 +47,44 @@ TMeldung MitEnden(const TMeldung& Ohne, const TMeldung& Mit, const std::string& 
 
 }  // namespace
 
+std::string Zeichenmengen(const std::vector<std::vector<char>>& Teile) {
+  std::vector<std::vector<std::string>> Namen;
+  for (const auto& T : Teile) {
+    Namen.emplace_back();
+    for (const char c : T)
+      Namen.back().push_back(Zeichenname(c));
+  }
+  return Mengen(Namen);
+}
+
 TEulerlage Eulerlage(const TGraph& G) {
   TEulerlage L;
   L.AnzKanten = G.AnzKanten;
-  std::array<int, AnzZeichen> Grad{};
+  const std::array<int, AnzZeichen> Grad = Grade(G);
   std::array<int, AnzZeichen> Schlingen{};
   std::array<std::size_t, AnzZeichen> Wurzel{};
   for (std::size_t c = 0; c < AnzZeichen; ++c)
     Wurzel[c] = c;
+  // Halbiert die Wege zur Wurzel beim Suchen, damit lange Ketten kurz bleiben.
   const auto Finde = [&Wurzel](std::size_t x) {
-    while (Wurzel[x] != x)
+    while (Wurzel[x] != x) {
+      Wurzel[x] = Wurzel[Wurzel[x]];
       x = Wurzel[x];
+    }
     return x;
   };
   for (int k = 1; k <= G.AnzKanten; ++k) {
-    const std::size_t a = Index(G.Kanten[k].Knoten1);
-    const std::size_t b = Index(G.Kanten[k].Knoten2);
-    ++Grad[a];
-    ++Grad[b];
+    const std::size_t a = Zeichenindex(G.Kanten[k].Knoten1);
+    const std::size_t b = Zeichenindex(G.Kanten[k].Knoten2);
     if (a == b) ++Schlingen[a];
     Wurzel[Finde(a)] = Finde(b);
   }
   std::array<bool, AnzZeichen> Gesehen{};
   const auto Nimm = [&](char c, bool IstKnoten) {
-    if (Gesehen[Index(c)]) return;
-    Gesehen[Index(c)] = true;
-    L.Grade.push_back({c, Grad[Index(c)], IstKnoten, Schlingen[Index(c)]});
+    const std::size_t i = Zeichenindex(c);
+    if (Gesehen[i]) return;
+    Gesehen[i] = true;
+    L.Grade.push_back({c, Grad[i], IstKnoten, Schlingen[i]});
   };
   for (int i = 1; i <= G.AnzKnoten; ++i)
     Nimm(G.Knoten[i], true);
@@ -101,7 +97,7 @@ TEulerlage Eulerlage(const TGraph& G) {
   for (const TGrad& Gr : L.Grade) {
     if (Gr.Grad % 2 != 0) L.Ungerade.push_back(Gr);
     if (Gr.Grad == 0) continue;  // ein Knoten ohne Kante gehört zu keinem Teil
-    int& Nummer = TeilNummer[Finde(Index(Gr.Zeichen))];
+    int& Nummer = TeilNummer[Finde(Zeichenindex(Gr.Zeichen))];
     if (Nummer < 0) {
       Nummer = static_cast<int>(L.Teile.size());
       L.Teile.emplace_back();
@@ -292,7 +288,7 @@ struct TNachbarschaft {
 
 }  // namespace
 
-THamiltonlage Hamiltonlage(const TGraph& G, bool HatKreis) {
+THamiltonlage Hamiltonlage(const TGraph& G, bool HatKreis, std::optional<std::int64_t> Wege) {
   THamiltonlage L;
   const int n = G.AnzKnoten;
   if (HatKreis) {
@@ -368,7 +364,7 @@ THamiltonlage Hamiltonlage(const TGraph& G, bool HatKreis) {
   }
   L.Teile.clear();
   L.Grund = THamiltongrund::VollstaendigeSuche;
-  L.Wege = ZaehleHamiltonsuche(G).Wege;
+  L.Wege = Wege ? *Wege : ZaehleHamiltonsuche(G).Wege;
   return L;
 }
 
@@ -388,9 +384,10 @@ TMeldung BegruendungHamilton(const TGraph& G, const THamiltonlage& L, const TWeg
                           "als Hamiltonkreis."),
                 {Name(1), Name(2)}};
       }
-      std::string Folge = Name(1);
+      TFeld<int, MaxKnoten> Pfad;
       for (int j = 1; j <= Kreis.Liste.Anzahl; ++j)
-        Folge += " \u2192 " + Name(Kreis.Kennung[j].Nach);
+        Pfad[j] = Kreis.Kennung[j].Von;
+      const std::string Folge = Kreisfolge(G, Pfad);
       const int Letzte = Kreis.Liste.Anzahl;
       return {KERN_TEXT("Begruendung",
                         "%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 "

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "Ergebnis.h"
@@ -35,7 +37,11 @@ struct TEulerlage {
   }
 };
 
+// Die eine Zählung von Graden und Teilen; auch TGraph::ExistenzEulerkreis antwortet aus ihr.
 TEulerlage Eulerlage(const TGraph& G);
+
+// Die Teile beim Namen ihrer Zeichen: "{A, B, C}, {D, E}".
+std::string Zeichenmengen(const std::vector<std::vector<char>>& Teile);
 
 // Warum es einen Eulerkreis gibt oder nicht (für Prüfe Existenz und Finde Eulerkreis).
 TMeldung BegruendungEulerkreis(const TEulerlage& L);
@@ -65,8 +71,10 @@ struct THamiltonlage {
   std::int64_t Wege = 0;                // bei VollstaendigeSuche: geprüfte Wege ab Knoten 1
 };
 
-// Sucht den Grund zur Antwort des Programms; HatKreis ist diese Antwort.
-THamiltonlage Hamiltonlage(const TGraph& G, bool HatKreis);
+// Sucht den Grund zur Antwort des Programms; HatKreis ist diese Antwort. Wege: die Wege der
+// vollständigen Suche, wenn sie schon gezählt sind; sonst zählt sie sie selbst, falls nötig.
+THamiltonlage Hamiltonlage(const TGraph& G, bool HatKreis,
+                           std::optional<std::int64_t> Wege = std::nullopt);
 TMeldung BegruendungHamilton(const TGraph& G, const THamiltonlage& L, const TWeg& Kreis);
 
 // Wie oft die vollständige Suche (aufsteigend, ohne Abbruch) einen Weg ab Knoten 1 betritt und
@@ -76,3 +84,8 @@ struct THamiltonzaehlung {
   std::int64_t Kreise = 0;
 };
 THamiltonzaehlung ZaehleHamiltonsuche(const TGraph& G);
+// HamiltonWeg mit Aufzeichnung; Zaehlung erhält, was diese vollständige Suche gezählt hat.
+TWeg HamiltonWeg(const TGraph& G, TProtokoll& P, THamiltonzaehlung& Zaehlung);
+// Ein Kreis durch alle Knoten als Folge der Plätze Pfad[1 .. AnzKnoten] beim Namen, zurück zum
+// ersten: "A → C → B → A".
+std::string Kreisfolge(const TGraph& G, const TFeld<int, MaxKnoten>& Pfad);

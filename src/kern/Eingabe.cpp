@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Ergebnis.h"
 #include "Fehler.h"
 #include "Zeichen.h"
 
@@ -85,13 +86,6 @@ std::vector<int> BelegteZeilen(const TListe& Liste) {
 char Zeichen(const std::u32string& Zeile, std::size_t p) {
   // Hinter dem letzten Zeichen steht das Zeichen 0, wie bei einer Kante "A".
   return p < Zeile.size() ? static_cast<char>(static_cast<unsigned char>(Zeile[p])) : '\0';
-}
-
-bool IstKnoten(const TGraph& G, char c) {
-  for (int i = 1; i <= G.AnzKnoten; ++i) {
-    if (G.Knoten[i] == c) return true;
-  }
-  return false;
 }
 
 void KnotenHinweise(const TEingabe& E, const TEingabezeilen& Zeilen, std::vector<TMeldung>& H) {

@@ -1,5 +1,4 @@
-#include <array>
-#include <numeric>
+#include <cstdint>
 
 #include "Begruendung.h"
 #include "Ergebnis.h"
@@ -7,28 +6,6 @@
 #include "U_Graph.h"
 
 namespace {
-
-constexpr int AnzZeichen = 256;
-
-int Index(char c) {
-  return static_cast<unsigned char>(c);
-}
-
-// Zusammenhang über die Endzeichen der Kanten, klein genug für ein festes Feld.
-class TZusammenhang {
- public:
-  TZusammenhang() { std::iota(Vorgaenger.begin(), Vorgaenger.end(), 0); }
-  int Wurzel(int x) {
-    while (Vorgaenger[static_cast<std::size_t>(x)] != x) {
-      x = Vorgaenger[static_cast<std::size_t>(x)];
-    }
-    return x;
-  }
-  void Vereinige(int a, int b) { Vorgaenger[static_cast<std::size_t>(Wurzel(a))] = Wurzel(b); }
-
- private:
-  std::array<int, AnzZeichen> Vorgaenger{};
-};
 
 bool Beruehrt(const TKante& Kante, char Knoten) {
   return Kante.Knoten1 == Knoten || Kante.Knoten2 == Knoten;
@@ -41,29 +18,48 @@ bool HatKante(const TGraph& G, char Knoten) {
   return false;
 }
 
-// Knoten[1], sonst der erste Knoten mit einer Kante, sonst das erste Kantenende.
-char Startknoten(const TGraph& G) {
-  if (HatKante(G, G.Knoten[1])) return G.Knoten[1];
-  for (int i = 2; i <= G.AnzKnoten; ++i) {
-    if (HatKante(G, G.Knoten[i])) return G.Knoten[i];
+// Nach welcher Regel der Weg seinen Anfang wählt; der Satz dazu nennt genau diese.
+enum class TStartregel : std::uint8_t { ErsterKnoten, ErsterMitKante, FreierPlatz, ErstesEnde };
+
+struct TStart {
+  char Zeichen;
+  TStartregel Regel;
+};
+
+// Knoten[1], sonst der erste Knoten mit einer Kante, sonst das erste Kantenende. Ohne Knoten
+// ist Platz 1 frei; sein Leerzeichen zählt dann, sobald eine Kante es nennt.
+TStart Startknoten(const TGraph& G) {
+  if (HatKante(G, G.Knoten[1])) {
+    return {G.Knoten[1], G.AnzKnoten >= 1 ? TStartregel::ErsterKnoten : TStartregel::FreierPlatz};
   }
-  return G.Kanten[1].Knoten1;
+  for (int i = 2; i <= G.AnzKnoten; ++i) {
+    if (HatKante(G, G.Knoten[i])) return {G.Knoten[i], TStartregel::ErsterMitKante};
+  }
+  return {G.Kanten[1].Knoten1, TStartregel::ErstesEnde};
 }
 
-TMeldung Startsatz(const TGraph& G, char Start) {
-  const std::vector<std::string> W{Zeichenname(Start)};
-  if (G.AnzKnoten >= 1 && Start == G.Knoten[1]) {
-    return {KERN_TEXT("Schritte",
-                      "Der Weg beginnt beim ersten Knoten, %1. Von den freien Kanten am "
-                      "aktuellen Knoten nimmt er jeweils die letzte der Liste."),
-            W};
-  }
-  if (HatKante(G, Start) && EindeutigerPlatz(G, Start) != 0) {
-    return {KERN_TEXT("Schritte",
-                      "Der erste Knoten hat keine Kante; der Weg beginnt bei %1, dem ersten "
-                      "Knoten mit einer. Von den freien Kanten am aktuellen Knoten nimmt er "
-                      "jeweils die letzte der Liste."),
-            W};
+TMeldung Startsatz(TStart Start) {
+  const std::vector<std::string> W{Zeichenname(Start.Zeichen)};
+  switch (Start.Regel) {
+    case TStartregel::ErsterKnoten:
+      return {KERN_TEXT("Schritte",
+                        "Der Weg beginnt beim ersten Knoten, %1. Von den freien Kanten am "
+                        "aktuellen Knoten nimmt er jeweils die letzte der Liste."),
+              W};
+    case TStartregel::ErsterMitKante:
+      return {KERN_TEXT("Schritte",
+                        "Der erste Knoten hat keine Kante; der Weg beginnt bei %1, dem ersten "
+                        "Knoten mit einer. Von den freien Kanten am aktuellen Knoten nimmt er "
+                        "jeweils die letzte der Liste."),
+              W};
+    case TStartregel::FreierPlatz:
+      return {KERN_TEXT("Schritte",
+                        "Die Liste hat keine Knoten; der erste Platz ist frei, und sein "
+                        "Leerzeichen passt zu einer Kante. Der Weg beginnt dort, bei %1. Von den "
+                        "freien Kanten am aktuellen Knoten nimmt er jeweils die letzte der Liste."),
+              W};
+    case TStartregel::ErstesEnde:
+      break;
   }
   return {KERN_TEXT("Schritte",
                     "Kein Knoten der Liste hat eine Kante; der Weg beginnt am ersten Ende der "
@@ -194,14 +190,14 @@ class TEulerbau {
   TBildzustand Bild(char Aktuell) const {
     TBildzustand B = Grundbild(G);
     B.Ergebnisname = {KERN_TEXT("Schritte", "benutzte Kante"), {}};
-    int Nummer = 0;
+    TWeg Sichtbar;
     for (int j = 1; j <= Weg.Anzahl; ++j) {
       const TSchrittkennung& K = Weg.Kennung[j];
-      if (K.Kante < 1) continue;  // die gedachte Hilfskante hat keine Linie
-      const TKante& S = Weg.Kanten[j];
+      if (K.Kante < 1) continue;  // die gedachte Hilfskante hat keine Linie und keinen Pfeil
       B.Kanten[static_cast<std::size_t>(K.Kante - 1)] = TKantenart::Betont;
-      B.Pfeile.push_back({K.Kante, S.Knoten1, S.Knoten2, K.Von, K.Nach, ++Nummer});
+      Sichtbar.Anhaengen(Weg.Kanten[j], K);
     }
+    B.Pfeile = Pfeile(Sichtbar);
     MarkiereZeichen(G, B, Aktuell, TKnotenart::Aktuell);
     std::string Text;
     for (int j = 1; j <= Weg.Anzahl; ++j)
@@ -260,9 +256,9 @@ TWeg Eulerkreis(const TGraph& G, TProtokoll* P) {
   }
   if (!Existiert) return {};
   TEulerbau<Mit> Bau(G, P);
-  const char Start = Startknoten(G);
-  if constexpr (Mit) Bau.Schreibe(TSchrittart::Start, Start, Startsatz(G, Start));
-  if (!Bau.Laufe(Start)) return {};
+  const TStart Start = Startknoten(G);
+  if constexpr (Mit) Bau.Schreibe(TSchrittart::Start, Start.Zeichen, Startsatz(Start));
+  if (!Bau.Laufe(Start.Zeichen)) return {};
   if constexpr (Mit) {
     Bau.Schreibe(
         TSchrittart::Ende, Bau.Weg.Kanten[Bau.Weg.Anzahl].Knoten2,
@@ -278,23 +274,21 @@ template <bool Mit>
 TWeg Eulerweg(const TGraph& G, TProtokoll* P) {
   if (G.AnzKanten <= 0) return Eulerkreis<Mit>(G, P);
   const TEulerlage L = Eulerlage(G);
-  if (L.Ungerade.empty() || !L.HatEulerweg()) {
-    if (!L.HatEulerweg()) {
-      if constexpr (Mit) {
-        TSchritt S;
-        S.Art = TSchrittart::Vorpruefung;
-        S.Text = {KERN_TEXT("Schritte",
-                            "Zuerst die Prüfung: Es gibt keinen Eulerweg (die Begründung steht am "
-                            "Ende), also baut das Programm keinen."),
-                  {}};
-        S.Bild = Grundbild(G);
-        P->Neu(std::move(S));
-      }
-      return {};
+  if (!L.HatEulerweg()) {
+    if constexpr (Mit) {
+      TSchritt S;
+      S.Art = TSchrittart::Vorpruefung;
+      S.Text = {KERN_TEXT("Schritte",
+                          "Zuerst die Prüfung: Es gibt keinen Eulerweg (die Begründung steht am "
+                          "Ende), also baut das Programm keinen."),
+                {}};
+      S.Bild = Grundbild(G);
+      P->Neu(std::move(S));
     }
-    // Lauter gerade Grade: der Eulerweg ist der Eulerkreis, mit dessen Schritten.
-    return Eulerkreis<Mit>(G, P);
+    return {};
   }
+  // Lauter gerade Grade: der Eulerweg ist der Eulerkreis, mit dessen Schritten.
+  if (L.Ungerade.empty()) return Eulerkreis<Mit>(G, P);
   const char u = L.Ungerade[0].Zeichen;
   const char v = L.Ungerade[1].Zeichen;
   TEulerbau<Mit> Bau(G, P);
@@ -345,23 +339,7 @@ TWeg Eulerweg(const TGraph& G, TProtokoll* P) {
 }  // namespace
 
 bool TGraph::ExistenzEulerkreis() const {
-  if (AnzKanten <= 0) return true;
-  std::array<int, AnzZeichen> Grad{};
-  TZusammenhang Teile;
-  for (int k = 1; k <= AnzKanten; ++k) {
-    // Eine Schlinge zählt zweimal: der Weg verlässt und betritt den Knoten.
-    ++Grad[static_cast<std::size_t>(Index(Kanten[k].Knoten1))];
-    ++Grad[static_cast<std::size_t>(Index(Kanten[k].Knoten2))];
-    Teile.Vereinige(Index(Kanten[k].Knoten1), Index(Kanten[k].Knoten2));
-  }
-  for (int g : Grad) {
-    if (g % 2 != 0) return false;
-  }
-  const int Wurzel = Teile.Wurzel(Index(Kanten[1].Knoten1));
-  for (int k = 2; k <= AnzKanten; ++k) {
-    if (Teile.Wurzel(Index(Kanten[k].Knoten1)) != Wurzel) return false;
-  }
-  return true;
+  return Eulerlage(*this).HatEulerkreis();
 }
 
 bool ExistenzEulerkreis(const TGraph& G, TProtokoll& P) {
@@ -421,22 +399,16 @@ bool ExistenzEulerkreis(const TGraph& G, TProtokoll& P) {
     MarkiereZeichen(G, Stand, Gr.Zeichen, Ungerade ? TKnotenart::Ungerade : TKnotenart::Normal);
     P.Neu(std::move(S));
   }
-  std::vector<std::vector<std::string>> Teile;
-  for (const auto& T : L.Teile) {
-    Teile.emplace_back();
-    for (const char c : T)
-      Teile.back().push_back(Zeichenname(c));
-  }
+  const std::string Teile = Zeichenmengen(L.Teile);
   TSchritt S;
   S.Art = TSchrittart::Zusammenhang;
-  S.Text =
-      L.Zusammenhaengend()
-          ? TMeldung{KERN_TEXT("Schritte", "Alle Kanten hängen zusammen: %1."), {Mengen(Teile)}}
-          : TMeldung{KERN_TEXT("Schritte", "Die Kanten zerfallen in %1 getrennte Teile: %2."),
-                     {std::to_string(Teile.size()), Mengen(Teile)}};
+  S.Text = L.Zusammenhaengend()
+               ? TMeldung{KERN_TEXT("Schritte", "Alle Kanten hängen zusammen: %1."), {Teile}}
+               : TMeldung{KERN_TEXT("Schritte", "Die Kanten zerfallen in %1 getrennte Teile: %2."),
+                          {std::to_string(L.Teile.size()), Teile}};
   S.Bild = Stand;
   S.Bild.Daten = {{KERN_TEXT("Schritte", "Grade: %1"), {Aufzaehlung(Tafel)}},
-                  {KERN_TEXT("Schritte", "Teile: %1"), {Mengen(Teile)}}};
+                  {KERN_TEXT("Schritte", "Teile: %1"), {Teile}}};
   P.Neu(std::move(S));
   return L.HatEulerkreis();
 }

@@ -314,21 +314,7 @@ std::vector<std::size_t> TGeometrie::LinienDerKante(int Kante) const {
 }
 
 std::string Bildzeichen(char Zeichen) {
-  const auto c = static_cast<unsigned char>(Zeichen);
-  // Sonst unsichtbar: das Leerzeichen als ␣, geschützte Leerzeichen und weiche Trennung benannt.
-  if (c == ' ') return "\u2423";
-  if (c == 0xA0) return "NBSP";
-  if (c == 0xAD) return "SHY";
-  return Anzeigezeichen(Zeichen);
-}
-
-std::array<int, 256> Grade(const TGraph& G) {
-  std::array<int, 256> Grad{};
-  for (int k = 1; k <= G.AnzKanten; ++k) {
-    ++Grad[static_cast<std::size_t>(Index(G.Kanten[k].Knoten1))];
-    ++Grad[static_cast<std::size_t>(Index(G.Kanten[k].Knoten2))];
-  }
-  return Grad;
+  return Namenszeichen(Zeichen);
 }
 
 double Knotenradius(const TRechteck& Flaeche) {

@@ -112,12 +112,11 @@ struct TGeometrie {
   [[nodiscard]] TPunkt InDerFlaeche(TPunkt Mitte) const;
 };
 
-// Die Beschriftung eines Knotens oder losen Endes (UTF-8): wie Anzeigezeichen, Steuerzeichen
-// also als ihr Sinnbild ("␉"); dazu das Leerzeichen als ␣, geschütztes Leerzeichen und weiches
-// Trennzeichen als NBSP und SHY, damit auch sie nie unsichtbar sind.
+// Die Beschriftung eines Knotens oder losen Endes (UTF-8): sein Namenszeichen.
 std::string Bildzeichen(char Zeichen);
 
-// Grad je Zeichen, wie der Eulerkreis zählt: jedes Kantenende zählt, eine Schlinge zweimal.
+// Grad je Zeichen, aus Ergebnis.cpp. Nur hier noch einmal deklariert statt Ergebnis.h
+// einzubinden: neben dem eigenen IstKnoten in Bildmaler.cpp wäre dessen IstKnoten mehrdeutig.
 std::array<int, 256> Grade(const TGraph& G);
 
 // Knotenradius, der zu einer Fläche in Bildpunkten passt.

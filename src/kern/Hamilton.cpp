@@ -124,7 +124,7 @@ class TVollstaendigeSuche {
   }
 
   // Was nach der Grenze der Aufzeichnung noch geschah, und das Ende der Suche.
-  void Abschluss(const TWeg& Ergebnis) {
+  void Abschluss() {
     // Die Suche ist vorbei; der Pfad zeigt ab jetzt den zuletzt gefundenen Kreis.
     const bool Gefunden = Zaehlung.Kreise > 0;
     if (Gefunden) Pfad = Kreis;
@@ -149,15 +149,12 @@ class TVollstaendigeSuche {
                           "Die Suche ist fertig: %1 Wege ab %2 geprüft, kein Kreis gefunden."),
                 {Zahltext(Zaehlung.Wege), Namen[1]}};
     } else {
-      std::string Folge;
-      for (int j = 1; j <= Ergebnis.Liste.Anzahl; ++j)
-        Folge += Namen[Ergebnis.Kennung[j].Von] + " \u2192 ";
-      Folge += Namen[1];
-      S.Text = {KERN_TEXT("Schritte",
-                          "Die Suche ist fertig: %1 Wege ab %2 geprüft, %3 Kreise gefunden. "
-                          "Gezeigt wird der zuletzt gefundene, %4, denn jeder neue Kreis hat den "
-                          "vorigen ersetzt."),
-                {Zahltext(Zaehlung.Wege), Namen[1], Zahltext(Zaehlung.Kreise), Folge}};
+      S.Text = {
+          KERN_TEXT("Schritte",
+                    "Die Suche ist fertig: %1 Wege ab %2 geprüft, %3 Kreise gefunden. "
+                    "Gezeigt wird der zuletzt gefundene, %4, denn jeder neue Kreis hat den "
+                    "vorigen ersetzt."),
+          {Zahltext(Zaehlung.Wege), Namen[1], Zahltext(Zaehlung.Kreise), Kreisfolge(G, Kreis)}};
     }
     S.Bild = Bild(Tiefe, 0, Tiefe);
     P->Schluss(std::move(S));
@@ -210,10 +207,7 @@ class TVollstaendigeSuche {
   void SchreibeKreis(int Tiefe) {
     const int v = Pfad[Tiefe];
     const int Kante = Zeile[v][1];
-    std::string Folge;
-    for (int k = 1; k <= Tiefe; ++k)
-      Folge += Namen[Pfad[k]] + " \u2192 ";
-    Folge += Namen[1];
+    const std::string Folge = Kreisfolge(G, Pfad);
     TSchritt S;
     S.Art = TSchrittart::Kreis;
     S.Kante = Kante;
@@ -264,22 +258,17 @@ class TVollstaendigeSuche {
     }
     if (Kante >= 1) B.Kanten[static_cast<std::size_t>(Kante - 1)] = TKantenart::Aktuell;
     if (Tiefe >= 1) B.Knoten[static_cast<std::size_t>(Pfad[Tiefe] - 1)] = TKnotenart::Aktuell;
-    std::string Pfadtext;
-    for (const std::string& N : Weg)
-      Pfadtext += (Pfadtext.empty() ? "" : " \u2192 ") + N;
     // Der Text des zuletzt gefundenen Kreises entsteht nur, wenn ein neuer gefunden ist.
     if (Zaehlung.Kreise > 0 && KreistextZu != Zaehlung.Kreise) {
-      Kreistext.clear();
-      for (int k = 1; k <= G.AnzKnoten; ++k)
-        Kreistext += Namen[Kreis[k]] + " \u2192 ";
-      Kreistext += Namen[1];
+      Kreistext = Kreisfolge(G, Kreis);
       KreistextZu = Zaehlung.Kreise;
     }
-    B.Daten = {{KERN_TEXT("Schritte", "Weg: %1"), {Pfadtext.empty() ? "\u2013" : Pfadtext}},
-               {KERN_TEXT("Schritte", "Zuletzt gefundener Kreis: %1"),
-                {Kreistext.empty() ? "\u2013" : Kreistext}},
-               {KERN_TEXT("Schritte", "Geprüfte Wege: %1, gefundene Kreise: %2"),
-                {Zahltext(Zaehlung.Wege), Zahltext(Zaehlung.Kreise)}}};
+    B.Daten = {
+        {KERN_TEXT("Schritte", "Weg: %1"), {Weg.empty() ? "\u2013" : Verbunden(Weg, " \u2192 ")}},
+        {KERN_TEXT("Schritte", "Zuletzt gefundener Kreis: %1"),
+         {Kreistext.empty() ? "\u2013" : Kreistext}},
+        {KERN_TEXT("Schritte", "Geprüfte Wege: %1, gefundene Kreise: %2"),
+         {Zahltext(Zaehlung.Wege), Zahltext(Zaehlung.Kreise)}}};
     return B;
   }
 };
@@ -297,6 +286,12 @@ TWeg HamiltonWeg(const TGraph& G) {
 }
 
 TWeg HamiltonWeg(const TGraph& G, TProtokoll& P) {
+  THamiltonzaehlung Zaehlung;
+  return HamiltonWeg(G, P, Zaehlung);
+}
+
+TWeg HamiltonWeg(const TGraph& G, TProtokoll& P, THamiltonzaehlung& Zaehlung) {
+  Zaehlung = {};
   if (G.AnzKnoten <= 0) {
     TSchritt S;
     S.Art = TSchrittart::Ende;
@@ -319,9 +314,18 @@ TWeg HamiltonWeg(const TGraph& G, TProtokoll& P) {
   S.Bild.Knoten[0] = TKnotenart::Aktuell;
   P.Neu(std::move(S));
   Suche.Suche(1, 1);
+  Zaehlung = Suche.Zaehlung;
   const TWeg Ergebnis = Suche.Zaehlung.Kreise > 0 ? KreisAusPfad(G, Suche.Kreis) : TWeg{};
-  Suche.Abschluss(Ergebnis);
+  Suche.Abschluss();
   return Ergebnis;
+}
+
+std::string Kreisfolge(const TGraph& G, const TFeld<int, MaxKnoten>& Pfad) {
+  std::vector<std::string> Namen;
+  for (int k = 1; k <= G.AnzKnoten; ++k)
+    Namen.push_back(Platzname(G, Pfad[k]));
+  Namen.push_back(Platzname(G, Pfad[1]));
+  return Verbunden(Namen, " \u2192 ");
 }
 
 THamiltonzaehlung ZaehleHamiltonsuche(const TGraph& G) {

@@ -1,5 +1,7 @@
 #include "Listen.h"
 
+#include "Zeichen.h"
+
 TGraph GraphAusZeilen(const TEingabezeilen& KnotenZeilen, const TEingabezeilen& KantenZeilen) {
   return LiesEingabe(KnotenZeilen, KantenZeilen).Graph;
 }
@@ -29,20 +31,42 @@ TLatin1Text KantenlisteText(const TKantenliste& Liste, std::string_view Trenner)
   return Text;
 }
 
-TLatin1Text AdjazenzlisteText(const TGraph& Graph) {
+std::vector<TLatin1Text> AdjazenzlisteZeilen(const TGraph& Graph) {
   const TMatrix Matrix = Graph.Adjazenzmatrix();
-  TLatin1Text Text;
+  std::vector<TLatin1Text> Zeilen;
   for (int i = 1; i <= Graph.AnzKnoten; ++i) {
-    if (i > 1) Text += '\n';
-    Text += Graph.Knoten[i];
-    Text += ": ";
+    TLatin1Text Zeile(1, Graph.Knoten[i]);
+    Zeile += ": ";
     bool Erster = true;
     for (int j = 1; j <= Graph.AnzKnoten; ++j) {
       if (Matrix[i][j] == 0) continue;
-      if (!Erster) Text += ", ";
-      Text += Graph.Knoten[j];
+      if (!Erster) Zeile += ", ";
+      Zeile += Graph.Knoten[j];
       Erster = false;
     }
+    Zeilen.push_back(std::move(Zeile));
+  }
+  return Zeilen;
+}
+
+TLatin1Text AdjazenzlisteText(const TGraph& Graph) {
+  const std::vector<TLatin1Text> Zeilen = AdjazenzlisteZeilen(Graph);
+  TLatin1Text Text;
+  for (std::size_t i = 0; i < Zeilen.size(); ++i) {
+    if (i > 0) Text += '\n';
+    Text += Zeilen[i];
   }
   return Text;
+}
+
+std::vector<std::string> Matrixzeilen(const TGraph& Graph, const TMatrix& Matrix) {
+  std::vector<std::string> Zeilen;
+  // Zeile j des Gitters hat in Spalte i den Eintrag [i][j].
+  for (int j = 1; j <= Graph.AnzKnoten; ++j) {
+    std::string Zeile = Anzeigezeichen(Graph.Knoten[j]) + ":";
+    for (int i = 1; i <= Graph.AnzKnoten; ++i)
+      Zeile += " " + std::to_string(Matrix[i][j]);
+    Zeilen.push_back(std::move(Zeile));
+  }
+  return Zeilen;
 }

@@ -1,5 +1,6 @@
 #include "Protokoll.h"
 
+#include "Ergebnis.h"
 #include "Zeichen.h"
 
 void TProtokoll::Neu(TSchritt S) {
@@ -31,17 +32,13 @@ void TProtokoll::Schluss(TSchritt S) {
 }
 
 std::string Zeichenname(char Zeichen) {
-  if (Zeichen == ' ') return "\u2423";
-  return Anzeigezeichen(Zeichen);
+  return Namenszeichen(Zeichen);
 }
 
 std::string Platzname(const TGraph& G, int Platz) {
   const char Zeichen = G.Knoten[Platz];
-  bool Doppelt = false;
-  for (int i = 1; i <= G.AnzKnoten; ++i)
-    Doppelt = Doppelt || (i != Platz && G.Knoten[i] == Zeichen);
   std::string Name = Zeichenname(Zeichen);
-  if (!Doppelt) return Name;
+  if (EindeutigerPlatz(G, Zeichen) == Platz) return Name;
   // Tiefgestellte Ziffern U+2080 .. U+2089.
   for (const char Ziffer : std::to_string(Platz))
     Name += Utf8(0x2080 + static_cast<char32_t>(Ziffer - '0'));
@@ -52,14 +49,17 @@ std::string Kantenname(const TGraph& G, int k) {
   return Zeichenname(G.Kanten[k].Knoten1) + Zeichenname(G.Kanten[k].Knoten2);
 }
 
-std::string Aufzaehlung(const std::vector<std::string>& Teile) {
-  if (Teile.empty()) return "\u2013";
+std::string Verbunden(const std::vector<std::string>& Teile, std::string_view Trenner) {
   std::string Text;
-  for (const std::string& T : Teile) {
-    if (!Text.empty()) Text += ", ";
-    Text += T;
+  for (std::size_t i = 0; i < Teile.size(); ++i) {
+    if (i > 0) Text += Trenner;
+    Text += Teile[i];
   }
   return Text;
+}
+
+std::string Aufzaehlung(const std::vector<std::string>& Teile) {
+  return Teile.empty() ? "\u2013" : Verbunden(Teile, ", ");
 }
 
 std::string Zahltext(std::int64_t Zahl) {
@@ -72,12 +72,11 @@ std::string Zahltext(std::int64_t Zahl) {
 }
 
 std::string Mengen(const std::vector<std::vector<std::string>>& Teile) {
-  std::string Text;
-  for (const auto& T : Teile) {
-    if (!Text.empty()) Text += ", ";
-    Text += "{" + (T.empty() ? std::string() : Aufzaehlung(T)) + "}";
-  }
-  return Text;
+  std::vector<std::string> Klammern;
+  Klammern.reserve(Teile.size());
+  for (const auto& T : Teile)
+    Klammern.push_back("{" + Verbunden(T, ", ") + "}");
+  return Verbunden(Klammern, ", ");
 }
 
 TBildzustand Grundbild(const TGraph& G) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Bildzustand.h"
@@ -72,13 +73,15 @@ class TProtokoll {
   std::vector<TSchritt> Liste;
 };
 
-// Wie Schritte und Begründungen ein Knotenzeichen nennen: wie Anzeigezeichen, das Leerzeichen
-// aber als ␣, damit ein Satz über einen Leerzeichen-Knoten nicht leer aussieht.
+// Wie Schritte und Begründungen ein Knotenzeichen nennen: sein Namenszeichen wie im Bild, damit
+// ein Satz über einen Leerzeichen- oder NBSP-Knoten nicht leer aussieht.
 std::string Zeichenname(char Zeichen);
 // Ein Platz beim Namen; tragen mehrere Plätze dasselbe Zeichen, mit tiefgestellter Nummer (A₃).
 std::string Platzname(const TGraph& G, int Platz);
 // Die Kantenzeile k, wie sie in der Liste steht: "AB".
 std::string Kantenname(const TGraph& G, int k);
+// Die Teile mit dem Trenner dazwischen; leer: "".
+std::string Verbunden(const std::vector<std::string>& Teile, std::string_view Trenner);
 // "A, B, C"; leer: "–".
 std::string Aufzaehlung(const std::vector<std::string>& Teile);
 // Eine Anzahl mit Punkten zwischen den Tausendern ab 10.000: "986.410".

@@ -148,8 +148,8 @@ struct TTraversierung {
                  ? TMeldung{KERN_TEXT("Schritte", "Der Graph hat keine Knoten: nichts zu tun."), {}}
                  : TMeldung{KERN_TEXT("Schritte",
                                       "Alle Knoten sind besucht. Baumkanten in ihrer Folge: %1."),
-                            {Ergebnis.Liste.Anzahl == 0 ? "\u2013" : Baumkantentext()}};
-    S.Bild = Bild(0, 0, TSchrittart::Ende);
+                            {Baumkantentext()}};
+    // Ohne Bild: als letzter Schritt zeigt er das Bild des Ergebnisses (AnalysiereSchrittweise).
     P->Schluss(std::move(S));
   }
 
@@ -175,21 +175,20 @@ struct TTraversierung {
     S.Text = std::move(Text);
     // Nach einer Baumkante steht die Tiefensuche schon im erreichten Knoten.
     const bool Weiter = Tief && Art == TSchrittart::Schritt;
-    S.Bild = Bild(Weiter ? Nach : Von, S.Kante, Art);
+    S.Bild = Bild(Weiter ? Nach : Von, S.Kante);
     P->Neu(std::move(S));
   }
 
   // Baumkanten nummeriert, besuchte Knoten, der aktuelle, und die Tafel mit Stapel oder
   // Schlange und der Menge der besuchten Knoten.
-  TBildzustand Bild(int Aktuell, int Kante, TSchrittart Art) const {
+  TBildzustand Bild(int Aktuell, int Kante) const {
     TBildzustand B = Grundbild(Graph);
     B.Ergebnisname = {KERN_TEXT("Schritte", "Baumkante"), {}};
     for (int j = 1; j <= Ergebnis.Liste.Anzahl; ++j) {
-      const TSchrittkennung& K = Ergebnis.Kennung[j];
-      const TKante& S = Ergebnis.Liste.Kanten[j];
-      if (K.Kante >= 1) B.Kanten[static_cast<std::size_t>(K.Kante - 1)] = TKantenart::Betont;
-      B.Pfeile.push_back({K.Kante, S.Knoten1, S.Knoten2, K.Von, K.Nach, j});
+      const int k = Ergebnis.Kennung[j].Kante;
+      if (k >= 1) B.Kanten[static_cast<std::size_t>(k - 1)] = TKantenart::Betont;
     }
+    B.Pfeile = Pfeile(Ergebnis);
     if (Kante >= 1) B.Kanten[static_cast<std::size_t>(Kante - 1)] = TKantenart::Aktuell;
     std::vector<std::string> Besuchte;
     for (int i = 1; i <= Graph.AnzKnoten; ++i) {
@@ -201,7 +200,6 @@ struct TTraversierung {
     std::vector<std::string> Vorn;
     for (int j = VorratAnfang; j <= VorratEnde; ++j)
       Vorn.push_back(Platzname(Graph, Vorrat[j]));
-    if (Art == TSchrittart::Ende) Vorn.clear();
     B.Daten = {
         Tief ? TMeldung{KERN_TEXT("Schritte", "Stapel (unten … oben): %1"), {Aufzaehlung(Vorn)}}
              : TMeldung{KERN_TEXT("Schritte", "Schlange (vorn … hinten): %1"), {Aufzaehlung(Vorn)}},

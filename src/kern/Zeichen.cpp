@@ -42,6 +42,14 @@ std::string Anzeigezeichen(char Zeichen) {
   return Sinnbild(static_cast<unsigned char>(Zeichen));
 }
 
+std::string Namenszeichen(char Zeichen) {
+  const auto c = static_cast<unsigned char>(Zeichen);
+  if (c == ' ') return "\u2423";
+  if (c == 0xA0) return "NBSP";
+  if (c == 0xAD) return "SHY";
+  return Anzeigezeichen(Zeichen);
+}
+
 std::string Anzeigetext(std::string_view Latin1) {
   std::string Text;
   for (char c : Latin1)

@@ -10,6 +10,9 @@ std::string Utf8(char32_t Zeichen);
 // Unicode-Sinnbild (U+2400 + Code, "␉" für den Tabulator, "␀" für 0, "␡" für 127), damit sie
 // nie unsichtbar sind; C1-Steuerzeichen (0x80 .. 0x9F) haben keines und erscheinen als ‹85›.
 std::string Anzeigezeichen(char Zeichen);
+// Ein Knotenzeichen als Name in Bild und Sätzen: wie Anzeigezeichen, dazu das Leerzeichen als ␣,
+// geschütztes Leerzeichen und weiches Trennzeichen als NBSP und SHY, die sonst unsichtbar wären.
+std::string Namenszeichen(char Zeichen);
 // Ein Text aus Knotenzeichen, Zeichen für Zeichen wie Anzeigezeichen.
 std::string Anzeigetext(std::string_view Latin1);
 // Ein getippter Text (Unicode) zum Zitieren in Meldungen: Steuerzeichen als Sinnbild,

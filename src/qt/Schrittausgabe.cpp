@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "Fehler.h"
-#include "Zeichen.h"
+#include "Listen.h"
 #include "qt/Anzeige.h"
 #include "qt/Meldungstext.h"
 #include "qt/Text.h"
@@ -41,13 +41,8 @@ QString Schritttext(const TGraph& G, TAnalyseart Art) {
   Text += QCoreApplication::translate("Schrittausgabe", "Ergebnis:") +
           (Ergebnis.isEmpty() ? QString() : QLatin1Char(' ') + Ergebnis) + QLatin1Char('\n');
   if (Art == TAnalyseart::Adjazenzmatrix) {
-    // Wie die Zeilen des Gitters: Kopf, dann die Einträge der Spalten 1 .. AnzKnoten.
-    for (int j = 1; j <= G.AnzKnoten; ++j) {
-      QString Zeile = AusUtf8(Anzeigezeichen(G.Knoten[j])) + QLatin1Char(':');
-      for (int i = 1; i <= G.AnzKnoten; ++i)
-        Zeile += QLatin1Char(' ') + QString::number(E.Matrix[i][j]);
-      Text += Zeile + QLatin1Char('\n');
-    }
+    for (const std::string& Zeile : Matrixzeilen(G, E.Matrix))
+      Text += AusUtf8(Zeile) + QLatin1Char('\n');
   }
   if (!E.Begruendung.Leer()) {
     Text += QCoreApplication::translate("Schrittausgabe", "Begründung: ") +

@@ -90,7 +90,7 @@ QIcon Sinnbild(TSinnbild Art, const QPalette& Farben, qreal Dichte) {
 TSchrittleiste::TSchrittleiste(QWidget* Eltern) : QWidget(Eltern) {
   setObjectName(QStringLiteral("Schrittleiste"));
   setAccessibleName(tr("Schritte der Analyse"));
-  // Die Knöpfe nehmen keinen Fokus: so heißt die Leertaste immer Abspielen/Anhalten.
+  // Die Leiste selbst nimmt den Fokus, damit Tab sie erreicht und ihre Tasten ankommen.
   setFocusPolicy(Qt::StrongFocus);
 
   SB_Anfang = Knopf("SB_Anfang", tr("Zum ersten Schritt"), tr("Pos1"));
@@ -167,6 +167,7 @@ TSchrittleiste::TSchrittleiste(QWidget* Eltern) : QWidget(Eltern) {
   connect(&Uhr, &QTimer::timeout, this, &TSchrittleiste::Weiter);
   SL_Tempo->setValue(StandardTempo);
   SetzeTempo(StandardTempo);
+  Sinnbilder();
   Leeren();
 }
 
@@ -179,6 +180,7 @@ QToolButton* TSchrittleiste::Knopf(const char* Name, const QString& Titel, const
   K->setToolButtonStyle(Qt::ToolButtonIconOnly);
   K->setIconSize(QSize(Sinnbildgroesse, Sinnbildgroesse));
   K->setAutoRaise(true);
+  // Die Knöpfe nehmen keinen Fokus: so heißt die Leertaste immer Abspielen/Anhalten.
   K->setFocusPolicy(Qt::NoFocus);
   return K;
 }
@@ -207,6 +209,7 @@ void TSchrittleiste::Setze(const QStringList& Neu) {
   Uhr.stop();
   Texte = Neu;
   Index = static_cast<int>(Texte.size()) - 1;
+  Spielknopf();
   Auffrischen();
 }
 
@@ -251,12 +254,12 @@ void TSchrittleiste::Abspielen() {
   if (Texte.isEmpty()) return;
   if (Index >= Anzahl() - 1) Waehle(0);
   Uhr.start();
-  Auffrischen();
+  Spielknopf();
 }
 
 void TSchrittleiste::Anhalten() {
   Uhr.stop();
-  Auffrischen();
+  Spielknopf();
 }
 
 void TSchrittleiste::UmschaltenAbspielen() {
@@ -326,29 +329,41 @@ bool TSchrittleiste::eventFilter(QObject* Objekt, QEvent* Ereignis) {
 }
 
 void TSchrittleiste::changeEvent(QEvent* Ereignis) {
-  // Andere Oberfläche (hell, dunkel): die Sinnbilder der Knöpfe neu holen.
+  // Andere Oberfläche (hell, dunkel): die Sinnbilder der Knöpfe neu zeichnen.
   if (Ereignis->type() == QEvent::StyleChange || Ereignis->type() == QEvent::PaletteChange)
-    Auffrischen();
+    Sinnbilder();
   QWidget::changeEvent(Ereignis);
 }
 
-void TSchrittleiste::Auffrischen() {
-  const bool Da = !Texte.isEmpty();
-  const bool Spielend = Spielt();
+// Alle Sinnbilder in der Textfarbe und Dichte, die jetzt gelten; beim Schritt bleiben sie.
+void TSchrittleiste::Sinnbilder() {
   const QPalette& Farbe = palette();
-  const qreal Dichte = devicePixelRatioF();
-  SB_Anfang->setIcon(Sinnbild(TSinnbild::Anfang, Farbe, Dichte));
-  SB_Zurueck->setIcon(Sinnbild(TSinnbild::Zurueck, Farbe, Dichte));
-  SB_Vor->setIcon(Sinnbild(TSinnbild::Vor, Farbe, Dichte));
-  SB_Ende->setIcon(Sinnbild(TSinnbild::Ende, Farbe, Dichte));
-  SB_Abspielen->setIcon(
-      Sinnbild(Spielend ? TSinnbild::Anhalten : TSinnbild::Abspielen, Farbe, Dichte));
+  Sinnbilddichte = devicePixelRatioF();
+  SB_Anfang->setIcon(Sinnbild(TSinnbild::Anfang, Farbe, Sinnbilddichte));
+  SB_Zurueck->setIcon(Sinnbild(TSinnbild::Zurueck, Farbe, Sinnbilddichte));
+  SB_Vor->setIcon(Sinnbild(TSinnbild::Vor, Farbe, Sinnbilddichte));
+  SB_Ende->setIcon(Sinnbild(TSinnbild::Ende, Farbe, Sinnbilddichte));
+  Spielsinnbild = Sinnbild(TSinnbild::Abspielen, Farbe, Sinnbilddichte);
+  Haltsinnbild = Sinnbild(TSinnbild::Anhalten, Farbe, Sinnbilddichte);
+  Spielknopf();
+}
+
+// Der Knopf Abspielen zeigt, was er als Nächstes tut.
+void TSchrittleiste::Spielknopf() {
+  const bool Spielend = Spielt();
+  SB_Abspielen->setIcon(Spielend ? Haltsinnbild : Spielsinnbild);
   const QString Spieltitel = Spielend ? tr("Anhalten") : tr("Abspielen");
   SB_Abspielen->setText(Spieltitel);
   SB_Abspielen->setAccessibleName(Spieltitel);
   SB_Abspielen->setToolTip(tr("%1 (%2)").arg(Spieltitel, tr("Leertaste")));
   SB_Abspielen->setChecked(Spielend);
+}
 
+void TSchrittleiste::Auffrischen() {
+  // Qt 6.4 meldet einem Widget keine neue Dichte (anderer Bildschirm); der nächste Schritt
+  // bemerkt sie und zeichnet die Sinnbilder dann neu.
+  if (devicePixelRatioF() != Sinnbilddichte) Sinnbilder();
+  const bool Da = !Texte.isEmpty();
   SB_Anfang->setEnabled(Da && Index > 0);
   SB_Zurueck->setEnabled(Da && Index > 0);
   SB_Vor->setEnabled(Da && Index < Anzahl() - 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSlider>
@@ -78,6 +79,8 @@ class TSchrittleiste : public QWidget {
   QToolButton* Knopf(const char* Name, const QString& Titel, const QString& Hilfe);
   [[nodiscard]] bool Gehoert(const QKeyEvent* Ereignis) const;
   void Auffrischen();
+  void Sinnbilder();
+  void Spielknopf();
   void Weiter();
 
   QStringList Texte;
@@ -93,4 +96,7 @@ class TSchrittleiste : public QWidget {
   QLabel* LB_Tempo;
   QSlider* SL_Tempo;
   QLabel* LB_Schritttext;
+  QIcon Spielsinnbild;
+  QIcon Haltsinnbild;
+  qreal Sinnbilddichte = 0;  // für diese Dichte sind die Sinnbilder gezeichnet
 };

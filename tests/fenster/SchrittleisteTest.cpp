@@ -147,6 +147,39 @@ class SchrittleisteTest : public QObject {
     QCOMPARE(Leiste->Aktuell(), 1);
   }
 
+  // Die Sinnbilder folgen den Farben (etwa einem dunklen Schema), werden aber nicht bei jedem
+  // Schritt neu gezeichnet; Abspielen und Anhalten tauschen nur das eine Sinnbild.
+  void sinnbilder() {
+    Leiste->Setze(FuenfTexte);
+    auto* Vor = Teil<QToolButton>("SB_Vor");
+    auto* Spiel = Teil<QToolButton>("SB_Abspielen");
+    const qint64 VorBild = Vor->icon().cacheKey();
+    const qint64 SpielBild = Spiel->icon().cacheKey();
+    Leiste->ZumAnfang();
+    Leiste->Vor();
+    QCOMPARE(Vor->icon().cacheKey(), VorBild);
+    Leiste->Abspielen();
+    QVERIFY(Spiel->icon().cacheKey() != SpielBild);
+    Leiste->Anhalten();
+    QCOMPARE(Spiel->icon().cacheKey(), SpielBild);
+
+    QPalette Farben = Leiste->palette();
+    Farben.setColor(QPalette::ButtonText, QColor(255, 255, 0));
+    Leiste->setPalette(Farben);
+    QVERIFY(Vor->icon().cacheKey() != VorBild);
+    // Die deckendsten Punkte des Sinnbilds tragen die neue Textfarbe.
+    const QImage Bild = Vor->icon().pixmap(QSize(24, 24)).toImage();
+    QColor Deckend(Qt::transparent);
+    for (int y = 0; y < Bild.height(); ++y) {
+      for (int x = 0; x < Bild.width(); ++x) {
+        const QColor P = Bild.pixelColor(x, y);
+        if (P.alpha() > Deckend.alpha()) Deckend = P;
+      }
+    }
+    QCOMPARE(Deckend.alpha(), 255);
+    QCOMPARE(Deckend.rgb(), QColor(255, 255, 0).rgb());
+  }
+
   void tempo() {
     auto* Regler = Teil<QSlider>("SL_Tempo");
     QCOMPARE(Regler->maximum(), TSchrittleiste::Tempostufen() - 1);

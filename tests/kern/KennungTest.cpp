@@ -136,6 +136,36 @@ TEST(Analyse, TiefensucheBetontBaumkantenUndBlasstDenRest) {
       "Breitensuche ab A, C");
 }
 
+// Die Unterschrift nennt die Wurzeln wie die Schritte: das Leerzeichen als ␣, doppelte Namen mit
+// der Nummer ihres Platzes.
+struct TWurzelfall {
+  const char* Name;
+  std::string Knoten;
+  std::vector<std::string> Kanten;
+  std::string Unterschrift;
+};
+
+void PrintTo(const TWurzelfall& F, std::ostream* Aus) {
+  *Aus << F.Name;
+}
+
+class Wurzeln : public testing::TestWithParam<TWurzelfall> {};
+
+TEST_P(Wurzeln, HeissenWieInDenSchritten) {
+  const TWurzelfall& F = GetParam();
+  const TGraph G = Graph(F.Knoten, F.Kanten);
+  EXPECT_EQ(DeutscherText(Analysiere(G, TAnalyseart::Tiefensuche).Bild.Unterschrift),
+            F.Unterschrift);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Wurzeln,
+    testing::Values(TWurzelfall{"Leerzeichen", " B", {}, "Tiefensuche ab ␣, B"},
+                    TWurzelfall{"DoppelterName", "AA", {}, "Tiefensuche ab A₁, A₂"},
+                    TWurzelfall{"DoppelterNameErreicht", "ABA", {"AB"}, "Tiefensuche ab A₁"},
+                    TWurzelfall{"Steuerzeichen", "\tB", {}, "Tiefensuche ab ␉, B"}),
+    [](const testing::TestParamInfo<TWurzelfall>& I) { return std::string(I.param.Name); });
+
 TEST(Analyse, ExistenzMarkiertUngeradeKnotenUndLoseEnden) {
   const TAnalyseergebnis Nein = Analysiere(Graph("ABC", {"AB", "BC", "CX"}), TAnalyseart::Existenz);
   EXPECT_EQ(DeutscherText(Nein.Text), "Nein, es gibt keinen Eulerkreis!");

@@ -138,4 +138,11 @@ TEST(Listen, KantenlisteTextSetztTrennerHinterJedenEintrag) {
   EXPECT_EQ(KantenlisteText(L, "-"), "CD-DE-");
 }
 
+// Die Zeilen des Gitters für --steps: Steuerzeichen als Sinnbild, Schlinge auf der Diagonale.
+TEST(Listen, MatrixzeilenWieDasGitter) {
+  const TGraph G = Graph("\tB", {"\tB", "BB"});
+  EXPECT_EQ(Matrixzeilen(G, G.Adjazenzmatrix()), (std::vector<std::string>{"␉: 0 1", "B: 1 1"}));
+  EXPECT_TRUE(Matrixzeilen(TGraph(), TGraph().Adjazenzmatrix()).empty());
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "Analyse.h"
 #include "Begruendung.h"
+#include "Geometrie.h"
 #include "Graphen.h"
 #include "Protokoll.h"
 #include "WildeGraphen.h"
@@ -228,6 +229,12 @@ TEST(Schritte, HamiltonSchritteSindDieVollstaendigeSuche) {
     const TMatrix M = G.Adjazenzmatrix();
     const TAnalyseergebnis E = AnalysiereSchrittweise(G, TAnalyseart::Hamilton);
     const THamiltonzaehlung Z = ZaehleHamiltonsuche(G);
+    // Die aufgezeichnete Suche zählt dasselbe, auch über die Grenze ihrer Aufzeichnung hinaus.
+    TProtokoll Knapp(10);
+    THamiltonzaehlung Gezaehlt;
+    HamiltonWeg(G, Knapp, Gezaehlt);
+    ASSERT_EQ(Gezaehlt.Wege, Z.Wege);
+    ASSERT_EQ(Gezaehlt.Kreise, Z.Kreise);
     std::vector<int> Pfad{1};
     std::int64_t Verlaengerungen = 0;
     std::int64_t Kreise = 0;
@@ -442,6 +449,80 @@ INSTANTIATE_TEST_SUITE_P(
                       ("Alle Kantenzeilen sind eingetragen; jeder andere Eintrag bleibt 0. Das "
                        "Gitter zeigt die Zeilen und Spalten der Knoten der Liste.")}}),
     [](const testing::TestParamInfo<TSchrittfall>& I) { return std::string(I.param.Name); });
+
+// Sätze und Bild nennen jeden Knoten gleich; auch NBSP und SHY bleiben im Satz sichtbar.
+TEST(Schritte, NennenKnotenWieDasBild) {
+  for (int c = 0; c < 256; ++c)
+    ASSERT_EQ(Zeichenname(static_cast<char>(c)), Bildzeichen(static_cast<char>(c))) << c;
+  const auto Schritte =
+      AnalysiereSchrittweise(Graph("\xa0\xad", {"\xa0\xad"}), TAnalyseart::Existenz).Schritte;
+  ASSERT_GE(Schritte.size(), 2u);
+  EXPECT_EQ(DeutscherText(Schritte[0].Text), "NBSP hat Grad 1: ungerade.");
+  EXPECT_EQ(DeutscherText(Schritte[1].Text), "SHY hat Grad 1: ungerade.");
+}
+
+// Der Satz zum Anfang des Eulerkreises nennt die Regel, nach der der Anfang gewählt ist.
+struct TStartfall {
+  const char* Name;
+  std::string Knoten;
+  std::vector<std::string> Kanten;
+  std::string Satz;  // ohne den gemeinsamen Schluss über die letzte freie Kante
+  std::string Weg;
+};
+
+void PrintTo(const TStartfall& F, std::ostream* Aus) {
+  *Aus << F.Name;
+}
+
+class Startsaetze : public testing::TestWithParam<TStartfall> {};
+
+TEST_P(Startsaetze, NennenDieGewaehlteRegel) {
+  const TStartfall& F = GetParam();
+  const TGraph G = Graph(F.Knoten, F.Kanten);
+  const TAnalyseergebnis E = AnalysiereSchrittweise(G, TAnalyseart::Eulerkreis);
+  const auto Start = std::ranges::find(E.Schritte, TSchrittart::Start, &TSchritt::Art);
+  ASSERT_NE(Start, E.Schritte.end());
+  EXPECT_EQ(
+      DeutscherText(Start->Text),
+      F.Satz + " Von den freien Kanten am aktuellen Knoten nimmt er jeweils die letzte der Liste.");
+  EXPECT_EQ(DeutscherText(E.Text), F.Weg);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Startsaetze,
+    testing::Values(
+        TStartfall{"ErsterKnoten",
+                   "ABC",
+                   {"AB", "BC", "CA"},
+                   "Der Weg beginnt beim ersten Knoten, A.",
+                   "AC-CB-BA-"},
+        TStartfall{"ErsterMitKante",
+                   "DABC",
+                   {"AB", "BC", "CA"},
+                   "Der erste Knoten hat keine Kante; der Weg beginnt bei A, dem ersten Knoten "
+                   "mit einer.",
+                   "AC-CB-BA-"},
+        // B steht auf zwei Plätzen und ist doch ein Knoten der Liste.
+        TStartfall{"ErsterMitKanteDoppelt",
+                   "ABB",
+                   {"BB"},
+                   "Der erste Knoten hat keine Kante; der Weg beginnt bei B, dem ersten Knoten "
+                   "mit einer.",
+                   "BB-"},
+        TStartfall{"ErstesEnde",
+                   "AB",
+                   {"XY", "YX"},
+                   "Kein Knoten der Liste hat eine Kante; der Weg beginnt am ersten Ende der "
+                   "ersten Kante, X.",
+                   "XY-YX-"},
+        // Ohne Knoten beginnt der Weg beim Leerzeichen des freien ersten Platzes, nicht bei X.
+        TStartfall{"FreierPlatz",
+                   "",
+                   {"X ", " X"},
+                   "Die Liste hat keine Knoten; der erste Platz ist frei, und sein Leerzeichen "
+                   "passt zu einer Kante. Der Weg beginnt dort, bei ␣.",
+                   " X-X -"}),
+    [](const testing::TestParamInfo<TStartfall>& I) { return std::string(I.param.Name); });
 
 // Die Tafel neben dem Bild hält, was der Algorithmus hält.
 TEST(Schritte, TafelZeigtStapelSchlangeUndTeilkreis) {

@@ -15,9 +15,7 @@ std::vector<int> KantenDesPlatzes(const TGraph& G, int Platz) {
 
 char FreiesZeichen(const TGraph& G) {
   const auto Benutzt = [&](char c, bool AuchKanten) {
-    for (int i = 1; i <= G.AnzKnoten; ++i) {
-      if (G.Knoten[i] == c) return true;
-    }
+    if (IstKnoten(G, c)) return true;
     for (int k = 1; AuchKanten && k <= G.AnzKanten; ++k) {
       if (G.Kanten[k].Knoten1 == c || G.Kanten[k].Knoten2 == c) return true;
     }

@@ -61,10 +61,6 @@ double Runde(double Wert, double Schritt) {
   return std::round(Wert / Schritt) * Schritt;
 }
 
-int Index(char c) {
-  return static_cast<unsigned char>(c);
-}
-
 struct TLuecke {
   double Mitte = 0;  // Winkel der Winkelhalbierenden
   double Weite = 360;
@@ -337,20 +333,19 @@ TGeometrie Lege(const TGraph& G, const std::vector<TPunkt>& Orte, const TRechtec
   double Kreis = Geo.Massstab;
   for (int i = 1; i <= n; ++i) {
     const TPunkt P = Geo.AlsBildpunkt(Orte[static_cast<std::size_t>(i - 1)]);
-    Geo.Knoten.push_back(
-        {i, G.Knoten[i], P, Grad[static_cast<std::size_t>(Index(G.Knoten[i]))], P});
+    Geo.Knoten.push_back({i, G.Knoten[i], P, Grad[Zeichenindex(G.Knoten[i])], P});
     Kreis = std::max(Kreis, Laenge(P - Geo.Mitte));
   }
 
   // Endpunkte je Zeichen: alle Plätze mit diesem Zeichen, sonst ein loses Ende.
   std::array<std::vector<TEndpunkt>, 256> Endpunkte;
   for (int i = 1; i <= n; ++i)
-    Endpunkte[static_cast<std::size_t>(Index(G.Knoten[i]))].push_back({i, 0});
+    Endpunkte[Zeichenindex(G.Knoten[i])].push_back({i, 0});
   for (int k = 1; k <= G.AnzKanten; ++k) {
     for (char c : {G.Kanten[k].Knoten1, G.Kanten[k].Knoten2}) {
-      auto& E = Endpunkte[static_cast<std::size_t>(Index(c))];
+      auto& E = Endpunkte[Zeichenindex(c)];
       if (!E.empty()) continue;
-      Geo.Enden.push_back({c, {}, Grad[static_cast<std::size_t>(Index(c))], {}});
+      Geo.Enden.push_back({c, {}, Grad[Zeichenindex(c)], {}});
       E.push_back({0, static_cast<int>(Geo.Enden.size())});
     }
   }
@@ -359,8 +354,8 @@ TGeometrie Lege(const TGraph& G, const std::vector<TPunkt>& Orte, const TRechtec
   for (int k = 1; k <= G.AnzKanten; ++k) {
     const char a = G.Kanten[k].Knoten1;
     const char b = G.Kanten[k].Knoten2;
-    const auto& A = Endpunkte[static_cast<std::size_t>(Index(a))];
-    const auto& B = Endpunkte[static_cast<std::size_t>(Index(b))];
+    const auto& A = Endpunkte[Zeichenindex(a)];
+    const auto& B = Endpunkte[Zeichenindex(b)];
     for (std::size_t i = 0; i < A.size(); ++i) {
       for (std::size_t j = a == b ? i : 0; j < B.size(); ++j) {
         TLinie L;

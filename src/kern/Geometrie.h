@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Bildzustand.h"
+#include "Ergebnis.h"
 #include "U_Graph.h"
 
 // Ein Punkt in Bildrichtung: x nach rechts, y nach unten (wie auf dem Bildschirm).
@@ -114,10 +115,6 @@ struct TGeometrie {
 
 // Die Beschriftung eines Knotens oder losen Endes (UTF-8): sein Namenszeichen.
 std::string Bildzeichen(char Zeichen);
-
-// Grad je Zeichen, aus Ergebnis.cpp. Nur hier noch einmal deklariert statt Ergebnis.h
-// einzubinden: neben dem eigenen IstKnoten in Bildmaler.cpp wäre dessen IstKnoten mehrdeutig.
-std::array<int, 256> Grade(const TGraph& G);
 
 // Knotenradius, der zu einer Fläche in Bildpunkten passt.
 double Knotenradius(const TRechteck& Flaeche);

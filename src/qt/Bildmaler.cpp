@@ -102,13 +102,6 @@ QPainterPath Pfad(const TLinie& L) {
   return Weg;
 }
 
-bool IstKnoten(const TGraph& G, char c) {
-  for (int i = 1; i <= G.AnzKnoten; ++i) {
-    if (G.Knoten[i] == c) return true;
-  }
-  return false;
-}
-
 // Die Legende nennt nur, was im Bild vorkommt.
 std::vector<TLegendeneintrag> Legendeneintraege(const TBildinhalt& I) {
   const TBildzustand& Z = I.Zustand;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Meldung.h"
@@ -8,9 +9,10 @@
 // Wie eine Kante im Bild erscheint.
 enum class TKantenart : std::uint8_t {
   Normal,
-  Betont,   // gehört zum Ergebnis (Baumkante, Kante des Kreises, alle Kanten bei "Ja")
-  Blass,    // gehört nicht zum Ergebnis
-  Aktuell,  // der Schritt, der gerade gezeigt wird
+  Betont,     // gehört zum Ergebnis (Baumkante, Kante des Kreises, alle Kanten bei "Ja")
+  Blass,      // gehört nicht zum Ergebnis
+  Aktuell,    // der Schritt, der gerade gezeigt wird
+  Abgelehnt,  // angesehen und verworfen (schlösse einen Kreis, ist schon benutzt, ...)
 };
 
 // Wie ein Knoten (Platz) oder ein loses Kantenende im Bild erscheint.
@@ -20,6 +22,8 @@ enum class TKnotenart : std::uint8_t {
   Besucht,   // schon erreicht
   Aktuell,   // hier steht der Algorithmus gerade
   Blass,
+  Vorlaeufig,  // erreicht, aber noch nicht fertig (Dijkstra: vorläufige Distanz)
+  Fertig,      // endgültig (Dijkstra: Distanz steht fest)
 };
 
 // Ein nummerierter Pfeil entlang einer Kantenzeile, in Schrittrichtung.
@@ -38,6 +42,17 @@ struct TEndeart {
   TKnotenart Art = TKnotenart::Normal;
 };
 
+// Die Tafel neben dem Bild als Tabelle, etwa Knoten | Distanz | Vorgänger | fertig; die Zeile
+// des aktuellen Schritts ist markiert.
+struct TTabelle {
+  std::vector<TMeldung> Kopf;                    // Spaltenüberschriften
+  std::vector<std::vector<std::string>> Zeilen;  // Zellen (UTF-8), so viele wie der Kopf
+  int Markiert = 0;                              // Zeile 1 .. Zeilen.size(); 0: keine
+
+  [[nodiscard]] bool Leer() const { return Kopf.empty() && Zeilen.empty(); }
+  bool operator==(const TTabelle&) const = default;
+};
+
 // Was das Bild über den Graphen hinaus zeigt: das Ergebnis eines Befehls oder den Stand eines
 // Schritts. Leer (Standard) heißt: nur der Graph.
 struct TBildzustand {
@@ -48,11 +63,20 @@ struct TBildzustand {
   std::vector<TKnotenart> Knoten;  // [i - 1] je Platz; leer: alle normal
   std::vector<TEndeart> Enden;     // lose Enden mit besonderer Art
   std::vector<TMeldung> Daten;     // Tafel neben dem Bild (Stapel, Schlange, ...); leer: keine
+  TTabelle Tabelle;                // darunter eine Tabelle; leer: keine
+  // [i - 1] je Platz eine Farbe 1, 2, ... (Färbung, Teile des Graphen); 0 oder leer: keine.
+  // Das Bild unterscheidet die Farben auch ohne Farbe (Nummer oder Muster im Knoten).
+  std::vector<int> Farben;
 
   // Die Art einer Kantenzeile (1 .. AnzKanten), eines Platzes, eines losen Endes; ohne Angabe
   // Normal.
   [[nodiscard]] TKantenart Kantenart(int Kante) const { return Art(Kanten, Kante); }
   [[nodiscard]] TKnotenart Knotenart(int Platz) const { return Art(Knoten, Platz); }
+  [[nodiscard]] int Farbe(int Platz) const {
+    return Platz >= 1 && Platz <= static_cast<int>(Farben.size())
+               ? Farben[static_cast<std::size_t>(Platz - 1)]
+               : 0;
+  }
   [[nodiscard]] TKnotenart Endeart(char Zeichen) const {
     for (const TEndeart& E : Enden) {
       if (E.Zeichen == Zeichen) return E.Art;
@@ -62,7 +86,7 @@ struct TBildzustand {
 
   [[nodiscard]] bool Leer() const {
     return Unterschrift.Leer() && Pfeile.empty() && Kanten.empty() && Knoten.empty() &&
-           Enden.empty() && Daten.empty();
+           Enden.empty() && Daten.empty() && Tabelle.Leer() && Farben.empty();
   }
 
  private:

@@ -27,6 +27,13 @@ enum class TSchrittart : std::uint8_t {
   Entnahme,       // Breitensuche: ein Knoten verlässt die Schlange
   KeinSchluss,    // Hamilton: alle Knoten besucht, aber keine Kante zurück zum Start
   Kreis,          // Hamilton: ein Kreis gefunden
+  Fertig,         // Dijkstra: ein Knoten ist fertig, seine Distanz steht fest
+  Verbesserung,   // Dijkstra: eine vorläufige Distanz wird kleiner
+  Aufgenommen,    // Spannbaum: eine Kante kommt in den Baum
+  Abgelehnt,      // eine Kante wird angesehen und verworfen (schlösse einen Kreis, ...)
+  Gefaerbt,       // Färbung: ein Knoten bekommt seine Farbe
+  Entdeckt,       // Zusammenhang: ein Knoten bekommt seine Entdeckungs- und Low-Nummer
+  Gefunden,       // Zusammenhang: eine Brücke, ein Schnittknoten, ein Teil ist gefunden
   Ausgelassen,    // die Aufzeichnung ist an ihrer Grenze: was danach noch geschah
   Ende,           // der Algorithmus ist fertig
   Begruendung,    // warum die Antwort so lautet; immer der letzte Schritt einer Ja/Nein-Frage

@@ -136,6 +136,7 @@ const char* Kantenstil(TKantenart Art) {
     case TKantenart::Betont:
       return "ergebnis";
     case TKantenart::Blass:
+    case TKantenart::Abgelehnt:
       return "blass";
     case TKantenart::Aktuell:
       return "aktuell";
@@ -150,6 +151,8 @@ const char* Knotenstil(TKnotenart Art) {
     case TKnotenart::Ungerade:
       return ",ungerade";
     case TKnotenart::Besucht:
+    case TKnotenart::Vorlaeufig:
+    case TKnotenart::Fertig:
       return ",besucht";
     case TKnotenart::Aktuell:
       return ",aktiv";

@@ -7,3 +7,10 @@ TGraph::TGraph() {
   for (int k = 1; k <= MaxKanten; ++k)
     Kanten[k] = TKante{' ', ' '};
 }
+
+bool TGraph::HatGewichte() const {
+  for (int k = 1; k <= AnzKanten; ++k) {
+    if (Gewichte[k].Angegeben) return true;
+  }
+  return false;
+}

@@ -24,14 +24,28 @@ struct TKantenliste {
 
 using TMatrix = TFeld<TFeld<int32_t, MaxKnoten>, MaxKnoten>;
 
+// Das Gewicht einer Kante, genau in Tausendsteln: "AB 2,5" trägt 2500. Eine Zeile ohne Zahl
+// wiegt 1 und wird ohne Zahl geschrieben, damit ein Graph ohne Gewichte Byte für Byte bleibt.
+// Negative Gewichte stehen hier, wie sie getippt sind; Analysen mit Gewichten lehnen sie ab.
+struct TGewicht {
+  std::int64_t Tausendstel = 1000;
+  bool Angegeben = false;
+
+  bool operator==(const TGewicht&) const = default;
+};
+
 class TGraph {
  public:
   int32_t AnzKnoten = 0;
   int32_t AnzKanten = 0;
   TFeld<char, MaxKnoten> Knoten;
   TFeld<TKante, MaxKanten> Kanten;
+  TFeld<TGewicht, MaxKanten> Gewichte;  // [k] gehört zu Kanten[k]
 
   TGraph();
+
+  // Ob eine Kante ein Gewicht nennt; dann zeigt das Bild die Gewichte aller Kanten.
+  [[nodiscard]] bool HatGewichte() const;
 
   // Gleiche Zähler und Plätze; freie Plätze sind in jedem Graphen des Programms leer.
   bool operator==(const TGraph&) const = default;

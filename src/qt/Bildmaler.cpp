@@ -60,6 +60,7 @@ QColor Linienfarbe(const TFarben& F, TKantenart A) {
     case TKantenart::Betont:
       return F.Betont;
     case TKantenart::Blass:
+    case TKantenart::Abgelehnt:
       return F.Blass;
     case TKantenart::Aktuell:
       return F.Aktuell;
@@ -77,6 +78,7 @@ QColor SchriftAuf(const TFarben& F, TKantenart A) {
       return F.AufAktuell;
     case TKantenart::Normal:
     case TKantenart::Blass:
+    case TKantenart::Abgelehnt:
       break;
   }
   return F.Hintergrund;
@@ -87,6 +89,7 @@ double Linienbreite(TKantenart A, double r) {
     case TKantenart::Betont:
       return std::max(2.5, 0.15 * r);
     case TKantenart::Blass:
+    case TKantenart::Abgelehnt:
       return std::max(1.0, 0.055 * r);
     case TKantenart::Aktuell:
       return std::max(3.0, 0.19 * r);
@@ -484,6 +487,8 @@ void ZeichneSzene(QPainter& P, const TSzene& S, const TBildinhalt& I, const TFar
     QColor Schriftfarbe = F.Text;
     switch (A) {
       case TKnotenart::Besucht:
+      case TKnotenart::Vorlaeufig:
+      case TKnotenart::Fertig:
         Flaeche = F.Besucht;
         Schriftfarbe = F.AufBesucht;
         break;

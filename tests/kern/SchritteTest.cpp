@@ -221,52 +221,59 @@ TEST(Schritte, TraversierungSchritteErgebenDenWald) {
   }
 }
 
-TEST(Schritte, HamiltonSchritteSindDieVollstaendigeSuche) {
+// Die Schritte spielen die eine Suche nach: jede Verlängerung am Weg, jeder Schnitt gezählt, der
+// Kreis am Ende ist das Ergebnis; die Zähler stimmen auch über die Grenze der Aufzeichnung hinaus.
+TEST(Schritte, HamiltonSchritteSindDieSuche) {
   std::mt19937 Zufall(8);
-  for (int Runde = 0; Runde < 200; ++Runde) {
+  for (int Runde = 0; Runde < 300; ++Runde) {
     SCOPED_TRACE(Runde);
-    const TGraph G = WilderGraph(Zufall, 1 + Runde % 7, Runde % 25);
+    const TGraph G = WilderGraph(Zufall, 1 + Runde % 10, Runde % 40);
     const TMatrix M = G.Adjazenzmatrix();
     const TAnalyseergebnis E = AnalysiereSchrittweise(G, TAnalyseart::Hamilton);
     const THamiltonzaehlung Z = ZaehleHamiltonsuche(G);
-    // Die aufgezeichnete Suche zählt dasselbe, auch über die Grenze ihrer Aufzeichnung hinaus.
     TProtokoll Knapp(10);
     THamiltonzaehlung Gezaehlt;
-    HamiltonWeg(G, Knapp, Gezaehlt);
+    const TWeg Knapper = HamiltonWeg(G, Knapp, Gezaehlt);
+    ASSERT_TRUE(GleicherWeg(Knapper, *E.Weg));
     ASSERT_EQ(Gezaehlt.Wege, Z.Wege);
-    ASSERT_EQ(Gezaehlt.Kreise, Z.Kreise);
+    ASSERT_EQ(Gezaehlt.Abgeschnitten, Z.Abgeschnitten);
     std::vector<int> Pfad{1};
     std::int64_t Verlaengerungen = 0;
-    std::int64_t Kreise = 0;
-    std::vector<int> LetzterKreis;
+    std::int64_t Schnitte = 0;
+    std::vector<int> Kreis;
     for (const TSchritt& S : E.Schritte) {
+      ASSERT_TRUE(Kreis.empty() || S.Art == TSchrittart::Ende || S.Art == TSchrittart::Begruendung);
       if (S.Art == TSchrittart::Schritt) {
         ++Verlaengerungen;
         const auto Ab = std::find(Pfad.begin(), Pfad.end(), S.Von);
-        ASSERT_NE(Ab, Pfad.end());  // verlängert wird am Pfad, nach dem Zurückgehen
+        ASSERT_NE(Ab, Pfad.end());  // verlängert wird am Weg, nach dem Zurückgehen
         Pfad.erase(Ab + 1, Pfad.end());
         ASSERT_EQ(std::count(Pfad.begin(), Pfad.end(), S.Nach), 0);
         ASSERT_GT(M[S.Von][S.Nach], 0);
+        ASSERT_EQ(S.Kante, ErsteKante(G, G.Knoten[S.Von], G.Knoten[S.Nach]));
         Pfad.push_back(S.Nach);
+      } else if (S.Art == TSchrittart::Abgeschnitten) {
+        ++Schnitte;
       } else if (S.Art == TSchrittart::Kreis) {
-        ++Kreise;
         ASSERT_EQ(Pfad.size(), std::size_t(G.AnzKnoten));
         ASSERT_GT(M[Pfad.back()][1], 0);
-        LetzterKreis = Pfad;
+        Kreis = Pfad;
       }
     }
-    if (G.AnzKnoten == 0) continue;
-    ASSERT_EQ(Verlaengerungen + 1, Z.Wege);
-    ASSERT_EQ(Kreise, Z.Kreise);
+    const bool Vorab = std::ranges::any_of(
+        E.Schritte, [](const TSchritt& S) { return S.Art == TSchrittart::Vorpruefung; });
+    ASSERT_EQ(Vorab, Z.Wege == 0);
+    ASSERT_EQ(Vorab ? 0 : Verlaengerungen + 1, Z.Wege);
+    ASSERT_EQ(Schnitte, Z.Abgeschnitten);
     std::vector<int> Ergebnis;
     for (int j = 1; j <= E.Weg->Liste.Anzahl; ++j)
       Ergebnis.push_back(E.Weg->Kennung[j].Von);
-    ASSERT_EQ(Ergebnis, LetzterKreis);  // gezeigt wird der zuletzt gefundene
+    ASSERT_EQ(Ergebnis, Kreis);  // gezeigt wird der Kreis, bei dem die Suche endet
   }
 }
 
-// Auf K10 sind es fast eine Million Wege: gespeichert werden höchstens Grenze Schritte, dann
-// eine Zusammenfassung mit den richtigen Zahlen; das Ergebnis bleibt dasselbe.
+// Über der Grenze zählt die Suche nur noch; eine Zusammenfassung nennt die richtigen Zahlen und
+// das Ergebnis bleibt dasselbe.
 TEST(Schritte, AufzeichnungBleibtBegrenzt) {
   const TGraph K10 = Graph("ABCDEFGHIJ", [] {
     std::vector<std::string> K;
@@ -275,25 +282,35 @@ TEST(Schritte, AufzeichnungBleibtBegrenzt) {
         K.push_back({a, b});
     return K;
   }());
-  const TAnalyseergebnis E = AnalysiereSchrittweise(K10, TAnalyseart::Hamilton);
-  EXPECT_EQ(Text(E.Weg->Liste, "-"), "AJ-JI-IH-HG-GF-FE-ED-DC-CB-BA-");
-  ASSERT_LE(E.Schritte.size(), TProtokoll::Standardgrenze + 3);
-  const auto Zusammenfassung =
-      std::ranges::find(E.Schritte, TSchrittart::Ausgelassen, &TSchritt::Art);
-  ASSERT_NE(Zusammenfassung, E.Schritte.end());
-  const std::string Text = DeutscherText(Zusammenfassung->Text);
-  EXPECT_NE(Text.find("insgesamt 986.410 Wege und 362.880 Kreise"), std::string::npos) << Text;
-  EXPECT_NE(DeutscherText(E.Schritte[E.Schritte.size() - 2].Text).find("986.410 Wege ab A"),
-            std::string::npos);
+  EXPECT_EQ(Text(AnalysiereSchrittweise(K10, TAnalyseart::Hamilton).Weg->Liste, "-"),
+            "AJ-JI-IH-HG-GF-FE-ED-DC-CB-BA-");
+  const TGraph Petersen = Graph("ABCDEFGHIJ", {"AB", "BC", "CD", "DE", "EA", "AF", "BG", "CH", "DI",
+                                               "EJ", "FH", "HJ", "JG", "GI", "IF"});
+  const THamiltonzaehlung Z = ZaehleHamiltonsuche(Petersen);
+  const TAnalyseergebnis Knapp = AnalysiereSchrittweise(Petersen, TAnalyseart::Hamilton, 20);
+  ASSERT_EQ(Knapp.Schritte.size(), 20u + 3u);  // Zusammenfassung, Ende, Begründung
+  ASSERT_EQ(Knapp.Schritte[20].Art, TSchrittart::Ausgelassen);
+  std::int64_t Wege = 1;
+  std::int64_t Schnitte = 0;
+  for (std::size_t i = 0; i < 20; ++i) {
+    Wege += Knapp.Schritte[i].Art == TSchrittart::Schritt ? 1 : 0;
+    Schnitte += Knapp.Schritte[i].Art == TSchrittart::Abgeschnitten ? 1 : 0;
+  }
+  EXPECT_EQ(DeutscherText(Knapp.Schritte[20].Text),
+            "Hier endet die Aufzeichnung der Einzelschritte. Danach prüfte die Suche noch " +
+                Zahltext(Z.Wege - Wege) + " weitere Wege und schnitt " +
+                Zahltext(Z.Abgeschnitten - Schnitte) + " weitere ab; insgesamt " +
+                Zahltext(Z.Wege) + " Wege, " + Zahltext(Z.Abgeschnitten) + " davon abgeschnitten.");
+  EXPECT_EQ(Knapp.Begruendung, Analysiere(Petersen, TAnalyseart::Hamilton).Begruendung);
 
   // Dieselbe Grenze gilt für jede Analyse; darüber steht ein allgemeiner Hinweis.
   std::mt19937 Zufall(3);
   const TGraph Gross = Eulerscher(Zufall, 10, MaxKanten, false);
   const TAnalyseergebnis Voll = AnalysiereSchrittweise(Gross, TAnalyseart::Eulerkreis);
-  const TAnalyseergebnis Knapp = AnalysiereSchrittweise(Gross, TAnalyseart::Eulerkreis, 20);
-  EXPECT_TRUE(GleicherWeg(*Knapp.Weg, *Voll.Weg));
-  EXPECT_EQ(Knapp.Schritte.size(), 20u + 3u);  // Hinweis, Ende, Begründung
-  EXPECT_EQ(Knapp.Schritte[20].Art, TSchrittart::Ausgelassen);
+  const TAnalyseergebnis KnappEuler = AnalysiereSchrittweise(Gross, TAnalyseart::Eulerkreis, 20);
+  EXPECT_TRUE(GleicherWeg(*KnappEuler.Weg, *Voll.Weg));
+  EXPECT_EQ(KnappEuler.Schritte.size(), 20u + 3u);  // Hinweis, Ende, Begründung
+  EXPECT_EQ(KnappEuler.Schritte[20].Art, TSchrittart::Ausgelassen);
 }
 
 struct TSchrittfall {
@@ -407,20 +424,30 @@ INSTANTIATE_TEST_SUITE_P(
                      TAnalyseart::Hamilton,
                      "ABC",
                      {"AB", "BC", "CA"},
-                     {("Die Suche beginnt bei A, dem ersten Knoten. Sie nimmt die Nachbarn in "
-                       "aufsteigender Folge und sucht nach jedem Kreis weiter; jeder neue Kreis "
-                       "ersetzt den vorigen."),
-                      "Von A über AB nach B.", "Von B über BC nach C.",
-                      "Kreis gefunden: A → B → C → A. Die Suche merkt ihn sich und geht weiter.",
-                      "Zurück bis A, dann über AC nach C.", "Von C über CB nach B.",
-                      ("Noch ein Kreis, der 2.: A → C → B → A. Er ersetzt den vorigen, die Suche "
-                       "geht weiter."),
-                      ("Die Suche ist fertig: 5 Wege ab A geprüft, 2 Kreise gefunden. Gezeigt wird "
-                       "der zuletzt gefundene, A → C → B → A, denn jeder neue Kreis hat den "
-                       "vorigen ersetzt."),
+                     {("Die Suche beginnt bei A, dem ersten Knoten. Sie nimmt die Nachbarn von "
+                       "der höchsten Stelle der Liste abwärts und hört beim ersten Kreis auf: Es "
+                       "ist der, den das Programm zeigt. Einen Weg, der zu keinem Kreis mehr "
+                       "führen kann, schneidet sie ab."),
+                      "Von A über AC nach C.", "Von C über CB nach B.",
+                      ("Kreis gefunden: A → C → B → A. Weil die Suche die Nachbarn von der "
+                       "höchsten Stelle abwärts nimmt, ist er der erste in dieser Folge; die "
+                       "Suche endet hier."),
+                      ("Die Suche ist fertig: 3 Wege ab A geprüft, 0 davon abgeschnitten. Gezeigt "
+                       "wird der Kreis, den sie zuerst gefunden hat: A → C → B → A."),
                       ("A → C → B → A besucht jeden Knoten genau einmal und kehrt über die Kante "
-                       "BA zu A zurück. Die Suche nimmt die Nachbarn in aufsteigender Folge; "
-                       "gezeigt wird der Kreis, den sie als letzten findet.")}},
+                       "BA zu A zurück. Die Suche nimmt die Nachbarn von der höchsten Stelle "
+                       "abwärts; gezeigt wird der erste Kreis, den sie so findet.")}},
+        // Ein einfacher Grund schließt den Kreis schon vor der Suche aus.
+        TSchrittfall{"HamiltonVorab",
+                     TAnalyseart::Hamilton,
+                     "ABC",
+                     {"AB", "BC", "CC"},
+                     {("Vor der Suche: A hat nur einen Nachbarn, B; ein Hamiltonkreis braucht an "
+                       "jedem Knoten zwei verschiedene."),
+                      "Damit steht ohne Suche fest: Es gibt keinen Hamiltonkreis.",
+                      ("A hat nur einen Nachbarn, B. Ein Hamiltonkreis erreicht jeden Knoten über "
+                       "eine Kante und verlässt ihn über eine andere zu einem anderen Nachbarn; "
+                       "Schlingen und Mehrfachkanten helfen dabei nicht.")}},
         // Schlinge, Mehrfachkante und loses Ende sagen je, was sie mit der Matrix tun.
         TSchrittfall{"MatrixSchlingeMehrfachLosesEnde",
                      TAnalyseart::Adjazenzmatrix,

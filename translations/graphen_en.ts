@@ -237,10 +237,6 @@
         <translation>With two nodes, the edge between %1 and %2, there and back, counts as a Hamiltonian circuit.</translation>
     </message>
     <message>
-        <source>%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 zurück. Die Suche nimmt die Nachbarn in aufsteigender Folge; gezeigt wird der Kreis, den sie als letzten findet.</source>
-        <translation>%1 visits every node exactly once and returns to %3 via the edge %2. The search takes the neighbours in ascending order; the circuit shown is the last one it finds.</translation>
-    </message>
-    <message>
         <source>Der Graph hat keine Knoten, also auch keinen Kreis durch alle Knoten.</source>
         <translation>The graph has no nodes, so there is no circuit through all nodes either.</translation>
     </message>
@@ -279,6 +275,30 @@
     <message>
         <source>Die vollständige Suche hat %1 Wege ab %2 geprüft; keiner schließt sich zum Kreis.</source>
         <translation>The complete search checked %1 paths from %2; none of them closes into a circuit.</translation>
+    </message>
+    <message>
+        <source>%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 zurück. Die Suche nimmt die Nachbarn von der höchsten Stelle abwärts; gezeigt wird der erste Kreis, den sie so findet.</source>
+        <translation>%1 visits every node exactly once and returns to %3 via the edge %2. The search takes the neighbours from the highest position downwards; shown is the first circuit it finds that way.</translation>
+    </message>
+    <message>
+        <source>Ohne %1 und %2 zerfällt der Graph in %3 Teile: %4. Nimmt man aus einem Hamiltonkreis zwei Knoten heraus, bleiben höchstens zwei Wege durch alle übrigen; mehr als zwei Teile kann es also nicht geben.</source>
+        <translation>Without %1 and %2, the graph falls into %3 parts: %4. Removing two nodes from a Hamiltonian circuit leaves at most two paths through all the others, so there cannot be more than two parts.</translation>
+    </message>
+    <message>
+        <source>Ohne %1 zerfällt der Graph in %2 Teile: %3. Nimmt man aus einem Hamiltonkreis %4 Knoten heraus, bleiben höchstens %4 Wege durch alle übrigen; mehr als %4 Teile kann es also nicht geben.</source>
+        <translation>Without %1, the graph falls into %2 parts: %3. Removing %4 nodes from a Hamiltonian circuit leaves at most %4 paths through all the others, so there cannot be more than %4 parts.</translation>
+    </message>
+    <message>
+        <source>%1 haben je nur zwei Nachbarn, darunter %2. Ein Hamiltonkreis erreicht und verlässt jeden Knoten über zwei Kanten und müsste darum alle ihre Kanten nehmen, also %3 Kanten an %2; an %2 liegen im Kreis aber nur zwei.</source>
+        <translation>%1 each have only two neighbours, one of them %2. A Hamiltonian circuit reaches and leaves every node via two edges and would therefore have to take all their edges, that is %3 edges at %2; but only two edges of the circuit meet at %2.</translation>
+    </message>
+    <message>
+        <source>%1 haben je nur zwei Nachbarn. Ein Hamiltonkreis erreicht und verlässt jeden Knoten über zwei Kanten, müsste also beide Kanten jedes von ihnen nehmen. Diese Kanten schließen aber schon den Kreis %2, der %3 auslässt.</source>
+        <translation>%1 each have only two neighbours. A Hamiltonian circuit reaches and leaves every node via two edges, so it would have to take both edges of each of them. But these edges already close the circuit %2, which leaves out %3.</translation>
+    </message>
+    <message>
+        <source>%1 sind untereinander nicht verbunden. In einem Hamiltonkreis hätte jeder von ihnen zwei Kanten zu Knoten außerhalb, zusammen %2; die müssten alle bei %3 enden. Dort ist aber nur Platz für %4: Jeder Knoten hat im Kreis zwei Kanten, und keiner mehr, als er Nachbarn unter %1 hat.</source>
+        <translation>%1 are not joined to each other. In a Hamiltonian circuit each of them would have two edges to nodes outside, %2 altogether; all of them would have to end at %3. But there is room for only %4 there: every node has two edges in the circuit, and none more than it has neighbours among %1.</translation>
     </message>
 </context>
 <context>
@@ -906,48 +926,16 @@
         <translation>Dead end at %1: no unvisited neighbour.</translation>
     </message>
     <message>
-        <source>Hier endet die Aufzeichnung der Einzelschritte. Danach prüfte die Suche noch %1 weitere Wege und fand %2 weitere Kreise; insgesamt %3 Wege und %4 Kreise.</source>
-        <translation>The record of the individual steps ends here. After that, the search checked %1 more paths and found %2 more circuits; in total %3 paths and %4 circuits.</translation>
-    </message>
-    <message>
-        <source>Die Suche ist fertig: %1 Wege ab %2 geprüft, kein Kreis gefunden.</source>
-        <translation>The search is finished: %1 paths from %2 checked, no circuit found.</translation>
-    </message>
-    <message>
-        <source>Die Suche ist fertig: %1 Wege ab %2 geprüft, %3 Kreise gefunden. Gezeigt wird der zuletzt gefundene, %4, denn jeder neue Kreis hat den vorigen ersetzt.</source>
-        <translation>The search is finished: %1 paths from %2 checked, %3 circuits found. The one shown is the last one found, %4, because each new circuit replaced the previous one.</translation>
-    </message>
-    <message>
         <source>Zurück bis %1, dann über %2 nach %3.</source>
         <translation>Back to %1, then via %2 to %3.</translation>
-    </message>
-    <message>
-        <source>Kreis gefunden: %1. Die Suche merkt ihn sich und geht weiter.</source>
-        <translation>Circuit found: %1. The search remembers it and carries on.</translation>
-    </message>
-    <message>
-        <source>Noch ein Kreis, der %2.: %1. Er ersetzt den vorigen, die Suche geht weiter.</source>
-        <translation>Another circuit, number %2: %1. It replaces the previous one; the search carries on.</translation>
     </message>
     <message>
         <source>Weg der Suche</source>
         <translation>Path of the search</translation>
     </message>
     <message>
-        <source>Zuletzt gefundener Kreis: %1</source>
-        <translation>Last circuit found: %1</translation>
-    </message>
-    <message>
-        <source>Geprüfte Wege: %1, gefundene Kreise: %2</source>
-        <translation>Paths checked: %1, circuits found: %2</translation>
-    </message>
-    <message>
         <source>Der Graph hat keine Knoten: Die Suche beginnt gar nicht.</source>
         <translation>The graph has no nodes: the search does not even begin.</translation>
-    </message>
-    <message>
-        <source>Die Suche beginnt bei %1, dem ersten Knoten. Sie nimmt die Nachbarn in aufsteigender Folge und sucht nach jedem Kreis weiter; jeder neue Kreis ersetzt den vorigen.</source>
-        <translation>The search begins at %1, the first node. It takes the neighbours in ascending order and keeps searching after each circuit; each new circuit replaces the previous one.</translation>
     </message>
     <message>
         <source>Hier endet die Aufzeichnung nach %1 Schritten; %2 weitere Schritte liefen wie beschrieben, ohne einzeln gezeigt zu werden.</source>
@@ -1020,6 +1008,114 @@
     <message>
         <source>Die Liste hat keine Knoten; der erste Platz ist frei, und sein Leerzeichen passt zu einer Kante. Der Weg beginnt dort, bei %1. Von den freien Kanten am aktuellen Knoten nimmt er jeweils die letzte der Liste.</source>
         <translation>The list has no nodes; the first slot is empty, and its space character matches an edge. The path begins there, at %1. Of the unused edges at the current node, it always takes the last one in the list.</translation>
+    </message>
+    <message>
+        <source>Die Suche beginnt bei %1, dem ersten Knoten. Sie nimmt die Nachbarn von der höchsten Stelle der Liste abwärts und hört beim ersten Kreis auf: Es ist der, den das Programm zeigt. Einen Weg, der zu keinem Kreis mehr führen kann, schneidet sie ab.</source>
+        <translation>The search begins at %1, the first node. It takes the neighbours from the highest position in the list downwards and stops at the first circuit: that is the one the program shows. It cuts off any path that can no longer lead to a circuit.</translation>
+    </message>
+    <message>
+        <source>Kreis gefunden: %1. Weil die Suche die Nachbarn von der höchsten Stelle abwärts nimmt, ist er der erste in dieser Folge; die Suche endet hier.</source>
+        <translation>Circuit found: %1. Since the search takes the neighbours from the highest position downwards, it is the first in this order; the search ends here.</translation>
+    </message>
+    <message>
+        <source>Abgeschnitten: Mit denselben besuchten Knoten (%1) stand die Suche schon einmal in %2, auf einem anderen Weg; von dort führte keiner zum Kreis, und der Rest ist derselbe.</source>
+        <translation>Cut off: with the same visited nodes (%1) the search has already been at %2 before, on another path; from there none led to a circuit, and what remains is the same.</translation>
+    </message>
+    <message>
+        <source>Abgeschnitten: Keiner der unbesuchten Knoten (%1) ist Nachbar von %2; der Weg käme nicht zum Start zurück.</source>
+        <translation>Cut off: none of the unvisited nodes (%1) is a neighbour of %2; the path could not return to the start.</translation>
+    </message>
+    <message>
+        <source>Abgeschnitten: %1 ist noch unbesucht, hat aber nur noch einen freien Nachbarn (unbesucht oder ein Ende des Wegs): %2. Ein Kreis braucht an %1 zwei.</source>
+        <translation>Cut off: %1 is still unvisited but has only one free neighbour left (unvisited or an end of the path): %2. A circuit needs two at %1.</translation>
+    </message>
+    <message>
+        <source>Abgeschnitten: %1 hat nur noch die beiden Enden des Wegs, %2 und %3, als freie Nachbarn. Der Kreis schlösse sich über %1, bevor er %4 erreicht.</source>
+        <translation>Cut off: %1 has only the two ends of the path, %2 and %3, as free neighbours left. The circuit would close through %1 before it reaches %4.</translation>
+    </message>
+    <message>
+        <source>Abgeschnitten: %1 haben je nur noch zwei freie Nachbarn, darunter %2, und müssten im Kreis alle an %2 hängen. %2 ist aber ein Ende des Wegs und hat nur noch eine Kante frei.</source>
+        <translation>Cut off: %1 each have only two free neighbours left, one of them %2, so in the circuit they would all have to be joined to %2. But %2 is an end of the path and has only one edge left free.</translation>
+    </message>
+    <message>
+        <source>Abgeschnitten: %1 haben je nur noch zwei freie Nachbarn, darunter %2, und müssten im Kreis alle an %2 hängen. Im Kreis hat %2 aber nur zwei Kanten.</source>
+        <translation>Cut off: %1 each have only two free neighbours left, one of them %2, so in the circuit they would all have to be joined to %2. But %2 has only two edges in the circuit.</translation>
+    </message>
+    <message>
+        <source>Abgeschnitten: %1 haben je nur noch zwei freie Nachbarn; der Kreis müsste beide Kanten jedes von ihnen nehmen. Mit dem Weg schließen diese Kanten aber schon einen Kreis durch %2, der %3 auslässt.</source>
+        <translation>Cut off: %1 each have only two free neighbours left; the circuit would have to take both edges of each of them. Together with the path, these edges already close a circuit through %2 that leaves out %3.</translation>
+    </message>
+    <message>
+        <source>Abgeschnitten: %1 sind untereinander nicht verbunden und brauchen im Kreis zusammen %2 Kanten zu ihren freien Nachbarn %3. Die tragen aber höchstens %4: ein unbesuchter Knoten zwei, ein Ende des Wegs eine.</source>
+        <translation>Cut off: %1 are not joined to each other and together need %2 edges in the circuit to their free neighbours %3. But these can carry at most %4: an unvisited node two, an end of the path one.</translation>
+    </message>
+    <message>
+        <source>Abgeschnitten: Die unbesuchten Knoten zerfallen in %1 getrennte Teile: %2. Der Rest des Kreises müsste sie in einem Zug durchlaufen.</source>
+        <translation>Cut off: the unvisited nodes fall into %1 separate parts: %2. The rest of the circuit would have to run through them in one go.</translation>
+    </message>
+    <message>
+        <source>Hier endet die Aufzeichnung der Einzelschritte. Danach prüfte die Suche noch %1 weitere Wege und schnitt %2 weitere ab; insgesamt %3 Wege, %4 davon abgeschnitten.</source>
+        <translation>The record of single steps ends here. After that, the search checked %1 more paths and cut off %2 more; %3 paths altogether, %4 of them cut off.</translation>
+    </message>
+    <message>
+        <source>Damit steht ohne Suche fest: Es gibt keinen Hamiltonkreis.</source>
+        <translation>So it is clear without a search: there is no Hamiltonian circuit.</translation>
+    </message>
+    <message>
+        <source>Die Suche ist fertig: %1 Wege ab %2 geprüft, %3 davon abgeschnitten. Gezeigt wird der Kreis, den sie zuerst gefunden hat: %4.</source>
+        <translation>The search is finished: %1 paths from %2 checked, %3 of them cut off. Shown is the circuit it found first: %4.</translation>
+    </message>
+    <message>
+        <source>Die Suche ist fertig: %1 Wege ab %2 geprüft, %3 davon abgeschnitten, kein Kreis gefunden.</source>
+        <translation>The search is finished: %1 paths from %2 checked, %3 of them cut off, no circuit found.</translation>
+    </message>
+    <message>
+        <source>Vor der Suche: %1 hat keinen Nachbarn; ein Hamiltonkreis braucht an jedem Knoten zwei verschiedene.</source>
+        <translation>Before the search: %1 has no neighbour; a Hamiltonian circuit needs two different ones at every node.</translation>
+    </message>
+    <message>
+        <source>Vor der Suche: %1 hat nur einen Nachbarn, %2; ein Hamiltonkreis braucht an jedem Knoten zwei verschiedene.</source>
+        <translation>Before the search: %1 has only one neighbour, %2; a Hamiltonian circuit needs two different ones at every node.</translation>
+    </message>
+    <message>
+        <source>Vor der Suche: Der Graph zerfällt in %1 getrennte Teile: %2; ein Hamiltonkreis müsste alle Knoten verbinden.</source>
+        <translation>Before the search: the graph falls into %1 separate parts: %2; a Hamiltonian circuit would have to connect all nodes.</translation>
+    </message>
+    <message>
+        <source>Vor der Suche: Ohne %1 zerfällt der Graph in %2 Teile: %3; ohne einen seiner Knoten bliebe von einem Hamiltonkreis ein Weg durch alle übrigen.</source>
+        <translation>Before the search: without %1, the graph falls into %2 parts: %3; without one of its nodes, a Hamiltonian circuit would leave a path through all the others.</translation>
+    </message>
+    <message>
+        <source>Vor der Suche: Ohne %1 und %2 zerfällt der Graph in %3 Teile: %4; von einem Hamiltonkreis blieben ohne die beiden höchstens zwei Wege.</source>
+        <translation>Before the search: without %1 and %2, the graph falls into %3 parts: %4; without these two, a Hamiltonian circuit would leave at most two paths.</translation>
+    </message>
+    <message>
+        <source>Vor der Suche: Ohne %1 zerfällt der Graph in %2 Teile: %3; von einem Hamiltonkreis blieben ohne diese %4 Knoten höchstens %4 Wege.</source>
+        <translation>Before the search: without %1, the graph falls into %2 parts: %3; without these %4 nodes, a Hamiltonian circuit would leave at most %4 paths.</translation>
+    </message>
+    <message>
+        <source>Vor der Suche: Jede Kante zwischen zwei verschiedenen Knoten verbindet die Seiten %1 und %2, und die sind ungleich groß (%3 und %4); ein Hamiltonkreis wechselt bei jedem Schritt die Seite.</source>
+        <translation>Before the search: every edge between two different nodes joins the sides %1 and %2, and they differ in size (%3 and %4); a Hamiltonian circuit changes side at every step.</translation>
+    </message>
+    <message>
+        <source>Vor der Suche: %1 haben je nur zwei Nachbarn, darunter %2; ein Hamiltonkreis müsste alle ihre Kanten nehmen, also %3 an %2. Im Kreis hat %2 aber nur zwei.</source>
+        <translation>Before the search: %1 each have only two neighbours, one of them %2; a Hamiltonian circuit would have to take all their edges, that is %3 at %2. But %2 has only two in the circuit.</translation>
+    </message>
+    <message>
+        <source>Vor der Suche: %1 haben je nur zwei Nachbarn; ein Hamiltonkreis müsste beide Kanten jedes von ihnen nehmen. Diese schließen aber schon den Kreis %2, der %3 auslässt.</source>
+        <translation>Before the search: %1 each have only two neighbours; a Hamiltonian circuit would have to take both edges of each of them. But these already close the circuit %2, which leaves out %3.</translation>
+    </message>
+    <message>
+        <source>Vor der Suche: %1 sind untereinander nicht verbunden und brauchen im Kreis zusammen %2 Kanten zu ihren Nachbarn %3. Die tragen aber höchstens %4, denn jeder Knoten hat im Kreis nur zwei Kanten.</source>
+        <translation>Before the search: %1 are not joined to each other and together need %2 edges in the circuit to their neighbours %3. But these can carry at most %4, since every node has only two edges in the circuit.</translation>
+    </message>
+    <message>
+        <source>Unbesucht: %1</source>
+        <translation>Unvisited: %1</translation>
+    </message>
+    <message>
+        <source>Geprüfte Wege: %1, abgeschnitten: %2</source>
+        <translation>Paths checked: %1, cut off: %2</translation>
     </message>
 </context>
 <context>

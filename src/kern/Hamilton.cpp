@@ -149,6 +149,14 @@ class THamiltonaufzeichnung {
     const int w = Schnitt.Platz;
     TMeldung Text;
     switch (Schnitt.Grund) {
+      case THamiltonschnitt::SchonGesehen:
+        Text = {
+            KERN_TEXT("Schritte",
+                      "Abgeschnitten: Mit denselben besuchten Knoten (%1) stand die Suche schon "
+                      "einmal in %2, auf einem anderen Weg; von dort führte keiner zum Kreis, "
+                      "und der Rest ist derselbe."),
+            {Namensliste(G, Suche.Besucht), Namen[u]}};
+        break;
       case THamiltonschnitt::Keiner:
       case THamiltonschnitt::KeinRueckweg:
         Text = {KERN_TEXT("Schritte",
@@ -208,18 +216,7 @@ class THamiltonaufzeichnung {
                 {Namensliste(G, Schnitt.Menge), std::to_string(2 * std::popcount(Schnitt.Menge)),
                  Namensliste(G, Schnitt.Nachbarn), std::to_string(Schnitt.Kanten)}};
         break;
-      case THamiltonschnitt::Zerlegt: {
-        TMaskenfeld T;
-        const int Anzahl = Teile(M, static_cast<TMaske>(Frei & ~Schnitt.Menge), &T);
-        Text = {KERN_TEXT("Schritte",
-                          "Abgeschnitten: Ohne %1 zerfallen die unbesuchten Knoten samt den Enden "
-                          "des Wegs in %2 Teile: %3. Der Rest des Kreises, von %4 zurück nach %5, "
-                          "zerfiele ohne diese %6 Knoten aber in höchstens %7 Stücke."),
-                {Namensliste(G, Schnitt.Menge), std::to_string(Anzahl), Maskenmengen(G, T, Anzahl),
-                 Namen[u], Namen[1], std::to_string(::Anzahl(Schnitt.Menge)),
-                 std::to_string(::Anzahl(Schnitt.Menge) + 1)}};
-        break;
-      }
+      case THamiltonschnitt::Zerlegt:  // nur vor der Suche, dort als Schnittmenge
       case THamiltonschnitt::Zerfallen: {
         TMaskenfeld T;
         const int Anzahl = Teile(M, Offen, &T);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -21,14 +22,15 @@ using TMaskenfeld = TFeld<TMaske, MaxKnoten>;
 // aktuelle Knoten oder der Start); vor der Suche ist jeder Knoten frei.
 enum class THamiltonschnitt : std::uint8_t {
   Keiner,
-  KeinRueckweg,         // kein unbesuchter Knoten ist Nachbar des Starts
-  ZuWenigeNachbarn,     // ein unbesuchter Knoten hat keine zwei freien Nachbarn mehr
-  Kurzschluss,          // ein unbesuchter Knoten hat nur noch die beiden Enden als freie Nachbarn
-  EndeUeberlastet,      // zwei Knoten brauchen dasselbe Ende, das nur noch eine Kante frei hat
-  Ueberlastet,          // drei Knoten brauchen denselben Knoten, der im Kreis nur zwei Kanten hat
-  Zwangskreis,          // die erzwungenen Kanten schließen einen Kreis, der nicht alle erreicht
-  Zerfallen,            // die unbesuchten Knoten hängen nicht mehr zusammen
-  Zerlegt,              // ohne die Nachbarn eines Knotens zerfällt der Rest in zu viele Teile
+  SchonGesehen,      // dieselben Knoten besucht, derselbe aktuelle: von hier ging es schon nicht
+  KeinRueckweg,      // kein unbesuchter Knoten ist Nachbar des Starts
+  ZuWenigeNachbarn,  // ein unbesuchter Knoten hat keine zwei freien Nachbarn mehr
+  Kurzschluss,       // ein unbesuchter Knoten hat nur noch die beiden Enden als freie Nachbarn
+  EndeUeberlastet,   // zwei Knoten brauchen dasselbe Ende, das nur noch eine Kante frei hat
+  Ueberlastet,       // drei Knoten brauchen denselben Knoten, der im Kreis nur zwei Kanten hat
+  Zwangskreis,       // die erzwungenen Kanten schließen einen Kreis, der nicht alle erreicht
+  Zerfallen,         // die unbesuchten Knoten hängen nicht mehr zusammen
+  Zerlegt,  // vor der Suche: ohne die Nachbarn eines Knotens zerfällt der Graph in zu viele Teile
   ZuVieleUnverbundene,  // Knoten ohne Kante untereinander, ihre Nachbarn tragen sie nicht
 };
 
@@ -139,31 +141,55 @@ inline TSchnitt PruefeRest(const TNachbarmasken& N, TMaske Alle, TMaske Offen, i
   // Blatt darin, ohne es hängt der Rest weiter zusammen. Vor der Suche ist das schon geprüft.
   if (u != 0 && Anzahl(static_cast<TMaske>(N[u] & Offen)) >= 2 && Teile(N, Offen) > 1)
     return Melde(THamiltonschnitt::Zerfallen, 0, 0);
-  // Nimmt man k unbesuchte Knoten heraus, zerfällt der Rest des Wegs von u nach 1 in höchstens
-  // k + 1 Stücke (vor der Suche der Kreis in höchstens k); so viele Teile darf der Rest ohne sie
-  // haben, die Enden mitgezählt. Versucht mit den offenen Nachbarn jedes Knotens, der wenige
-  // hat: Nur dann bleiben genug Knoten für so viele Teile.
+  // Knoten ohne Kante untereinander liegen im Kreis nie nebeneinander: Jeder hat dort zwei Kanten
+  // zu freien Nachbarn außerhalb, und jeder Nachbar trägt höchstens zwei davon (ein Ende eine,
+  // und keiner mehr, als er Nachbarn in der Menge hat). Zu wenig tragen können die Nachbarn von
+  // k Knoten nur, wenn jeder höchstens 2k - 1 freie Nachbarn hat, und k ist höchstens
+  // |Offen| - Grad + 2; wer 3 Grad > 2 |Offen| + 3 hat, gehört darum nie dazu (in dichten
+  // Graphen keiner).
   const int Offene = Anzahl(Offen);
+  TMaske Kandidaten = 0;
+  for (TMaske m = Offen; m != 0; m = static_cast<TMaske>(m & (m - 1))) {
+    const int w = std::countr_zero(m) + 1;
+    if (3 * Grad[w] <= 2 * Offene + 3) Kandidaten |= Platzbit(w);
+  }
+  // Die Mengen: je Kandidat w alle, deren freie Nachbarn unter denen von w liegen. Sie sind
+  // untereinander nicht verbunden, denn keiner von ihnen ist Nachbar von w.
+  for (TMaske m = Kandidaten; m != 0; m = static_cast<TMaske>(m & (m - 1))) {
+    const int w = std::countr_zero(m) + 1;
+    const auto Naben = static_cast<TMaske>(N[w] & Frei);
+    TMaske Menge = 0;
+    for (TMaske k = Kandidaten; k != 0; k = static_cast<TMaske>(k & (k - 1))) {
+      const int x = std::countr_zero(k) + 1;
+      if ((N[x] & Frei & ~Naben) == 0) Menge |= Platzbit(x);
+    }
+    const int Brauchen = 2 * Anzahl(Menge);
+    if (Brauchen < 4) continue;
+    int Kanten = 0;
+    for (TMaske k = Naben; k != 0 && Kanten < Brauchen; k = static_cast<TMaske>(k & (k - 1))) {
+      const int y = std::countr_zero(k) + 1;
+      Kanten +=
+          std::min((Enden & Platzbit(y)) != 0 ? 1 : 2, Anzahl(static_cast<TMaske>(N[y] & Menge)));
+    }
+    if (Kanten < Brauchen) {
+      S.Nachbarn = Naben;
+      S.Kanten = Kanten;
+      return Melde(THamiltonschnitt::ZuVieleUnverbundene, 0, Menge);
+    }
+  }
+  if (u != 0) return {};
+  // Vor der Suche, einmal und darum gründlicher: ohne die Nachbarn eines Knotens, der wenige
+  // hat, zerfällt der Kreis in höchstens so viele Wege, wie es Nachbarn sind (nur dann bleiben
+  // genug Knoten für mehr Teile) ...
   for (TMaske m = Offen; m != 0; m = static_cast<TMaske>(m & (m - 1))) {
     const int w = std::countr_zero(m) + 1;
     if (2 * Grad[w] > Offene + 3) continue;
     const auto Ohne = static_cast<TMaske>(N[w] & Offen);
-    if (Anzahl(Ohne) < 2) continue;
-    if (Teile(N, static_cast<TMaske>(Frei & ~Ohne)) > Anzahl(Ohne) + (u != 0 ? 1 : 0))
+    if (Anzahl(Ohne) >= 2 && Teile(N, static_cast<TMaske>(Frei & ~Ohne)) > Anzahl(Ohne))
       return Melde(THamiltonschnitt::Zerlegt, w, Ohne);
   }
-  // Knoten ohne Kante untereinander liegen im Kreis nie nebeneinander: Jeder hat dort zwei Kanten
-  // zu freien Nachbarn außerhalb, und jeder Nachbar trägt höchstens zwei davon (ein Ende eine,
-  // und keiner mehr, als er Nachbarn in der Menge hat). Gierig gewählt, wenige freie Nachbarn
-  // zuerst; geprüft nach jedem neuen Knoten. Zu wenig tragen können die Nachbarn von k Knoten
-  // nur, wenn jeder höchstens 2k - 1 freie Nachbarn hat, und k ist höchstens |Offen| - Grad + 2;
-  // wer 3 Grad > 2 |Offen| + 3 hat, gehört darum nie dazu (in dichten Graphen keiner).
-  const int Grenze = 2 * Anzahl(Offen) + 3;
-  TMaske Kandidaten = 0;
-  for (TMaske m = Offen; m != 0; m = static_cast<TMaske>(m & (m - 1))) {
-    const int w = std::countr_zero(m) + 1;
-    if (3 * Grad[w] <= Grenze) Kandidaten |= Platzbit(w);
-  }
+  // ... und unverbundene Knoten gierig gewählt, wenige freie Nachbarn zuerst, geprüft nach
+  // jedem neuen.
   TFeld<int, MaxKnoten> Getragen;
   while (Kandidaten != 0) {
     int w = 0;
@@ -176,7 +202,7 @@ inline TSchnitt PruefeRest(const TNachbarmasken& N, TMaske Alle, TMaske Offen, i
     for (auto m = static_cast<TMaske>(N[w] & Frei); m != 0; m = static_cast<TMaske>(m & (m - 1))) {
       const int y = std::countr_zero(m) + 1;
       S.Nachbarn |= Platzbit(y);
-      if (Getragen[y] < ((Enden & Platzbit(y)) != 0 ? 1 : 2)) ++S.Kanten;
+      if (Getragen[y] < 2) ++S.Kanten;
       ++Getragen[y];
     }
     if (S.Kanten < 2 * Anzahl(S.Menge)) {
@@ -370,6 +396,9 @@ class THamiltonsuche {
  private:
   const THamiltongraph& H;
   TBeobachter& B;
+  // Je Menge besuchter Knoten die aktuellen Knoten, von denen aus die Suche schon ohne Kreis
+  // zurückkam.
+  std::array<TMaske, 1u << MaxKnoten> Gescheitert{};
 
   // Betritt u als T-ten Knoten des Wegs; true: fertig (ein Kreis, und der Beobachter will keinen
   // weiteren).
@@ -380,7 +409,12 @@ class THamiltonsuche {
     Tiefe = T;
     if (T > 1) B.Verlaengert(*this, Pfad[T - 1], u);
     bool Fertig = false;
-    if (T == H.n) {
+    const std::int64_t KreiseVorher = Kreise;
+    if (T > 1 && T < H.n && (Gescheitert[Besucht] & Platzbit(u)) != 0) {
+      // Dieselben Knoten besucht und derselbe aktuelle Knoten: Der Rest ist derselbe wie damals.
+      ++Abschnitte;
+      B.Abgeschnitten(*this, TSchnitt{THamiltonschnitt::SchonGesehen});
+    } else if (T == H.n) {
       const bool Schluss = T == 1 ? H.Schlinge : (H.Nachbarn[u] & 1u) != 0;
       if (Schluss) {
         ++Kreise;
@@ -403,7 +437,10 @@ class THamiltonsuche {
         }
       }
     }
-    if (!Fertig) Besucht = static_cast<TMaske>(Besucht & ~Platzbit(u));
+    if (!Fertig) {
+      if (Kreise == KreiseVorher) Gescheitert[Besucht] |= Platzbit(u);
+      Besucht = static_cast<TMaske>(Besucht & ~Platzbit(u));
+    }
     return Fertig;
   }
 

@@ -749,17 +749,29 @@ INSTANTIATE_TEST_SUITE_P(
             "verlässt jeden Knoten über zwei Kanten, müsste also beide Kanten jedes "
             "von ihnen nehmen. Diese Kanten schließen aber schon den Kreis A → B → "
             "C → D → E → F → A, der G, H auslässt."},
-        // K5 und fünf Knoten, die nur an ihm hängen; vier von ihnen nur an F, G, I, J.
-        TBegruendungsfall{"OhneVierNaben",
+        // K5 und fünf Knoten, die nur an ihm hängen: die fünf brauchen zehn Kanten, ihre Nachbarn
+        // tragen aber nur neun, weil H nur an B hängt.
+        TBegruendungsfall{"FuenfUnverbundene",
                           TAnalyseart::Hamilton,
                           "ABCDEFGHIJ",
                           {"AF", "AG", "AI", "AJ", "BF", "BG", "BH", "BI", "BJ", "CF", "CG",
                            "CI", "CJ", "DF", "DG", "DI", "DJ", "EF", "EG", "EI", "EJ", "FG",
                            "FH", "FI", "FJ", "GH", "GI", "GJ", "HI", "HJ", "IJ"},
-                          "Ohne F, G, I, J zerfällt der Graph in 5 Teile: {A}, {B, H}, {C}, {D}, "
-                          "{E}. Nimmt man aus einem Hamiltonkreis 4 Knoten heraus, bleiben "
-                          "höchstens 4 Wege durch alle übrigen; mehr als 4 Teile kann es also "
-                          "nicht geben."},
+                          "A, B, C, D, E sind untereinander nicht verbunden. In einem "
+                          "Hamiltonkreis hätte jeder von ihnen zwei Kanten zu Knoten außerhalb, "
+                          "zusammen 10; die müssten alle bei F, G, H, I, J enden. Dort ist aber "
+                          "nur Platz für 9: Jeder Knoten hat im Kreis zwei Kanten, und keiner "
+                          "mehr, als er Nachbarn unter A, B, C, D, E hat."},
+        // A und C hängen nur an F, G, I; ohne die drei bleiben vier Teile.
+        TBegruendungsfall{
+            "OhneDreiNaben",
+            TAnalyseart::Hamilton,
+            "ABCDEFGHIJ",
+            {"AF", "AG", "AI", "BF", "BG", "BH", "BI", "CF", "CG", "CI", "DE", "DF", "DG", "DI",
+             "DJ", "EF", "EG", "EI", "EJ", "FG", "FH", "FI", "FJ", "GH", "GI", "GJ", "HI", "IJ"},
+            "Ohne F, G, I zerfällt der Graph in 4 Teile: {A}, {B, H}, {C}, {D, E, "
+            "J}. Nimmt man aus einem Hamiltonkreis 3 Knoten heraus, bleiben höchstens "
+            "3 Wege durch alle übrigen; mehr als 3 Teile kann es also nicht geben."},
         // B, C, D, I brauchen acht Kanten; E, F, H hängen je nur an einem von ihnen.
         TBegruendungsfall{
             "VierUnverbundene",

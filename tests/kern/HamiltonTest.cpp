@@ -240,6 +240,9 @@ TEST(Hamilton, SchnitteTreffenNurWegeOhneKreis) {
   std::vector<TGraph> Graphen;
   for (const TSchwererGraph& F : SchwereGraphen())
     Graphen.push_back(F.G);
+  // Hier kommt die Suche auf einem zweiten Weg zu denselben besuchten Knoten und demselben Ende.
+  Graphen.push_back(
+      Graph("ABCDEFG", {"AB", "AD", "AF", "AG", "BC", "BG", "CD", "CE", "CF", "CG", "DE", "FG"}));
   // Hier zerfallen die unbesuchten Knoten, ohne dass ein Knoten zu wenige freie Nachbarn hat.
   Graphen.push_back(Graph("ABCDEFG", {"AB", "AC", "AE", "AF", "AG", "BC", "BF", "BG", "CF", "DE",
                                       "DF", "DG", "EF", "FG"}));
@@ -283,7 +286,7 @@ TEST(Hamilton, SchnitteTreffenNurWegeOhneKreis) {
   for (const char* Grund :
        {"Abgeschnitten: Keiner der", "Abgeschnitten: Die unbesuchten", "hat aber nur noch einen",
         "hat nur noch die beiden Enden", "ist aber ein Ende des Wegs", "aber nur zwei Kanten",
-        "untereinander nicht verbunden"})
+        "untereinander nicht verbunden", "stand die Suche schon einmal"})
     EXPECT_TRUE(std::ranges::any_of(Saetze, [&](const std::string& S) {
       return S.find(Grund) != std::string::npos;
     })) << Grund;

@@ -437,6 +437,46 @@ INSTANTIATE_TEST_SUITE_P(
                       ("A → C → B → A besucht jeden Knoten genau einmal und kehrt über die Kante "
                        "BA zu A zurück. Die Suche nimmt die Nachbarn von der höchsten Stelle "
                        "abwärts; gezeigt wird der erste Kreis, den sie so findet.")}},
+        // Abgeschnitten wird, wo ein Knoten nur noch die Enden des Wegs hat und wo die Suche einen
+        // Stand schon kennt; der Kreis, bei dem sie endet, ist der größte.
+        TSchrittfall{
+            "HamiltonMitSchnitten",
+            TAnalyseart::Hamilton,
+            "ABCDEFG",
+            {"AB", "AD", "AF", "AG", "BC", "BG", "CD", "CE", "CF", "CG", "DE", "FG"},
+            {("Die Suche beginnt bei A, dem ersten Knoten. Sie nimmt die Nachbarn von der höchsten "
+              "Stelle der Liste abwärts und hört beim ersten Kreis auf: Es ist der, den das "
+              "Programm zeigt. Einen Weg, der zu keinem Kreis mehr führen kann, schneidet sie ab."),
+             "Von A über AG nach G.",
+             "Von G über GF nach F.",
+             "Von F über FC nach C.",
+             ("Abgeschnitten: B hat nur noch die beiden Enden des Wegs, C und A, als freie "
+              "Nachbarn. Der Kreis schlösse sich über B, bevor er D, E erreicht."),
+             "Zurück bis G, dann über GC nach C.",
+             ("Abgeschnitten: B hat nur noch die beiden Enden des Wegs, C und A, als freie "
+              "Nachbarn. Der Kreis schlösse sich über B, bevor er D, E, F erreicht."),
+             "Zurück bis G, dann über GB nach B.",
+             "Von B über BC nach C.",
+             ("Abgeschnitten: F hat nur noch die beiden Enden des Wegs, C und A, als freie "
+              "Nachbarn. Der Kreis schlösse sich über F, bevor er D, E erreicht."),
+             "Zurück bis A, dann über AF nach F.",
+             "Von F über FG nach G.",
+             "Von G über GC nach C.",
+             ("Abgeschnitten: Mit denselben besuchten Knoten (A, C, F, G) stand die Suche schon "
+              "einmal in C, auf einem anderen Weg; von dort führte keiner zum Kreis, und der Rest "
+              "ist derselbe."),
+             "Zurück bis G, dann über GB nach B.",
+             "Von B über BC nach C.",
+             "Von C über CE nach E.",
+             "Von E über ED nach D.",
+             ("Kreis gefunden: A → F → G → B → C → E → D → A. Weil die Suche die Nachbarn von der "
+              "höchsten Stelle abwärts nimmt, ist er der erste in dieser Folge; die Suche endet "
+              "hier."),
+             ("Die Suche ist fertig: 14 Wege ab A geprüft, 4 davon abgeschnitten. Gezeigt wird der "
+              "Kreis, den sie zuerst gefunden hat: A → F → G → B → C → E → D → A."),
+             ("A → F → G → B → C → E → D → A besucht jeden Knoten genau einmal und kehrt über die "
+              "Kante DA zu A zurück. Die Suche nimmt die Nachbarn von der höchsten Stelle abwärts; "
+              "gezeigt wird der erste Kreis, den sie so findet.")}},
         // Ein einfacher Grund schließt den Kreis schon vor der Suche aus.
         TSchrittfall{"HamiltonVorab",
                      TAnalyseart::Hamilton,

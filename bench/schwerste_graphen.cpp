@@ -70,8 +70,21 @@ TKantenmenge Aus(const std::vector<std::pair<int, int>>& Paare) {
 
 std::vector<TKantenmenge> Startpunkte() {
   std::vector<TKantenmenge> S;
-  S.push_back(Aus({{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 0}, {0, 5}, {1, 6}, {2, 7}, {3, 8},
-                   {4, 9}, {5, 7}, {7, 9}, {9, 6}, {6, 8}, {8, 5}}));  // Petersen
+  S.push_back(Aus({{0, 1},
+                   {1, 2},
+                   {2, 3},
+                   {3, 4},
+                   {4, 0},
+                   {0, 5},
+                   {1, 6},
+                   {2, 7},
+                   {3, 8},
+                   {4, 9},
+                   {5, 7},
+                   {7, 9},
+                   {9, 6},
+                   {6, 8},
+                   {8, 5}}));  // Petersen
   std::vector<std::pair<int, int>> P;
   for (int a = 0; a < n; ++a) {
     for (int b = a + 1; b < n; ++b) {

@@ -26,6 +26,7 @@
 #include "qt/Hilfe.h"
 #include "qt/Hintergrundladen.h"
 #include "qt/Meldungstext.h"
+#include "qt/Sprache.h"
 #include "qt/Text.h"
 
 TForm1* Form1 = nullptr;
@@ -323,7 +324,7 @@ std::unique_ptr<TGraph> TForm1::LiesGraph() const {
 
 void TForm1::ZeigeGraph(const TGraph& Graph) {
   // Je Liste ein Schritt, den Strg+Z dort zurücknimmt.
-  M_Kanten->ErsetzeZeilen(AusLatin1(KantenZeilen(Graph)));
+  M_Kanten->ErsetzeZeilen(AusLatin1(KantenZeilen(Graph, Dezimaltrenner())));
   M_Knoten->ErsetzeZeilen(AusLatin1(KnotenZeilen(Graph)));
 }
 

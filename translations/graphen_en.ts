@@ -683,6 +683,10 @@
         <source>Zeile %1 der Liste der Kanten: »%2«: %3 steht nicht in der Liste der Knoten</source>
         <translation>Line %1 of the list of edges: “%2”: %3 is not in the list of nodes</translation>
     </message>
+    <message>
+        <source>Zeile %1 der Liste der Kanten: »%2« hat ein negatives Gewicht; Analysen mit Gewichten lehnen den Graphen ab</source>
+        <translation>Line %1 of the list of edges: “%2” has a negative weight; analyses with weights refuse the graph</translation>
+    </message>
 </context>
 <context>
     <name>Schrittausgabe</name>
@@ -1460,6 +1464,10 @@
     <message>
         <source>nennt alle Optionen</source>
         <translation>lists all options</translation>
+    </message>
+    <message>
+        <source>Eine Kante kann ein Gewicht tragen, eine Zahl nach einem Leerzeichen: AB 7 oder AB 2,5 (Komma oder Punkt, höchstens drei Stellen nach dem Komma, nicht negativ). Eine Kante ohne Zahl wiegt 1.</source>
+        <translation>An edge can carry a weight, a number after a space: AB 7 or AB 2.5 (point or comma, at most three decimal places, not negative). An edge without a number weighs 1.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "Graphen.h"
 #include "PruefAnzeige.h"
 #include "Unit1.h"
 #include "qt/Hilfe.h"
@@ -130,6 +131,32 @@ class SpracheTest : public QObject {
     TPruefAnzeige Anzeige;
     TForm1 Fenster(Anzeige);
     QCOMPARE(MenueText(Fenster, "MI_Datei"), Datei);
+  }
+
+  // Gewichte zeigt die Liste mit dem Trennzeichen der Sprache und liest beide zurück; die Datei
+  // hängt an keiner Sprache.
+  void gewichteFolgenDerSprache_data() {
+    QTest::addColumn<TSprache>("Sprache");
+    QTest::addColumn<QStringList>("Kanten");
+    QTest::newRow("deutsch") << TSprache::Deutsch
+                             << QStringList{"AB 2,5", "BA", "AA 7", "BB 0,125"};
+    QTest::newRow("englisch") << TSprache::Englisch
+                              << QStringList{"AB 2.5", "BA", "AA 7", "BB 0.125"};
+  }
+  void gewichteFolgenDerSprache() {
+    QFETCH(TSprache, Sprache);
+    QFETCH(QStringList, Kanten);
+    QVERIFY(SetzeSprache(Sprache));
+    TPruefAnzeige Anzeige;
+    TForm1 Fenster(Anzeige);
+    const TGraph G = Graph("AB", {"AB 2.5", "BA", "AA 7", "BB 0,125"});
+    Fenster.ZeigeGraph(G);
+    QCOMPARE(Fenster.M_Kanten->Zeilen(), Kanten);
+    QVERIFY(*Fenster.LiesGraph() == G);
+    // Getippt gilt jedes der beiden Zeichen, in jeder Sprache.
+    Fenster.M_Kanten->setPlainText(QStringLiteral("AB 2.5\nBA\nAA 7\nBB 0,125"));
+    QVERIFY(*Fenster.LiesGraph() == G);
+    QVERIFY(Anzeige.Fehler.isEmpty());
   }
 };
 

@@ -1,5 +1,7 @@
 #include "Gewicht.h"
 
+#include "Meldung.h"
+
 namespace {
 
 bool Leerraum(char c) {
@@ -55,7 +57,9 @@ std::optional<std::int64_t> LiesGewicht(std::u32string_view Rest) {
   return LiesGewicht(std::string_view(Ascii));
 }
 
-std::string Gewichtstext(std::int64_t Tausendstel, char Dezimaltrenner) {
+namespace {
+
+std::string Dezimaltext(std::int64_t Tausendstel, std::string_view Dezimaltrenner) {
   const auto Muster = static_cast<std::uint64_t>(Tausendstel);
   const std::uint64_t Betrag = Tausendstel < 0 ? std::uint64_t{0} - Muster : Muster;
   std::string Text = Tausendstel < 0 ? "-" : "";
@@ -69,4 +73,14 @@ std::string Gewichtstext(std::int64_t Tausendstel, char Dezimaltrenner) {
     Text += Bruch;
   }
   return Text;
+}
+
+}  // namespace
+
+std::string Gewichtstext(std::int64_t Tausendstel, char Dezimaltrenner) {
+  return Dezimaltext(Tausendstel, std::string_view(&Dezimaltrenner, 1));
+}
+
+std::string Gewichtswert(std::int64_t Tausendstel) {
+  return Dezimaltext(Tausendstel, Dezimalmarke);
 }

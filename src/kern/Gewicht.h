@@ -22,6 +22,9 @@ std::optional<std::int64_t> LiesGewicht(std::u32string_view Rest);
 
 // Die Zahl ohne überflüssige Nullen: 2500 → "2,5", 7000 → "7", -250 → "-0,25".
 std::string Gewichtstext(std::int64_t Tausendstel, char Dezimaltrenner);
+// Dieselbe Zahl als Wert einer Meldung, mit der Dezimalmarke: das Trennzeichen folgt der Sprache,
+// in der die Meldung erscheint.
+std::string Gewichtswert(std::int64_t Tausendstel);
 
 // Das Trennzeichen der Graphdatei, unabhängig von der Sprache des Fensters.
 constexpr char DateiDezimaltrenner = '.';

@@ -4,10 +4,12 @@
 #include <QtTest>
 #include <memory>
 
+#include "Gewicht.h"
 #include "Graphen.h"
 #include "PruefAnzeige.h"
 #include "Unit1.h"
 #include "qt/Hilfe.h"
+#include "qt/Meldungstext.h"
 #include "qt/Sprache.h"
 
 namespace {
@@ -138,15 +140,19 @@ class SpracheTest : public QObject {
   void gewichteFolgenDerSprache_data() {
     QTest::addColumn<TSprache>("Sprache");
     QTest::addColumn<QStringList>("Kanten");
-    QTest::newRow("deutsch") << TSprache::Deutsch
-                             << QStringList{"AB 2,5", "BA", "AA 7", "BB 0,125"};
+    QTest::addColumn<QString>("Zahl");
+    QTest::newRow("deutsch") << TSprache::Deutsch << QStringList{"AB 2,5", "BA", "AA 7", "BB 0,125"}
+                             << "2,5";
     QTest::newRow("englisch") << TSprache::Englisch
-                              << QStringList{"AB 2.5", "BA", "AA 7", "BB 0.125"};
+                              << QStringList{"AB 2.5", "BA", "AA 7", "BB 0.125"} << "2.5";
   }
   void gewichteFolgenDerSprache() {
     QFETCH(TSprache, Sprache);
     QFETCH(QStringList, Kanten);
+    QFETCH(QString, Zahl);
     QVERIFY(SetzeSprache(Sprache));
+    // Ebenso ein Gewicht in einer Meldung des Kerns.
+    QCOMPARE(Meldungstext({KERN_TEXT("Pruefung", "%1"), {Gewichtswert(2500)}}), Zahl);
     TPruefAnzeige Anzeige;
     TForm1 Fenster(Anzeige);
     const TGraph G = Graph("AB", {"AB 2.5", "BA", "AA 7", "BB 0,125"});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Eingabe.h"
+#include "Gewicht.h"
 #include "Meldung.h"
 #include "Zeichen.h"
 
@@ -178,5 +179,15 @@ INSTANTIATE_TEST_SUITE_P(
         TEinsetzfall{"%1 und %2", {"%2", "B"}, "%2 und B"},
         TEinsetzfall{"100%% von %1", {"A"}, "100% von A"},
         TEinsetzfall{"fehlt: %3", {"A"}, "fehlt: "}, TEinsetzfall{"Ende %", {}, "Ende %"}));
+
+// Gewichte in Meldungen: das Trennzeichen wählt erst die Anzeige, nur in den Werten.
+TEST(Einsetzen, DezimalmarkeWirdZumTrennerDerSprache) {
+  const std::vector<std::string> Werte{Gewichtswert(2500), Gewichtswert(-1125), Gewichtswert(7000)};
+  const std::string Vorlage = "%1; %2 und %3" + std::string(Dezimalmarke);
+  EXPECT_EQ(::Einsetzen(Vorlage, Werte), "2,5; -1,125 und 7" + std::string(Dezimalmarke));
+  EXPECT_EQ(::Einsetzen(Vorlage, Werte, '.'), "2.5; -1.125 und 7" + std::string(Dezimalmarke));
+  EXPECT_EQ(DeutscherText({KERN_TEXT("Pruefung", "Distanz %1"), {Gewichtswert(250)}}),
+            "Distanz 0,25");
+}
 
 }  // namespace

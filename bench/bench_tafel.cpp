@@ -54,8 +54,8 @@ int main(int argc, char** argv) {
   for (const TAnalyse* A : Analysen()) {
     benchmark::RegisterBenchmark((std::string("Tafel/") + A->Schluessel).c_str(), Ohne, A)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark((std::string("Tafel/") + A->Schluessel + "/Schritte").c_str(),
-                                 Mit, A)
+    benchmark::RegisterBenchmark((std::string("Tafel/") + A->Schluessel + "/Schritte").c_str(), Mit,
+                                 A)
         ->Unit(benchmark::kMillisecond);
   }
   benchmark::RunSpecifiedBenchmarks();

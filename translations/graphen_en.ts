@@ -73,6 +73,105 @@
     </message>
 </context>
 <context>
+    <name>Analysen</name>
+    <message>
+        <source>Adjazenz&amp;liste</source>
+        <translation>Adjacency &amp;List</translation>
+    </message>
+    <message>
+        <source>Nennt zu jedem Knoten seine Nachbarn, etwa A: B, C.</source>
+        <translation>Lists the neighbours of every node, such as A: B, C.</translation>
+    </message>
+    <message>
+        <source>Adjazenz&amp;matrix</source>
+        <translation>Adjacency &amp;Matrix</translation>
+    </message>
+    <message>
+        <source>Schreibt die Adjazenzmatrix in das Gitter: eine 1, wo zwei Knoten durch eine Kante verbunden sind, sonst eine 0.</source>
+        <translation>Writes the adjacency matrix into the grid: a 1 where two nodes are joined by an edge, otherwise a 0.</translation>
+    </message>
+    <message>
+        <source>&amp;Finde Eulerkreis</source>
+        <translation>&amp;Find Euler Circuit</translation>
+    </message>
+    <message>
+        <source>Zeigt einen Eulerkreis als Folge seiner Kanten, etwa AC-CB-BA-.</source>
+        <translation>Shows an Euler circuit as the sequence of its edges, such as AC-CB-BA-.</translation>
+    </message>
+    <message>
+        <source>Finde Euler&amp;weg</source>
+        <translation>Find Euler &amp;Path</translation>
+    </message>
+    <message>
+        <source>Zeigt einen Eulerweg: Er benutzt jede Kante genau einmal, muss aber nicht enden, wo er beginnt – wie beim Haus vom Nikolaus.</source>
+        <translation>Shows an Euler path: it uses every edge exactly once but need not end where it starts – as in the “house of Santa Claus” puzzle.</translation>
+    </message>
+    <message>
+        <source>Prüfe &amp;Existenz</source>
+        <translation>Check &amp;Existence</translation>
+    </message>
+    <message>
+        <source>Sagt, ob es einen Eulerkreis gibt.</source>
+        <translation>Tells whether there is an Euler circuit.</translation>
+    </message>
+    <message>
+        <source>&amp;Hamilton</source>
+        <translation>&amp;Hamilton</translation>
+    </message>
+    <message>
+        <source>Sucht einen Hamiltonkreis ab dem ersten Knoten: einen Rundweg, der jeden Knoten genau einmal besucht.</source>
+        <translation>Searches for a Hamiltonian circuit from the first node: a round trip that visits every node exactly once.</translation>
+    </message>
+    <message>
+        <source>&amp;Tiefensuche</source>
+        <translation>&amp;Depth-First Search</translation>
+    </message>
+    <message>
+        <source>Nennt die Baumkanten einer Tiefensuche ab dem Startknoten (sonst dem ersten Knoten), in der Reihenfolge, in der sie gefunden werden; Nachbarn in der Folge der Liste.</source>
+        <translation>Lists the tree edges of a depth-first search from the start node (otherwise the first node), in the order in which they are found; neighbours in the order of the list.</translation>
+    </message>
+    <message>
+        <source>&amp;Breitensuche</source>
+        <translation>&amp;Breadth-First Search</translation>
+    </message>
+    <message>
+        <source>Nennt ebenso die Baumkanten einer Breitensuche.</source>
+        <translation>Lists the tree edges of a breadth-first search in the same way.</translation>
+    </message>
+    <message>
+        <source>&amp;Eulerkreis</source>
+        <translation>&amp;Euler Circuit</translation>
+    </message>
+    <message>
+        <source>Dar&amp;stellung als...</source>
+        <translation>&amp;Display as...</translation>
+    </message>
+    <message>
+        <source>&amp;Traversierung</source>
+        <translation>&amp;Traversal</translation>
+    </message>
+    <message>
+        <source>&amp;Rundreiseproblem</source>
+        <translation>&amp;Round Trip</translation>
+    </message>
+    <message>
+        <source>&amp;Wege und Bäume</source>
+        <translation>&amp;Paths and Trees</translation>
+    </message>
+    <message>
+        <source>Ei&amp;genschaften</source>
+        <translation>Pr&amp;operties</translation>
+    </message>
+    <message>
+        <source>&amp;Kürzeste Wege (Dijkstra)</source>
+        <translation>&amp;Shortest Paths (Dijkstra)</translation>
+    </message>
+    <message>
+        <source>Kürzeste Wege ab dem Startknoten (sonst dem ersten) in der Tabelle Knoten | Distanz | Vorgänger | fertig; mit Ziel der Weg dorthin und seine Länge. Ohne Gewichte zählt jede Kante 1. Bei gleicher Distanz ist der Knoten weiter oben in der Liste zuerst fertig.</source>
+        <translation>Shortest paths from the start node (otherwise the first) in the table Node | Distance | Predecessor | final; with a target, the path there and its length. Without weights every edge counts 1. At equal distance the node higher up in the list becomes final first.</translation>
+    </message>
+</context>
+<context>
     <name>Anzeige</name>
     <message>
         <source>Änderungen speichern?</source>
@@ -156,6 +255,38 @@
     <message>
         <source>Unbekannte Analyse »%1«; bekannt sind: %2.</source>
         <translation>Unknown analysis “%1”; the known ones are: %2.</translation>
+    </message>
+    <message>
+        <source>Der Startknoten für Analysen, die einen nehmen (sonst der erste Knoten).</source>
+        <translation>The start node for analyses that take one (otherwise the first node).</translation>
+    </message>
+    <message>
+        <source>KNOTEN</source>
+        <translation>NODE</translation>
+    </message>
+    <message>
+        <source>Der Zielknoten für Analysen, die einen nehmen.</source>
+        <translation>The target node for analyses that take one.</translation>
+    </message>
+    <message>
+        <source>Gibt mit --steps das Ergebnis als ein JSON-Objekt aus, samt Schritten.</source>
+        <translation>With --steps, prints the result as one JSON object, steps included.</translation>
+    </message>
+    <message>
+        <source>--json gilt nur zusammen mit --steps.</source>
+        <translation>--json only works together with --steps.</translation>
+    </message>
+    <message>
+        <source>--%1 gilt nur zusammen mit --steps oder --show.</source>
+        <translation>--%1 only works together with --steps or --show.</translation>
+    </message>
+    <message>
+        <source>%1 %2: Der Graph hat keinen Knoten »%2«</source>
+        <translation>%1 %2: the graph has no node “%2”</translation>
+    </message>
+    <message>
+        <source>Die Analyse »%1« nimmt %2 nicht</source>
+        <translation>The analysis “%1” does not take %2</translation>
     </message>
 </context>
 <context>
@@ -618,6 +749,93 @@
     </message>
 </context>
 <context>
+    <name>Dijkstra</name>
+    <message>
+        <source>Knoten</source>
+        <translation>Node</translation>
+    </message>
+    <message>
+        <source>Distanz</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Vorgänger</source>
+        <translation>Predecessor</translation>
+    </message>
+    <message>
+        <source>fertig</source>
+        <translation>final</translation>
+    </message>
+    <message>
+        <source>Kante vom Vorgänger</source>
+        <translation>Edge from the predecessor</translation>
+    </message>
+    <message>
+        <source>Start bei %1: %1 hat die Distanz 0, alle anderen Knoten ∞ (noch nicht erreicht).</source>
+        <translation>Start at %1: %1 has distance 0, all other nodes ∞ (not reached yet).</translation>
+    </message>
+    <message>
+        <source>%1 ist fertig: Distanz 0, der Start.</source>
+        <translation>%1 is final: distance 0, the start.</translation>
+    </message>
+    <message>
+        <source>%1 ist fertig: kleinste vorläufige Distanz %2, über %3.</source>
+        <translation>%1 is final: smallest tentative distance %2, via %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 statt %3, über %4 (%5 + %6 mit %7).</source>
+        <translation>%1: %2 instead of %3, via %4 (%5 + %6 with %7).</translation>
+    </message>
+    <message>
+        <source>Kürzeste Wege ab %1 (Distanz und Vorgänger): %2.</source>
+        <translation>Shortest paths from %1 (distance and predecessor): %2.</translation>
+    </message>
+    <message>
+        <source>Kürzeste Wege ab %1 (Distanz und Vorgänger): %2. Nicht erreichbar: %3.</source>
+        <translation>Shortest paths from %1 (distance and predecessor): %2. Not reachable: %3.</translation>
+    </message>
+    <message>
+        <source>Von %1 führt kein Weg nach %2. Kürzeste Wege ab %1 (Distanz und Vorgänger): %3. Nicht erreichbar: %4.</source>
+        <translation>There is no path from %1 to %2. Shortest paths from %1 (distance and predecessor): %3. Not reachable: %4.</translation>
+    </message>
+    <message>
+        <source>Kürzester Weg von %1 nach %2: %3, Länge %4. Alle kürzesten Wege ab %1 (Distanz und Vorgänger): %5.</source>
+        <translation>Shortest path from %1 to %2: %3, length %4. All shortest paths from %1 (distance and predecessor): %5.</translation>
+    </message>
+    <message>
+        <source>Kürzester Weg von %1 nach %2: %3, Länge %4. Alle kürzesten Wege ab %1 (Distanz und Vorgänger): %5. Nicht erreichbar: %6.</source>
+        <translation>Shortest path from %1 to %2: %3, length %4. All shortest paths from %1 (distance and predecessor): %5. Not reachable: %6.</translation>
+    </message>
+    <message>
+        <source>Kürzeste Wege ab %1</source>
+        <translation>Shortest paths from %1</translation>
+    </message>
+    <message>
+        <source>Kein Weg von %1 nach %2</source>
+        <translation>No path from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Kürzester Weg von %1 nach %2: Länge %3</source>
+        <translation>Shortest path from %1 to %2: length %3</translation>
+    </message>
+    <message>
+        <source>kürzester Weg</source>
+        <translation>shortest path</translation>
+    </message>
+    <message>
+        <source>Der Graph hat keine Knoten: es gibt keinen Start.</source>
+        <translation>The graph has no nodes: there is no start.</translation>
+    </message>
+    <message>
+        <source>Kein Knoten hat mehr eine vorläufige Distanz: alle sind fertig.</source>
+        <translation>No node has a tentative distance any more: all are final.</translation>
+    </message>
+    <message>
+        <source>Kein Knoten hat mehr eine vorläufige Distanz. Nicht erreichbar, Distanz ∞: %1.</source>
+        <translation>No node has a tentative distance any more. Not reachable, distance ∞: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Eingabe</name>
     <message>
         <source>Zeile %1 der Liste der Knoten enthält das Zeichen „%2“ (%3); Knoten können nur Zeichen aus Latin-1 (U+0000 bis U+00FF) als Namen haben</source>
@@ -686,6 +904,17 @@
     <message>
         <source>Zeile %1 der Liste der Kanten: »%2« hat ein negatives Gewicht; Analysen mit Gewichten lehnen den Graphen ab</source>
         <translation>Line %1 of the list of edges: “%2” has a negative weight; analyses with weights refuse the graph</translation>
+    </message>
+</context>
+<context>
+    <name>Gewichte</name>
+    <message>
+        <source>Kante %1 der Liste (%2) hat das negative Gewicht %3; mit Gewichten rechnet das Programm nur ab 0</source>
+        <translation>Edge %1 of the list (%2) has the negative weight %3; the program computes with weights from 0 only</translation>
+    </message>
+    <message>
+        <source>Gewichte sind hier Längen oder Kosten und nie negativ. Ändern Sie das Gewicht in der Liste der Kanten.</source>
+        <translation>Weights here are lengths or costs and never negative. Change the weight in the list of edges.</translation>
     </message>
 </context>
 <context>
@@ -1025,6 +1254,14 @@
         <source>Die Liste hat keine Knoten; der erste Platz ist frei, und sein Leerzeichen passt zu einer Kante. Der Weg beginnt dort, bei %1. Von den freien Kanten am aktuellen Knoten nimmt er jeweils die letzte der Liste.</source>
         <translation>The list has no nodes; the first slot is empty, and its space character matches an edge. The path begins there, at %1. Of the unused edges at the current node, it always takes the last one in the list.</translation>
     </message>
+    <message>
+        <source>Adjazenzliste: Schritt %1 von %2</source>
+        <translation>Adjacency list: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Dijkstra: Schritt %1 von %2</source>
+        <translation>Dijkstra: step %1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>TDateiDialog</name>
@@ -1078,86 +1315,6 @@
     <message>
         <source>&amp;Beenden</source>
         <translation>&amp;Quit</translation>
-    </message>
-    <message>
-        <source>&amp;Eulerkreis</source>
-        <translation>&amp;Euler Circuit</translation>
-    </message>
-    <message>
-        <source>Prüfe &amp;Existenz</source>
-        <translation>Check &amp;Existence</translation>
-    </message>
-    <message>
-        <source>Ctrl+1</source>
-        <translation>Ctrl+1</translation>
-    </message>
-    <message>
-        <source>&amp;Finde Eulerkreis</source>
-        <translation>&amp;Find Euler Circuit</translation>
-    </message>
-    <message>
-        <source>Ctrl+2</source>
-        <translation>Ctrl+2</translation>
-    </message>
-    <message>
-        <source>Finde Euler&amp;weg</source>
-        <translation>Find Euler &amp;Path</translation>
-    </message>
-    <message>
-        <source>Ctrl+3</source>
-        <translation>Ctrl+3</translation>
-    </message>
-    <message>
-        <source>Dar&amp;stellung als...</source>
-        <translation>&amp;Display as...</translation>
-    </message>
-    <message>
-        <source>Adjazenz&amp;matrix</source>
-        <translation>Adjacency &amp;Matrix</translation>
-    </message>
-    <message>
-        <source>Ctrl+4</source>
-        <translation>Ctrl+4</translation>
-    </message>
-    <message>
-        <source>Adjazenz&amp;liste</source>
-        <translation>Adjacency &amp;List</translation>
-    </message>
-    <message>
-        <source>Ctrl+5</source>
-        <translation>Ctrl+5</translation>
-    </message>
-    <message>
-        <source>&amp;Traversierung</source>
-        <translation>&amp;Traversal</translation>
-    </message>
-    <message>
-        <source>&amp;Tiefensuche</source>
-        <translation>&amp;Depth-First Search</translation>
-    </message>
-    <message>
-        <source>Ctrl+6</source>
-        <translation>Ctrl+6</translation>
-    </message>
-    <message>
-        <source>&amp;Breitensuche</source>
-        <translation>&amp;Breadth-First Search</translation>
-    </message>
-    <message>
-        <source>Ctrl+7</source>
-        <translation>Ctrl+7</translation>
-    </message>
-    <message>
-        <source>&amp;Rundreiseproblem</source>
-        <translation>&amp;Round Trip</translation>
-    </message>
-    <message>
-        <source>&amp;Hamilton</source>
-        <translation>&amp;Hamilton</translation>
-    </message>
-    <message>
-        <source>Ctrl+8</source>
-        <translation>Ctrl+8</translation>
     </message>
     <message>
         <source>&amp;Beispiele</source>
@@ -1306,38 +1463,6 @@
         <translation>Closes the program.</translation>
     </message>
     <message>
-        <source>Sagt, ob es einen Eulerkreis gibt.</source>
-        <translation>Tells whether there is an Euler circuit.</translation>
-    </message>
-    <message>
-        <source>Zeigt einen Eulerkreis als Folge seiner Kanten, etwa AC-CB-BA-.</source>
-        <translation>Shows an Euler circuit as the sequence of its edges, such as AC-CB-BA-.</translation>
-    </message>
-    <message>
-        <source>Zeigt einen Eulerweg: Er benutzt jede Kante genau einmal, muss aber nicht enden, wo er beginnt – wie beim Haus vom Nikolaus.</source>
-        <translation>Shows an Euler path: it uses every edge exactly once but need not end where it starts – as in the “house of Santa Claus” puzzle.</translation>
-    </message>
-    <message>
-        <source>Schreibt die Adjazenzmatrix in das Gitter: eine 1, wo zwei Knoten durch eine Kante verbunden sind, sonst eine 0.</source>
-        <translation>Writes the adjacency matrix into the grid: a 1 where two nodes are joined by an edge, otherwise a 0.</translation>
-    </message>
-    <message>
-        <source>Nennt zu jedem Knoten seine Nachbarn, etwa A: B, C.</source>
-        <translation>Lists the neighbours of every node, such as A: B, C.</translation>
-    </message>
-    <message>
-        <source>Nennt die Baumkanten einer Tiefensuche, die beim ersten Knoten beginnt, in der Reihenfolge, in der sie gefunden werden.</source>
-        <translation>Lists the tree edges of a depth-first search that starts at the first node, in the order in which they are found.</translation>
-    </message>
-    <message>
-        <source>Nennt ebenso die Baumkanten einer Breitensuche.</source>
-        <translation>Lists the tree edges of a breadth-first search in the same way.</translation>
-    </message>
-    <message>
-        <source>Sucht einen Hamiltonkreis ab dem ersten Knoten: einen Rundweg, der jeden Knoten genau einmal besucht.</source>
-        <translation>Searches for a Hamiltonian circuit from the first node: a round trip that visits every node exactly once.</translation>
-    </message>
-    <message>
         <source>Zeigt diese Seite.</source>
         <translation>Shows this page.</translation>
     </message>
@@ -1468,6 +1593,41 @@
     <message>
         <source>Eine Kante kann ein Gewicht tragen, eine Zahl nach einem Leerzeichen: AB 7 oder AB 2,5 (Komma oder Punkt, höchstens drei Stellen nach dem Komma, nicht negativ). Eine Kante ohne Zahl wiegt 1.</source>
         <translation>An edge can carry a weight, a number after a space: AB 7 or AB 2.5 (point or comma, at most three decimal places, not negative). An edge without a number weighs 1.</translation>
+    </message>
+</context>
+<context>
+    <name>TKnotenwahl</name>
+    <message>
+        <source>&amp;Start:</source>
+        <translation>&amp;Start:</translation>
+    </message>
+    <message>
+        <source>Startknoten</source>
+        <translation>Start node</translation>
+    </message>
+    <message>
+        <source>Wo Tiefensuche, Breitensuche, Prim und Dijkstra beginnen; ein Klick auf einen Knoten im Bild wählt ihn.</source>
+        <translation>Where depth-first search, breadth-first search, Prim and Dijkstra begin; a click on a node in the picture selects it.</translation>
+    </message>
+    <message>
+        <source>&amp;Ziel:</source>
+        <translation>&amp;Target:</translation>
+    </message>
+    <message>
+        <source>Zielknoten</source>
+        <translation>Target node</translation>
+    </message>
+    <message>
+        <source>Wohin Dijkstra den kürzesten Weg zeigt; Umschalt+Klick auf einen Knoten im Bild wählt ihn.</source>
+        <translation>Where Dijkstra shows the shortest path to; Shift+click on a node in the picture selects it.</translation>
+    </message>
+    <message>
+        <source>erster Knoten</source>
+        <translation>first node</translation>
+    </message>
+    <message>
+        <source>keins</source>
+        <translation>none</translation>
     </message>
 </context>
 <context>

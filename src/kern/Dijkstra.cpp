@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Analysetafel.h"
+#include "Analyse.h"
 #include "Ergebnis.h"
 #include "Gewicht.h"
 #include "Gewichtsgraph.h"
@@ -269,16 +269,14 @@ TBildzustand Ergebnisbild(const TDijkstra& D, int Ziel, const TAnalyseergebnis& 
 TAnalyseergebnis Fuehre(const TGraph& G, const TAufruf& A, TProtokoll* P) {
   PruefeGewichte(G);
   TAnalyseergebnis E;
-  E.Aufruf = A;
   if (G.AnzKnoten <= 0) {
     E.Text = {KERN_TEXT("Dijkstra", "Der Graph hat keine Knoten: es gibt keinen Start.")};
     E.Bild.Unterschrift = E.Text;
     if (P != nullptr) P->Schluss({TSchrittart::Ende, 0, 0, 0, E.Text, E.Bild});
     return E;
   }
-  const int Start = A.Start >= 1 && A.Start <= G.AnzKnoten ? A.Start : 1;
-  const int Ziel = A.Ziel >= 1 && A.Ziel <= G.AnzKnoten ? A.Ziel : 0;
-  TDijkstra D(G, Start);
+  const int Ziel = A.Ziel;  // 0: keins; Analysiere hat es geprüft
+  TDijkstra D(G, Startplatz(G, A));
   if (P != nullptr) {
     TAufzeichnung Aufzeichnung{*P};
     D.Laufe(Aufzeichnung);
@@ -315,21 +313,21 @@ TAnalyseergebnis Fuehre(const TGraph& G, const TAufruf& A, TProtokoll* P) {
 }
 
 const TAnalyse Eintrag{
-    "dijkstra",
-    "MI_Dijkstra",
-    TMenue::Wege,
-    10,
-    {KERN_TEXT("Analysen", "&Kürzeste Wege (Dijkstra)")},
-    "Ctrl+9",
-    {KERN_TEXT("Analysen",
-               "Kürzeste Wege ab dem gewählten Knoten (sonst dem ersten) in der Tabelle Knoten | "
-               "Distanz | Vorgänger | fertig, mit Ziel der Weg dorthin und seine Länge; ohne "
-               "Gewichte zählt jede Kante 1. Bei gleicher Distanz kommt der Knoten weiter oben in "
-               "der Liste zuerst dran.")},
-    {KERN_TEXT("Analysen", "Dijkstra")},
-    TParameter::StartZiel,
-    TAntwortart::Distanzen,
-    &Fuehre,
+    .Schluessel = "dijkstra",
+    .Objektname = "MI_Dijkstra",
+    .Menue = TMenue::Wege,
+    .Rang = 10,
+    .Titel = {KERN_TEXT("Analysen", "&Kürzeste Wege (Dijkstra)")},
+    .Taste = "Ctrl+9",
+    .Hilfe = {KERN_TEXT("Analysen",
+                        "Kürzeste Wege ab dem Startknoten (sonst dem ersten) in der Tabelle Knoten "
+                        "| Distanz | Vorgänger | fertig; mit Ziel der Weg dorthin und seine Länge. "
+                        "Ohne Gewichte zählt jede Kante 1. Bei gleicher Distanz ist der Knoten "
+                        "weiter oben in der Liste zuerst fertig.")},
+    .Schrittzaehler = {KERN_TEXT("Schritte", "Dijkstra: Schritt %1 von %2")},
+    .Parameter = TParameter::StartZiel,
+    .Antwort = TAntwortart::Distanzen,
+    .Fuehre = Fuehre,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

@@ -1,5 +1,8 @@
 #include "Graphen.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "Gewicht.h"
 #include "Listen.h"
 
@@ -67,5 +70,12 @@ void Zufallsgewichte(std::mt19937& Zufall, TGraph& G) {
     if (a == 1) Wert = 0;
     if (a == 2) Wert += Bruch(Zufall);
     G.Gewichte[k] = TGewicht{Wert, true};
+  }
+}
+
+TArt::TArt(const char* Schluessel) : Analyse(AnalyseNach(Schluessel)) {
+  if (Analyse == nullptr) {
+    std::fprintf(stderr, "Keine Analyse »%s« in der Tafel\n", Schluessel);
+    std::abort();
   }
 }

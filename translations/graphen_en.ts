@@ -1629,6 +1629,14 @@
         <source>keins</source>
         <translation>none</translation>
     </message>
+    <message>
+        <source>Start&amp;knoten:</source>
+        <translation>Start &amp;node:</translation>
+    </message>
+    <message>
+        <source>Zie&amp;lknoten:</source>
+        <translation>Tar&amp;get node:</translation>
+    </message>
 </context>
 <context>
     <name>TLadefenster</name>

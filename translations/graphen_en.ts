@@ -1598,20 +1598,12 @@
 <context>
     <name>TKnotenwahl</name>
     <message>
-        <source>&amp;Start:</source>
-        <translation>&amp;Start:</translation>
-    </message>
-    <message>
         <source>Startknoten</source>
         <translation>Start node</translation>
     </message>
     <message>
         <source>Wo Tiefensuche, Breitensuche, Prim und Dijkstra beginnen; ein Klick auf einen Knoten im Bild wählt ihn.</source>
         <translation>Where depth-first search, breadth-first search, Prim and Dijkstra begin; a click on a node in the picture selects it.</translation>
-    </message>
-    <message>
-        <source>&amp;Ziel:</source>
-        <translation>&amp;Target:</translation>
     </message>
     <message>
         <source>Zielknoten</source>

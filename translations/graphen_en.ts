@@ -834,6 +834,22 @@
         <source>Kein Knoten hat mehr eine vorläufige Distanz. Nicht erreichbar, Distanz ∞: %1.</source>
         <translation>No node has a tentative distance any more. Not reachable, distance ∞: %1.</translation>
     </message>
+    <message>
+        <source>Start und Ziel sind beide %1: der Weg hat die Länge 0.</source>
+        <translation>Start and target are both %1: the path has length 0.</translation>
+    </message>
+    <message>
+        <source>Von %1 führt kein Weg nach %2; von %1 aus ist überhaupt kein anderer Knoten erreichbar.</source>
+        <translation>There is no path from %1 to %2; no other node at all can be reached from %1.</translation>
+    </message>
+    <message>
+        <source>%1 ist der einzige Knoten: Distanz 0.</source>
+        <translation>%1 is the only node: distance 0.</translation>
+    </message>
+    <message>
+        <source>Von %1 aus ist kein anderer Knoten erreichbar. Nicht erreichbar: %2.</source>
+        <translation>No other node can be reached from %1. Not reachable: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Eingabe</name>

@@ -204,39 +204,58 @@ std::string Knotenfolge(const TGraph& G, const TWeg& Weg, int Start) {
 
 TMeldung Ergebnistext(const TDijkstra& D, int Ziel, const TAnalyseergebnis& E) {
   const std::vector<std::string> Fehlende = Unerreichbare(D);
+  const bool Andere = static_cast<int>(Fehlende.size()) + 1 < D.Graph.AnzKnoten;
   const std::string Start = Platzname(D.Graph, D.Start);
-  if (Ziel == 0) {
-    if (Fehlende.empty()) {
-      return {KERN_TEXT("Dijkstra", "Kürzeste Wege ab %1 (Distanz und Vorgänger): %2."),
-              {Start, Distanzliste(D)}};
-    }
-    return {KERN_TEXT("Dijkstra",
-                      "Kürzeste Wege ab %1 (Distanz und Vorgänger): %2. Nicht erreichbar: %3."),
-            {Start, Distanzliste(D), Aufzaehlung(Fehlende)}};
+  const std::string Liste = Distanzliste(D);
+  const std::string Fehlt = Aufzaehlung(Fehlende);
+  if (Ziel == D.Start) {
+    return {KERN_TEXT("Dijkstra", "Start und Ziel sind beide %1: der Weg hat die Länge 0."),
+            {Start}};
   }
-  const std::string Zielname = Platzname(D.Graph, Ziel);
-  if (!D.Erreicht[Ziel]) {
-    return {KERN_TEXT("Dijkstra",
-                      "Von %1 führt kein Weg nach %2. Kürzeste Wege ab %1 (Distanz und "
-                      "Vorgänger): %3. Nicht erreichbar: %4."),
-            {Start, Zielname, Distanzliste(D), Aufzaehlung(Fehlende)}};
+  if (Ziel != 0 && D.Erreicht[Ziel]) {
+    const std::vector<std::string> Werte{Start,
+                                         Platzname(D.Graph, Ziel),
+                                         Knotenfolge(D.Graph, *E.Weg, D.Start),
+                                         Gewichtswert(D.Distanz[Ziel]),
+                                         Liste,
+                                         Fehlt};
+    return Fehlende.empty()
+               ? TMeldung{KERN_TEXT("Dijkstra",
+                                    "Kürzester Weg von %1 nach %2: %3, Länge %4. Alle kürzesten "
+                                    "Wege ab %1 (Distanz und Vorgänger): %5."),
+                          Werte}
+               : TMeldung{
+                     KERN_TEXT("Dijkstra",
+                               "Kürzester Weg von %1 nach %2: %3, Länge %4. Alle kürzesten "
+                               "Wege ab %1 (Distanz und Vorgänger): %5. Nicht erreichbar: %6."),
+                     Werte};
   }
-  const std::vector<std::string> Werte{Start,
-                                       Zielname,
-                                       Knotenfolge(D.Graph, *E.Weg, D.Start),
-                                       Gewichtswert(D.Distanz[Ziel]),
-                                       Distanzliste(D),
-                                       Aufzaehlung(Fehlende)};
-  if (Fehlende.empty()) {
-    return {KERN_TEXT("Dijkstra",
-                      "Kürzester Weg von %1 nach %2: %3, Länge %4. Alle kürzesten Wege ab %1 "
-                      "(Distanz und Vorgänger): %5."),
-            Werte};
+  if (Ziel != 0) {
+    const std::vector<std::string> Werte{Start, Platzname(D.Graph, Ziel), Liste, Fehlt};
+    return Andere ? TMeldung{KERN_TEXT("Dijkstra",
+                                       "Von %1 führt kein Weg nach %2. Kürzeste Wege ab %1 "
+                                       "(Distanz und Vorgänger): %3. Nicht erreichbar: %4."),
+                             Werte}
+                  : TMeldung{KERN_TEXT("Dijkstra",
+                                       "Von %1 führt kein Weg nach %2; von %1 aus ist überhaupt "
+                                       "kein anderer Knoten erreichbar."),
+                             Werte};
   }
-  return {KERN_TEXT("Dijkstra",
-                    "Kürzester Weg von %1 nach %2: %3, Länge %4. Alle kürzesten Wege ab %1 "
-                    "(Distanz und Vorgänger): %5. Nicht erreichbar: %6."),
-          Werte};
+  if (!Andere) {
+    return Fehlende.empty()
+               ? TMeldung{KERN_TEXT("Dijkstra", "%1 ist der einzige Knoten: Distanz 0."), {Start}}
+               : TMeldung{KERN_TEXT("Dijkstra",
+                                    "Von %1 aus ist kein anderer Knoten erreichbar. Nicht "
+                                    "erreichbar: %2."),
+                          {Start, Fehlt}};
+  }
+  return Fehlende.empty()
+             ? TMeldung{KERN_TEXT("Dijkstra", "Kürzeste Wege ab %1 (Distanz und Vorgänger): %2."),
+                        {Start, Liste}}
+             : TMeldung{KERN_TEXT("Dijkstra",
+                                  "Kürzeste Wege ab %1 (Distanz und Vorgänger): %2. Nicht "
+                                  "erreichbar: %3."),
+                        {Start, Liste, Fehlt}};
 }
 
 // Das Bild des Ergebnisses: ohne Ziel der Baum der kürzesten Wege, mit Ziel der Weg dorthin

@@ -474,7 +474,7 @@ void TForm1::ZeigeGitter(const TGraph& Graph, const TGitterinhalt& Inhalt) {
     SG_Matrix->Cells(i, 0) = AusUtf8(Inhalt.Kopf[s]);
     SG_Matrix->Cells(0, i) = AusUtf8(Inhalt.Kopf[s]);
     for (int j = 1; j <= MaxKnoten; ++j)
-      SG_Matrix->Cells(i, j) = AusUtf8(Inhalt.Zellen[s][static_cast<std::size_t>(j - 1)]);
+      SG_Matrix->Cells(i, j) = Zelltext(Inhalt.Zellen[s][static_cast<std::size_t>(j - 1)]);
   }
   Matrixgraph = Graph;
   PruefeGitter();

@@ -11,3 +11,7 @@ QString Meldungstext(const TMeldung& Meldung) {
   const QString Vorlage = QCoreApplication::translate(Meldung.Kontext, Meldung.Vorlage);
   return AusUtf8(Einsetzen(Vorlage.toStdString(), Meldung.Werte, Dezimaltrenner()));
 }
+
+QString Zelltext(const std::string& Zelle) {
+  return AusUtf8(Einsetzen("%1", {Zelle}, Dezimaltrenner()));
+}

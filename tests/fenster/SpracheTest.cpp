@@ -153,6 +153,7 @@ class SpracheTest : public QObject {
     QVERIFY(SetzeSprache(Sprache));
     // Ebenso ein Gewicht in einer Meldung des Kerns.
     QCOMPARE(Meldungstext({KERN_TEXT("Pruefung", "%1"), {Gewichtswert(2500)}}), Zahl);
+    QCOMPARE(Zelltext(Gewichtswert(2500)), Zahl);
     TPruefAnzeige Anzeige;
     TForm1 Fenster(Anzeige);
     const TGraph G = Graph("AB", {"AB 2.5", "BA", "AA 7", "BB 0,125"});

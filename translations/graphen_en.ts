@@ -170,6 +170,14 @@
         <source>Kürzeste Wege ab dem Startknoten (sonst dem ersten) in der Tabelle Knoten | Distanz | Vorgänger | fertig; mit Ziel der Weg dorthin und seine Länge. Ohne Gewichte zählt jede Kante 1. Bei gleicher Distanz ist der Knoten weiter oben in der Liste zuerst fertig.</source>
         <translation>Shortest paths from the start node (otherwise the first) in the table Node | Distance | Predecessor | final; with a target, the path there and its length. Without weights every edge counts 1. At equal distance the node higher up in the list becomes final first.</translation>
     </message>
+    <message>
+        <source>&amp;Gewichtsmatrix</source>
+        <translation>&amp;Weight Matrix</translation>
+    </message>
+    <message>
+        <source>Schreibt die Gewichte in das Gitter: je Paar von Knoten das Gewicht der leichtesten Kante zwischen ihnen, „–“ wo keine ist, Schlingen auf der Diagonale; ohne Gewichte wiegt jede Kante 1.</source>
+        <translation>Writes the weights into the grid: for each pair of nodes the weight of the lightest edge between them, “–” where there is none, loops on the diagonal; without weights every edge weighs 1.</translation>
+    </message>
 </context>
 <context>
     <name>Anzeige</name>
@@ -934,6 +942,45 @@
     </message>
 </context>
 <context>
+    <name>Gewichtsmatrix</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Alle Einträge beginnen mit „–“: keine Kante. Jede Kantenzeile trägt ihr Gewicht bei ihren beiden Knoten ein, in beiden Richtungen; steht dort schon ein Gewicht, bleibt das leichtere.</source>
+        <translation>All entries start as “–”: no edge. Each edge line enters its weight at its two nodes, in both directions; if a weight is already there, the lighter one stays.</translation>
+    </message>
+    <message>
+        <source>Kante %1 trägt nichts ein: Nicht jedes Ende ist ein Knoten der Liste.</source>
+        <translation>Edge %1 enters nothing: not every end is a node in the list.</translation>
+    </message>
+    <message>
+        <source>Kante %1 ist leichter als %4: Bei %3 steht jetzt %2, denn von Mehrfachkanten zählt die leichteste.</source>
+        <translation>Edge %1 is lighter than %4: %2 now stands at %3, because of parallel edges the lightest counts.</translation>
+    </message>
+    <message>
+        <source>Kante %1 (%2) ändert nichts: Bei %3 steht schon %4, nicht schwerer.</source>
+        <translation>Edge %1 (%2) changes nothing: %4 already stands at %3 and is not heavier.</translation>
+    </message>
+    <message>
+        <source>Kante %1 trägt %2 bei %3 ein.</source>
+        <translation>Edge %1 enters %2 at %3.</translation>
+    </message>
+    <message>
+        <source>schon eingetragen</source>
+        <translation>already entered</translation>
+    </message>
+    <message>
+        <source>Kante in der Matrix</source>
+        <translation>Edge in the matrix</translation>
+    </message>
+    <message>
+        <source>Alle Kantenzeilen sind eingetragen; wo „–“ bleibt, verbindet keine Kante die beiden Knoten.</source>
+        <translation>All edge lines are entered; where “–” remains, no edge joins the two nodes.</translation>
+    </message>
+</context>
+<context>
     <name>Schrittausgabe</name>
     <message>
         <source>Ergebnis:</source>
@@ -1277,6 +1324,10 @@
     <message>
         <source>Dijkstra: Schritt %1 von %2</source>
         <translation>Dijkstra: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Gewichtsmatrix: Schritt %1 von %2</source>
+        <translation>Weight matrix: step %1 of %2</translation>
     </message>
 </context>
 <context>

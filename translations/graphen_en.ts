@@ -178,6 +178,14 @@
         <source>Schreibt die Gewichte in das Gitter: je Paar von Knoten das Gewicht der leichtesten Kante zwischen ihnen, „–“ wo keine ist, Schlingen auf der Diagonale; ohne Gewichte wiegt jede Kante 1.</source>
         <translation>Writes the weights into the grid: for each pair of nodes the weight of the lightest edge between them, “–” where there is none, loops on the diagonal; without weights every edge weighs 1.</translation>
     </message>
+    <message>
+        <source>Minimaler Spannbaum (K&amp;ruskal)</source>
+        <translation>Minimum Spanning Tree (&amp;Kruskal)</translation>
+    </message>
+    <message>
+        <source>Baut einen minimalen Spannbaum: die Kanten nach Gewicht (bei gleichem in der Folge der Liste), jede, die keinen Kreis schließt. Zerfällt der Graph, ist es ein Spannwald, ein Baum je Teil.</source>
+        <translation>Builds a minimum spanning tree: the edges by weight (equal weights in the order of the list), each one that closes no cycle. If the graph falls apart, it is a spanning forest, one tree per part.</translation>
+    </message>
 </context>
 <context>
     <name>Anzeige</name>
@@ -981,6 +989,45 @@
     </message>
 </context>
 <context>
+    <name>Kruskal</name>
+    <message>
+        <source>Die Kanten nach Gewicht, bei gleichem in der Folge der Liste: %1. Zu Beginn ist jeder Knoten ein Teil für sich.</source>
+        <translation>The edges by weight, equal weights in the order of the list: %1. At the start every node is a part of its own.</translation>
+    </message>
+    <message>
+        <source>%1 nicht: eine Schlinge schlösse immer einen Kreis.</source>
+        <translation>%1 no: a loop would always close a cycle.</translation>
+    </message>
+    <message>
+        <source>%1 nicht: schlösse den Kreis %2.</source>
+        <translation>%1 no: it would close the cycle %2.</translation>
+    </message>
+    <message>
+        <source>%1 kommt dazu: sie verbindet %2 mit %3.</source>
+        <translation>%1 is added: it joins %2 with %3.</translation>
+    </message>
+    <message>
+        <source>Fertig mit %1 Kanten und dem Gewicht %2: Alle Knoten eines Teils hängen zusammen, die übrigen Kanten braucht es nicht mehr.</source>
+        <translation>Done with %1 edges and the weight %2: all nodes of each part are connected, the remaining edges are no longer needed.</translation>
+    </message>
+    <message>
+        <source>Alle Kanten sind angesehen: fertig mit %1 Kanten und dem Gewicht %2.</source>
+        <translation>All edges have been looked at: done with %1 edges and the weight %2.</translation>
+    </message>
+    <message>
+        <source>Baumkante</source>
+        <translation>Tree edge</translation>
+    </message>
+    <message>
+        <source>Teile: %1</source>
+        <translation>Parts: %1</translation>
+    </message>
+    <message>
+        <source>Minimaler Spannbaum nach Kruskal: Gewicht %1</source>
+        <translation>Minimum spanning tree by Kruskal: weight %1</translation>
+    </message>
+</context>
+<context>
     <name>Schrittausgabe</name>
     <message>
         <source>Ergebnis:</source>
@@ -1328,6 +1375,41 @@
     <message>
         <source>Gewichtsmatrix: Schritt %1 von %2</source>
         <translation>Weight matrix: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Kruskal: Schritt %1 von %2</source>
+        <translation>Kruskal: step %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>Spannbaum</name>
+    <message>
+        <source>Baumkanten: %1</source>
+        <translation>Tree edges: %1</translation>
+    </message>
+    <message>
+        <source>Gewicht bisher: %1</source>
+        <translation>Weight so far: %1</translation>
+    </message>
+    <message>
+        <source>Der Graph hat keine Knoten: es gibt keinen Spannbaum.</source>
+        <translation>The graph has no nodes: there is no spanning tree.</translation>
+    </message>
+    <message>
+        <source>Ein einzelner Knoten ist schon ein Spannbaum: keine Kante, Gewicht 0.</source>
+        <translation>A single node already is a spanning tree: no edge, weight 0.</translation>
+    </message>
+    <message>
+        <source>Der Graph zerfällt in %3 Teile; kein Baum verbindet alle Knoten. Minimaler Spannwald, ein Baum je Teil: %1; Gewicht %2.</source>
+        <translation>The graph falls into %3 parts; no tree connects all nodes. Minimum spanning forest, one tree per part: %1; weight %2.</translation>
+    </message>
+    <message>
+        <source>Minimaler Spannbaum: %1; Gewicht %2.</source>
+        <translation>Minimum spanning tree: %1; weight %2.</translation>
+    </message>
+    <message>
+        <source>Baumkante</source>
+        <translation>Tree edge</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,14 @@
         <source>Baut einen minimalen Spannbaum: die Kanten nach Gewicht (bei gleichem in der Folge der Liste), jede, die keinen Kreis schließt. Zerfällt der Graph, ist es ein Spannwald, ein Baum je Teil.</source>
         <translation>Builds a minimum spanning tree: the edges by weight (equal weights in the order of the list), each one that closes no cycle. If the graph falls apart, it is a spanning forest, one tree per part.</translation>
     </message>
+    <message>
+        <source>Minimaler Spannbaum (&amp;Prim)</source>
+        <translation>Minimum Spanning Tree (&amp;Prim)</translation>
+    </message>
+    <message>
+        <source>Baut einen minimalen Spannbaum ab dem Startknoten (sonst dem ersten): je Schritt die leichteste Kante aus dem Baum heraus, bei gleichem Gewicht die erste der Liste. Zerfällt der Graph, beginnt je Teil ein neuer Baum.</source>
+        <translation>Builds a minimum spanning tree from the start node (otherwise the first): each step takes the lightest edge leaving the tree, at equal weight the first in the list. If the graph falls apart, a new tree begins in each part.</translation>
+    </message>
 </context>
 <context>
     <name>Anzeige</name>
@@ -1028,6 +1036,45 @@
     </message>
 </context>
 <context>
+    <name>Prim</name>
+    <message>
+        <source>Start bei %1: %1 ist der erste Knoten im Baum.</source>
+        <translation>Start at %1: %1 is the first node in the tree.</translation>
+    </message>
+    <message>
+        <source>Keine Kante führt mehr aus dem Baum heraus, doch %1 ist noch nicht verbunden: neuer Baum ab %1, dem ersten Knoten außerhalb.</source>
+        <translation>No edge leaves the tree any more, but %1 is not connected yet: a new tree from %1, the first node outside.</translation>
+    </message>
+    <message>
+        <source>Leichteste Kante aus dem Baum heraus: %1; %2 kommt dazu.</source>
+        <translation>Lightest edge leaving the tree: %1; %2 is added.</translation>
+    </message>
+    <message>
+        <source>Alle Knoten sind im Baum: fertig mit %1 Kanten und dem Gewicht %2.</source>
+        <translation>All nodes are in the tree: done with %1 edges and the weight %2.</translation>
+    </message>
+    <message>
+        <source>Baumkante</source>
+        <translation>Tree edge</translation>
+    </message>
+    <message>
+        <source>Im Baum: %1</source>
+        <translation>In the tree: %1</translation>
+    </message>
+    <message>
+        <source>Kanten aus dem Baum heraus: %1</source>
+        <translation>Edges leaving the tree: %1</translation>
+    </message>
+    <message>
+        <source>Der Graph hat keine Knoten: es gibt keinen Start.</source>
+        <translation>The graph has no nodes: there is no start.</translation>
+    </message>
+    <message>
+        <source>Minimaler Spannbaum nach Prim ab %1: Gewicht %2</source>
+        <translation>Minimum spanning tree by Prim from %1: weight %2</translation>
+    </message>
+</context>
+<context>
     <name>Schrittausgabe</name>
     <message>
         <source>Ergebnis:</source>
@@ -1379,6 +1426,10 @@
     <message>
         <source>Kruskal: Schritt %1 von %2</source>
         <translation>Kruskal: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Prim: Schritt %1 von %2</source>
+        <translation>Prim: step %1 of %2</translation>
     </message>
 </context>
 <context>

@@ -502,6 +502,22 @@
         <source>Alle Grade gerade, aber nicht zusammenhängend: kein Eulerkreis</source>
         <translation>All degrees even, but not connected: no Euler circuit</translation>
     </message>
+    <message>
+        <source>&amp;Stadtplan mit Entfernungen</source>
+        <translation>&amp;Town Map with Distances</translation>
+    </message>
+    <message>
+        <source>Kürzeste Wege nach Dijkstra: von A nach G ist der Umweg über alle Orte am kürzesten</source>
+        <translation>Shortest paths by Dijkstra: from A to G the detour through every place is the shortest</translation>
+    </message>
+    <message>
+        <source>Strom&amp;netz zwischen Dörfern</source>
+        <translation>Power &amp;Grid between Villages</translation>
+    </message>
+    <message>
+        <source>Die billigsten Leitungen, die alle Dörfer verbinden: ein minimaler Spannbaum nach Kruskal oder Prim</source>
+        <translation>The cheapest lines that connect all villages: a minimum spanning tree by Kruskal or Prim</translation>
+    </message>
 </context>
 <context>
     <name>Bild</name>

@@ -504,7 +504,7 @@
     </message>
     <message>
         <source>&amp;Stadtplan mit Entfernungen</source>
-        <translation>&amp;Town Map with Distances</translation>
+        <translation>Town &amp;Map with Distances</translation>
     </message>
     <message>
         <source>Kürzeste Wege nach Dijkstra: von A nach G ist der Umweg über alle Orte am kürzesten</source>

@@ -1621,16 +1621,16 @@
         <translation>Grid of the adjacency matrix</translation>
     </message>
     <message>
-        <source>Diese Matrix gehört zu einem früheren Stand der Listen; „Adjazenzmatrix“ berechnet sie neu.</source>
-        <translation>This matrix belongs to an earlier state of the lists; “Adjacency Matrix” computes it again.</translation>
-    </message>
-    <message>
         <source>Graph</source>
         <translation>Graph</translation>
     </message>
     <message>
         <source>Unbenannt</source>
         <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Diese Matrix gehört zu einem früheren Stand der Listen; „%1“ berechnet sie neu.</source>
+        <translation>This matrix belongs to an earlier state of the lists; “%1” computes it again.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "Listen.h"
 
+#include "Gewicht.h"
 #include "Zeichen.h"
 
 TGraph GraphAusZeilen(const TEingabezeilen& KnotenZeilen, const TEingabezeilen& KantenZeilen) {
@@ -13,10 +14,14 @@ std::vector<TLatin1Text> KnotenZeilen(const TGraph& Graph) {
   return Zeilen;
 }
 
-std::vector<TLatin1Text> KantenZeilen(const TGraph& Graph) {
+std::vector<TLatin1Text> KantenZeilen(const TGraph& Graph, char Dezimaltrenner) {
   std::vector<TLatin1Text> Zeilen;
   for (int k = 1; k <= Graph.AnzKanten; ++k) {
-    Zeilen.push_back({Graph.Kanten[k].Knoten1, Graph.Kanten[k].Knoten2});
+    TLatin1Text Zeile{Graph.Kanten[k].Knoten1, Graph.Kanten[k].Knoten2};
+    if (Graph.Gewichte[k].Angegeben) {
+      Zeile += ' ' + Gewichtstext(Graph.Gewichte[k].Tausendstel, Dezimaltrenner);
+    }
+    Zeilen.push_back(std::move(Zeile));
   }
   return Zeilen;
 }
@@ -57,16 +62,4 @@ TLatin1Text AdjazenzlisteText(const TGraph& Graph) {
     Text += Zeilen[i];
   }
   return Text;
-}
-
-std::vector<std::string> Matrixzeilen(const TGraph& Graph, const TMatrix& Matrix) {
-  std::vector<std::string> Zeilen;
-  // Zeile j des Gitters hat in Spalte i den Eintrag [i][j].
-  for (int j = 1; j <= Graph.AnzKnoten; ++j) {
-    std::string Zeile = Anzeigezeichen(Graph.Knoten[j]) + ":";
-    for (int i = 1; i <= Graph.AnzKnoten; ++i)
-      Zeile += " " + std::to_string(Matrix[i][j]);
-    Zeilen.push_back(std::move(Zeile));
-  }
-  return Zeilen;
 }

@@ -253,7 +253,7 @@ TEST(Hamilton, SchnitteTreffenNurWegeOhneKreis) {
   for (std::size_t r = 0; r < Graphen.size(); ++r) {
     SCOPED_TRACE(r);
     const TGraph& G = Graphen[r];
-    const TAnalyseergebnis E = AnalysiereSchrittweise(G, TAnalyseart::Hamilton);
+    const TAnalyseergebnis E = AnalysiereSchrittweise(G, TArt("hamilton"));
     const THamiltonreferenz R = Hamiltonreferenz(G);
     std::vector<int> Pfad{1};
     std::vector<int> Zuletzt(std::size_t(MaxKnoten) + 1, MaxKnoten + 1);

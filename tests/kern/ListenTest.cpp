@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "Analyse.h"
 #include "Fehler.h"
 #include "Graphen.h"
 #include "Listen.h"
@@ -127,6 +130,41 @@ TEST(Listen, ZeilenDesGraphenGebenIhnZurueck) {
   EXPECT_EQ(KantenZeilen(G), (std::vector<TLatin1Text>{"BA", std::string("A\0", 2)}));
 }
 
+TEST(Listen, KantenzeilenZeigenGewichteMitDemTrennerDerSprache) {
+  const TGraph G = Graph("AB", {"AB 7", "BA", "AA 2,5", "BB 0", "AB -0.125", "AB 1"});
+  EXPECT_EQ(KantenZeilen(G),
+            (std::vector<TLatin1Text>{"AB 7", "BA", "AA 2,5", "BB 0", "AB -0,125", "AB 1"}));
+  EXPECT_EQ(KantenZeilen(G, '.'),
+            (std::vector<TLatin1Text>{"AB 7", "BA", "AA 2.5", "BB 0", "AB -0.125", "AB 1"}));
+}
+
+// Was die Listen zeigen, liest sich als derselbe Graph zurück, in jeder Sprache.
+TEST(Listen, GewichteteZeilenGebenDenGraphenZurueck) {
+  std::mt19937 Zufall(11);
+  using namespace std::string_view_literals;
+  // Leerzeichen und das Zeichen 0 als Ende, vor dem Gewicht.
+  std::vector<TGraph> Graphen{Graph(" A", {"   3", "A  7", "A 7"}), Graph("A", {"A\0 2,5"sv})};
+  for (int Runde = 0; Runde < 50; ++Runde) {
+    Graphen.push_back(Zufallsgraph(Zufall, 1 + Runde % 10, Runde * 2));
+    Zufallsgewichte(Zufall, Graphen.back());
+  }
+  for (const TGraph& G : Graphen) {
+    for (char Trenner : {',', '.'}) {
+      TEingabezeilen Knoten;
+      TEingabezeilen Kanten;
+      for (const TLatin1Text& Z : KnotenZeilen(G))
+        Knoten.emplace_back(Z.begin(), Z.end());
+      for (const TLatin1Text& Z : KantenZeilen(G, Trenner)) {
+        std::u32string Zeile;
+        for (char c : Z)
+          Zeile += static_cast<char32_t>(static_cast<unsigned char>(c));
+        Kanten.push_back(Zeile);
+      }
+      EXPECT_EQ(GraphAusZeilen(Knoten, Kanten), G) << Trenner;
+    }
+  }
+}
+
 TEST(Listen, KantenlisteTextSetztTrennerHinterJedenEintrag) {
   TKantenliste L;
   EXPECT_EQ(KantenlisteText(L, ", "), "");
@@ -139,10 +177,12 @@ TEST(Listen, KantenlisteTextSetztTrennerHinterJedenEintrag) {
 }
 
 // Die Zeilen des Gitters für --steps: Steuerzeichen als Sinnbild, Schlinge auf der Diagonale.
-TEST(Listen, MatrixzeilenWieDasGitter) {
+TEST(Listen, GitterzeilenWieDasGitter) {
+  const TAnalyse& Matrix = *AnalyseNach("adjazenzmatrix");
   const TGraph G = Graph("\tB", {"\tB", "BB"});
-  EXPECT_EQ(Matrixzeilen(G, G.Adjazenzmatrix()), (std::vector<std::string>{"␉: 0 1", "B: 1 1"}));
-  EXPECT_TRUE(Matrixzeilen(TGraph(), TGraph().Adjazenzmatrix()).empty());
+  EXPECT_EQ(Gitterzeilen(*Analysiere(G, Matrix).Gitter),
+            (std::vector<std::string>{"␉: 0 1", "B: 1 1"}));
+  EXPECT_TRUE(Gitterzeilen(*Analysiere(TGraph(), Matrix).Gitter).empty());
 }
 
 }  // namespace

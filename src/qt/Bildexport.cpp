@@ -19,6 +19,7 @@
 #include "Anzeige.h"
 #include "Fehler.h"
 #include "Meldungstext.h"
+#include "Pngschreiber.h"
 #include "Systemdatei.h"
 #include "Text.h"
 #include "Tikz.h"
@@ -31,10 +32,8 @@ namespace {
 }
 
 QByteArray Png(const TBildinhalt& I, const QSizeF& G) {
-  QByteArray Daten;
-  QBuffer Puffer(&Daten);
-  Puffer.open(QIODevice::WriteOnly);
-  if (!Rasterbild(I, G).save(&Puffer, "PNG")) Misslungen();
+  QByteArray Daten = AlsPng(Rasterbild(I, G));
+  if (Daten.isEmpty()) Misslungen();
   return Daten;
 }
 
@@ -102,7 +101,7 @@ QImage Rasterbild(const TBildinhalt& I, const QSizeF& G, int MinBreite) {
   const double Faktor = std::max(1.0, MinBreite / std::max(1.0, G.width()));
   QImage Bild(QSize(static_cast<int>(std::ceil(G.width() * Faktor)),
                     static_cast<int>(std::ceil(G.height() * Faktor))),
-              QImage::Format_ARGB32_Premultiplied);
+              QImage::Format_RGB32);  // deckend: das Bild malt seinen Hintergrund ganz
   if (Bild.isNull()) Misslungen();
   Bild.setDevicePixelRatio(Faktor);
   // 96 dpi mal Faktor: so druckt es in der Größe des Schirms.

@@ -174,9 +174,22 @@ INSTANTIATE_TEST_SUITE_P(
                       return O / "g.txt";
                     },
                     106, "Invalid numeric input", "gefunden: »6x«"},
-        // Ein Lesefehler der Platte (EIO, 5) ist kein verweigerter Zugriff (auch 5).
-        TFehlerfall{"LadenEIO", false, [](const fs::path&) { return fs::path("/proc/self/mem"); },
-                    5, "I/O error 5", "Ein-/Ausgabefehler (EIO)"},
+        // Dateien des Kerns gelten wie Geräte: pagemap lieferte beim Lesen Hunderte Gigabytes,
+        // mem nur EIO (dass EIO "I/O error 5" heißt, prüft StoerungTest mit gestörtem read).
+        TFehlerfall{"LadenProcPagemap", false,
+                    [](const fs::path&) { return fs::path("/proc/self/pagemap"); }, 203,
+                    "»/proc/self/pagemap« liegt in einem Dateisystem des Kerns (wie /proc oder "
+                    "/sys) und ist keine gewöhnliche Datei",
+                    "sein Lesen kann nie enden"},
+        TFehlerfall{"LadenProcMem", false,
+                    [](const fs::path&) { return fs::path("/proc/self/mem"); }, 203,
+                    "»/proc/self/mem« liegt in einem Dateisystem des Kerns (wie /proc oder /sys) "
+                    "und ist keine gewöhnliche Datei",
+                    "keinen festen Inhalt"},
+        // /proc hat den Ordner, nimmt aber keine Datei an: das ist kein fehlender Ordner.
+        TFehlerfall{"SpeichernInProc", true,
+                    [](const fs::path&) { return fs::path("/proc/x.png"); }, 105, "I/O error 105",
+                    "»/proc/x.png« liegt in einem Dateisystem des Kerns"},
         TFehlerfall{"VerweisImKreis", true,
                     [](const fs::path& O) {
                       fs::create_symlink("b", O / "a");

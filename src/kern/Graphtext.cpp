@@ -195,6 +195,9 @@ class TLeser {
   [[nodiscard]] bool MitKennung() const { return Kennung; }
   [[nodiscard]] bool Utf8Moeglich() const { return Kennung || Pruefer.Gueltig(); }
   [[nodiscard]] bool IstUtf8() {
+    // Endet das Gelesene mitten in einer Folge, entscheidet, ob die Datei dort endet; das
+    // Lesen ist hier vorbei, der Rest des Puffers zählt nicht mehr.
+    if (!Kennung && Pruefer.Angefangen()) Fuellen();
     if (Schluss) Pruefer.Ende();
     return Kennung || Pruefer.IstUtf8();
   }

@@ -22,6 +22,8 @@ class TUtf8Pruefer {
   [[nodiscard]] bool MitMehrbytezeichen() const { return Mehrbyte; }
   // Gültig und mit mindestens einem Zeichen aus mehreren Bytes: dann ist es UTF-8.
   [[nodiscard]] bool IstUtf8() const { return Ok && Mehrbyte; }
+  // Eine Folge ist angefangen und wartet auf weitere Bytes.
+  [[nodiscard]] bool Angefangen() const { return Ok && Offen > 0; }
 
  private:
   bool Ok = true;

@@ -6,6 +6,7 @@
 
 #include "Fehler.h"
 #include "Listen.h"
+#include "Systemdatei.h"
 #include "qt/Anzeige.h"
 #include "qt/Meldungstext.h"
 #include "qt/Text.h"
@@ -16,13 +17,6 @@ namespace {
 QString Einzeilig(QString Text) {
   Text.replace(QLatin1Char('\n'), QLatin1Char(' '));
   return Text;
-}
-
-bool Schreibe(std::FILE* Ziel, const QString& Text) {
-  const QByteArray Bytes = Text.toLocal8Bit();
-  const std::size_t n =
-      std::fwrite(Bytes.constData(), 1, static_cast<std::size_t>(Bytes.size()), Ziel);
-  return n == static_cast<std::size_t>(Bytes.size()) && std::fflush(Ziel) == 0;
 }
 
 }  // namespace
@@ -55,9 +49,15 @@ int SchritteAusBefehlszeile(TAnalyseart Art, const QString& Graphdatei) {
   return FuehreInBefehlszeileAus([&] {
     TGraph G;
     G.Laden(AlsPfad(Graphdatei));
-    if (Schreibe(stdout, Schritttext(G, Art))) return 0;
-    return MeldeAufStandardfehler(
-        {QCoreApplication::translate("Schrittausgabe", "Die Schritte ließen sich nicht ausgeben"),
-         {}});
+    const QByteArray Bytes = Schritttext(G, Art).toLocal8Bit();
+    try {
+      SchreibeStandardausgabe({Bytes.constData(), static_cast<std::size_t>(Bytes.size())});
+    } catch (const EInOutError& Grund) {
+      // Die Meldung nennt, warum: etwa /dev/full oder ein Leser, der schon fort ist.
+      return MeldeAufStandardfehler(
+          {QCoreApplication::translate("Schrittausgabe", "Die Schritte ließen sich nicht ausgeben"),
+           Meldungstext(Grund.Hinweis)});
+    }
+    return 0;
   });
 }

@@ -123,10 +123,11 @@ class TLeser {
         return W;
       }
       // Nur bis zur Grenze suchen: hinter ihr liegt nichts mehr, das zählen könnte.
-      const std::uint64_t Erlaubt = Grenze - Verbraucht() + 1;
-      const std::size_t Bis = Ende - Pos < Erlaubt ? Ende - Pos : static_cast<std::size_t>(Erlaubt);
+      const std::uint64_t Frei = Grenze - Verbraucht();
+      const std::size_t Bis = Ende - Pos <= Frei ? Ende - Pos : static_cast<std::size_t>(Frei) + 1;
       const std::size_t Leer = Leerraumlaenge(Puffer.data() + Pos, Bis, Zeile);
       Pos += Leer;
+      UeberspringePruefung(Leer);
       if (Leer < Bis) break;
     }
     W.Zeile = Zeile;
@@ -136,6 +137,7 @@ class TLeser {
       W.Zeichen[W.Laenge++] = static_cast<char>(c);
       ++Pos;
     }
+    PruefeBis(Pos);
     return W;
   }
 
@@ -154,6 +156,7 @@ class TLeser {
         if (Anfang[i] != '\r') Z.Bytes[Z.Laenge++] = Anfang[i];
       }
       Pos += Bis;
+      PruefeBis(Pos);
       if (Lf) break;
     }
     return Z;
@@ -166,10 +169,12 @@ class TLeser {
       const void* Lf = std::memchr(Anfang, '\n', Ende - Pos);
       if (Lf) {
         Pos += static_cast<std::size_t>(static_cast<const char*>(Lf) - Anfang) + 1;
+        PruefeBis(Pos);
         ++Zeile;
         return;
       }
       Pos = Ende;
+      PruefeBis(Pos);
     }
     ++Zeile;  // auch am Dateiende ist die nächste Zeile gemeint, für die Meldungen
   }
@@ -195,9 +200,10 @@ class TLeser {
   [[nodiscard]] bool MitKennung() const { return Kennung; }
   [[nodiscard]] bool Utf8Moeglich() const { return Kennung || Pruefer.Gueltig(); }
   [[nodiscard]] bool IstUtf8() {
+    PruefeBis(Ende);
     // Endet das Gelesene mitten in einer Folge, entscheidet, ob die Datei dort endet; das
     // Lesen ist hier vorbei, der Rest des Puffers zählt nicht mehr.
-    if (!Kennung && Pruefer.Angefangen()) Fuellen();
+    if (!Kennung && Pruefer.Angefangen() && Fuellen()) PruefeBis(Ende);
     if (Schluss) Pruefer.Ende();
     return Kennung || Pruefer.IstUtf8();
   }
@@ -205,6 +211,22 @@ class TLeser {
  private:
   // Bytes ab Dateianfang bis Pos.
   [[nodiscard]] std::uint64_t Verbraucht() const { return Blockanfang + Pos; }
+
+  // Ob alles Gelesene gültiges UTF-8 ist, wird erst geprüft, wenn der Leser darüber geht, und
+  // nur bis zum ersten ungültigen Byte. Leerraum vor einer Anzahl (oft Gigabytes) hat der Leser
+  // schon als Bytes unter 0x21 erkannt: er braucht keine Prüfung mehr.
+  void PruefeBis(std::size_t Bis) {
+    if (Bis <= Geprueft) return;
+    if (!Kennung && Pruefer.Gueltig()) Pruefer.Pruefe(Puffer.data() + Geprueft, Bis - Geprueft);
+    Geprueft = Bis;
+  }
+  // Die Leer Bytes vor Pos sind Leerraum.
+  void UeberspringePruefung(std::size_t Leer) {
+    if (Leer == 0) return;
+    PruefeBis(Pos - Leer);
+    Pruefer.Einbyteteil();
+    Geprueft = Pos;
+  }
   int Blick() {
     if (Pos == Ende && !Fuellen()) return -1;
     return static_cast<unsigned char>(Puffer[Pos]);
@@ -214,6 +236,7 @@ class TLeser {
     if (Verlauf.Abbruch != nullptr && Verlauf.Abbruch->load(std::memory_order_relaxed)) {
       throw ELesenAbgebrochen();
     }
+    PruefeBis(Ende);  // auch was der Leser im alten Block nicht mehr ansah
     const bool Erster = Gelesen == 0;
     std::size_t n = Quelle.Lies(Puffer.data(), Puffer.size());
     // Die Kennung am Anfang braucht drei Bytes, auch von einer Quelle, die wenig liefert.
@@ -239,8 +262,7 @@ class TLeser {
       Kennung = true;
       Pos = Utf8Kennung.size();
     }
-    // Mit Kennung gilt UTF-8 ohnehin; ist schon etwas ungültig, bleibt es Latin-1.
-    if (!Kennung && Pruefer.Gueltig()) Pruefer.Pruefe(Puffer.data(), n);
+    Geprueft = Pos;
     return Pos < Ende || Fuellen();
   }
 
@@ -252,6 +274,7 @@ class TLeser {
   std::uint64_t Blockanfang = 0;  // wo Puffer[0] in der Datei steht
   std::size_t Pos = 0;
   std::size_t Ende = 0;
+  std::size_t Geprueft = 0;  // bis hier ist der Puffer auf UTF-8 geprüft
   bool Schluss = false;
   long Zeile = 1;
   bool Kennung = false;  // die Datei beginnt mit der Kennung für UTF-8

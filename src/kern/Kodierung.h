@@ -16,6 +16,11 @@ inline constexpr std::string_view Utf8Kennung = "\xEF\xBB\xBF";
 class TUtf8Pruefer {
  public:
   void Pruefe(const char* Daten, std::size_t n);
+  // Es folgen Bytes unter 0x80, die schon als solche bekannt sind (Leerraum): sie brauchen
+  // keine Prüfung, beenden aber eine angefangene Folge.
+  void Einbyteteil() {
+    if (Offen > 0) Ok = false;
+  }
   // Die Daten sind zu Ende: eine angefangene Folge macht sie ungültig.
   void Ende();
   [[nodiscard]] bool Gueltig() const { return Ok; }

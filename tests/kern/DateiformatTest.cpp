@@ -172,6 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
         TDateifall{"UngueltigesUtf8IstLatin1", "2\n\xC3\x84\n\xE4\n-\n0\n", "\xC3\xE4|"},
         TDateifall{"UngueltigesErstImZweitenBlock",
                    "1\n\xC3\x84" + std::string(70000, 'x') + "\xE4\n-\n0\n", "\xC3|"},
+        TDateifall{"UngueltigInDerAnzahlzeile", "1 Kn\xF6ten\n\xC3\x84\n-\n0\n", "\xC3|"},
+        TDateifall{"UngueltigHinterDenKanten", "1\n\xC3\x84\n-\n0\n\xE4", "\xC3|"},
         TDateifall{"UeberlangeFormIstLatin1", "1\n\xC0\x80\n-\n0\n", "\xC0|"},
         TDateifall{"ErsatzzeichenIstLatin1", "1\n\xED\xA0\x80\n-\n0\n", "\xED|"},
         TDateifall{"AbgebrochenAmEndeIstLatin1", "1\n\xC3\x84\n-\n0\n\xC3", "\xC3|"},

@@ -59,21 +59,22 @@ struct TListen {
   }
 };
 
-// Ein Zeichen tippen und wieder löschen: zwei Tastendrücke, jeder mit Neuzeichnen und Lesen.
+// Abwechselnd ein Zeichen tippen und wieder löschen: jede Runde ein Tastendruck, mit
+// Neuzeichnen der Liste und Lesen beider Listen.
 void Tastendruck(benchmark::State& Zustand, const char* Form) {
   TListen L(Form);
+  bool Tippen = true;
   for (auto _ : Zustand) {
-    Taste(L.Kanten, Qt::Key_X, QStringLiteral("x"));
-    L.Kanten.viewport()->repaint();
-    LiesListen(L.Knoten, L.Kanten);
-    Taste(L.Kanten, Qt::Key_Backspace, QString());
+    if (Tippen) {
+      Taste(L.Kanten, Qt::Key_X, QStringLiteral("x"));
+    } else {
+      Taste(L.Kanten, Qt::Key_Backspace, QString());
+    }
+    Tippen = !Tippen;
     L.Kanten.viewport()->repaint();
     LiesListen(L.Knoten, L.Kanten);
   }
   Zustand.counters["Zeilen"] = static_cast<double>(L.Kanten.ZeilenAnzahl());
-  Zustand.counters["MsJeTaste"] = benchmark::Counter(
-      2.0 * static_cast<double>(Zustand.iterations()) / 1000.0,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void Einfuegen(benchmark::State& Zustand, const char* Form) {
@@ -95,8 +96,8 @@ int main(int argc, char** argv) {
   QApplication Anwendung(argc, argv);
   benchmark::Initialize(&argc, argv);
   for (const char* Form : {"EineZeile", "Kanten", "Leerzeilen"}) {
-    benchmark::RegisterBenchmark((std::string("Tastendruck/Nach10MB_") + Form).c_str(),
-                                 Tastendruck, Form)
+    benchmark::RegisterBenchmark((std::string("Tastendruck/Nach10MB_") + Form).c_str(), Tastendruck,
+                                 Form)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((std::string("Einfuegen/10MB_") + Form).c_str(), Einfuegen, Form)
         ->Unit(benchmark::kMillisecond);

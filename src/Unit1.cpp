@@ -120,8 +120,10 @@ TForm1::TForm1(TAnzeige& A, QWidget* Eltern) : QMainWindow(Eltern), Anzeige(A) {
   SP_Links->setSizes({std::max(1, height() - Gitter), Gitter});
   // Gemerkte Fenstergröße und Teilungen ersetzen die Startaufteilung, wenn sie vernünftig sind.
   const TEinstellungen Einstellungen;
-  StelleGeometrieWieder(*this, Einstellungen.Wert(QStringLiteral("Fenster/Geometrie")).toByteArray());
-  StelleTeilungWieder(*SP_Haupt, Einstellungen.Wert(QStringLiteral("Fenster/Teilung")).toByteArray());
+  StelleGeometrieWieder(*this,
+                        Einstellungen.Wert(QStringLiteral("Fenster/Geometrie")).toByteArray());
+  StelleTeilungWieder(*SP_Haupt,
+                      Einstellungen.Wert(QStringLiteral("Fenster/Teilung")).toByteArray());
   StelleTeilungWieder(*SP_Links,
                       Einstellungen.Wert(QStringLiteral("Fenster/TeilungLinks")).toByteArray());
 

@@ -321,8 +321,7 @@ TAnzahl LiesAnzahl(TLeser& L, bool Knoten, int Hoechstzahl) {
   if (W.Laenge > 0) {
     const auto Wert = WertDerZahl(W.Text());
     if (!Wert) {
-      throw EInOutError(Fehlercode::UngueltigeZahl,
-                        UngueltigeAnzahl(Knoten, W, L.Utf8Moeglich()));
+      throw EInOutError(Fehlercode::UngueltigeZahl, UngueltigeAnzahl(Knoten, W, L.Utf8Moeglich()));
     }
     A.Wert = std::max<int32_t>(*Wert, 0);
   }

@@ -26,8 +26,8 @@ namespace {
 
 enum class TVorgang { Lesen, Schreiben };
 
-constexpr int MaxVerweise = 40;  // so viele folgt auch der Kern von Linux
-constexpr int Versuche = 100;    // zufällige Namen, bis einer frei ist
+constexpr int MaxVerweise = 40;    // so viele folgt auch der Kern von Linux
+constexpr int Versuche = 100;      // zufällige Namen, bis einer frei ist
 constexpr int WartezeitMs = 5000;  // so lange darf eine Pipe mit Leser keine Daten annehmen
 constexpr std::time_t ResteNachSekunden = 60;  // älter ist kein Speichern, das noch läuft
 constexpr std::string_view Restanfang = ".graphen-";
@@ -148,10 +148,10 @@ TMeldung Systemhinweis(int Nummer, const fs::path& Name) {
       }
       if (Vorgang == TVorgang::Schreiben && IstOrdner(Ordner(Name))) {
         // Den Ordner gibt es; er lässt nur hier keine Datei entstehen.
-        throw EInOutError(Fehlercode::UngueltigerName,
-                          {KERN_TEXT("Datei",
-                                     "Im Ordner »%1« lässt sich keine Datei »%2« anlegen (%3)."),
-                           {Text(Ordner(Name)), Text(Name.filename()), Fehlername(Fehler)}});
+        throw EInOutError(
+            Fehlercode::UngueltigerName,
+            {KERN_TEXT("Datei", "Im Ordner »%1« lässt sich keine Datei »%2« anlegen (%3)."),
+             {Text(Ordner(Name)), Text(Name.filename()), Fehlername(Fehler)}});
       }
       throw EInOutError(
           Fehlercode::UngueltigerName,
@@ -476,7 +476,8 @@ void OrdnerSichern(const fs::path& Name) {
 
 // Ein Name, wie ihn Zufallsname vergibt.
 bool IstRestname(std::string_view Name) {
-  if (Name.size() != Restanfang.size() + Zufallszeichen || Name.substr(0, Restanfang.size()) != Restanfang) {
+  if (Name.size() != Restanfang.size() + Zufallszeichen ||
+      Name.substr(0, Restanfang.size()) != Restanfang) {
     return false;
   }
   for (const char c : Name.substr(Restanfang.size())) {
@@ -540,7 +541,11 @@ void ErsetzeGewoehnlich(const fs::path& Ziel, const struct stat* Alt, std::strin
     if (Neu.Fd < 0) {
       if (OhneNamen && OhneNamenUnmoeglich(Neu.Fehler)) continue;
       if (Neu.Fehler == EACCES || Neu.Fehler == EPERM) {
-        if (Alt != nullptr) return SchreibeAnOrt(Ziel, Inhalt);
+        if (Alt != nullptr) {
+          SchreibeAnOrt(Ziel, Inhalt);
+          RaeumeReste(ImOrdner);
+          return;
+        }
         throw EInOutError(
             Fehlercode::ZugriffVerweigert,
             {KERN_TEXT("Datei", "Im Ordner »%1« dürfen Sie keine neuen Dateien anlegen."),
@@ -677,8 +682,7 @@ void SchreibeStandardausgabe(std::string_view Inhalt) {
       case ENOSPC:
         throw EInOutError::Systemfehler(
             Fehler,
-            {KERN_TEXT("Datei",
-                       "Wohin die Standardausgabe führt, ist kein Platz mehr frei (%1)."),
+            {KERN_TEXT("Datei", "Wohin die Standardausgabe führt, ist kein Platz mehr frei (%1)."),
              W});
       case EPIPE:
         throw EInOutError::Systemfehler(

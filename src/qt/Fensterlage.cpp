@@ -58,7 +58,8 @@ void HoleAufDenSchirm(QWidget& Fenster) {
   if (Schirm == nullptr) Schirm = QGuiApplication::primaryScreen();
   const QRect Platz = Schirm->availableGeometry();
   // Größer als mehrere Schirme zusammen ist kein Fenster, das jemand so eingerichtet hat.
-  if (Lage.width() > Grenzfaktor * Gesamt.width() || Lage.height() > Grenzfaktor * Gesamt.height()) {
+  if (Lage.width() > Grenzfaktor * Gesamt.width() ||
+      Lage.height() > Grenzfaktor * Gesamt.height()) {
     Lage.setSize(Lage.size().boundedTo(Platz.size()).expandedTo(Fenster.minimumSize()));
   }
   // Oben links, wo der Titel steht, muss das Fenster auf einem Schirm liegen, sonst lässt es sich

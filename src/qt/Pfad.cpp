@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <cerrno>
 #include <QStringList>
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -104,7 +104,9 @@ QString PfadVomDialog(const QString& Gewaehlt) {
     QByteArray Teil = PfadBytes(Teile.at(t));
     if (Teile.at(t).contains(QChar::ReplacementCharacter)) {
       // Vor dem ersten Teil: der Arbeitsordner; nach der leeren Wurzel eines absoluten: "/".
-      const QByteArray Suchort = t == 0 ? QByteArray(".") : Ordner.isEmpty() ? QByteArray("/") : Ordner;
+      const QByteArray Suchort = t == 0             ? QByteArray(".")
+                                 : Ordner.isEmpty() ? QByteArray("/")
+                                                    : Ordner;
       std::vector<QByteArray> Passend;
       if (DIR* Verzeichnis = ::opendir(Suchort.constData())) {
         while (const dirent* Eintrag = ::readdir(Verzeichnis)) {
@@ -119,8 +121,7 @@ QString PfadVomDialog(const QString& Gewaehlt) {
             TMeldung{KERN_TEXT("Datei",
                                "Im Ordner »%1« gibt es mehrere Namen, die wie »%2« aussehen, weil "
                                "sie Bytes enthalten, die kein UTF-8 sind"),
-                     {PfadAnzeige(PfadAusBytes(Suchort)).toStdString(),
-                      Teile.at(t).toStdString()}},
+                     {PfadAnzeige(PfadAusBytes(Suchort)).toStdString(), Teile.at(t).toStdString()}},
             TMeldung{KERN_TEXT("Datei",
                                "Öffnen Sie die Datei über die Befehlszeile oder benennen Sie sie "
                                "um."),

@@ -153,9 +153,9 @@ class BefehlszeileTest : public QObject {
     QTest::newRow("Steuerzeichen in der Analyse")
         << QStringList{"--steps", "x\x1b[2J", "a.txt"}
         << QString::fromUtf8("Unbekannte Analyse »x\\x1B[2J«");
-    QTest::newRow("zweimal von")
-        << QStringList{"--steps", "tiefensuche", "--von", "A", "--von", "B", "DREIECK"}
-        << "--von darf nur einmal angegeben werden, hier steht es 2-mal.";
+    QTest::newRow("zweimal von") << QStringList{"--steps", "tiefensuche", "--von",  "A",
+                                                "--von",   "B",           "DREIECK"}
+                                 << "--von darf nur einmal angegeben werden, hier steht es 2-mal.";
     QTest::newRow("json ohne steps")
         << QStringList{"--json", "a.txt"} << "--json gilt nur zusammen mit --steps.";
     QTest::newRow("von ohne Analyse")
@@ -233,7 +233,8 @@ class BefehlszeileTest : public QObject {
         << QString::fromUtf8("»/proc/x.png« liegt in einem Dateisystem des Kerns");
     QTest::newRow("Export auf einen Socket")
         << QStringList{"--export", "sock.png", "g.txt"}
-        << QString::fromUtf8("»sock.png« ist ein Socket; dorthin lässt sich keine Datei schreiben.");
+        << QString::fromUtf8(
+               "»sock.png« ist ein Socket; dorthin lässt sich keine Datei schreiben.");
     QTest::newRow("pagemap") << QStringList{"--steps", "existenz", "/proc/self/pagemap"}
                              << QString::fromUtf8("liegt in einem Dateisystem des Kerns");
   }
@@ -242,7 +243,8 @@ class BefehlszeileTest : public QObject {
     QFETCH(QString, Meldung);
     QTemporaryDir Ordner;
     Dreieck(Ordner.filePath(QStringLiteral("g.txt")));
-    const std::string Sockel = QFile::encodeName(Ordner.filePath(QStringLiteral("sock.png"))).toStdString();
+    const std::string Sockel =
+        QFile::encodeName(Ordner.filePath(QStringLiteral("sock.png"))).toStdString();
     sockaddr_un Adresse{};
     Adresse.sun_family = AF_UNIX;
     std::strncpy(Adresse.sun_path, Sockel.c_str(), sizeof Adresse.sun_path - 1);

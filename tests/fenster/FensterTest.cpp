@@ -7,15 +7,15 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QScreen>
-#include <filesystem>
 #include <QUrl>
 #include <QtTest>
+#include <filesystem>
 
 #include <deque>
 #include <functional>
@@ -384,7 +384,9 @@ class FensterTest : public QObject {
   }
 
   // Die Einstellungen bleiben, wo QSettings sie suchte.
-  void einstellungenAmGewohntenOrt() { QCOMPARE(TEinstellungen::Dateipfad(), QSettings().fileName()); }
+  void einstellungenAmGewohntenOrt() {
+    QCOMPARE(TEinstellungen::Dateipfad(), QSettings().fileName());
+  }
 
   // Beschädigte Einstellungen: übernommen wird nur, was vernünftig ist, und nichts hält den
   // Start an (eine Griffbreite von 0x7fffffff ließ QSplitter::restoreState ewig rechnen).
@@ -485,7 +487,8 @@ class FensterTest : public QObject {
     // Gespeichert wird unter demselben Namen, nicht unter einem mit U+FFFD daneben.
     Befehl("MI_Sichern")->trigger();
     QCOMPARE(Anzeige->Fehler, QStringList());
-    const auto Eintraege = std::filesystem::directory_iterator(QFile::encodeName(Ordner.path()).toStdString());
+    const auto Eintraege =
+        std::filesystem::directory_iterator(QFile::encodeName(Ordner.path()).toStdString());
     QCOMPARE(std::distance(std::filesystem::begin(Eintraege), std::filesystem::end(Eintraege)), 1);
   }
 
@@ -497,7 +500,8 @@ class FensterTest : public QObject {
     Fenster->M_Knoten->paste();
     QCOMPARE(Fenster->M_Knoten->Zeilen().constFirst().size(), 1000);
     QCOMPARE(Anzeige->Meldungen.size(), 1);
-    QVERIFY(Anzeige->Meldungen.constFirst().startsWith(QStringLiteral("Eingefügt wurde nur der Anfang")));
+    QVERIFY(Anzeige->Meldungen.constFirst().startsWith(
+        QStringLiteral("Eingefügt wurde nur der Anfang")));
     QCOMPARE(Fenster->LiesGraph()->Knoten[1], 'Q');
   }
 

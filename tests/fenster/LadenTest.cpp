@@ -217,12 +217,14 @@ class LadenTest : public QObject {
     QTest::addColumn<QString>("Datei");
     QTest::addColumn<QString>("Meldung");
     QTest::newRow("5 GB Nullbytes") << QString()
-                                    << QString::fromUtf8("Das ist keine Graphdatei: ihr erstes "
-                                                         "Megabyte nennt keine Anzahl der Knoten.");
+                                    << QString::fromUtf8(
+                                           "Das ist keine Graphdatei: ihr erstes "
+                                           "Megabyte nennt keine Anzahl der Knoten.");
     QTest::newRow("/proc/self/pagemap")
         << QStringLiteral("/proc/self/pagemap")
-        << QString::fromUtf8("»/proc/self/pagemap« liegt in einem Dateisystem des Kerns (wie "
-                             "/proc oder /sys) und ist keine gewöhnliche Datei.");
+        << QString::fromUtf8(
+               "»/proc/self/pagemap« liegt in einem Dateisystem des Kerns (wie "
+               "/proc oder /sys) und ist keine gewöhnliche Datei.");
   }
   void oeffnenLehntKeineGraphdateiAb() {
     QFETCH(QString, Datei);

@@ -23,20 +23,24 @@ class MemoTest : public QObject {
     QTest::addColumn<QString>("Ergebnis");
     QTest::addColumn<bool>("Gekuerzt");
     const QString Tausend(1000, QLatin1Char('x'));
-    QTest::newRow("kurz") << "AB\nCD" << "AB\nCD" << false;
+    QTest::newRow("kurz") << "AB\nCD"
+                          << "AB\nCD" << false;
     QTest::newRow("1000 Zeichen") << Tausend << Tausend << false;
     QTest::newRow("1001 Zeichen") << Tausend + "y" << Tausend << true;
-    QTest::newRow("lange Zeile mitten drin")
-        << "AB\n" + Tausend + "yyy\nCD\n" << "AB\n" + Tausend + "\nCD\n" << true;
-    QTest::newRow("CR LF") << "AB\r\n" + Tausend + "y\r\n" << "AB\r\n" + Tausend + "\r\n" << true;
+    QTest::newRow("lange Zeile mitten drin") << "AB\n" + Tausend + "yyy\nCD\n"
+                                             << "AB\n" + Tausend + "\nCD\n"
+                                             << true;
+    QTest::newRow("CR LF") << "AB\r\n" + Tausend + "y\r\n"
+                           << "AB\r\n" + Tausend + "\r\n"
+                           << true;
     QTest::newRow("Zeilentrenner") << QString("AB") + QChar::LineSeparator + Tausend + "y"
                                    << QString("AB") + QChar::LineSeparator + Tausend << true;
     QTest::newRow("1000 Zeilen") << Zeilen(1000, "AB") << Zeilen(1000, "AB") << false;
     QTest::newRow("1001 Zeilen") << Zeilen(1001, "AB") << Zeilen(999, "AB") + "AB" << true;
     QTest::newRow("10 MB in einer Zeile")
         << QString(10 << 20, QLatin1Char('A')) << QString(1000, QLatin1Char('A')) << true;
-    QTest::newRow("10 MB Leerzeilen") << QString(10 << 20, QLatin1Char('\n'))
-                                      << QString(999, QLatin1Char('\n')) << true;
+    QTest::newRow("10 MB Leerzeilen")
+        << QString(10 << 20, QLatin1Char('\n')) << QString(999, QLatin1Char('\n')) << true;
   }
   void einfuegbar() {
     QFETCH(QString, Text);

@@ -37,7 +37,8 @@ class PfadTest : public QObject {
     const QByteArray Utf8 = QStringLiteral("/tmp/Gräfin €.txt").toUtf8();
     QCOMPARE(PfadAusBytes(Utf8), QStringLiteral("/tmp/Gräfin €.txt"));
     QCOMPARE(PfadBytes(QStringLiteral("/tmp/Gräfin €.txt")), Utf8);
-    QCOMPARE(PfadAnzeige(PfadAusBytes("/tmp/graph\xe4.txt")), QStringLiteral("/tmp/graph\\xE4.txt"));
+    QCOMPARE(PfadAnzeige(PfadAusBytes("/tmp/graph\xe4.txt")),
+             QStringLiteral("/tmp/graph\\xE4.txt"));
   }
 
   void adresseAusIhrenBytes() {
@@ -53,9 +54,8 @@ class PfadTest : public QObject {
     QTemporaryDir Ordner;
     const QByteArray Basis = QFile::encodeName(Ordner.path());
     // Qt selbst könnte diese Namen weder anlegen noch löschen.
-    const std::shared_ptr<void> Aufraeumen(nullptr, [&](void*) {
-      std::filesystem::remove_all(Basis.toStdString());
-    });
+    const std::shared_ptr<void> Aufraeumen(
+        nullptr, [&](void*) { std::filesystem::remove_all(Basis.toStdString()); });
     LegeAn(Basis + "/graph\xe4.txt");
     QCOMPARE(::mkdir(Basis + "/alt\xfc", 0755), 0);
     LegeAn(Basis + "/alt\xfc/k\xf6.txt");

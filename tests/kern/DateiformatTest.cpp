@@ -158,15 +158,22 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, Kodierung,
     testing::Values(
         // Ein Dreieck Ä, B, C, wie ein heutiger Editor es speichert.
-        TDateifall{"Utf8Dreieck", "3\n\xC3\x84\nB\nC\n-\n3\n\xC3\x84" "B\nBC\nC\xC3\x84\n",
-                   "\xC4" "BC|\xC4" "B BC C\xC4"},
-        TDateifall{"Latin1Dreieck", "3\n\xC4\nB\nC\n-\n3\n\xC4" "B\nBC\nC\xC4\n",
-                   "\xC4" "BC|\xC4" "B BC C\xC4"},
+        TDateifall{"Utf8Dreieck",
+                   "3\n\xC3\x84\nB\nC\n-\n3\n\xC3\x84"
+                   "B\nBC\nC\xC3\x84\n",
+                   "\xC4"
+                   "BC|\xC4"
+                   "B BC C\xC4"},
+        TDateifall{"Latin1Dreieck",
+                   "3\n\xC4\nB\nC\n-\n3\n\xC4"
+                   "B\nBC\nC\xC4\n",
+                   "\xC4"
+                   "BC|\xC4"
+                   "B BC C\xC4"},
         TDateifall{"KennungNurAscii", Kennung + "1\nA\n-\n1\nAA\n", "A|AA"},
         TDateifall{"KennungUndUmlaut", Kennung + "1\n\xC3\xA4\n-\n0\n", "\xE4|"},
         TDateifall{"NurKennung", Kennung, "|"},
-        TDateifall{"Utf8EinZeichenAlsKante", "1\n\xC3\x84\n-\n1\n\xC3\x84\r\n",
-                   "\xC4|\xC4\0"s},
+        TDateifall{"Utf8EinZeichenAlsKante", "1\n\xC3\x84\n-\n1\n\xC3\x84\r\n", "\xC4|\xC4\0"s},
         TDateifall{"Utf8NurImUebrigenText", "2 Kn\xC3\xB6ten\nA\nB\n-\n0\n", "AB|"},
         // Ein ungültiges Byte irgendwo im Gelesenen: Latin-1, Byte für Byte.
         TDateifall{"UngueltigesUtf8IstLatin1", "2\n\xC3\x84\n\xE4\n-\n0\n", "\xC3\xE4|"},
@@ -177,8 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
         TDateifall{"UeberlangeFormIstLatin1", "1\n\xC0\x80\n-\n0\n", "\xC0|"},
         TDateifall{"ErsatzzeichenIstLatin1", "1\n\xED\xA0\x80\n-\n0\n", "\xED|"},
         TDateifall{"AbgebrochenAmEndeIstLatin1", "1\n\xC3\x84\n-\n0\n\xC3", "\xC3|"},
-        TDateifall{"Ausserhalb",
-                   "1\n\xE2\x82\xAC\n-\n0\n",
+        TDateifall{"Ausserhalb", "1\n\xE2\x82\xAC\n-\n0\n",
                    "Fehler 202: Zeile 2 der Datei enthält das Zeichen „€“ (U+20AC); Knoten können "
                    "nur Zeichen aus Latin-1 (U+0000 bis U+00FF) als Namen haben"},
         TDateifall{"AusserhalbInDerKante", "1\nA\n-\n1\nA\xF0\x9F\x98\x80\n",
@@ -188,7 +194,9 @@ INSTANTIATE_TEST_SUITE_P(
         TDateifall{"KennungMitUngueltigem", Kennung + "1\n\xE4\n-\n0\n",
                    "Fehler 202: Zeile 2 der Datei ist kein gültiges UTF-8, obwohl die Datei mit "
                    "der Kennung für UTF-8 (BOM) beginnt"},
-        TDateifall{"Utf16", "\xFF\xFE" "1\0\n\0A\0\n\0"s,
+        TDateifall{"Utf16",
+                   "\xFF\xFE"
+                   "1\0\n\0A\0\n\0"s,
                    "Fehler 106: Die Datei ist in UTF-16 geschrieben; Graphen liest Graphdateien "
                    "in UTF-8 oder Latin-1"}),
     [](const testing::TestParamInfo<TDateifall>& I) { return std::string(I.param.Name); });
@@ -283,7 +291,8 @@ TEST(Graphdatei, SchreibtGenauDieseBytes) {
   // Nur wo Latin-1 sich als UTF-8 läse (Ã und ¤ ergäben ä), schreibt es UTF-8 mit Kennung.
   const std::string Mehrdeutig = Graphtext(Graph("A", {"\xC3\xA4"}));
   EXPECT_EQ(Mehrdeutig,
-            "\xEF\xBB\xBF" "1\r\nA\r\n---------------------\r\n1\r\n\xC3\x83\xC2\xA4\r\n");
+            "\xEF\xBB\xBF"
+            "1\r\nA\r\n---------------------\r\n1\r\n\xC3\x83\xC2\xA4\r\n");
   EXPECT_EQ(Lies(Mehrdeutig), "A|\xC3\xA4");
 }
 
@@ -331,7 +340,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Die erste Zeile muss die Anzahl der Knoten nennen; gefunden: »ä␡‹85›«."},
         TDateifall{"ZitatAusUtf8", "\xC3\xA4x\n",
                    "Die erste Zeile muss die Anzahl der Knoten nennen; gefunden: »äx«."},
-        TDateifall{"LangesUtf8WortGekuerzt", std::string(20, 'q') + "\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\n",
+        TDateifall{"LangesUtf8WortGekuerzt",
+                   std::string(20, 'q') + "\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\n",
                    "Die erste Zeile muss die Anzahl der Knoten nennen; gefunden: »" +
                        std::string(20, 'q') + "…«."},
         TDateifall{"ZuVieleKanten", "0\n-\n\n 200\n", "Die Anzahl steht in Zeile 4 der Datei."},

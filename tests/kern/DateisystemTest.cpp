@@ -612,7 +612,6 @@ INSTANTIATE_TEST_SUITE_P(
                                    "dürfen Sie keine neuen Dateien anlegen"}),
     [](const testing::TestParamInfo<TKlassenablage>& I) { return std::string(I.param.Name); });
 
-
 // Ein Leser, der die Pipe in Stücken leert, mit Pausen dazwischen, bis ihr Schreiber schließt.
 std::string LiesBisZumEnde(int Fd, std::size_t Stueck, int PauseMs) {
   std::string Gelesen;
@@ -630,7 +629,8 @@ std::string LiesBisZumEnde(int Fd, std::size_t Stueck, int PauseMs) {
   return Gelesen;
 }
 
-class PipeMitLeser : public Dateisystem, public testing::WithParamInterface<std::tuple<int, int>> {};
+class PipeMitLeser : public Dateisystem,
+                     public testing::WithParamInterface<std::tuple<int, int>> {};
 
 // Hat die Pipe einen Leser, bekommt er alles, auch weit über die 64 KiB hinaus, die eine Pipe
 // fasst; früher endete das nach 65.536 Bytes mit EAGAIN.
@@ -680,8 +680,8 @@ TEST_F(Dateisystem, FremdeDateiImStickyOrdner) {
   fs::permissions(Ordner, fs::perms::all | fs::perms::sticky_bit);
   const fs::path Name = Ordner / "g.txt";
   Schreibe(Name, "alter Inhalt");
-  fs::permissions(Name, AlleLesen | fs::perms::owner_write | fs::perms::group_write |
-                            fs::perms::others_write);
+  fs::permissions(
+      Name, AlleLesen | fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write);
   struct stat Vorher {};
   ASSERT_EQ(::stat(Name.c_str(), &Vorher), 0);
   const std::string Ist = ImKindMitFrist([&] { Beispielgraph().Speichern(Name); }, true);
@@ -703,7 +703,9 @@ void Rest(const fs::path& Name, int AlterSekunden, uid_t Besitzer = static_cast<
   } else {
     Schreibe(Name, "halb geschrieben");
   }
-  if (Besitzer != static_cast<uid_t>(-1)) ASSERT_EQ(::lchown(Name.c_str(), Besitzer, Besitzer), 0);
+  if (Besitzer != static_cast<uid_t>(-1)) {
+    ASSERT_EQ(::lchown(Name.c_str(), Besitzer, Besitzer), 0);
+  }
   const timespec Zeit{::time(nullptr) - AlterSekunden, 0};
   const timespec Zeiten[2] = {Zeit, Zeit};
   ASSERT_EQ(::utimensat(AT_FDCWD, Name.c_str(), Zeiten, AT_SYMLINK_NOFOLLOW), 0);
@@ -718,8 +720,9 @@ TEST_F(Dateisystem, SpeichernRaeumtEigeneAlteResteWeg) {
   Rest(Ordner / ".graphen-Kurz5", 120);
   Rest(Ordner / "graphen-Ohne12", 120);
   Rest(Ordner / ".graphen-Ordner", 120, static_cast<uid_t>(-1), true);
-  std::vector<std::string> Bleiben{".graphen-Kurz5", ".graphen-Laenger7", ".graphen-Neu456",
-                                   ".graphen-Ordner", "g.txt", "graphen-Ohne12"};
+  std::vector<std::string> Bleiben{".graphen-Kurz5",  ".graphen-Laenger7",
+                                   ".graphen-Neu456", ".graphen-Ordner",
+                                   "g.txt",           "graphen-Ohne12"};
   if (::geteuid() == 0) {
     Rest(Ordner / ".graphen-Fremd1", 120, 65534);
     Bleiben.push_back(".graphen-Fremd1");

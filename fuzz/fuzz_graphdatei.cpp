@@ -21,7 +21,7 @@ void PruefeGleich(const TGraph& G, const std::string& Text) {
   TSpeicherquelle Quelle(Text);
   const TGraph H = LiesGraphtext(Quelle);
   Pruefe(H.AnzKnoten == G.AnzKnoten && H.AnzKanten == G.AnzKanten);
-  Pruefe(H.Knoten == G.Knoten && H.Kanten == G.Kanten);
+  Pruefe(H.Knoten == G.Knoten && H.Kanten == G.Kanten && H.Gewichte == G.Gewichte);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #endif
 
 #include "Fehler.h"
+#include "Gewicht.h"
 #include "Kodierung.h"
 #include "Zahlwort.h"
 #include "Zeichen.h"
@@ -99,8 +100,10 @@ class TLeser {
   struct TZeilenanfang {
     bool Vorhanden = false;  // die Datei war vor der Zeile noch nicht zu Ende
     long Zeile = 0;
-    std::size_t Laenge = 0;  // Bytes ohne CR, höchstens MaxAnfangsbytes gezählt
-    std::array<char, MaxAnfangsbytes> Bytes{};
+    // Bytes ohne CR: bei einem Knoten so viele, wie ein Zeichen in UTF-8 haben kann, bei einer
+    // Kante dazu, was hinter den beiden Zeichen steht, so weit ein Gewicht lang sein kann.
+    std::size_t Laenge = 0;
+    std::array<char, MaxAnfangsbytes + GewichtTextLaenge + 1> Bytes{};
     [[nodiscard]] std::string_view Text() const { return {Bytes.data(), Laenge}; }
   };
 
@@ -142,7 +145,7 @@ class TLeser {
   }
 
   // Liest bis vor das nächste LF; CR zählt nicht mit.
-  TZeilenanfang LiesZeile() {
+  TZeilenanfang LiesZeile(bool MitRest) {
     TZeilenanfang Z;
     Z.Zeile = Zeile;
     Z.Vorhanden = Blick() >= 0;
@@ -152,7 +155,9 @@ class TLeser {
       const void* Lf = std::memchr(Anfang, '\n', n);
       const std::size_t Bis =
           Lf ? static_cast<std::size_t>(static_cast<const char*>(Lf) - Anfang) : n;
-      for (std::size_t i = 0; i < Bis && Z.Laenge < MaxAnfangsbytes; ++i) {
+      // Ein Byte über die Länge eines Gewichts hinaus genügt, um "kein Gewicht" zu erkennen.
+      const std::size_t Hoechstens = MitRest ? Z.Bytes.size() : MaxAnfangsbytes;
+      for (std::size_t i = 0; i < Bis && Z.Laenge < Hoechstens; ++i) {
         if (Anfang[i] != '\r') Z.Bytes[Z.Laenge++] = Anfang[i];
       }
       Pos += Bis;
@@ -375,7 +380,7 @@ TMeldung ZuKurz(bool Knoten, const TAnzahl& A, int Nummer) {
 
 TLeser::TZeilenanfang LiesPflichtzeile(TLeser& L, bool Knoten, int Nummer, const TAnzahl& A) {
   const long Zeile = L.Zeilennummer();
-  const TLeser::TZeilenanfang Z = L.LiesZeile();
+  const TLeser::TZeilenanfang Z = L.LiesZeile(!Knoten);
   const std::vector<std::string> Werte{std::to_string(Zeile), std::to_string(Nummer),
                                        std::to_string(A.Wert)};
   if (!Z.Vorhanden) {
@@ -416,9 +421,18 @@ TLeser::TZeilenanfang LiesPflichtzeile(TLeser& L, bool Knoten, int Nummer, const
   return Z;
 }
 
-// Die ersten höchstens Max Zeichen einer Zeile als Latin-1-Bytes, in der Kodierung der Datei.
-std::string Zeilenzeichen(const TLeser::TZeilenanfang& Z, std::size_t Max, bool AlsUtf8) {
-  if (!AlsUtf8) return std::string(Z.Text().substr(0, Max));
+// Die ersten Zeichen einer Zeile als Latin-1 und wie viele Bytes der Zeile sie belegen.
+struct TZeichenanfang {
+  std::string Zeichen;
+  std::size_t Bytes = 0;
+};
+
+// Die ersten höchstens Max Zeichen einer Zeile, in der Kodierung der Datei.
+TZeichenanfang Zeilenzeichen(const TLeser::TZeilenanfang& Z, std::size_t Max, bool AlsUtf8) {
+  if (!AlsUtf8) {
+    const std::string_view Anfang = Z.Text().substr(0, Max);
+    return {std::string(Anfang), Anfang.size()};
+  }
   std::u32string Codepunkte;
   const std::string Nummer = std::to_string(Z.Zeile);
   if (!ErsteZeichen(Z.Text(), Max, Codepunkte)) {
@@ -446,7 +460,7 @@ std::string Zeilenzeichen(const TLeser::TZeilenanfang& Z, std::size_t Max, bool 
     }
     Latin1 += static_cast<char>(static_cast<unsigned char>(c));
   }
-  return Latin1;
+  return {Latin1, Utf8AusLatin1(Latin1).size()};
 }
 
 }  // namespace
@@ -470,12 +484,16 @@ TGraph LiesGraphtext(TBytequelle& Quelle, const TLeseverlauf& Verlauf) {
   TGraph Graph;
   Graph.AnzKnoten = Knoten.Wert;
   for (int i = 1; i <= Graph.AnzKnoten; ++i)
-    Graph.Knoten[i] = Zeilenzeichen(Knotenzeilen[static_cast<std::size_t>(i)], 1, Utf8)[0];
+    Graph.Knoten[i] = Zeilenzeichen(Knotenzeilen[static_cast<std::size_t>(i)], 1, Utf8).Zeichen[0];
   Graph.AnzKanten = Kanten.Wert;
   for (int k = 1; k <= Graph.AnzKanten; ++k) {
-    const std::string Z = Zeilenzeichen(Kantenzeilen[static_cast<std::size_t>(k)], 2, Utf8);
+    const TZeichenanfang Z = Zeilenzeichen(Kantenzeilen[static_cast<std::size_t>(k)], 2, Utf8);
     // Eine Zeile aus einem Zeichen ergibt das Zeichen 0 als zweites Ende.
-    Graph.Kanten[k] = TKante{Z[0], Z.size() >= 2 ? Z[1] : '\0'};
+    Graph.Kanten[k] = TKante{Z.Zeichen[0], Z.Zeichen.size() >= 2 ? Z.Zeichen[1] : '\0'};
+    // Anderes hinter den beiden Zeichen bleibt ohne Bedeutung, wie in jeder älteren Fassung.
+    const std::string_view Rest =
+        Kantenzeilen[static_cast<std::size_t>(k)].Text().substr(Z.Bytes, GewichtTextLaenge + 1);
+    if (const auto Wert = LiesGewicht(Rest)) Graph.Gewichte[k] = TGewicht{*Wert, true};
   }
   return Graph;
 }
@@ -492,6 +510,9 @@ std::string Graphtext(const TGraph& Graph) {
   for (int k = 1; k <= Graph.AnzKanten; ++k) {
     Text += Graph.Kanten[k].Knoten1;
     Text += Graph.Kanten[k].Knoten2;
+    if (Graph.Gewichte[k].Angegeben) {
+      Text += ' ' + Gewichtstext(Graph.Gewichte[k].Tausendstel, DateiDezimaltrenner);
+    }
     Text += "\r\n";
   }
   // Läse sich der Latin-1-Text als UTF-8 (etwa eine Kante aus Ã und ¤, deren Knoten fehlen),

@@ -202,7 +202,6 @@ class TLeser {
   }
 
   // Ob das bisher Gelesene UTF-8 ist: mit Kennung am Anfang oder gültig mit Mehrbytezeichen.
-  [[nodiscard]] bool MitKennung() const { return Kennung; }
   [[nodiscard]] bool Utf8Moeglich() const { return Kennung || Pruefer.Gueltig(); }
   [[nodiscard]] bool IstUtf8() {
     PruefeBis(Ende);

@@ -71,6 +71,54 @@
         <source>Nein, es gibt keinen Eulerweg! Ungeraden Grad haben: %1; erlaubt sind höchstens zwei. Außerdem zerfallen die Kanten in %2 getrennte Teile.</source>
         <translation>No, there is no Euler path! Odd degree: %1; at most two are allowed. Also, the edges fall into %2 separate parts.</translation>
     </message>
+    <message>
+        <source>Nein, es gibt keine Färbung: Die Schlinge %1 verbindet %2 mit sich selbst.</source>
+        <translation>No, there is no colouring: the loop %1 joins %2 to itself.</translation>
+    </message>
+    <message>
+        <source>Der Graph hat keine Knoten: Es gibt nichts zu färben.</source>
+        <translation>The graph has no nodes: there is nothing to colour.</translation>
+    </message>
+    <message>
+        <source>Welsh–Powell färbt alle Knoten mit Farbe 1: Keine Kante verbindet zwei von ihnen.</source>
+        <translation>Welsh–Powell gives every node colour 1: no edge joins two of them.</translation>
+    </message>
+    <message>
+        <source>Welsh–Powell färbt mit %1 Farben, und weniger gehen nicht: %3 in den Farben %4.</source>
+        <translation>Welsh–Powell colours with %1 colours, and fewer will not do: %3 in the colours %4.</translation>
+    </message>
+    <message>
+        <source>Welsh–Powell braucht %1 Farben; die kleinste Zahl ist %2: %3 in den Farben %4 (im Bild).</source>
+        <translation>Welsh–Powell needs %1 colours; the smallest number is %2: %3 in the colours %4 (in the picture).</translation>
+    </message>
+    <message>
+        <source>Schlinge</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>Kante der Clique</source>
+        <translation>Edge of the clique</translation>
+    </message>
+    <message>
+        <source>Kante des ungeraden Kreises</source>
+        <translation>Edge of the odd circuit</translation>
+    </message>
+    <message>
+        <source>Keine Färbung: Schlinge %1</source>
+        <translation>No colouring: loop %1</translation>
+    </message>
+    <message>
+        <source>Färbung mit einer Farbe</source>
+        <translation>Colouring with one colour</translation>
+    </message>
+    <message>
+        <source>Färbung mit %1 Farben (Welsh–Powell; weniger gehen nicht)</source>
+        <translation>Colouring with %1 colours (Welsh–Powell; fewer will not do)</translation>
+    </message>
+    <message>
+        <source>Welsh–Powell braucht %1 Farben; im Bild eine Färbung mit %2</source>
+        <translation>Welsh–Powell needs %1 colours; the picture shows a colouring with %2</translation>
+    </message>
 </context>
 <context>
     <name>Analysen</name>
@@ -161,6 +209,14 @@
     <message>
         <source>Ei&amp;genschaften</source>
         <translation>Pr&amp;operties</translation>
+    </message>
+    <message>
+        <source>&amp;Färbung</source>
+        <translation>&amp;Colouring</translation>
+    </message>
+    <message>
+        <source>Färbt die Knoten nach Welsh–Powell (nach Zahl der Nachbarn absteigend, bei Gleichstand in der Folge der Liste) und nennt die kleinste Zahl der Farben mit Begründung; das Bild zeigt eine Färbung mit dieser kleinsten Zahl. Eine Schlinge macht jede Färbung unmöglich.</source>
+        <translation>Colours the nodes by Welsh–Powell (by number of neighbours, descending; ties in the order of the list) and gives the smallest number of colours with a reason; the picture shows a colouring with this smallest number. A loop makes any colouring impossible.</translation>
     </message>
 </context>
 <context>
@@ -402,6 +458,34 @@
     <message>
         <source>Die vollständige Suche hat %1 Wege ab %2 geprüft; keiner schließt sich zum Kreis.</source>
         <translation>The complete search checked %1 paths from %2; none of them closes into a circuit.</translation>
+    </message>
+    <message>
+        <source>Der Graph hat keine Knoten; es gibt nichts zu färben.</source>
+        <translation>The graph has no nodes; there is nothing to colour.</translation>
+    </message>
+    <message>
+        <source>Die Schlinge %1 verbindet %2 mit sich selbst. Eine Färbung gibt benachbarten Knoten verschiedene Farben; %2 müsste also eine andere Farbe tragen als %2 selbst. Mit einer Schlinge gibt es keine Färbung.</source>
+        <translation>The loop %1 joins %2 to itself. A colouring gives adjacent nodes different colours, so %2 would need a colour different from its own. With a loop there is no colouring.</translation>
+    </message>
+    <message>
+        <source>Eine Farbe genügt: Keine Kante verbindet zwei verschiedene Knoten.</source>
+        <translation>One colour is enough: no edge joins two different nodes.</translation>
+    </message>
+    <message>
+        <source>Zwei Farben genügen: Der Graph ist zweiteilig mit den Seiten %1 und %2; jede Kante verbindet die beiden Seiten. Eine Farbe genügt nicht, denn %3 verbindet zwei Knoten.</source>
+        <translation>Two colours are enough: the graph is bipartite with the sides %1 and %2; every edge joins the two sides. One colour is not enough, because %3 joins two nodes.</translation>
+    </message>
+    <message>
+        <source>%1 Farben genügen: Im Bild verbindet keine Kante zwei Knoten derselben Farbe. Weniger gehen nicht: %2 sind paarweise benachbart und brauchen %1 verschiedene Farben.</source>
+        <translation>%1 colours are enough: in the picture no edge joins two nodes of the same colour. Fewer will not do: %2 are pairwise adjacent and need %1 different colours.</translation>
+    </message>
+    <message>
+        <source>Drei Farben genügen: Im Bild verbindet keine Kante zwei Knoten derselben Farbe. Zwei genügen nicht: %1 ist ein Kreis aus %2 Knoten. Mit zwei Farben müssten sie sich entlang des Kreises abwechseln, und bei einer ungeraden Zahl von Knoten geht das nicht auf.</source>
+        <translation>Three colours are enough: in the picture no edge joins two nodes of the same colour. Two are not enough: %1 is a circuit of %2 nodes. With two colours they would have to alternate along the circuit, and with an odd number of nodes that cannot work out.</translation>
+    </message>
+    <message>
+        <source>%1 Farben genügen: Im Bild verbindet keine Kante zwei Knoten derselben Farbe. Weniger gehen nicht: Eine vollständige Suche hat jede Möglichkeit geprüft, die Knoten mit %2 Farben zu färben (%3 Suchschritte); bei jeder tragen zwei Nachbarn dieselbe Farbe. %1 paarweise benachbarte Knoten, die das einfacher zeigten, gibt es hier nicht.</source>
+        <translation>%1 colours are enough: in the picture no edge joins two nodes of the same colour. Fewer will not do: a complete search has tried every way of colouring the nodes with %2 colours (%3 search steps); in each, two neighbours have the same colour. There are no %1 pairwise adjacent nodes here that would show this more simply.</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1231,74 @@
     <message>
         <source>Adjazenzliste: Schritt %1 von %2</source>
         <translation>Adjacency list: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Knoten</source>
+        <translation>Node</translation>
+    </message>
+    <message>
+        <source>Nachbarn</source>
+        <translation>Neighbours</translation>
+    </message>
+    <message>
+        <source>Welsh–Powell</source>
+        <translation>Welsh–Powell</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>im Bild</source>
+        <translation>in picture</translation>
+    </message>
+    <message>
+        <source>Farbe %1: %2</source>
+        <translation>Colour %1: %2</translation>
+    </message>
+    <message>
+        <source>Färbung: Schritt %1 von %2</source>
+        <translation>Colouring: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 ist eine Schlinge: Sie verbindet %2 mit sich selbst. Benachbarte Knoten brauchen verschiedene Farben, %2 müsste also anders gefärbt sein als %2 selbst.</source>
+        <translation>%1 is a loop: it joins %2 to itself. Adjacent nodes need different colours, so %2 would have to be coloured differently from itself.</translation>
+    </message>
+    <message>
+        <source>Welsh–Powell ordnet die Knoten nach der Zahl ihrer Nachbarn, absteigend, bei Gleichstand in der Folge der Liste: %1. Mehrfachkanten zählen dabei einmal.</source>
+        <translation>Welsh–Powell orders the nodes by their number of neighbours, descending, ties in the order of the list: %1. Parallel edges count once.</translation>
+    </message>
+    <message>
+        <source>Farbe %2: %1 ist der erste ungefärbte Knoten der Reihe und bekommt Farbe %2.</source>
+        <translation>Colour %2: %1 is the first uncoloured node in the order and gets colour %2.</translation>
+    </message>
+    <message>
+        <source>%1 hat keinen Nachbarn mit Farbe %2 und bekommt sie auch.</source>
+        <translation>%1 has no neighbour with colour %2 and gets it too.</translation>
+    </message>
+    <message>
+        <source>%1 bekommt Farbe %2 nicht: Sein Nachbar %3 hat sie schon.</source>
+        <translation>%1 does not get colour %2: its neighbour %3 already has it.</translation>
+    </message>
+    <message>
+        <source>Welsh–Powell ist fertig: Alle Knoten haben Farbe 1, denn keine Kante verbindet zwei von ihnen.</source>
+        <translation>Welsh–Powell is finished: all nodes have colour 1, because no edge joins two of them.</translation>
+    </message>
+    <message>
+        <source>Welsh–Powell ist fertig: %1 Farben. Weniger gehen nicht (siehe Begründung); Welsh–Powell hat hier die kleinste Zahl gefunden.</source>
+        <translation>Welsh–Powell is finished: %1 colours. Fewer will not do (see the reason); here Welsh–Powell has found the smallest number.</translation>
+    </message>
+    <message>
+        <source>Welsh–Powell ist fertig: %1 Farben. Weniger als %2 gehen sicher nicht; ob es mit weniger als %1 geht, klärt eine vollständige Suche ab %2 Farben.</source>
+        <translation>Welsh–Powell is finished: %1 colours. Fewer than %2 will certainly not do; a complete search starting with %2 colours settles whether fewer than %1 will.</translation>
+    </message>
+    <message>
+        <source>Geht es mit %1 Farben? Die Suche färbt die Knoten in derselben Reihe und probiert jede Möglichkeit durch (%2 Suchschritte): Bei jeder tragen zwei Nachbarn dieselbe Farbe. Mit %1 Farben geht es nicht.</source>
+        <translation>Will %1 colours do? The search colours the nodes in the same order and tries every possibility (%2 search steps): in each, two neighbours have the same colour. %1 colours will not do.</translation>
+    </message>
+    <message>
+        <source>Geht es mit %1 Farben? Die Suche färbt die Knoten in derselben Reihe und findet nach %2 Suchschritten eine Färbung mit %1 Farben (im Bild).</source>
+        <translation>Will %1 colours do? The search colours the nodes in the same order and after %2 search steps finds a colouring with %1 colours (in the picture).</translation>
     </message>
 </context>
 <context>

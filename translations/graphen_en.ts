@@ -622,6 +622,14 @@
         <source>Alle Grade gerade, aber nicht zusammenhängend: kein Eulerkreis</source>
         <translation>All degrees even, but not connected: no Euler circuit</translation>
     </message>
+    <message>
+        <source>&amp;Landkarte: Deutschland und Nachbarn</source>
+        <translation>Map: Germany and its &amp;Neighbours</translation>
+    </message>
+    <message>
+        <source>Eine Karte färben: Deutschland, Belgien, Luxemburg und Frankreich grenzen paarweise aneinander, also braucht es vier Farben</source>
+        <translation>Colouring a map: Germany, Belgium, Luxembourg and France all border one another, so it takes four colours</translation>
+    </message>
 </context>
 <context>
     <name>Bild</name>

@@ -7,6 +7,7 @@
 #include "ErgebnisJson.h"
 #include "Fehler.h"
 #include "Listen.h"
+#include "Systemdatei.h"
 #include "qt/Anzeige.h"
 #include "qt/Meldungstext.h"
 #include "qt/Text.h"
@@ -17,13 +18,6 @@ namespace {
 QString Einzeilig(QString Text) {
   Text.replace(QLatin1Char('\n'), QLatin1Char(' '));
   return Text;
-}
-
-bool Schreibe(std::FILE* Ziel, const QString& Text) {
-  const QByteArray Bytes = Text.toLocal8Bit();
-  const std::size_t n =
-      std::fwrite(Bytes.constData(), 1, static_cast<std::size_t>(Bytes.size()), Ziel);
-  return n == static_cast<std::size_t>(Bytes.size()) && std::fflush(Ziel) == 0;
 }
 
 int Platz(const TGraph& G, const QString& Name, const char* Option) {
@@ -92,9 +86,16 @@ int SchritteAusBefehlszeile(const TAnalyse& A, const TKnotenangabe& Knoten, bool
     TGraph G;
     G.Laden(AlsPfad(Graphdatei));
     const TAufruf Aufruf = AufrufAus(G, A, Knoten);
-    if (Schreibe(stdout, Json ? Schrittjson(G, A, Aufruf) : Schritttext(G, A, Aufruf))) return 0;
-    return MeldeAufStandardfehler(
-        {QCoreApplication::translate("Schrittausgabe", "Die Schritte ließen sich nicht ausgeben"),
-         {}});
+    const QByteArray Bytes =
+        (Json ? Schrittjson(G, A, Aufruf) : Schritttext(G, A, Aufruf)).toLocal8Bit();
+    try {
+      SchreibeStandardausgabe({Bytes.constData(), static_cast<std::size_t>(Bytes.size())});
+    } catch (const EInOutError& Grund) {
+      // Die Meldung nennt, warum: etwa /dev/full oder ein Leser, der schon fort ist.
+      return MeldeAufStandardfehler(
+          {QCoreApplication::translate("Schrittausgabe", "Die Schritte ließen sich nicht ausgeben"),
+           Meldungstext(Grund.Hinweis)});
+    }
+    return 0;
   });
 }

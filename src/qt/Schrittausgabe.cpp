@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Analyse.h"
+#include "Dateiname.h"
 #include "ErgebnisJson.h"
 #include "Fehler.h"
 #include "Listen.h"
@@ -30,7 +31,7 @@ int Platz(const TGraph& G, const QString& Name, const char* Option) {
   }
   throw EGraphFehler(Fehlercode::UnbekannterKnoten,
                      {KERN_TEXT("Befehlszeile", "%1 %2: Der Graph hat keinen Knoten »%2«"),
-                      {Option, Name.toStdString()}});
+                      {Option, Dateinamentext(Name.toStdString())}});
 }
 
 }  // namespace

@@ -163,6 +163,10 @@ class BefehlszeileTest : public QObject {
     QTest::newRow("unbekannter Knoten")
         << QStringList{"--steps", "tiefensuche", "--von", "X", "DREIECK"}
         << QString::fromUtf8("--von X: Der Graph hat keinen Knoten »X«.");
+    // Was der Benutzer nennt, steuert das Terminal nicht.
+    QTest::newRow("Knoten mit Steuerzeichen")
+        << QStringList{"--steps", "tiefensuche", "--von", "\x1b]0;X\x07", "DREIECK"}
+        << QString::fromUtf8("Der Graph hat keinen Knoten »\\x1B]0;X\\x07«.");
     QTest::newRow("Ziel bei Tiefensuche")
         << QStringList{"--steps", "tiefensuche", "--nach", "A", "DREIECK"}
         << QString::fromUtf8("Die Analyse »tiefensuche« nimmt --nach nicht.");

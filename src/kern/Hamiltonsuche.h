@@ -82,6 +82,7 @@ inline TSchnitt PruefeRest(const TNachbarmasken& N, TMaske Alle, TMaske Offen, i
   const auto Frei = static_cast<TMaske>(Offen | Enden);
   if (u != 0 && (N[1] & Offen) == 0) return Melde(THamiltonschnitt::KeinRueckweg, 0, 0);
   TFeld<int, MaxKnoten> Grad;
+  TMaskenfeld FreieNachbarn;
   TMaske Zwang = 0;
   TMaske Einmal = 0;  // Knoten, an die eine erzwungene Kante führt; zwei, drei
   TMaske Zweimal = 0;
@@ -89,6 +90,7 @@ inline TSchnitt PruefeRest(const TNachbarmasken& N, TMaske Alle, TMaske Offen, i
   for (TMaske m = Offen; m != 0; m = static_cast<TMaske>(m & (m - 1))) {
     const int w = std::countr_zero(m) + 1;
     const auto f = static_cast<TMaske>(N[w] & Frei);
+    FreieNachbarn[w] = f;
     Grad[w] = Anzahl(f);
     if (Grad[w] < 2) return Melde(THamiltonschnitt::ZuWenigeNachbarn, w, 0);
     if (Grad[w] > 2) continue;
@@ -147,7 +149,9 @@ inline TSchnitt PruefeRest(const TNachbarmasken& N, TMaske Alle, TMaske Offen, i
   // k Knoten nur, wenn jeder höchstens 2k - 1 freie Nachbarn hat, und k ist höchstens
   // |Offen| - Grad + 2; wer 3 Grad > 2 |Offen| + 3 hat, gehört darum nie dazu (in dichten
   // Graphen keiner).
+  // Bei höchstens drei offenen Knoten ist die Suche darunter schneller als die Prüfung.
   const int Offene = Anzahl(Offen);
+  if (u != 0 && Offene <= 3) return {};
   TMaske Kandidaten = 0;
   for (TMaske m = Offen; m != 0; m = static_cast<TMaske>(m & (m - 1))) {
     const int w = std::countr_zero(m) + 1;
@@ -157,11 +161,11 @@ inline TSchnitt PruefeRest(const TNachbarmasken& N, TMaske Alle, TMaske Offen, i
   // untereinander nicht verbunden, denn keiner von ihnen ist Nachbar von w.
   for (TMaske m = Kandidaten; m != 0; m = static_cast<TMaske>(m & (m - 1))) {
     const int w = std::countr_zero(m) + 1;
-    const auto Naben = static_cast<TMaske>(N[w] & Frei);
+    const TMaske Naben = FreieNachbarn[w];
     TMaske Menge = 0;
     for (TMaske k = Kandidaten; k != 0; k = static_cast<TMaske>(k & (k - 1))) {
       const int x = std::countr_zero(k) + 1;
-      if ((N[x] & Frei & ~Naben) == 0) Menge |= Platzbit(x);
+      if ((FreieNachbarn[x] & ~Naben) == 0) Menge |= Platzbit(x);
     }
     const int Brauchen = 2 * Anzahl(Menge);
     if (Brauchen < 4) continue;

@@ -48,7 +48,7 @@ void Zeichne(benchmark::State& Zustand, TAnalyseart Art) {
       Analysiere(LiesEingabe(AlsEingabe(Knoten.Zeilen()), AlsEingabe(Kanten.Zeilen())).Graph, Art)
           .Bild;
   QImage Bild(1600, 1000, QImage::Format_ARGB32_Premultiplied);
-  const TFarben Farben = TFarben::Hell();
+  const TPalette Farben = TPalette::Hell();
   for (auto _ : Zustand) {
     TBildinhalt Inhalt;
     Inhalt.Graph = LiesEingabe(AlsEingabe(Knoten.Zeilen()), AlsEingabe(Kanten.Zeilen())).Graph;

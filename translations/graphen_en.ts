@@ -73,6 +73,33 @@
     </message>
 </context>
 <context>
+    <name>Analysen</name>
+    <message>
+        <source>&amp;Eulerkreis</source>
+        <translation type="unfinished">&amp;Euler Circuit</translation>
+    </message>
+    <message>
+        <source>Dar&amp;stellung als...</source>
+        <translation type="unfinished">&amp;Display as...</translation>
+    </message>
+    <message>
+        <source>&amp;Traversierung</source>
+        <translation type="unfinished">&amp;Traversal</translation>
+    </message>
+    <message>
+        <source>&amp;Rundreiseproblem</source>
+        <translation type="unfinished">&amp;Round Trip</translation>
+    </message>
+    <message>
+        <source>&amp;Wege und Bäume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ei&amp;genschaften</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Anzeige</name>
     <message>
         <source>Änderungen speichern?</source>
@@ -377,6 +404,39 @@
     <message>
         <source>Kantenende ohne Knoten</source>
         <translation>edge end without a node</translation>
+    </message>
+    <message>
+        <source>vorläufig</source>
+        <translation>tentative</translation>
+    </message>
+    <message>
+        <source>fertig</source>
+        <translation>final</translation>
+    </message>
+    <message>
+        <source>Nummer des Schritts</source>
+        <translation>step number</translation>
+    </message>
+    <message>
+        <source>verworfene Kante</source>
+        <translation>rejected edge</translation>
+    </message>
+    <message>
+        <source>Farbe mit ihrer Nummer</source>
+        <translation>colour with its number</translation>
+    </message>
+    <message>
+        <source>Gewicht</source>
+        <translation>weight</translation>
+    </message>
+    <message>
+        <source>Grad</source>
+        <translation>degree</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>Dezimaltrenner der Gewichte im Bild</comment>
+        <translation>.</translation>
     </message>
 </context>
 <context>

@@ -350,8 +350,8 @@ class BildTest : public QObject {
     Fenster->PB_Graph->ZeigeBild(Schritt);
     QVERIFY(!Fenster->PB_Graph->ZeigtErgebnis());
     QCOMPARE(Fenster->PB_Graph->Angezeigt().Kanten, Schritt.Kanten);
-    QVERIFY(!Flaeche()->Szene().Tafelfeld.isEmpty());
-    QCOMPARE(Flaeche()->Szene().Daten, QStringList{"Stapel: A, B"});
+    QVERIFY(Flaeche()->Szene().Tafelfeld.Breite > 0);
+    QCOMPARE(Flaeche()->Szene().Tafelzeilen, std::vector<std::string>{"Stapel: A, B"});
     Fenster->PB_Graph->ZeigeErgebnisWieder();
     QVERIFY(Fenster->PB_Graph->ZeigtErgebnis());
     QCOMPARE(Fenster->PB_Graph->Angezeigt().Pfeile.size(), Ergebnis.Pfeile.size());

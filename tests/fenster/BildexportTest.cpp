@@ -201,13 +201,16 @@ class BildexportTest : public QObject {
   void tikzFarbenWieImBild_data() {
     QTest::addColumn<QString>("Stil");
     QTest::addColumn<QColor>("Farbe");
-    const TFarben F = TFarben::Hell();
-    QTest::newRow("Ergebnis") << "ergebnis/.style={line width=1.8pt,draw=" << F.Betont;
-    QTest::newRow("aktueller Schritt") << "aktuell/.style={line width=2.2pt,draw=" << F.Aktuell;
-    QTest::newRow("ungerader Grad") << "ungerade/.style={draw=" << F.Ungerade;
-    QTest::newRow("besucht") << "besucht/.style={fill=" << F.Besucht;
-    QTest::newRow("aktueller Knoten") << "aktiv/.style={fill=" << F.Aktuell;
-    QTest::newRow("Gradzahl") << "grad ungerade/.style={grad,circle,fill=" << F.Ungerade;
+    const TPalette F = TPalette::Hell();
+    QTest::newRow("Ergebnis") << "ergebnis/.style={line width=1.8pt,draw="
+                              << Farbe(F, TFarbe::Betont);
+    QTest::newRow("aktueller Schritt")
+        << "aktuell/.style={line width=2.2pt,draw=" << Farbe(F, TFarbe::Aktuell);
+    QTest::newRow("ungerader Grad") << "ungerade/.style={draw=" << Farbe(F, TFarbe::Ungerade);
+    QTest::newRow("besucht") << "besucht/.style={fill=" << Farbe(F, TFarbe::Besucht);
+    QTest::newRow("aktueller Knoten") << "aktiv/.style={fill=" << Farbe(F, TFarbe::Aktuell);
+    QTest::newRow("Gradzahl") << "grad ungerade/.style={grad,circle,fill="
+                              << Farbe(F, TFarbe::Ungerade);
   }
   void tikzFarbenWieImBild() {
     QFETCH(QString, Stil);

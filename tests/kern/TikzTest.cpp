@@ -8,6 +8,7 @@
 
 #include "Analyse.h"
 #include "Graphen.h"
+#include "Schilder.h"
 #include "Tikz.h"
 
 namespace {
@@ -106,7 +107,7 @@ std::string Seite(TPunkt a, TPunkt b, TPunkt p) {
   return Kreuz < 0 ? "right" : "left";
 }
 
-TEST(Tikz, BoegenUndNummernAufDerSeiteWieImBild) {
+TEST(Tikz, BoegenAufDerSeiteWieImBildNummernAnDenOrtenDesBildes) {
   // AB dreimal in beiden Richtungen: ein Bogen je Seite und die Gerade; dazu zwei Geraden.
   const TGraph G = Graph("ABC", {"AB", "BA", "AB", "BC", "CA"});
   TBildzustand Bild;
@@ -120,24 +121,39 @@ TEST(Tikz, BoegenUndNummernAufDerSeiteWieImBild) {
   const auto Tikz = [&](TPunkt P) { return TPunkt{P.x, A.Hoehe - P.y}; };
   ASSERT_EQ(Draws.size(), Geo.Linien.size());
   std::set<std::string> Biegungen;
+  const std::regex Nummer(R"(node\[nummer [a-z]+,at=\{\(([-0-9.]+),([-0-9.]+)\)\}\] \{(\d+)\})");
   for (std::size_t l = 0; l < Geo.Linien.size(); ++l) {
     const TLinie& L = Geo.Linien[l];
     const TPunkt Von = Tikz(L.P0);
     const TPunkt Nach = Tikz(L.P3);
     const std::vector<std::string> Bogen = Treffer(Draws[l], std::regex(R"(bend (left|right)=)"));
+    std::smatch N;
+    ASSERT_TRUE(std::regex_search(Draws[l], N, Nummer)) << Draws[l];
+    EXPECT_EQ(std::stoi(N[3].str()), L.Kante);
+    const TPunkt Schild{std::stod(N[1].str()), std::stod(N[2].str())};
     if (L.Art == TLinienart::Gerade) {
       EXPECT_TRUE(Bogen.empty()) << Draws[l];
     } else {
       ASSERT_EQ(Bogen.size(), 1u) << Draws[l];
       EXPECT_EQ(Bogen[0], Seite(Von, Nach, Tikz(Kurvenpunkt(L, 0.5)))) << Draws[l];
       Biegungen.insert(Bogen[0]);
+      // Die Nummer eines Bogens steht außen, wo ihn die Nachbarbögen nicht berühren.
+      EXPECT_EQ(Seite(Von, Nach, Schild), Bogen[0]) << Draws[l];
     }
-    const std::vector<std::string> Nummer =
-        Treffer(Draws[l], std::regex(R"(node\[nummer,pos=[0-9.]+,auto=(left|right)\])"));
-    ASSERT_EQ(Nummer.size(), 1u) << Draws[l];
-    EXPECT_EQ(Nummer[0], Seite(Von, Nach, Tikz(Beschriftungsort(L, 0.5, 0.3)))) << Draws[l];
   }
   EXPECT_EQ(Biegungen, (std::set<std::string>{"left", "right"}));
+  // Die Orte sind die, die auch das Bild den Nummern gibt.
+  TSchildmasse M;
+  M.Nummernhoehe = 0.82 * Geo.Knotenradius;
+  M.Gewichtshoehe = 0.72 * Geo.Knotenradius;
+  const TSchilder S = LegeSchilder(Geo, Bild.Pfeile, {}, M);
+  ASSERT_EQ(S.Pfeile.size(), Geo.Linien.size());
+  for (const TPfeilort& P : S.Pfeile) {
+    std::smatch N;
+    ASSERT_TRUE(std::regex_search(Draws[P.Linie], N, Nummer));
+    EXPECT_NEAR(std::stod(N[1].str()), Tikz(P.Schild).x, 0.006);
+    EXPECT_NEAR(std::stod(N[2].str()), Tikz(P.Schild).y, 0.006);
+  }
 }
 
 struct TTexfall {
@@ -162,9 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TTexfall{'{', "\\{"}, TTexfall{'}', "\\}"}, TTexfall{'\\', "\\textbackslash{}"},
                     TTexfall{'~', "\\textasciitilde{}"}, TTexfall{'^', "\\textasciicircum{}"},
                     TTexfall{'-', "-{}"}, TTexfall{' ', "\\textvisiblespace{}"},
-                    TTexfall{'\t', "{\\scriptsize HT}"}, TTexfall{'\0', "{\\scriptsize NUL}"},
-                    TTexfall{'\xc4', "\xc3\x84"}, TTexfall{'\xdf', "\xc3\x9f"},
-                    TTexfall{'\xa0', "{\\scriptsize NBSP}"},
+                    TTexfall{'\t', "{\\mdseries\\scriptsize HT}"},
+                    TTexfall{'\0', "{\\mdseries\\scriptsize NUL}"}, TTexfall{'\xc4', "\xc3\x84"},
+                    TTexfall{'\xdf', "\xc3\x9f"}, TTexfall{'\xa0', "{\\mdseries\\scriptsize NBSP}"},
                     TTexfall{'\x85',
                              "\xe2\x80\xb9"
                              "85\xe2\x80\xba"}));
@@ -205,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Tikz, TextMitSinnbildernUndFremdenZeichen) {
   // Ein Sinnbild (U+2409) wird wieder zum Steuerzeichen, Unbekanntes zum Code.
-  EXPECT_EQ(TexText("a b\xe2\x90\x89\xe2\x82\xac"), "a b{\\scriptsize HT}\\texttt{[U+20AC]}");
+  EXPECT_EQ(TexText("a b\xe2\x90\x89\xe2\x82\xac"),
+            "a b{\\mdseries\\scriptsize HT}\\texttt{[U+20AC]}");
 }
 
 }  // namespace

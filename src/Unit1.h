@@ -16,6 +16,7 @@
 #include "qt/Dateidialog.h"
 #include "qt/Gitter.h"
 #include "qt/Graphbild.h"
+#include "qt/Knotenwahl.h"
 #include "qt/Memo.h"
 #include "qt/Schrittleiste.h"
 #include "qt/Zuletzt.h"
@@ -35,18 +36,9 @@ class TForm1 : public QMainWindow {
   QMenuBar* MainMenu1;
   QMenu* MI_Datei;
   QAction* MI_Beenden;
-  QMenu* MI_Eulerkreis;
-  QAction* MI_ExistenzEulerkreis;
-  QAction* MI_FindeEulerkreis;
-  QMenu* MI_Traversierung;
-  QAction* MI_Tiefensuche;
-  QAction* MI_Breitensuche;
-  QMenu* MI_Darstellung;
-  QAction* MI_Adjazenzmatrix;
-  QAction* MI_Adjanzenzliste;
+  // Die Menüs der Analysen (MI_Eulerkreis, MI_Darstellung, ...) und ihre Einträge entstehen aus
+  // der Tafel der Analysen; Befehl() findet einen Eintrag.
   TGitter* SG_Matrix;
-  QMenu* MI_Rundreise;
-  QAction* MI_Hamilton;
   QAction* MI_Oeffnen;
   QAction* MI_Speichern;
   QAction* N1;
@@ -55,7 +47,6 @@ class TForm1 : public QMainWindow {
   QAction* MI_SpeichernUnter;  // "Speichern unter...": immer mit Dialog
   QAction* MI_BildExportieren;
   QAction* MI_Drucken;
-  QAction* MI_FindeEulerweg;
   QMenu* MI_Beispiele;
   QMenu* MI_Hilfe;
   QAction* MI_Kurzanleitung;
@@ -66,7 +57,11 @@ class TForm1 : public QMainWindow {
   QSplitter* SP_Haupt;  // Listen und Gitter | Bild
   QSplitter* SP_Links;  // Listen | Gitter
   TBildsteuerung* Bildsteuerung;
-  TSchrittleiste* Leiste;  // unter dem Bild
+  TSchrittleiste* Leiste;   // unter dem Bild
+  TKnotenwahl* Knotenwahl;  // Start und Ziel, über der Schrittleiste
+
+  // Der Menüeintrag einer Analyse der Tafel.
+  QAction* Befehl(const TAnalyse& A) const;
 
   // Baut einen neuen Graphen aus den Listen; wirft EGraphFehler, wenn sie ihn nicht ergeben.
   std::unique_ptr<TGraph> LiesGraph() const;
@@ -85,24 +80,18 @@ class TForm1 : public QMainWindow {
   void MI_OeffnenClick();
   void MI_SpeichernClick();
   void MI_BeendenClick();
-  void MI_ExistenzEulerkreisClick();
-  void MI_FindeEulerkreisClick();
-  void MI_AdjazenzmatrixClick();
-  void MI_AdjanzenzlisteClick();
-  void MI_TiefensucheClick();
-  void MI_BreitensucheClick();
-  void MI_HamiltonClick();
   void MI_SichernClick();
   void MI_SpeichernUnterClick();
   void MI_BildExportierenClick();
   void MI_DruckenClick();
-  void MI_FindeEulerwegClick();
   void MI_KurzanleitungClick();
   void MI_UeberClick();
 
  private:
   void ErzeugeSteuerelemente();
   void ErzeugeMenue();
+  // Je Menü der Tafel ein Menü, darin je Analyse ein Eintrag mit Titel und Taste.
+  void ErzeugeAnalysemenues();
   void VerbindeBefehle();
   QAction* NeuerBefehl(QMenu* Menue, const char* Name, const QString& Titel,
                        const QKeySequence& Taste = {});
@@ -118,8 +107,9 @@ class TForm1 : public QMainWindow {
   void OeffneZuletzt(const QString& Pfad);
   // Graut das Gitter, sobald die Listen einen anderen Graphen ergeben als den seiner Matrix.
   void PruefeGitter();
-  // Das Muster aller Befehle: Graph aus den Listen, eine Analyse, das Ergebnis zeigen.
-  void FuehreAus(TAnalyseart Art);
+  // Das Muster aller Analysen: Graph aus den Listen, eine Analyse, das Ergebnis zeigen.
+  void FuehreAus(const TAnalyse& A);
+  void ZeigeGitter(const TGraph& Graph, const TGitterinhalt& Inhalt);
   void ZeigeErgebnisMitSchritten(const TGraph& Graph, TAnalyseergebnis& Ergebnis);
   void ZeigeSchritt(int Nummer);
 

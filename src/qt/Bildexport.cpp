@@ -1,5 +1,7 @@
 #include "Bildexport.h"
 
+#include "qt/Schrittausgabe.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -155,14 +157,16 @@ void DruckeBild(QPrinter& Drucker, const TBildinhalt& I, const QSizeF& G) {
   P.end();
 }
 
-int ExportiereAusBefehlszeile(const QString& Bild, const QString& Graphdatei,
-                              std::optional<TAnalyseart> Zeige) {
+int ExportiereAusBefehlszeile(const QString& Bild, const QString& Graphdatei, const TAnalyse* Zeige,
+                              const TKnotenangabe& Knoten) {
   return FuehreInBefehlszeileAus([&] {
     // Eine falsche Endung meldet sich, bevor die Graphdatei gelesen wird.
     PruefeEndung(Bild);
     TBildinhalt I;
     I.Graph.Laden(AlsPfad(Graphdatei));
-    if (Zeige) I.Zustand = Analysiere(I.Graph, *Zeige).Bild;
+    if (Zeige != nullptr) {
+      I.Zustand = Analysiere(I.Graph, *Zeige, AufrufAus(I.Graph, *Zeige, Knoten)).Bild;
+    }
     SchreibeBild(Bild, I, Befehlszeilengroesse);
     return 0;
   });

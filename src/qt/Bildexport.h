@@ -9,6 +9,7 @@
 
 #include "Analyse.h"
 #include "Bildmaler.h"
+#include "qt/Schrittausgabe.h"
 
 class QPainter;
 class QPrinter;
@@ -40,7 +41,8 @@ void SchreibeBild(const QString& Dateiname, const TBildinhalt& Inhalt, const QSi
 void MaleSeite(QPainter& P, const QRectF& Seite, const TBildinhalt& Inhalt, const QSizeF& Groesse);
 void DruckeBild(QPrinter& Drucker, const TBildinhalt& Inhalt, const QSizeF& Groesse);
 
-// graphen --export BILD GRAPHDATEI [--show ANALYSE]: schreibt das Bild im Format seiner Endung,
-// ohne Fenster. Fehler gehen als übersetzte Meldung nach stderr; Rückgabe 0 oder 1.
-int ExportiereAusBefehlszeile(const QString& Bild, const QString& Graphdatei,
-                              std::optional<TAnalyseart> Zeige);
+// graphen --export BILD GRAPHDATEI [--show ANALYSE [--von A] [--nach F]]: schreibt das Bild im
+// Format seiner Endung, ohne Fenster; Zeige leer: nur der Graph. Fehler gehen als übersetzte
+// Meldung nach stderr; Rückgabe 0 oder 1.
+int ExportiereAusBefehlszeile(const QString& Bild, const QString& Graphdatei, const TAnalyse* Zeige,
+                              const TKnotenangabe& Knoten);

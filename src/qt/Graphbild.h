@@ -48,6 +48,8 @@ class TZeichenflaeche : public QWidget {
   void KanteGewuenscht(TEndpunkt Von, TEndpunkt Nach);
   void KnotenEntfernenGewuenscht(int Platz, bool MitKanten);
   void KanteEntfernenGewuenscht(int Kante);
+  // Ein Klick auf einen Knoten, ohne zu ziehen; Ziel: mit Umschalt.
+  void KnotenGewaehlt(int Platz, bool Ziel);
 
  protected:
   void paintEvent(QPaintEvent* E) override;

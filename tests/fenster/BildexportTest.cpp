@@ -11,6 +11,7 @@
 #include <deque>
 #include <memory>
 
+#include "Graphen.h"
 #include "Listen.h"
 #include "PruefAnzeige.h"
 #include "Unit1.h"
@@ -175,9 +176,7 @@ class BildexportTest : public QObject {
     QFETCH(QString, Unterschrift);
     TBildinhalt I;
     I.Graph = Sonderzeichen ? Sonderzeichengraph() : Graph(BeispielKnoten, BeispielKanten);
-    I.Zustand =
-        Analysiere(I.Graph, Sonderzeichen ? TAnalyseart::Tiefensuche : TAnalyseart::Eulerkreis)
-            .Bild;
+    I.Zustand = Analysiere(I.Graph, Sonderzeichen ? TArt("tiefensuche") : TArt("eulerkreis")).Bild;
     if (!Unterschrift.isEmpty()) I.Zustand.Unterschrift = {"", "%1", {Unterschrift.toStdString()}};
     I.Lage.Setze(1, I.Graph.Knoten[1], {0.2, 0.3});  // ein gezogener Knoten
     QTemporaryDir Tex;

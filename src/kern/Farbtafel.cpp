@@ -89,7 +89,7 @@ TPalette TPalette::Dunkel(TRgb Grund) {
   P[TFarbe::Keine] = Grund;
   P[TFarbe::Hintergrund] = Grund;
   P[TFarbe::Text] = Rgb(0xF0F0F0);
-  P[TFarbe::Nebentext] = Rgb(0xB4B4B4);
+  P[TFarbe::Nebentext] = Rgb(0xBEBEBE);
   P[TFarbe::Kante] = Rgb(0xC8C8C8);
   P[TFarbe::Blass] = Rgb(0x8A8A8A);
   P[TFarbe::Betont] = Rgb(0x56B4E9);  // Himmelblau: auf Dunkel heller als Blau
@@ -100,7 +100,7 @@ TPalette TPalette::Dunkel(TRgb Grund) {
   P[TFarbe::AufUngerade] = Rgb(0x000000);
   P[TFarbe::Besucht] = Rgb(0x009E73);
   P[TFarbe::AufBesucht] = Rgb(0x000000);
-  P[TFarbe::Knotenflaeche] = Heller(Grund, 1.6);
+  P[TFarbe::Knotenflaeche] = Heller(Grund, 1.35);
   P[TFarbe::Knotenrand] = Rgb(0xF0F0F0);
   P[TFarbe::Tafel] = Heller(Grund, 1.4);
   P[TFarbe::Tafelrand] = Rgb(0x8A8A8A);

@@ -61,6 +61,7 @@ struct TPalette {
 
   [[nodiscard]] TRgb operator()(TFarbe F) const { return Werte[static_cast<std::size_t>(F)]; }
   TRgb& operator[](TFarbe F) { return Werte[static_cast<std::size_t>(F)]; }
+  bool operator==(const TPalette&) const = default;
 
   static TPalette Hell();
   // Für dunkle Umgebungen, mit dem Grund des Fensters.

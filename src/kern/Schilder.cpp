@@ -37,7 +37,9 @@ double Luecke(const TKasten& a, TPunkt c, double r) {
   const double dx = std::fabs(c.x - a.M.x) - a.b / 2;
   const double dy = std::fabs(c.y - a.M.y) - a.h / 2;
   if (dx <= 0 && dy <= 0) return std::max(dx, dy) - r;
-  return std::hypot(std::max(dx, 0.0), std::max(dy, 0.0)) - r;
+  const double x = std::max(dx, 0.0);
+  const double y = std::max(dy, 0.0);
+  return std::sqrt(x * x + y * y) - r;
 }
 
 double AbstandZurStrecke(TPunkt p, TPunkt a, TPunkt b) {
@@ -82,34 +84,76 @@ double Luecke(const TKasten& K, TPunkt a, TPunkt b) {
   return d;
 }
 
-constexpr int Teile = 16;
+constexpr int Teile = 8;  // je Linie; genauer als ein Pixel bei den Bögen des Bildes
 
-struct TZug {
-  std::vector<TPunkt> Punkte;
-  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // Hülle
+// Ein Raster über der Fläche: jede Zelle kennt, was in ihr liegt. So prüft ein Schild nur die
+// Nachbarschaft, die seinen Abstand überhaupt unterschreiten kann, statt jeder Linie im Bild.
+class TRaster {
+ public:
+  TRaster(const TRechteck& F, double Zelle)
+      : x0(F.x),
+        y0(F.y),
+        Zelle(std::max(Zelle, 1e-9)),
+        nx(std::clamp(static_cast<int>(F.Breite / this->Zelle) + 1, 1, 256)),
+        ny(std::clamp(static_cast<int>(F.Hoehe / this->Zelle) + 1, 1, 256)),
+        Zellen(static_cast<std::size_t>(nx * ny)) {}
+
+  void Lege(int Nummer, double xa, double ya, double xb, double yb) {
+    for (int j = Zeile(ya); j <= Zeile(yb); ++j) {
+      for (int i = Spalte(xa); i <= Spalte(xb); ++i)
+        Zellen[static_cast<std::size_t>(j * nx + i)].push_back(Nummer);
+    }
+  }
+  // Ruft f für jede Nummer in den Zellen des Rechtecks, jede nur einmal.
+  template <class F>
+  void Jede(double xa, double ya, double xb, double yb, std::vector<int>& Marke, int Runde,
+            F f) const {
+    for (int j = Zeile(ya); j <= Zeile(yb); ++j) {
+      for (int i = Spalte(xa); i <= Spalte(xb); ++i) {
+        for (int n : Zellen[static_cast<std::size_t>(j * nx + i)]) {
+          int& m = Marke[static_cast<std::size_t>(n)];
+          if (m == Runde) continue;
+          m = Runde;
+          f(n);
+        }
+      }
+    }
+  }
+
+ private:
+  [[nodiscard]] int Spalte(double x) const {
+    return std::clamp(static_cast<int>(std::floor((x - x0) / Zelle)), 0, nx - 1);
+  }
+  [[nodiscard]] int Zeile(double y) const {
+    return std::clamp(static_cast<int>(std::floor((y - y0) / Zelle)), 0, ny - 1);
+  }
+
+  double x0, y0, Zelle;
+  int nx, ny;
+  std::vector<std::vector<int>> Zellen;
 };
 
-TZug Zug(const TLinie& L) {
-  TZug Z;
-  Z.x0 = Z.y0 = 1e300;
-  Z.x1 = Z.y1 = -1e300;
-  for (int s = 0; s <= Teile; ++s) {
-    const TPunkt P = Kurvenpunkt(L, static_cast<double>(s) / Teile);
-    Z.Punkte.push_back(P);
-    Z.x0 = std::min(Z.x0, P.x);
-    Z.y0 = std::min(Z.y0, P.y);
-    Z.x1 = std::max(Z.x1, P.x);
-    Z.y1 = std::max(Z.y1, P.y);
-  }
-  return Z;
-}
-
-// Was ein neues Schild meiden muss.
+// Was ein neues Schild meiden muss. Gemessen wird die Luft nur bis 0: mehr als genug zählt
+// nicht, und so reicht es, die Nachbarschaft im Raster anzusehen.
 class TBelegung {
  public:
-  TBelegung(const TGeometrie& Geo, bool MitGrad) : Geo(Geo) {
-    for (const TLinie& L : Geo.Linien)
-      Zuege.push_back(Zug(L));
+  TBelegung(const TGeometrie& Geo, bool MitGrad)
+      : Geo(Geo),
+        Strecken(Geo.Flaeche, Geo.Knotenradius),
+        Schilder(Geo.Flaeche, Geo.Knotenradius),
+        Spitzen(Geo.Flaeche, Geo.Knotenradius) {
+    for (std::size_t l = 0; l < Geo.Linien.size(); ++l) {
+      TPunkt Vorige = Kurvenpunkt(Geo.Linien[l], 0);
+      for (int s = 1; s <= Teile; ++s) {
+        const TPunkt P = Kurvenpunkt(Geo.Linien[l], static_cast<double>(s) / Teile);
+        const int n = static_cast<int>(Teilstrecken.size());
+        Teilstrecken.push_back({Vorige, P, l});
+        Strecken.Lege(n, std::min(Vorige.x, P.x), std::min(Vorige.y, P.y), std::max(Vorige.x, P.x),
+                      std::max(Vorige.y, P.y));
+        Vorige = P;
+      }
+    }
+    Streckenmarke.assign(Teilstrecken.size(), 0);
     for (const TKnotenort& K : Geo.Knoten) {
       Kreise.push_back({K.Mitte, Geo.Knotenradius});
       if (MitGrad) Kreise.push_back({K.Gradort, 0.45 * Geo.Knotenradius});
@@ -120,61 +164,89 @@ class TBelegung {
     }
   }
 
-  // Wie viel Luft der Kasten hat, nachdem jeder Nachbar seinen Abstand bekommen hat; ab 0 passt
-  // er. Eigene ist die Linie, zu der er gehört (sie zählt nicht, wenn er auf ihr sitzt).
+  // Wie viel Luft der Kasten hat, nachdem jeder Nachbar seinen Abstand bekommen hat; 0 heißt:
+  // er passt. Eigene ist die Linie, zu der er gehört (sie zählt nicht, wenn er auf ihr sitzt).
   // Fremde Linien halten Linienabstand: so steht eine Nummer näher an ihrer eigenen Linie als an
   // jeder anderen.
   [[nodiscard]] double Spielraum(const TKasten& K, bool Nummer, std::size_t Eigene,
-                                 bool EigeneMeiden, double Linienabstand, double Schranke) const {
+                                 bool EigeneMeiden, double Linienabstand, double Schranke) {
     const double h = K.h;
     const TRechteck& F = Geo.Flaeche;
-    double s = std::min({K.M.x - K.b / 2 - F.x, F.x + F.Breite - (K.M.x + K.b / 2),
-                         K.M.y - K.h / 2 - F.y, F.y + F.Hoehe - (K.M.y + K.h / 2)});
+    // Was ein Schild verdeckt (Knoten, Gradzahl, anderes Schild, Spitze) wiegt vierfach: lieber
+    // etwas näher an einer fremden Linie als auf einem Knoten.
+    constexpr double Hart = 4;
+    double s = Hart * std::min({0.0, K.M.x - K.b / 2 - F.x, F.x + F.Breite - (K.M.x + K.b / 2),
+                                K.M.y - K.h / 2 - F.y, F.y + F.Hoehe - (K.M.y + K.h / 2)});
     for (const TKreis& C : Kreise)
-      s = std::min(s, Luecke(K, C.M, C.r) - 0.15 * h);
-    for (const TGelegt& G : Gelegt) {
+      s = std::min(s, Hart * (Luecke(K, C.M, C.r) - 0.15 * h));
+    const double Weit =
+        std::max(0.0, std::max({1.3 * h, Linienabstand, 0.3 * Geo.Knotenradius}) + s / Hart);
+    const double xa = K.M.x - K.b / 2 - Weit;
+    const double xb = K.M.x + K.b / 2 + Weit;
+    const double ya = K.M.y - K.h / 2 - Weit;
+    const double yb = K.M.y + K.h / 2 + Weit;
+    ++Runde;
+    Schilder.Jede(xa, ya, xb, yb, Schildmarke, Runde, [&](int n) {
+      const TGelegt& G = Gelegt[static_cast<std::size_t>(n)];
       const double Abstand = Nummer && G.Nummer ? 1.3 * h : 0.25 * h;
-      s = std::min(s, Luecke(K, G.K) - Abstand);
-    }
-    for (const TKreis& C : Spitzen)
-      s = std::min(s, Luecke(K, C.M, C.r) - 0.05 * h);
-    for (std::size_t l = 0; l < Zuege.size() && s > Schranke; ++l) {
-      if (l == Eigene && !EigeneMeiden) continue;
-      const TZug& Z = Zuege[l];
-      const double Abstand = l == Eigene ? 0.1 * h : Linienabstand;
-      const double Rand = s + Abstand;
-      if (K.M.x + K.b / 2 + Rand < Z.x0 || K.M.x - K.b / 2 - Rand > Z.x1 ||
-          K.M.y + K.h / 2 + Rand < Z.y0 || K.M.y - K.h / 2 - Rand > Z.y1) {
-        continue;
-      }
-      for (std::size_t i = 1; i < Z.Punkte.size() && s > Schranke; ++i)
-        s = std::min(s, Luecke(K, Z.Punkte[i - 1], Z.Punkte[i]) - Abstand);
-    }
+      s = std::min(s, Hart * (Luecke(K, G.K) - Abstand));
+    });
+    Spitzen.Jede(xa, ya, xb, yb, Spitzenmarke, Runde, [&](int n) {
+      const TKreis& C = Spitzenorte[static_cast<std::size_t>(n)];
+      s = std::min(s, Hart * (Luecke(K, C.M, C.r) - 0.05 * h));
+    });
+    Strecken.Jede(xa, ya, xb, yb, Streckenmarke, Runde, [&](int n) {
+      const TStrecke& T = Teilstrecken[static_cast<std::size_t>(n)];
+      if (s < Schranke || (T.Linie == Eigene && !EigeneMeiden)) return;
+      const double Abstand = T.Linie == Eigene ? 0.1 * h : Linienabstand;
+      // Erst die umschließenden Rechtecke: die meisten Strecken sind damit schon weit genug.
+      const double Quer = std::max(std::max(std::min(T.a.x, T.b.x) - (K.M.x + K.b / 2),
+                                            (K.M.x - K.b / 2) - std::max(T.a.x, T.b.x)),
+                                   std::max(std::min(T.a.y, T.b.y) - (K.M.y + K.h / 2),
+                                            (K.M.y - K.h / 2) - std::max(T.a.y, T.b.y)));
+      if (Quer - Abstand >= s) return;
+      s = std::min(s, Luecke(K, T.a, T.b) - Abstand);
+    });
     return s;
   }
 
   // Wie viel Luft eine Pfeilspitze auf ihrer Linie hat: sie sitzt nicht auf einer Kreuzung und
   // unter keinem Schild.
   [[nodiscard]] double Spitzenraum(TPunkt P, double r, std::size_t Eigene, double h,
-                                   double Schranke) const {
-    double s = 1e300;
-    for (const TGelegt& G : Gelegt)
-      s = std::min(s, Luecke(G.K, P, r) - 0.05 * h);
+                                   double Schranke) {
+    constexpr double Hart = 4;  // eine Spitze unter einem Schild oder Knoten wiegt wie dort
+    double s = 0;
     for (const TKnotenort& K : Geo.Knoten)
-      s = std::min(s, Laenge(P - K.Mitte) - Geo.Knotenradius - r);
-    for (std::size_t l = 0; l < Zuege.size() && s > Schranke; ++l) {
-      if (l == Eigene) continue;
-      const TZug& Z = Zuege[l];
-      if (P.x + r + s < Z.x0 || P.x - r - s > Z.x1 || P.y + r + s < Z.y0 || P.y - r - s > Z.y1)
-        continue;
-      for (std::size_t i = 1; i < Z.Punkte.size(); ++i)
-        s = std::min(s, AbstandZurStrecke(P, Z.Punkte[i - 1], Z.Punkte[i]) - r);
-    }
+      s = std::min(s, Hart * (Laenge(P - K.Mitte) - Geo.Knotenradius - r));
+    const double Weit = std::max(0.0, r + 0.05 * h + s / Hart);
+    ++Runde;
+    Schilder.Jede(P.x - Weit, P.y - Weit, P.x + Weit, P.y + Weit, Schildmarke, Runde, [&](int n) {
+      s = std::min(s, Hart * (Luecke(Gelegt[static_cast<std::size_t>(n)].K, P, r) - 0.05 * h));
+    });
+    Strecken.Jede(P.x - Weit, P.y - Weit, P.x + Weit, P.y + Weit, Streckenmarke, Runde, [&](int n) {
+      const TStrecke& T = Teilstrecken[static_cast<std::size_t>(n)];
+      if (s < Schranke || T.Linie == Eigene) return;
+      const double Quer =
+          std::max(std::max(std::min(T.a.x, T.b.x) - P.x, P.x - std::max(T.a.x, T.b.x)),
+                   std::max(std::min(T.a.y, T.b.y) - P.y, P.y - std::max(T.a.y, T.b.y)));
+      if (Quer - r >= s) return;
+      s = std::min(s, AbstandZurStrecke(P, T.a, T.b) - r);
+    });
     return s;
   }
 
-  void Lege(const TKasten& K, bool Nummer) { Gelegt.push_back({K, Nummer}); }
-  void LegeSpitze(TPunkt P, double r) { Spitzen.push_back({P, r}); }
+  void Lege(const TKasten& K, bool Nummer) {
+    const int n = static_cast<int>(Gelegt.size());
+    Gelegt.push_back({K, Nummer});
+    Schildmarke.push_back(0);
+    Schilder.Lege(n, K.M.x - K.b / 2, K.M.y - K.h / 2, K.M.x + K.b / 2, K.M.y + K.h / 2);
+  }
+  void LegeSpitze(TPunkt P, double r) {
+    const int n = static_cast<int>(Spitzenorte.size());
+    Spitzenorte.push_back({P, r});
+    Spitzenmarke.push_back(0);
+    Spitzen.Lege(n, P.x - r, P.y - r, P.x + r, P.y + r);
+  }
 
  private:
   struct TKreis {
@@ -185,19 +257,30 @@ class TBelegung {
     TKasten K;
     bool Nummer = false;
   };
+  struct TStrecke {
+    TPunkt a, b;
+    std::size_t Linie = 0;
+  };
   const TGeometrie& Geo;
-  std::vector<TZug> Zuege;
+  TRaster Strecken;
+  TRaster Schilder;
+  TRaster Spitzen;
+  std::vector<TStrecke> Teilstrecken;
   std::vector<TKreis> Kreise;
-  std::vector<TKreis> Spitzen;
+  std::vector<TKreis> Spitzenorte;
   std::vector<TGelegt> Gelegt;
+  std::vector<int> Streckenmarke, Schildmarke, Spitzenmarke;
+  int Runde = 0;
 };
 
 // Stellen entlang der Kurve, die mittlere zuerst.
-std::vector<double> Stellen(double Mitte, double Spanne) {
+// In dichten Bildern genügen wenige: dort findet sich selten ein ganz freier Ort, und jeder
+// Versuch kostet einen Blick auf viele Linien.
+std::vector<double> Stellen(double Mitte, double Spanne, int Stufen) {
   std::vector<double> T{Mitte};
-  for (int i = 1; i <= 4; ++i) {
+  for (int i = 1; i <= Stufen; ++i) {
     for (double Seite : {-1.0, 1.0}) {
-      const double t = Mitte + Seite * Spanne * i / 4;
+      const double t = Mitte + Seite * Spanne * i / Stufen;
       if (t > 0.12 && t < 0.88) T.push_back(t);
     }
   }
@@ -207,6 +290,17 @@ std::vector<double> Stellen(double Mitte, double Spanne) {
 // Auf welcher Seite einer Linie Beschriftungen stehen: außen am Bogen, bei einer Geraden rechts.
 double Seite(const TLinie& L) {
   return L.Biegung < 0 ? -1 : 1;
+}
+
+double Kurvenlaenge(const TLinie& L) {
+  double s = 0;
+  TPunkt Vorige = Kurvenpunkt(L, 0);
+  for (int i = 1; i <= 16; ++i) {
+    const TPunkt P = Kurvenpunkt(L, i / 16.0);
+    s += Laenge(P - Vorige);
+    Vorige = P;
+  }
+  return s;
 }
 
 TPunkt Neben(const TLinie& L, double t, double Abstand) {
@@ -238,6 +332,7 @@ TSchilder LegeSchilder(const TGeometrie& Geo, const std::vector<TPfeil>& Pfeile,
   TSchilder S;
   TBelegung Belegung(Geo, M.MitGrad);
   const double r = Geo.Knotenradius;
+  const int Stufen = Geo.Linien.size() > 40 ? 2 : 4;
 
   // Ein Schild: der erste Ort mit genug Luft, sonst der mit der meisten.
   struct TWahl {
@@ -259,10 +354,12 @@ TSchilder LegeSchilder(const TGeometrie& Geo, const std::vector<TPfeil>& Pfeile,
       const std::string& Text = Gewichte[k];
       const double b = Gewichtsbreite(Text, h);
       TWahl Beste;
-      const auto Versuche = [&](TPunkt Mitte, double t, bool AufDerLinie) {
+      // Neben der Linie muss jede fremde weiter weg sein als die eigene.
+      const auto Versuche = [&](TPunkt Mitte, double t, bool AufDerLinie, double Abstand = 0) {
         const TKasten K{Mitte, b, h};
+        const double Fremd = AufDerLinie ? 0.1 * h : std::fabs(Abstand) - 0.5 * h + 0.3 * h;
         return Waehle(Beste, K, t,
-                      Belegung.Spielraum(K, false, l, !AufDerLinie, 0.1 * h, Beste.Luft));
+                      Belegung.Spielraum(K, false, l, !AufDerLinie, Fremd, Beste.Luft));
       };
       bool Fertig = false;
       if (L.Art == TLinienart::Schlinge) {
@@ -273,13 +370,14 @@ TSchilder LegeSchilder(const TGeometrie& Geo, const std::vector<TPfeil>& Pfeile,
         }
       } else {
         // Auf der Linie, wie im Schulbuch; geht das nirgends, daneben.
-        for (double t : Stellen(0.5, 0.3)) {
+        for (double t : Stellen(0.5, 0.3, Stufen)) {
           if ((Fertig = Versuche(Kurvenpunkt(L, t), t, true))) break;
         }
-        for (double Abstand : {0.5 * h + 0.35 * r, -(0.5 * h + 0.35 * r)}) {
-          for (double t : Stellen(0.5, 0.3)) {
+        const double Nah = 0.5 * h + 0.35 * r;
+        for (double Abstand : {Nah, -Nah, Nah + 0.7 * h, -Nah - 0.7 * h}) {
+          for (double t : Stellen(0.5, 0.3, Stufen)) {
             if (Fertig) break;
-            Fertig = Versuche(Neben(L, t, Seite(L) * Abstand), t, false);
+            Fertig = Versuche(Neben(L, t, Seite(L) * Abstand), t, false, Abstand);
           }
         }
       }
@@ -323,9 +421,12 @@ TSchilder LegeSchilder(const TGeometrie& Geo, const std::vector<TPfeil>& Pfeile,
     const std::string Text = std::to_string(O.Nummer);
     const double b = Nummernbreite(Text, h);
     TWahl Beste;
-    const auto Versuche = [&](TPunkt Ort, double t) {
+    // Neben der Linie halten fremde Linien mehr Abstand als die eigene; auf ihr genügt, dass
+    // keine durch das Schild läuft.
+    const auto Versuche = [&](TPunkt Ort, double t, bool AufDerLinie = false) {
       const TKasten K{Ort, b, h};
-      double Luft = Belegung.Spielraum(K, true, O.Linie, true, Fremdabstand, Beste.Luft);
+      double Luft = Belegung.Spielraum(K, true, O.Linie, !AufDerLinie,
+                                       AufDerLinie ? 0.1 * h : Fremdabstand, Beste.Luft);
       if (Luft > Beste.Luft) {
         Luft = std::min(Luft, Belegung.Spitzenraum(Kurvenpunkt(L, t), Spitze, O.Linie, h, Luft));
       }
@@ -334,7 +435,7 @@ TSchilder LegeSchilder(const TGeometrie& Geo, const std::vector<TPfeil>& Pfeile,
     if (L.Art == TLinienart::Schlinge) {
       bool Fertig = false;
       for (double Abstand : {0.55 * std::hypot(b, h), 0.55 * std::hypot(b, h) + 0.5 * h}) {
-        for (double t : Stellen(Mitte, Spanne)) {
+        for (double t : Stellen(Mitte, Spanne, Stufen)) {
           if (Fertig) break;
           Fertig = Versuche(Beschriftungsort(L, t, Abstand), t);
           if (!Suchen) Fertig = true;
@@ -345,12 +446,23 @@ TSchilder LegeSchilder(const TGeometrie& Geo, const std::vector<TPfeil>& Pfeile,
       const double Nah = 0.5 * h + 0.45 * r;
       const double Weit = Nah + 0.45 * h;
       const bool Gerade = L.Art == TLinienart::Gerade;
-      for (double Abstand : {Nah, Weit, -Nah, -Weit}) {
+      const double Laenge = Kurvenlaenge(L);
+      // Kurze Linien zwischen nahen Knoten brauchen ein Schild weiter draußen.
+      const double Fern = Weit + 0.6 * h;
+      for (double Abstand : {Nah, -Nah, 0.0, Weit, -Weit, Fern, -Fern}) {
         // Ein Bogen trägt seine Nummer außen, wo die Nachbarbögen nicht sind.
         if (Abstand < 0 && !Gerade) continue;
-        for (double t : Stellen(Mitte, Spanne)) {
+        for (double t : Stellen(Mitte, Spanne, Stufen)) {
           if (Fertig) break;
-          Fertig = Versuche(Neben(L, t, Seite(L) * Abstand), t);
+          if (Abstand == 0) {
+            // Wo es daneben zu eng ist: das Schild auf der Linie, die Spitze gleich dahinter.
+            const double Versatz = (b / 2 + 0.45 * r) / std::max(Laenge, 1e-9);
+            const double Spitzenort = O.Vorwaerts ? t + Versatz : t - Versatz;
+            if (Spitzenort < 0.1 || Spitzenort > 0.9) continue;
+            Fertig = Versuche(Kurvenpunkt(L, t), Spitzenort, true);
+          } else {
+            Fertig = Versuche(Neben(L, t, Seite(L) * Abstand), t);
+          }
           if (!Suchen) Fertig = true;
         }
       }

@@ -13,6 +13,7 @@ constexpr int Unbekannt = 1300;                 // etwa ein "n"
 int Vorschub(char32_t c, bool Fett) {
   const auto Wahl = [Fett](const TVorschub& V) { return Fett ? V.Fett : V.Normal; };
   if (c >= 0x20 && c < 0x7F) return Wahl(Latin1Vorschub[c - 0x20]);
+  if (c == 0xAD) return 0;  // die weiche Trennung zeichnet niemand, solange nicht getrennt wird
   if (c >= 0xA0 && c <= 0xFF) return Wahl(Latin1Vorschub[c - 0xA0 + 0x5F]);
   const TWeitererVorschub* Ende = WeitererVorschub + WeitereVorschuebe;
   const TWeitererVorschub* W = std::lower_bound(

@@ -4,6 +4,7 @@
 
 #include "Formbau.h"
 #include "Schriftmass.h"
+#include "Zeichen.h"
 
 namespace {
 
@@ -13,6 +14,19 @@ double Einzug(double Schrift) {
 }
 
 constexpr const char* Marke = "\u25B6";  // vor der markierten Zeile, auch ohne Farbe zu sehen
+
+// Der Text, gekürzt mit "…", bis er fett in die Breite passt.
+std::string Gekuerzt(const std::string& Text, double s, double Breite) {
+  if (Textbreite(Text, s, true) <= Breite) return Text;
+  const std::u32string C = Codepunkte(Text);
+  std::string Anfang;
+  for (char32_t c : C) {
+    const std::string Mehr = Anfang + Utf8(c);
+    if (Textbreite(Mehr + "\u2026", s, true) > Breite) break;
+    Anfang = Mehr;
+  }
+  return Anfang + "\u2026";
+}
 
 struct TTabellenmass {
   std::vector<double> Spalten;
@@ -76,11 +90,23 @@ TTafelsatz SetzeTafel(const TBildzustand& Z, const TUebersetzer& Text, double s,
     T.Kopf = Kopftexte(Z.Tabelle, Text);
     T.Zellen = Z.Tabelle.Zeilen;
     T.Markiert = Z.Tabelle.Markiert;
-    // Zu breit: kleiner setzen, bis die Tabelle passt, höchstens auf 60 %.
+    // Zu breit: kleiner setzen, bis die Tabelle passt, höchstens auf 60 %; was dann noch nicht
+    // passt, wird in jeder Spalte gleich viel gekürzt.
     double ts = s;
     TTabellenmass M = Tabellenmass(T.Kopf, T.Zellen, ts);
     if (M.Breite > Hoechstbreite) {
       ts = std::max(0.6 * s, s * Hoechstbreite / M.Breite);
+      M = Tabellenmass(T.Kopf, T.Zellen, ts);
+    }
+    if (M.Breite > Hoechstbreite) {
+      const double Faktor = Hoechstbreite / M.Breite;
+      for (std::size_t j = 0; j < M.Spalten.size(); ++j) {
+        const double Platz = M.Spalten[j] * Faktor - (j + 1 < M.Spalten.size() ? 0.9 * ts : 0);
+        if (j < T.Kopf.size()) T.Kopf[j] = Gekuerzt(T.Kopf[j], ts, Platz);
+        for (auto& Z : T.Zellen) {
+          if (j < Z.size()) Z[j] = Gekuerzt(Z[j], ts, Platz);
+        }
+      }
       M = Tabellenmass(T.Kopf, T.Zellen, ts);
     }
     T.Tabellenschrift = ts;

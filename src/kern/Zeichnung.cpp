@@ -157,9 +157,11 @@ TKnotenstil Knotenstil(TKnotenart A, int Farbe, double r) {
       S.Randbreite = std::max(3.0, 0.2 * r);
       break;
     case TKnotenart::Blass:
+      // Dünner Rand und graue Schrift, die noch lesbar bleibt.
       S.Rolle = TRolle::KnotenBlass;
       S.Rand = TFarbe::Blass;
-      S.Schrift = TFarbe::Blass;
+      S.Schrift = TFarbe::Nebentext;
+      S.Randbreite = std::max(1.0, 0.045 * r);
       break;
     case TKnotenart::Ungerade:
     case TKnotenart::Normal:

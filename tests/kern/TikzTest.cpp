@@ -226,3 +226,58 @@ TEST(Tikz, TextMitSinnbildernUndFremdenZeichen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Tikz, GewichteAlsBeschriftungJeLinieMitDemTrennerDerAngaben) {
+  TGraph G = Graph("ABC", {"AB", "AB", "BC", "CC"});
+  G.Gewichte[1] = {2500, true};
+  G.Gewichte[2] = {7000, true};
+  TTikzAngaben A;
+  const std::string T = TikzDokument(G, {}, {}, A);
+  const std::vector<std::string> Draws = Zeilen(T, "\\draw");
+  ASSERT_EQ(Draws.size(), 4u);
+  // Auf der Linie als Beschriftung der Kante (pos), an einer Schlinge vor ihrer Spitze (at).
+  std::vector<std::string> Texte;
+  for (const std::string& D : Draws) {
+    const auto W = Treffer(D, std::regex(R"(node\[gewicht,[^\]]*\] \{((?:[^{}]|\{\})*)\})"));
+    ASSERT_EQ(W.size(), 1u) << D;
+    Texte.push_back(W[0]);
+  }
+  EXPECT_EQ(Texte, (std::vector<std::string>{"2,{}5", "7", "1", "1"}));
+  EXPECT_NE(Draws[0].find("edge[bend"), std::string::npos);
+  EXPECT_NE(Draws[0].find("node[gewicht,pos="), std::string::npos) << Draws[0];
+  EXPECT_NE(Draws[3].find("node[gewicht,at="), std::string::npos) << Draws[3];
+  A.Dezimaltrenner = '.';
+  EXPECT_NE(TikzDokument(G, {}, {}, A).find("{2.5}"), std::string::npos);
+  // Ohne ein angegebenes Gewicht keines.
+  EXPECT_EQ(TikzDokument(Graph("ABC", {"AB"}), {}, {}, A).find("node[gewicht"), std::string::npos);
+}
+
+TEST(Tikz, LegendeAufWunschGradUndNummernLesbarGross) {
+  const TGraph G = Beispielgraph();
+  const TAnalyseergebnis E = Analysiere(G, TArt("eulerkreis"));
+  TTikzAngaben A;
+  A.Unterschrift = DeutscherText(E.Bild.Unterschrift);
+  const std::string Ohne = TikzDokument(G, {}, E.Bild, A);
+  EXPECT_EQ(Ohne.find("% Legende"), std::string::npos);
+  A.MitLegende = true;
+  const std::string Mit = TikzDokument(G, {}, E.Bild, A);
+  const std::size_t Legende = Mit.find("% Legende");
+  ASSERT_NE(Legende, std::string::npos);
+  // Dieselben Einträge wie im Bild, unter der Unterschrift.
+  for (const TLegendeneintrag& L : Legendeneintraege(G, E.Bild, true))
+    EXPECT_NE(Mit.find("{" + TexText(DeutscherText(L.Text)) + "}", Legende), std::string::npos);
+  EXPECT_NE(Mit.find("(unterschrift)"), std::string::npos);
+  // Gradzahlen und Nummern mindestens \small, nicht \scriptsize wie früher.
+  for (const char* Stil : {"grad/.style={font=\\sffamily\\small", "nummer/.style={"}) {
+    const std::size_t i = Mit.find(Stil);
+    ASSERT_NE(i, std::string::npos) << Stil;
+    const std::string Zeile = Mit.substr(i, Mit.find('\n', i) - i);
+    EXPECT_NE(Zeile.find("\\small"), std::string::npos) << Zeile;
+    EXPECT_EQ(Zeile.find("\\scriptsize"), std::string::npos) << Zeile;
+    EXPECT_EQ(Zeile.find("\\tiny"), std::string::npos) << Zeile;
+  }
+}
+
+}  // namespace

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
   TSpeicherquelle Zurueck(Text);
   const TGraph H = LiesGraphtext(Zurueck);
   Pruefe(H.AnzKnoten == G.AnzKnoten && H.AnzKanten == G.AnzKanten);
-  Pruefe(H.Knoten == G.Knoten && H.Kanten == G.Kanten);
+  Pruefe(H.Knoten == G.Knoten && H.Kanten == G.Kanten && H.Gewichte == G.Gewichte);
 
   // Auch die Analysen bekommen, was der Leser liefert.
   const TKantenliste Euler = G.FindeEulerkreis();

@@ -26,6 +26,7 @@
 #include "qt/Hilfe.h"
 #include "qt/Hintergrundladen.h"
 #include "qt/Meldungstext.h"
+#include "qt/Sprache.h"
 #include "qt/Text.h"
 
 TForm1* Form1 = nullptr;
@@ -330,7 +331,7 @@ std::unique_ptr<TGraph> TForm1::LiesGraph() const {
 
 void TForm1::ZeigeGraph(const TGraph& Graph) {
   // Je Liste ein Schritt, den Strg+Z dort zurücknimmt.
-  M_Kanten->ErsetzeZeilen(AusLatin1(KantenZeilen(Graph)));
+  M_Kanten->ErsetzeZeilen(AusLatin1(KantenZeilen(Graph, Dezimaltrenner())));
   M_Knoten->ErsetzeZeilen(AusLatin1(KnotenZeilen(Graph)));
 }
 
@@ -462,21 +463,22 @@ void TForm1::MI_BeendenClick() {
 void TForm1::FuehreAus(const TAnalyse& A) {
   const auto Graph = LiesGraph();
   TAnalyseergebnis Ergebnis = AnalysiereSchrittweise(*Graph, A, Knotenwahl->Aufruf());
-  if (Ergebnis.Gitter) ZeigeGitter(*Graph, *Ergebnis.Gitter);
+  if (Ergebnis.Gitter) ZeigeGitter(*Graph, A, *Ergebnis.Gitter);
   ZeigeErgebnisMitSchritten(*Graph, Ergebnis);
   if (Ergebnis.MitMeldung()) ZeigeText(Meldungstext(Ergebnis.Text));
 }
 
-void TForm1::ZeigeGitter(const TGraph& Graph, const TGitterinhalt& Inhalt) {
+void TForm1::ZeigeGitter(const TGraph& Graph, const TAnalyse& A, const TGitterinhalt& Inhalt) {
   for (int i = 1; i <= MaxKnoten; ++i) {
     const auto s = static_cast<std::size_t>(i - 1);
     // Ein freier Platz zeigt sein Leerzeichen; Steuerzeichen erscheinen als Sinnbild.
     SG_Matrix->Cells(i, 0) = AusUtf8(Inhalt.Kopf[s]);
     SG_Matrix->Cells(0, i) = AusUtf8(Inhalt.Kopf[s]);
     for (int j = 1; j <= MaxKnoten; ++j)
-      SG_Matrix->Cells(i, j) = AusUtf8(Inhalt.Zellen[s][static_cast<std::size_t>(j - 1)]);
+      SG_Matrix->Cells(i, j) = Zelltext(Inhalt.Zellen[s][static_cast<std::size_t>(j - 1)]);
   }
   Matrixgraph = Graph;
+  Matrixanalyse = &A;
   PruefeGitter();
 }
 
@@ -506,9 +508,15 @@ void TForm1::PruefeGitter() {
   const std::optional<TEingabe>& E = Bildsteuerung->Eingabe();
   const bool Veraltet = Matrixgraph && (!E || !(*Matrixgraph == E->Graph));
   SG_Matrix->setEnabled(!Veraltet);
-  SG_Matrix->setToolTip(Veraltet ? tr("Diese Matrix gehört zu einem früheren Stand der Listen; "
-                                      "„Adjazenzmatrix“ berechnet sie neu.")
-                                 : QString());
+  // Der Befehl, der die Matrix berechnet hat, beim Namen seines Menüeintrags.
+  const QString Befehl = Matrixanalyse != nullptr
+                             ? Meldungstext(Matrixanalyse->Titel).remove(QLatin1Char('&'))
+                             : QString();
+  SG_Matrix->setToolTip(
+      Veraltet
+          ? tr("Diese Matrix gehört zu einem früheren Stand der Listen; „%1“ berechnet sie neu.")
+                .arg(Befehl)
+          : QString());
 }
 
 void TForm1::MI_BildExportierenClick() {

@@ -162,6 +162,38 @@
         <source>Nennt ebenso die Baumkanten einer Breitensuche.</source>
         <translation>Lists the tree edges of a breadth-first search in the same way.</translation>
     </message>
+    <message>
+        <source>&amp;Kürzeste Wege (Dijkstra)</source>
+        <translation>&amp;Shortest Paths (Dijkstra)</translation>
+    </message>
+    <message>
+        <source>Kürzeste Wege ab dem Startknoten (sonst dem ersten) in der Tabelle Knoten | Distanz | Vorgänger | fertig; mit Ziel der Weg dorthin und seine Länge. Ohne Gewichte zählt jede Kante 1. Bei gleicher Distanz ist der Knoten weiter oben in der Liste zuerst fertig.</source>
+        <translation>Shortest paths from the start node (otherwise the first) in the table Node | Distance | Predecessor | final; with a target, the path there and its length. Without weights every edge counts 1. At equal distance the node higher up in the list becomes final first.</translation>
+    </message>
+    <message>
+        <source>&amp;Gewichtsmatrix</source>
+        <translation>&amp;Weight Matrix</translation>
+    </message>
+    <message>
+        <source>Schreibt die Gewichte in das Gitter: je Paar von Knoten das Gewicht der leichtesten Kante zwischen ihnen, „–“ wo keine ist, Schlingen auf der Diagonale; ohne Gewichte wiegt jede Kante 1.</source>
+        <translation>Writes the weights into the grid: for each pair of nodes the weight of the lightest edge between them, “–” where there is none, loops on the diagonal; without weights every edge weighs 1.</translation>
+    </message>
+    <message>
+        <source>Minimaler Spannbaum (K&amp;ruskal)</source>
+        <translation>Minimum Spanning Tree (&amp;Kruskal)</translation>
+    </message>
+    <message>
+        <source>Baut einen minimalen Spannbaum: die Kanten nach Gewicht (bei gleichem in der Folge der Liste), jede, die keinen Kreis schließt. Zerfällt der Graph, ist es ein Spannwald, ein Baum je Teil.</source>
+        <translation>Builds a minimum spanning tree: the edges by weight (equal weights in the order of the list), each one that closes no cycle. If the graph falls apart, it is a spanning forest, one tree per part.</translation>
+    </message>
+    <message>
+        <source>Minimaler Spannbaum (&amp;Prim)</source>
+        <translation>Minimum Spanning Tree (&amp;Prim)</translation>
+    </message>
+    <message>
+        <source>Baut einen minimalen Spannbaum ab dem Startknoten (sonst dem ersten): je Schritt die leichteste Kante aus dem Baum heraus, bei gleichem Gewicht die erste der Liste. Zerfällt der Graph, beginnt je Teil ein neuer Baum.</source>
+        <translation>Builds a minimum spanning tree from the start node (otherwise the first): each step takes the lightest edge leaving the tree, at equal weight the first in the list. If the graph falls apart, a new tree begins in each part.</translation>
+    </message>
 </context>
 <context>
     <name>Anzeige</name>
@@ -470,6 +502,22 @@
         <source>Alle Grade gerade, aber nicht zusammenhängend: kein Eulerkreis</source>
         <translation>All degrees even, but not connected: no Euler circuit</translation>
     </message>
+    <message>
+        <source>&amp;Stadtplan mit Entfernungen</source>
+        <translation>Town &amp;Map with Distances</translation>
+    </message>
+    <message>
+        <source>Kürzeste Wege nach Dijkstra: von A nach G ist der Umweg über alle Orte am kürzesten</source>
+        <translation>Shortest paths by Dijkstra: from A to G the detour through every place is the shortest</translation>
+    </message>
+    <message>
+        <source>Strom&amp;netz zwischen Dörfern</source>
+        <translation>Power &amp;Grid between Villages</translation>
+    </message>
+    <message>
+        <source>Die billigsten Leitungen, die alle Dörfer verbinden: ein minimaler Spannbaum nach Kruskal oder Prim</source>
+        <translation>The cheapest lines that connect all villages: a minimum spanning tree by Kruskal or Prim</translation>
+    </message>
 </context>
 <context>
     <name>Bild</name>
@@ -528,11 +576,6 @@
     <message>
         <source>Grad</source>
         <translation>degree</translation>
-    </message>
-    <message>
-        <source>,</source>
-        <comment>Dezimaltrenner der Gewichte im Bild</comment>
-        <translation>.</translation>
     </message>
 </context>
 <context>
@@ -774,6 +817,109 @@
     </message>
 </context>
 <context>
+    <name>Dijkstra</name>
+    <message>
+        <source>Knoten</source>
+        <translation>Node</translation>
+    </message>
+    <message>
+        <source>Distanz</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Vorgänger</source>
+        <translation>Predecessor</translation>
+    </message>
+    <message>
+        <source>fertig</source>
+        <translation>final</translation>
+    </message>
+    <message>
+        <source>Kante vom Vorgänger</source>
+        <translation>Edge from the predecessor</translation>
+    </message>
+    <message>
+        <source>Start bei %1: %1 hat die Distanz 0, alle anderen Knoten ∞ (noch nicht erreicht).</source>
+        <translation>Start at %1: %1 has distance 0, all other nodes ∞ (not reached yet).</translation>
+    </message>
+    <message>
+        <source>%1 ist fertig: Distanz 0, der Start.</source>
+        <translation>%1 is final: distance 0, the start.</translation>
+    </message>
+    <message>
+        <source>%1 ist fertig: kleinste vorläufige Distanz %2, über %3.</source>
+        <translation>%1 is final: smallest tentative distance %2, via %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 statt %3, über %4 (%5 + %6 mit %7).</source>
+        <translation>%1: %2 instead of %3, via %4 (%5 + %6 with %7).</translation>
+    </message>
+    <message>
+        <source>Kürzeste Wege ab %1 (Distanz und Vorgänger): %2.</source>
+        <translation>Shortest paths from %1 (distance and predecessor): %2.</translation>
+    </message>
+    <message>
+        <source>Kürzeste Wege ab %1 (Distanz und Vorgänger): %2. Nicht erreichbar: %3.</source>
+        <translation>Shortest paths from %1 (distance and predecessor): %2. Not reachable: %3.</translation>
+    </message>
+    <message>
+        <source>Von %1 führt kein Weg nach %2. Kürzeste Wege ab %1 (Distanz und Vorgänger): %3. Nicht erreichbar: %4.</source>
+        <translation>There is no path from %1 to %2. Shortest paths from %1 (distance and predecessor): %3. Not reachable: %4.</translation>
+    </message>
+    <message>
+        <source>Kürzester Weg von %1 nach %2: %3, Länge %4. Alle kürzesten Wege ab %1 (Distanz und Vorgänger): %5.</source>
+        <translation>Shortest path from %1 to %2: %3, length %4. All shortest paths from %1 (distance and predecessor): %5.</translation>
+    </message>
+    <message>
+        <source>Kürzester Weg von %1 nach %2: %3, Länge %4. Alle kürzesten Wege ab %1 (Distanz und Vorgänger): %5. Nicht erreichbar: %6.</source>
+        <translation>Shortest path from %1 to %2: %3, length %4. All shortest paths from %1 (distance and predecessor): %5. Not reachable: %6.</translation>
+    </message>
+    <message>
+        <source>Kürzeste Wege ab %1</source>
+        <translation>Shortest paths from %1</translation>
+    </message>
+    <message>
+        <source>Kein Weg von %1 nach %2</source>
+        <translation>No path from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Kürzester Weg von %1 nach %2: Länge %3</source>
+        <translation>Shortest path from %1 to %2: length %3</translation>
+    </message>
+    <message>
+        <source>kürzester Weg</source>
+        <translation>shortest path</translation>
+    </message>
+    <message>
+        <source>Der Graph hat keine Knoten: es gibt keinen Start.</source>
+        <translation>The graph has no nodes: there is no start.</translation>
+    </message>
+    <message>
+        <source>Kein Knoten hat mehr eine vorläufige Distanz: alle sind fertig.</source>
+        <translation>No node has a tentative distance any more: all are final.</translation>
+    </message>
+    <message>
+        <source>Kein Knoten hat mehr eine vorläufige Distanz. Nicht erreichbar, Distanz ∞: %1.</source>
+        <translation>No node has a tentative distance any more. Not reachable, distance ∞: %1.</translation>
+    </message>
+    <message>
+        <source>Start und Ziel sind beide %1: der Weg hat die Länge 0.</source>
+        <translation>Start and target are both %1: the path has length 0.</translation>
+    </message>
+    <message>
+        <source>Von %1 führt kein Weg nach %2; von %1 aus ist überhaupt kein anderer Knoten erreichbar.</source>
+        <translation>There is no path from %1 to %2; no other node at all can be reached from %1.</translation>
+    </message>
+    <message>
+        <source>%1 ist der einzige Knoten: Distanz 0.</source>
+        <translation>%1 is the only node: distance 0.</translation>
+    </message>
+    <message>
+        <source>Von %1 aus ist kein anderer Knoten erreichbar. Nicht erreichbar: %2.</source>
+        <translation>No other node can be reached from %1. Not reachable: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Eingabe</name>
     <message>
         <source>Zeile %1 der Liste der Knoten enthält das Zeichen „%2“ (%3); Knoten können nur Zeichen aus Latin-1 (U+0000 bis U+00FF) als Namen haben</source>
@@ -838,6 +984,138 @@
     <message>
         <source>Zeile %1 der Liste der Kanten: »%2«: %3 steht nicht in der Liste der Knoten</source>
         <translation>Line %1 of the list of edges: “%2”: %3 is not in the list of nodes</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Liste der Kanten: »%2« hat ein negatives Gewicht; Analysen mit Gewichten lehnen den Graphen ab</source>
+        <translation>Line %1 of the list of edges: “%2” has a negative weight; analyses with weights refuse the graph</translation>
+    </message>
+</context>
+<context>
+    <name>Gewichte</name>
+    <message>
+        <source>Kante %1 der Liste (%2) hat das negative Gewicht %3; mit Gewichten rechnet das Programm nur ab 0</source>
+        <translation>Edge %1 of the list (%2) has the negative weight %3; the program computes with weights from 0 only</translation>
+    </message>
+    <message>
+        <source>Gewichte sind hier Längen oder Kosten und nie negativ. Ändern Sie das Gewicht in der Liste der Kanten.</source>
+        <translation>Weights here are lengths or costs and never negative. Change the weight in the list of edges.</translation>
+    </message>
+</context>
+<context>
+    <name>Gewichtsmatrix</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Alle Einträge beginnen mit „–“: keine Kante. Jede Kantenzeile trägt ihr Gewicht bei ihren beiden Knoten ein, in beiden Richtungen; steht dort schon ein Gewicht, bleibt das leichtere.</source>
+        <translation>All entries start as “–”: no edge. Each edge line enters its weight at its two nodes, in both directions; if a weight is already there, the lighter one stays.</translation>
+    </message>
+    <message>
+        <source>Kante %1 trägt nichts ein: Nicht jedes Ende ist ein Knoten der Liste.</source>
+        <translation>Edge %1 enters nothing: not every end is a node in the list.</translation>
+    </message>
+    <message>
+        <source>Kante %1 ist leichter als %4: Bei %3 steht jetzt %2, denn von Mehrfachkanten zählt die leichteste.</source>
+        <translation>Edge %1 is lighter than %4: %2 now stands at %3, because of parallel edges the lightest counts.</translation>
+    </message>
+    <message>
+        <source>Kante %1 (%2) ändert nichts: Bei %3 steht schon %4, nicht schwerer.</source>
+        <translation>Edge %1 (%2) changes nothing: %4 already stands at %3 and is not heavier.</translation>
+    </message>
+    <message>
+        <source>Kante %1 trägt %2 bei %3 ein.</source>
+        <translation>Edge %1 enters %2 at %3.</translation>
+    </message>
+    <message>
+        <source>schon eingetragen</source>
+        <translation>already entered</translation>
+    </message>
+    <message>
+        <source>Kante in der Matrix</source>
+        <translation>Edge in the matrix</translation>
+    </message>
+    <message>
+        <source>Alle Kantenzeilen sind eingetragen; wo „–“ bleibt, verbindet keine Kante die beiden Knoten.</source>
+        <translation>All edge lines are entered; where “–” remains, no edge joins the two nodes.</translation>
+    </message>
+</context>
+<context>
+    <name>Kruskal</name>
+    <message>
+        <source>Die Kanten nach Gewicht, bei gleichem in der Folge der Liste: %1. Zu Beginn ist jeder Knoten ein Teil für sich.</source>
+        <translation>The edges by weight, equal weights in the order of the list: %1. At the start every node is a part of its own.</translation>
+    </message>
+    <message>
+        <source>%1 nicht: eine Schlinge schlösse immer einen Kreis.</source>
+        <translation>%1 no: a loop would always close a cycle.</translation>
+    </message>
+    <message>
+        <source>%1 nicht: schlösse den Kreis %2.</source>
+        <translation>%1 no: it would close the cycle %2.</translation>
+    </message>
+    <message>
+        <source>%1 kommt dazu: sie verbindet %2 mit %3.</source>
+        <translation>%1 is added: it joins %2 with %3.</translation>
+    </message>
+    <message>
+        <source>Fertig mit %1 Kanten und dem Gewicht %2: Alle Knoten eines Teils hängen zusammen, die übrigen Kanten braucht es nicht mehr.</source>
+        <translation>Done with %1 edges and the weight %2: all nodes of each part are connected, the remaining edges are no longer needed.</translation>
+    </message>
+    <message>
+        <source>Alle Kanten sind angesehen: fertig mit %1 Kanten und dem Gewicht %2.</source>
+        <translation>All edges have been looked at: done with %1 edges and the weight %2.</translation>
+    </message>
+    <message>
+        <source>Baumkante</source>
+        <translation>Tree edge</translation>
+    </message>
+    <message>
+        <source>Teile: %1</source>
+        <translation>Parts: %1</translation>
+    </message>
+    <message>
+        <source>Minimaler Spannbaum nach Kruskal: Gewicht %1</source>
+        <translation>Minimum spanning tree by Kruskal: weight %1</translation>
+    </message>
+</context>
+<context>
+    <name>Prim</name>
+    <message>
+        <source>Start bei %1: %1 ist der erste Knoten im Baum.</source>
+        <translation>Start at %1: %1 is the first node in the tree.</translation>
+    </message>
+    <message>
+        <source>Keine Kante führt mehr aus dem Baum heraus, doch %1 ist noch nicht verbunden: neuer Baum ab %1, dem ersten Knoten außerhalb.</source>
+        <translation>No edge leaves the tree any more, but %1 is not connected yet: a new tree from %1, the first node outside.</translation>
+    </message>
+    <message>
+        <source>Leichteste Kante aus dem Baum heraus: %1; %2 kommt dazu.</source>
+        <translation>Lightest edge leaving the tree: %1; %2 is added.</translation>
+    </message>
+    <message>
+        <source>Alle Knoten sind im Baum: fertig mit %1 Kanten und dem Gewicht %2.</source>
+        <translation>All nodes are in the tree: done with %1 edges and the weight %2.</translation>
+    </message>
+    <message>
+        <source>Baumkante</source>
+        <translation>Tree edge</translation>
+    </message>
+    <message>
+        <source>Im Baum: %1</source>
+        <translation>In the tree: %1</translation>
+    </message>
+    <message>
+        <source>Kanten aus dem Baum heraus: %1</source>
+        <translation>Edges leaving the tree: %1</translation>
+    </message>
+    <message>
+        <source>Der Graph hat keine Knoten: es gibt keinen Start.</source>
+        <translation>The graph has no nodes: there is no start.</translation>
+    </message>
+    <message>
+        <source>Minimaler Spannbaum nach Prim ab %1: Gewicht %2</source>
+        <translation>Minimum spanning tree by Prim from %1: weight %2</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1459,53 @@
         <source>Adjazenzliste: Schritt %1 von %2</source>
         <translation>Adjacency list: step %1 of %2</translation>
     </message>
+    <message>
+        <source>Dijkstra: Schritt %1 von %2</source>
+        <translation>Dijkstra: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Gewichtsmatrix: Schritt %1 von %2</source>
+        <translation>Weight matrix: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Kruskal: Schritt %1 von %2</source>
+        <translation>Kruskal: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Prim: Schritt %1 von %2</source>
+        <translation>Prim: step %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>Spannbaum</name>
+    <message>
+        <source>Baumkanten: %1</source>
+        <translation>Tree edges: %1</translation>
+    </message>
+    <message>
+        <source>Gewicht bisher: %1</source>
+        <translation>Weight so far: %1</translation>
+    </message>
+    <message>
+        <source>Der Graph hat keine Knoten: es gibt keinen Spannbaum.</source>
+        <translation>The graph has no nodes: there is no spanning tree.</translation>
+    </message>
+    <message>
+        <source>Ein einzelner Knoten ist schon ein Spannbaum: keine Kante, Gewicht 0.</source>
+        <translation>A single node already is a spanning tree: no edge, weight 0.</translation>
+    </message>
+    <message>
+        <source>Der Graph zerfällt in %3 Teile; kein Baum verbindet alle Knoten. Minimaler Spannwald, ein Baum je Teil: %1; Gewicht %2.</source>
+        <translation>The graph falls into %3 parts; no tree connects all nodes. Minimum spanning forest, one tree per part: %1; weight %2.</translation>
+    </message>
+    <message>
+        <source>Minimaler Spannbaum: %1; Gewicht %2.</source>
+        <translation>Minimum spanning tree: %1; weight %2.</translation>
+    </message>
+    <message>
+        <source>Baumkante</source>
+        <translation>Tree edge</translation>
+    </message>
 </context>
 <context>
     <name>TDateiDialog</name>
@@ -1324,16 +1649,16 @@
         <translation>Grid of the adjacency matrix</translation>
     </message>
     <message>
-        <source>Diese Matrix gehört zu einem früheren Stand der Listen; „Adjazenzmatrix“ berechnet sie neu.</source>
-        <translation>This matrix belongs to an earlier state of the lists; “Adjacency Matrix” computes it again.</translation>
-    </message>
-    <message>
         <source>Graph</source>
         <translation>Graph</translation>
     </message>
     <message>
         <source>Unbenannt</source>
         <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Diese Matrix gehört zu einem früheren Stand der Listen; „%1“ berechnet sie neu.</source>
+        <translation>This matrix belongs to an earlier state of the lists; “%1” computes it again.</translation>
     </message>
 </context>
 <context>
@@ -1508,6 +1833,10 @@
     <message>
         <source>nennt alle Optionen</source>
         <translation>lists all options</translation>
+    </message>
+    <message>
+        <source>Eine Kante kann ein Gewicht tragen, eine Zahl nach einem Leerzeichen: AB 7 oder AB 2,5 (Komma oder Punkt, höchstens drei Stellen nach dem Komma, nicht negativ). Eine Kante ohne Zahl wiegt 1.</source>
+        <translation>An edge can carry a weight, a number after a space: AB 7 or AB 2.5 (point or comma, at most three decimal places, not negative). An edge without a number weighs 1.</translation>
     </message>
 </context>
 <context>

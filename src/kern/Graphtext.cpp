@@ -11,6 +11,7 @@
 #endif
 
 #include "Fehler.h"
+#include "Gewicht.h"
 #include "Zahlwort.h"
 #include "Zeichen.h"
 
@@ -86,6 +87,10 @@ class TLeser {
     bool Vorhanden = false;  // die Datei war vor der Zeile noch nicht zu Ende
     int Laenge = 0;          // Zeichen ohne CR, höchstens 2 gezählt
     std::array<char, 2> Zeichen{};
+    // Was hinter den beiden Zeichen steht, ohne CR; nur so viel, wie ein Gewicht lang sein kann.
+    std::array<char, GewichtTextLaenge + 1> Rest{};
+    std::size_t Restlaenge = 0;
+    [[nodiscard]] std::string_view RestText() const { return {Rest.data(), Restlaenge}; }
   };
 
   struct TWort {
@@ -118,7 +123,7 @@ class TLeser {
   }
 
   // Liest bis vor das nächste LF; CR zählt nicht mit.
-  TZeilenanfang LiesZeile() {
+  TZeilenanfang LiesZeile(bool MitRest) {
     TZeilenanfang Z;
     Z.Vorhanden = Blick() >= 0;
     while (Pos < Ende || Fuellen()) {
@@ -127,8 +132,16 @@ class TLeser {
       const void* Lf = std::memchr(Anfang, '\n', n);
       const std::size_t Bis =
           Lf ? static_cast<std::size_t>(static_cast<const char*>(Lf) - Anfang) : n;
-      for (std::size_t i = 0; i < Bis && Z.Laenge < 2; ++i) {
-        if (Anfang[i] != '\r') Z.Zeichen[static_cast<std::size_t>(Z.Laenge++)] = Anfang[i];
+      // Ein Byte über die Länge eines Gewichts hinaus genügt, um "kein Gewicht" zu erkennen.
+      for (std::size_t i = 0; i < Bis && Z.Restlaenge < Z.Rest.size(); ++i) {
+        if (Anfang[i] == '\r') continue;
+        if (Z.Laenge < 2) {
+          Z.Zeichen[static_cast<std::size_t>(Z.Laenge++)] = Anfang[i];
+        } else if (MitRest) {
+          Z.Rest[Z.Restlaenge++] = Anfang[i];
+        } else {
+          break;
+        }
       }
       Pos += Bis;
       if (Lf) break;
@@ -271,7 +284,7 @@ TMeldung ZuKurz(bool Knoten, const TAnzahl& A, int Nummer) {
 
 TLeser::TZeilenanfang LiesPflichtzeile(TLeser& L, bool Knoten, int Nummer, const TAnzahl& A) {
   const long Zeile = L.Zeilennummer();
-  const TLeser::TZeilenanfang Z = L.LiesZeile();
+  const TLeser::TZeilenanfang Z = L.LiesZeile(!Knoten);
   const std::vector<std::string> Werte{std::to_string(Zeile), std::to_string(Nummer),
                                        std::to_string(A.Wert)};
   if (!Z.Vorhanden) {
@@ -329,6 +342,8 @@ TGraph LiesGraphtext(TBytequelle& Quelle, const TLeseverlauf& Verlauf) {
     const auto Z = LiesPflichtzeile(L, false, k, Kanten);
     // Eine Zeile aus einem Zeichen ergibt das Zeichen 0 als zweites Ende.
     Graph.Kanten[k] = TKante{Z.Zeichen[0], Z.Laenge >= 2 ? Z.Zeichen[1] : '\0'};
+    // Anderes hinter den beiden Zeichen bleibt ohne Bedeutung, wie in jeder älteren Fassung.
+    if (const auto Wert = LiesGewicht(Z.RestText())) Graph.Gewichte[k] = TGewicht{*Wert, true};
   }
   return Graph;
 }
@@ -345,6 +360,9 @@ std::string Graphtext(const TGraph& Graph) {
   for (int k = 1; k <= Graph.AnzKanten; ++k) {
     Text += Graph.Kanten[k].Knoten1;
     Text += Graph.Kanten[k].Knoten2;
+    if (Graph.Gewichte[k].Angegeben) {
+      Text += ' ' + Gewichtstext(Graph.Gewichte[k].Tausendstel, DateiDezimaltrenner);
+    }
     Text += "\r\n";
   }
   return Text;

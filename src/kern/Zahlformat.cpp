@@ -1,6 +1,7 @@
 #include "Zahlformat.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -40,13 +41,4 @@ std::string Festkomma(double Wert, int Stellen) {
 
 std::string Kurzzahl(double Wert, int Stellen) {
   return Zahl(Wert, Stellen, true);
-}
-
-std::string Gewichtstext(std::int64_t Tausendstel, char Dezimaltrenner) {
-  const bool Negativ = Tausendstel < 0;
-  // Betrag ohne Überlauf, auch für den kleinsten Wert.
-  const std::uint64_t Betrag = Negativ ? 0 - static_cast<std::uint64_t>(Tausendstel)
-                                       : static_cast<std::uint64_t>(Tausendstel);
-  const std::string T = Ziffern(Betrag, 3, true, Dezimaltrenner);
-  return Negativ ? "-" + T : T;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 // Zahlen für Dateien, immer mit Punkt und ohne std::to_chars für Gleitkomma (das fehlt der
@@ -10,5 +9,3 @@
 std::string Festkomma(double Wert, int Stellen);
 // Gerundet auf Stellen Nachkommastellen, Nullen am Ende weg: Kurzzahl(12.50, 2) == "12.5".
 std::string Kurzzahl(double Wert, int Stellen);
-// Ein Gewicht in Tausendsteln, wie das Bild es zeigt: 2500 mit ',' ergibt "2,5", 7000 "7".
-std::string Gewichtstext(std::int64_t Tausendstel, char Dezimaltrenner);

@@ -6,6 +6,7 @@
 
 #include "Ergebnis.h"
 #include "Formbau.h"
+#include "Gewicht.h"
 #include "Schriftmass.h"
 #include "Tafelsatz.h"
 #include "Zahlformat.h"

@@ -18,6 +18,7 @@
 #include "Anzeige.h"
 #include "Fehler.h"
 #include "Meldungstext.h"
+#include "Sprache.h"
 #include "Svg.h"
 #include "Systemdatei.h"
 #include "Text.h"

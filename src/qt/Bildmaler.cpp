@@ -1,6 +1,5 @@
 #include "Bildmaler.h"
 
-#include <QCoreApplication>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 
 #include "Meldungstext.h"
 #include "Schriftmass.h"
+#include "Sprache.h"
 
 namespace {
 
@@ -79,11 +79,6 @@ QColor Farbe(const TPalette& Palette, TFarbe F) {
 
 TUebersetzer Uebersetzer() {
   return [](const TMeldung& M) { return Meldungstext(M).toStdString(); };
-}
-
-char Dezimaltrenner() {
-  const QString T = QCoreApplication::translate("Bild", ",", "Dezimaltrenner der Gewichte im Bild");
-  return T.size() == 1 && T.front().unicode() < 0x80 ? T.front().toLatin1() : ',';
 }
 
 QFont Bildschrift(int Pixel, bool Fett) {

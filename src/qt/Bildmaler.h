@@ -29,9 +29,8 @@ struct TBildinhalt {
 TPalette PaletteFuer(const QPalette& Palette);
 QColor Farbe(const TPalette& Palette, TFarbe F);
 
-// Die Meldungen des Kerns in der Sprache des Programms, und sein Dezimaltrenner.
+// Die Meldungen des Kerns in der Sprache des Programms.
 TUebersetzer Uebersetzer();
-char Dezimaltrenner();
 
 // Die Zeichnung des Kerns für diese Größe; der Lauf (nullptr: keiner) hält den Graphen still.
 TZeichnung BaueZeichnung(const TBildinhalt& Inhalt, const QSizeF& Groesse,

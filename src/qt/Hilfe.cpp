@@ -153,6 +153,10 @@ QString KurzanleitungHtml(const QMenuBar* Menue) {
       "beiden Enden: AB verbindet A mit B, AA ist eine Schlinge, zweimal BC sind zwei Kanten "
       "zwischen B und C."));
   Html += Absatz(THilfe::tr(
+      "Eine Kante kann ein Gewicht tragen, eine Zahl nach einem Leerzeichen: AB 7 oder AB 2,5 "
+      "(Komma oder Punkt, höchstens drei Stellen nach dem Komma, nicht negativ). Eine Kante "
+      "ohne Zahl wiegt 1."));
+  Html += Absatz(THilfe::tr(
       "Ein Graph hat höchstens 10 Knoten und 100 Kanten. Leere Zeilen zählen nicht, und von "
       "jeder Zeile zählen nur die ersten Zeichen. Jeder Befehl liest den Graphen frisch aus den "
       "Listen: Was Sie dort ändern, sieht der nächste Befehl."));

@@ -70,7 +70,7 @@ QString Schritttext(const TGraph& G, const TAnalyse& A, const TAufruf& Aufruf) {
           (Ergebnis.isEmpty() ? QString() : QLatin1Char(' ') + Ergebnis) + QLatin1Char('\n');
   if (E.Gitter) {
     for (const std::string& Zeile : Gitterzeilen(*E.Gitter))
-      Text += AusUtf8(Zeile) + QLatin1Char('\n');
+      Text += Zelltext(Zeile) + QLatin1Char('\n');
   }
   if (!E.Begruendung.Leer()) {
     Text += QCoreApplication::translate("Schrittausgabe", "Begründung: ") +

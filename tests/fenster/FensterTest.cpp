@@ -160,6 +160,7 @@ class FensterTest : public QObject {
                                "MI_Darstellung Darstellung als...",
                                "  MI_Adjazenzmatrix Adjazenzmatrix",
                                "  MI_Adjanzenzliste Adjazenzliste",
+                               "  MI_Gewichtsmatrix Gewichtsmatrix",
                                "MI_Traversierung Traversierung",
                                "  MI_Tiefensuche Tiefensuche",
                                "  MI_Breitensuche Breitensuche",

@@ -7,6 +7,7 @@
 #include "Fehler.h"
 #include "Graphen.h"
 #include "Graphtext.h"
+#include "Listen.h"
 #include "Zahlwort.h"
 
 using namespace std::string_literals;
@@ -179,6 +180,81 @@ TEST(Graphdatei, ZeilenUeberBlockgrenzen) {
     const std::string Inhalt =
         "2\n" + std::string(Laenge, 'X') + "\n" + std::string(Laenge, '\r') + "Y\n-\n1\nXY\n";
     EXPECT_EQ(Lies(Inhalt), "XY|XY") << Laenge;
+  }
+}
+
+// Die Kantenzeilen mit Gewicht (Punkt), durch | getrennt, oder der Fehler.
+std::string Gewichte(const std::string& Inhalt) {
+  try {
+    TSpeicherquelle Quelle(Inhalt);
+    std::string Text;
+    for (const std::string& Zeile : KantenZeilen(LiesGraphtext(Quelle), '.'))
+      Text += (Text.empty() ? "" : "|") + Zeile;
+    return Text;
+  } catch (const EInOutError& Fehler) {
+    return "Fehler " + std::to_string(Fehler.ErrorCode) + ": " + Fehler.what();
+  }
+}
+
+class Gewichtsdatei : public testing::TestWithParam<TDateifall> {};
+
+TEST_P(Gewichtsdatei, GewichteDerKantenzeilen) {
+  EXPECT_EQ(Gewichte("2\r\nA\r\nB\r\n" + Trenner + "\r\n" + GetParam().Inhalt),
+            GetParam().Ergebnis);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Gewichtsdatei,
+    testing::Values(
+        TDateifall{"Formen", "4\r\nAB 7\r\nBA 2,5\r\nAA\t2.125\r\nBB 0\r\n",
+                   "AB 7|BA 2.5|AA 2.125|BB 0"},
+        TDateifall{"OhneZahl", "2\r\nAB\r\nBA\r\n", "AB|BA"},
+        TDateifall{"LeerraumUndCR", "3\nAB   7 \t\r\nAB 1\r\r\nA\rB 3\r\n", "AB 7|AB 1|AB 3"},
+        TDateifall{"NegativWieGeschrieben", "1\nAB -0,5\n", "AB -0.5"},
+        TDateifall{"OhneLetztesZeilenende", "1\nAB 12", "AB 12"},
+        TDateifall{"StrgZBeendetDieZahl",
+                   "1\nAB 12\x1a"
+                   "34\n",
+                   "AB 12"},
+        // Alles andere dahinter bleibt ohne Bedeutung, wie bisher.
+        TDateifall{"KeinGewicht", "5\nABC 7\nAB x\nAB 2,5555\nAB7\nAB 1000001\n", "AB|AB|AB|AB|AB"},
+        TDateifall{"LaengerAlsEinGewicht",
+                   "2\nAB" + std::string(40, ' ') + "7\nAB 7" + std::string(40, ' ') + "\n",
+                   "AB|AB"},
+        TDateifall{"EinZeichen", "1\nA\n", "A"s + '\0'}),
+    [](const testing::TestParamInfo<TDateifall>& I) { return std::string(I.param.Name); });
+
+// Ein Gewicht über eine Blockgrenze des Lesers hinweg, an jeder Stelle der Zeile.
+TEST(Gewichtsdatei, UeberBlockgrenzen) {
+  const std::string Anfang = "1\nA";
+  const std::string Zeile = "AA 12,5\r\n";
+  for (std::size_t j = 0; j <= Zeile.size(); ++j) {
+    // Die Knotenzeile füllt den Block, bis Stelle j der Kantenzeile an seiner Grenze liegt.
+    const std::string Inhalt =
+        Anfang + std::string(65536 - Anfang.size() - 5 - j, 'x') + "\n-\n1\n" + Zeile;
+    ASSERT_EQ(Inhalt.find(Zeile), 65536 - j);
+    EXPECT_EQ(Gewichte(Inhalt), "AA 12.5") << j;
+  }
+}
+
+// Gewichte schreibt die Datei mit Punkt, in jeder Sprache; ohne Gewicht bleibt die Zeile, wie sie
+// immer war.
+TEST(Gewichtsdatei, SchreibtGenauDieseBytes) {
+  EXPECT_EQ(Graphtext(Graph("AB", {"AB 7", "BA", "AA 2,5", "BB -0,125", "AB 1"})),
+            "2\r\nA\r\nB\r\n---------------------\r\n5\r\nAB 7\r\nBA\r\nAA 2.5\r\n"
+            "BB -0.125\r\nAB 1\r\n");
+  EXPECT_EQ(Graphtext(Graph("A ", {"   3"})),
+            "2\r\nA\r\n \r\n---------------------\r\n1\r\n   3\r\n");
+}
+
+TEST(Gewichtsdatei, GeschriebenesLiestSichGleichZurueck) {
+  std::mt19937 Zufall(5);
+  for (int Runde = 0; Runde < 100; ++Runde) {
+    TGraph G = Zufallsgraph(Zufall, 1 + Runde % 10, Runde);
+    Zufallsgewichte(Zufall, G);
+    const std::string Text = Graphtext(G);
+    TSpeicherquelle Quelle(Text);
+    EXPECT_EQ(LiesGraphtext(Quelle), G) << Text;
   }
 }
 

@@ -143,26 +143,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Zahlen ---------------------------------------------------------------------------------
 
-struct TGewichtsfall {
-  std::int64_t Tausendstel;
-  char Trenner;
-  const char* Erwartet;
-};
-
-class Gewichtstext_ : public testing::TestWithParam<TGewichtsfall> {};
-
-TEST_P(Gewichtstext_, OhneUeberfluessigeNullenMitDemTrennerDerSprache) {
-  EXPECT_EQ(Gewichtstext(GetParam().Tausendstel, GetParam().Trenner), GetParam().Erwartet);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, Gewichtstext_,
-    testing::Values(TGewichtsfall{2500, ',', "2,5"}, TGewichtsfall{2500, '.', "2.5"},
-                    TGewichtsfall{7000, ',', "7"}, TGewichtsfall{125, ',', "0,125"},
-                    TGewichtsfall{0, ',', "0"}, TGewichtsfall{-1500, ',', "-1,5"},
-                    TGewichtsfall{1000, '.', "1"}, TGewichtsfall{123456789, ',', "123456,789"},
-                    TGewichtsfall{INT64_MIN, ',', "-9223372036854775,808"}));
-
 TEST(Zahlformat, PunktImmerKeineMinusNullUnendlichWirdNull) {
   EXPECT_EQ(Festkomma(6, 2), "6.00");
   EXPECT_EQ(Festkomma(-0.004, 2), "0.00");

@@ -94,8 +94,8 @@ class TRaster {
       : x0(F.x),
         y0(F.y),
         Zelle(std::max(Zelle, 1e-9)),
-        nx(std::clamp(static_cast<int>(F.Breite / this->Zelle) + 1, 1, 256)),
-        ny(std::clamp(static_cast<int>(F.Hoehe / this->Zelle) + 1, 1, 256)),
+        nx(Anzahl(F.Breite / this->Zelle)),
+        ny(Anzahl(F.Hoehe / this->Zelle)),
         Zellen(static_cast<std::size_t>(nx * ny)) {}
 
   void Lege(int Nummer, double xa, double ya, double xb, double yb) {
@@ -121,12 +121,15 @@ class TRaster {
   }
 
  private:
-  [[nodiscard]] int Spalte(double x) const {
-    return std::clamp(static_cast<int>(std::floor((x - x0) / Zelle)), 0, nx - 1);
+  // Erst als Gleitkommazahl begrenzt: eine unendliche oder ungültige Zahl in int zu wandeln,
+  // wäre undefiniert.
+  static int Begrenzt(double v, int Groesste) {
+    return std::isfinite(v) ? static_cast<int>(std::clamp(std::floor(v), 0.0, double(Groesste)))
+                            : 0;
   }
-  [[nodiscard]] int Zeile(double y) const {
-    return std::clamp(static_cast<int>(std::floor((y - y0) / Zelle)), 0, ny - 1);
-  }
+  static int Anzahl(double Zellen) { return Begrenzt(Zellen, 255) + 1; }
+  [[nodiscard]] int Spalte(double x) const { return Begrenzt((x - x0) / Zelle, nx - 1); }
+  [[nodiscard]] int Zeile(double y) const { return Begrenzt((y - y0) / Zelle, ny - 1); }
 
   double x0, y0, Zelle;
   int nx, ny;

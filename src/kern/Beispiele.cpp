@@ -105,6 +105,28 @@ const std::vector<TBeispiel>& Beispiele() {
        "ABCDEF",
        {"AB 2", "AC 3", "BC 1", "BD 4", "CD 5", "CE 6", "DE 2", "DF 3", "EF 4", "BE 7"},
        {{-0.95, 0.05}, {-0.35, -0.75}, {-0.4, 0.7}, {0.3, -0.2}, {0.45, 0.8}, {0.95, -0.55}}},
+      // Länder als Knoten, Grenzen als Kanten, gelegt wie auf der Karte: D Deutschland, N die
+      // Niederlande, B Belgien, L Luxemburg, F Frankreich, S die Schweiz, A Österreich,
+      // C Tschechien, P Polen, K Dänemark (nur die Grenzen unter diesen zehn).
+      {{KERN_TEXT("Beispiele", "&Landkarte: Deutschland und Nachbarn"), {}},
+       {KERN_TEXT("Beispiele",
+                  "Eine Karte färben: Deutschland, Belgien, Luxemburg und Frankreich grenzen "
+                  "paarweise aneinander, also braucht es vier Farben"),
+        {}},
+       "landkarte.txt",
+       "DNBLFSACPK",
+       {"DN", "DB", "DL", "DF", "DS", "DA", "DC", "DP", "DK", "NB", "BL", "BF", "LF", "FS", "SA",
+        "AC", "CP"},
+       {{0.05, -0.1},
+        {-0.55, -0.6},
+        {-0.9, -0.2},
+        {-0.5, 0.25},
+        {-0.8, 0.85},
+        {-0.1, 0.85},
+        {0.5, 0.75},
+        {0.65, 0.2},
+        {0.9, -0.4},
+        {0, -0.95}}},
   };
   return Liste;
 }

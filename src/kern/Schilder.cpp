@@ -175,9 +175,9 @@ class TBelegung {
                                  bool EigeneMeiden, double Linienabstand, double Schranke) {
     const double h = K.h;
     const TRechteck& F = Geo.Flaeche;
-    // Was ein Schild verdeckt (Knoten, Gradzahl, anderes Schild, Spitze) wiegt vierfach: lieber
+    // Was ein Schild verdeckt (Knoten, Gradzahl, anderes Schild, Spitze) wiegt zehnfach: lieber
     // etwas näher an einer fremden Linie als auf einem Knoten.
-    constexpr double Hart = 4;
+    constexpr double Hart = 10;
     double s = Hart * std::min({0.0, K.M.x - K.b / 2 - F.x, F.x + F.Breite - (K.M.x + K.b / 2),
                                 K.M.y - K.h / 2 - F.y, F.y + F.Hoehe - (K.M.y + K.h / 2)});
     for (const TKreis& C : Kreise)
@@ -217,7 +217,7 @@ class TBelegung {
   // unter keinem Schild.
   [[nodiscard]] double Spitzenraum(TPunkt P, double r, std::size_t Eigene, double h,
                                    double Schranke) {
-    constexpr double Hart = 4;  // eine Spitze unter einem Schild oder Knoten wiegt wie dort
+    constexpr double Hart = 10;  // eine Spitze unter einem Schild oder Knoten wiegt wie dort
     double s = 0;
     for (const TKnotenort& K : Geo.Knoten)
       s = std::min(s, Hart * (Laenge(P - K.Mitte) - Geo.Knotenradius - r));
@@ -335,7 +335,8 @@ TSchilder LegeSchilder(const TGeometrie& Geo, const std::vector<TPfeil>& Pfeile,
   TSchilder S;
   TBelegung Belegung(Geo, M.MitGrad);
   const double r = Geo.Knotenradius;
-  const int Stufen = Geo.Linien.size() > 40 ? 2 : 4;
+  const bool Dicht = Geo.Linien.size() > 40;
+  const int Stufen = Dicht ? 2 : 4;
 
   // Ein Schild: der erste Ort mit genug Luft, sonst der mit der meisten.
   struct TWahl {
@@ -349,29 +350,30 @@ TSchilder LegeSchilder(const TGeometrie& Geo, const std::vector<TPfeil>& Pfeile,
   };
 
   if (!Gewichte.empty()) {
-    const double h = M.Gewichtshoehe;
     for (std::size_t l = 0; l < Geo.Linien.size(); ++l) {
       const TLinie& L = Geo.Linien[l];
       const auto k = static_cast<std::size_t>(L.Kante - 1);
       if (k >= Gewichte.size() || Gewichte[k].empty()) continue;
       const std::string& Text = Gewichte[k];
-      const double b = Gewichtsbreite(Text, h);
-      TWahl Beste;
-      // Neben der Linie muss jede fremde weiter weg sein als die eigene.
-      const auto Versuche = [&](TPunkt Mitte, double t, bool AufDerLinie, double Abstand = 0) {
-        const TKasten K{Mitte, b, h};
-        const double Fremd = AufDerLinie ? 0.1 * h : std::fabs(Abstand) - 0.5 * h + 0.3 * h;
-        return Waehle(Beste, K, t,
-                      Belegung.Spielraum(K, false, l, !AufDerLinie, Fremd, Beste.Luft));
-      };
-      bool Fertig = false;
-      if (L.Art == TLinienart::Schlinge) {
-        // Vor der Spitze, weit genug, dass das Schild die Schlinge nicht berührt.
-        const double Abstand = 0.5 * std::hypot(b, h) + 0.15 * h;
-        for (double t : {0.5, 0.38, 0.62}) {
-          if ((Fertig = Versuche(Beschriftungsort(L, t, Abstand), t, false))) break;
+      const auto Suche = [&](double h) {
+        const double b = Gewichtsbreite(Text, h);
+        TWahl Beste;
+        // Neben der Linie muss jede fremde weiter weg sein als die eigene.
+        const auto Versuche = [&](TPunkt Mitte, double t, bool AufDerLinie, double Abstand = 0) {
+          const TKasten K{Mitte, b, h};
+          const double Fremd = AufDerLinie ? 0.1 * h : std::fabs(Abstand) - 0.5 * h + 0.3 * h;
+          return Waehle(Beste, K, t,
+                        Belegung.Spielraum(K, false, l, !AufDerLinie, Fremd, Beste.Luft));
+        };
+        bool Fertig = false;
+        if (L.Art == TLinienart::Schlinge) {
+          // Vor der Spitze, weit genug, dass das Schild die Schlinge nicht berührt.
+          const double Abstand = 0.5 * std::hypot(b, h) + 0.15 * h;
+          for (double t : {0.5, 0.38, 0.62}) {
+            if ((Fertig = Versuche(Beschriftungsort(L, t, Abstand), t, false))) break;
+          }
+          return Beste;
         }
-      } else {
         // Auf der Linie, wie im Schulbuch; geht das nirgends, daneben.
         for (double t : Stellen(0.5, 0.3, Stufen)) {
           if ((Fertig = Versuche(Kurvenpunkt(L, t), t, true))) break;
@@ -383,9 +385,17 @@ TSchilder LegeSchilder(const TGeometrie& Geo, const std::vector<TPfeil>& Pfeile,
             Fertig = Versuche(Neben(L, t, Seite(L) * Abstand), t, false, Abstand);
           }
         }
+        return Beste;
+      };
+      TWahl Beste = Suche(M.Gewichtshoehe);
+      // Passt es nirgends, versucht es ein kleineres Schild; nicht in sehr dichten Bildern, wo
+      // das selten hilft und die Zeit verdoppelte.
+      if (Beste.Luft < 0 && !Dicht) {
+        const TWahl Kleiner = Suche(0.8 * M.Gewichtshoehe);
+        if (Kleiner.Luft > Beste.Luft) Beste = Kleiner;
       }
       Belegung.Lege(Beste.K, false);
-      S.Gewichte.push_back({l, Beste.t, Beste.K.M, b, h, Text});
+      S.Gewichte.push_back({l, Beste.t, Beste.K.M, Beste.K.b, Beste.K.h, Text});
     }
   }
 
@@ -412,9 +422,7 @@ TSchilder LegeSchilder(const TGeometrie& Geo, const std::vector<TPfeil>& Pfeile,
   // Bei sehr vielen Pfeilen (doppelte Namen vervielfachen sie) nur die erste Wahl, damit das
   // Bild beim Tippen nicht stehen bleibt.
   const bool Suchen = S.Pfeile.size() * Geo.Linien.size() <= 40000;
-  const double h = M.Nummernhoehe;
   const double Spitze = 0.3 * r;
-  const double Fremdabstand = 0.45 * r + 0.6 * h;
   std::vector<int> Gesetzt(Geo.Linien.size(), 0);
   for (TPfeilort& O : S.Pfeile) {
     const TLinie& L = Geo.Linien[O.Linie];
@@ -422,30 +430,32 @@ TSchilder LegeSchilder(const TGeometrie& Geo, const std::vector<TPfeil>& Pfeile,
     const double Mitte = static_cast<double>(++Gesetzt[O.Linie]) / (n + 1);
     const double Spanne = 0.3 / n;
     const std::string Text = std::to_string(O.Nummer);
-    const double b = Nummernbreite(Text, h);
-    TWahl Beste;
-    // Neben der Linie halten fremde Linien mehr Abstand als die eigene; auf ihr genügt, dass
-    // keine durch das Schild läuft.
-    const auto Versuche = [&](TPunkt Ort, double t, bool AufDerLinie = false) {
-      const TKasten K{Ort, b, h};
-      double Luft = Belegung.Spielraum(K, true, O.Linie, !AufDerLinie,
-                                       AufDerLinie ? 0.1 * h : Fremdabstand, Beste.Luft);
-      if (Luft > Beste.Luft) {
-        Luft = std::min(Luft, Belegung.Spitzenraum(Kurvenpunkt(L, t), Spitze, O.Linie, h, Luft));
-      }
-      return Waehle(Beste, K, t, Luft);
-    };
-    if (L.Art == TLinienart::Schlinge) {
-      bool Fertig = false;
-      for (double Abstand : {0.55 * std::hypot(b, h), 0.55 * std::hypot(b, h) + 0.5 * h}) {
-        for (double t : Stellen(Mitte, Spanne, Stufen)) {
-          if (Fertig) break;
-          Fertig = Versuche(Beschriftungsort(L, t, Abstand), t);
-          if (!Suchen) Fertig = true;
+    // Alle Orte für ein Schild der Höhe h, der beste zuerst gefunden.
+    const auto Suche = [&](double h) {
+      const double b = Nummernbreite(Text, h);
+      const double Fremdabstand = 0.45 * r + 0.6 * h;
+      TWahl Beste;
+      // Neben der Linie halten fremde Linien mehr Abstand als die eigene; auf ihr genügt, dass
+      // keine durch das Schild läuft.
+      const auto Versuche = [&](TPunkt Ort, double t, bool AufDerLinie = false) {
+        const TKasten K{Ort, b, h};
+        double Luft = Belegung.Spielraum(K, true, O.Linie, !AufDerLinie,
+                                         AufDerLinie ? 0.1 * h : Fremdabstand, Beste.Luft);
+        if (Luft > Beste.Luft) {
+          Luft = std::min(Luft, Belegung.Spitzenraum(Kurvenpunkt(L, t), Spitze, O.Linie, h, Luft));
         }
-      }
-    } else {
+        return Waehle(Beste, K, t, Luft);
+      };
       bool Fertig = false;
+      if (L.Art == TLinienart::Schlinge) {
+        for (double Abstand : {0.55 * std::hypot(b, h), 0.55 * std::hypot(b, h) + 0.5 * h}) {
+          for (double t : Stellen(Mitte, Spanne, Stufen)) {
+            if (Fertig) break;
+            Fertig = Versuche(Beschriftungsort(L, t, Abstand), t) || !Suchen;
+          }
+        }
+        return Beste;
+      }
       const double Nah = 0.5 * h + 0.45 * r;
       const double Weit = Nah + 0.45 * h;
       const bool Gerade = L.Art == TLinienart::Gerade;
@@ -458,22 +468,32 @@ TSchilder LegeSchilder(const TGeometrie& Geo, const std::vector<TPfeil>& Pfeile,
         for (double t : Stellen(Mitte, Spanne, Stufen)) {
           if (Fertig) break;
           if (Abstand == 0) {
-            // Wo es daneben zu eng ist: das Schild auf der Linie, die Spitze gleich dahinter.
+            // Wo es daneben zu eng ist: das Schild auf der Linie, die Spitze gleich dahinter,
+            // sonst davor.
             const double Versatz = (b / 2 + 0.45 * r) / std::max(Laenge, 1e-9);
-            const double Spitzenort = O.Vorwaerts ? t + Versatz : t - Versatz;
-            if (Spitzenort < 0.1 || Spitzenort > 0.9) continue;
-            Fertig = Versuche(Kurvenpunkt(L, t), Spitzenort, true);
+            for (const double Richtung : {1.0, -1.0}) {
+              const double Spitzenort = t + (O.Vorwaerts ? Richtung : -Richtung) * Versatz;
+              if (Fertig || Spitzenort < 0.1 || Spitzenort > 0.9) continue;
+              Fertig = Versuche(Kurvenpunkt(L, t), Spitzenort, true);
+            }
           } else {
             Fertig = Versuche(Neben(L, t, Seite(L) * Abstand), t);
           }
-          if (!Suchen) Fertig = true;
+          Fertig = Fertig || !Suchen;
         }
       }
+      return Beste;
+    };
+    TWahl Beste = Suche(M.Nummernhoehe);
+    // Passt es nirgends, versucht es ein kleineres Schild (wie bei den Gewichten).
+    if (Beste.Luft < 0 && Suchen && !Dicht) {
+      const TWahl Kleiner = Suche(0.8 * M.Nummernhoehe);
+      if (Kleiner.Luft > Beste.Luft) Beste = Kleiner;
     }
     O.t = Beste.t;
     O.Schild = Beste.K.M;
-    O.Breite = b;
-    O.Hoehe = h;
+    O.Breite = Beste.K.b;
+    O.Hoehe = Beste.K.h;
     Belegung.Lege(Beste.K, true);
     Belegung.LegeSpitze(Kurvenpunkt(L, O.t), Spitze);
   }

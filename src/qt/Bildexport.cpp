@@ -18,6 +18,7 @@
 #include "Anzeige.h"
 #include "Fehler.h"
 #include "Meldungstext.h"
+#include "Pfad.h"
 #include "Sprache.h"
 #include "Svg.h"
 #include "Systemdatei.h"
@@ -131,7 +132,7 @@ TBildformat PruefeEndung(const QString& Dateiname) {
                      TMeldung{KERN_TEXT("Bildexport",
                                         "»%1« hat keine Endung, die ein Bild bestimmt; möglich "
                                         "sind .png, .svg, .pdf und .tex"),
-                              {QFileInfo(Dateiname).fileName().toStdString()}});
+                              {PfadAnzeige(::Dateiname(Dateiname)).toStdString()}});
 }
 
 void SchreibeBild(const QString& Dateiname, const TBildinhalt& I, const QSizeF& G) {

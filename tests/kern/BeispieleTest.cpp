@@ -60,7 +60,7 @@ TEST(Beispiele, ZugriffstastenUndNamenEindeutig) {
     EXPECT_TRUE(Dateien.insert(B.Datei).second);
     EXPECT_FALSE(B.Lehrpunkt.Leer());
   }
-  EXPECT_EQ(Beispiele().size(), 10u);
+  EXPECT_EQ(Beispiele().size(), 11u);
 }
 
 struct TLehrpunkt {
@@ -164,4 +164,17 @@ TEST(Beispiele, GestaltPasstZumGraphen) {
       }
     }
   }
+}
+
+// Die Landkarte zeigt, warum vier Farben nötig sind: vier Länder grenzen paarweise aneinander.
+TEST(Beispiele, LandkarteBrauchtVierFarben) {
+  const auto B = std::ranges::find_if(
+      Beispiele(), [](const TBeispiel& E) { return std::string(E.Datei) == "landkarte.txt"; });
+  ASSERT_NE(B, Beispiele().end());
+  const TAnalyseergebnis E = Analysiere(Beispielgraph(*B), TArt("faerbung"));
+  EXPECT_EQ(E.Farbzahl, 4);
+  EXPECT_EQ(DeutscherText(E.Begruendung),
+            "4 Farben genügen: Im Bild verbindet keine Kante zwei Knoten derselben Farbe. Weniger "
+            "gehen nicht: D, B, L, F sind paarweise benachbart und brauchen 4 verschiedene "
+            "Farben.");
 }

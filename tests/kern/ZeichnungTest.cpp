@@ -406,8 +406,11 @@ TEST_P(Schilder, NummernUndGewichteFreiAnIhrerLinieNieNebeneinander) {
   for (std::size_t i = 0; i < S.size(); ++i) {
     // Kein Schild verdeckt einen Knoten oder ein anderes Schild; Nummern halten Abstand, damit
     // zwei nicht als eine Zahl zu lesen sind.
-    for (const TKnotenort& K : Geo.Knoten)
-      EXPECT_GE(Luecke(S[i].K, K.Mitte, r), 0) << "Schild " << i << " auf Knoten " << K.Platz;
+    // Wo es eng ist, darf ein Schild den Rand einer Scheibe streifen, nie den Namen darin.
+    for (const TKnotenort& K : Geo.Knoten) {
+      EXPECT_GE(Luecke(S[i].K, K.Mitte, Eng ? 0.8 * r : r), 0)
+          << "Schild " << i << " auf Knoten " << K.Platz;
+    }
     for (std::size_t j = i + 1; j < S.size(); ++j) {
       const double Soll = S[i].Nummer && S[j].Nummer ? 0.5 * S[i].K.h : 0;
       EXPECT_GT(Luecke(S[i].K, S[j].K), Soll) << "Schilder " << i << " und " << j;

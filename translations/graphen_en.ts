@@ -365,14 +365,6 @@
         <translation>Unknown analysis “%1”; the known ones are: %2.</translation>
     </message>
     <message>
-        <source>Die Graphdatei, die geöffnet wird; gelesen wird UTF-8 (mit oder ohne BOM) oder Latin-1.</source>
-        <translation>The graph file to open; it is read as UTF-8 (with or without BOM) or Latin-1.</translation>
-    </message>
-    <message>
-        <source>--%1 darf nur einmal angegeben werden, hier steht es %2-mal.</source>
-        <translation>--%1 may be given only once; here it appears %2 times.</translation>
-    </message>
-    <message>
         <source>Der Startknoten für Analysen, die einen nehmen (sonst der erste Knoten).</source>
         <translation>The start node for analyses that take one (otherwise the first node).</translation>
     </message>
@@ -403,6 +395,14 @@
     <message>
         <source>Die Analyse »%1« nimmt %2 nicht</source>
         <translation>The analysis “%1” does not take %2</translation>
+    </message>
+    <message>
+        <source>Die Graphdatei, die geöffnet wird; gelesen wird UTF-8 (mit oder ohne BOM) oder Latin-1.</source>
+        <translation>The graph file to open; it is read as UTF-8 (with or without BOM) or Latin-1.</translation>
+    </message>
+    <message>
+        <source>--%1 darf nur einmal angegeben werden, hier steht es %2-mal.</source>
+        <translation>--%1 may be given only once; here it appears %2 times.</translation>
     </message>
 </context>
 <context>
@@ -712,6 +712,34 @@
     <message>
         <source>Kantenende ohne Knoten</source>
         <translation>edge end without a node</translation>
+    </message>
+    <message>
+        <source>vorläufig</source>
+        <translation>tentative</translation>
+    </message>
+    <message>
+        <source>fertig</source>
+        <translation>final</translation>
+    </message>
+    <message>
+        <source>Nummer des Schritts</source>
+        <translation>step number</translation>
+    </message>
+    <message>
+        <source>verworfene Kante</source>
+        <translation>rejected edge</translation>
+    </message>
+    <message>
+        <source>Farbe mit ihrer Nummer</source>
+        <translation>colour with its number</translation>
+    </message>
+    <message>
+        <source>Gewicht</source>
+        <translation>weight</translation>
+    </message>
+    <message>
+        <source>Grad</source>
+        <translation>degree</translation>
     </message>
 </context>
 <context>
@@ -2230,16 +2258,16 @@
         <translation>lists all options</translation>
     </message>
     <message>
+        <source>Eine Kante kann ein Gewicht tragen, eine Zahl nach einem Leerzeichen: AB 7 oder AB 2,5 (Komma oder Punkt, höchstens drei Stellen nach dem Komma, nicht negativ). Eine Kante ohne Zahl wiegt 1.</source>
+        <translation>An edge can carry a weight, a number after a space: AB 7 or AB 2.5 (point or comma, at most three decimal places, not negative). An edge without a number weighs 1.</translation>
+    </message>
+    <message>
         <source>Gelesen werden UTF-8, wie heutige Editoren es schreiben, und Latin-1 (ISO 8859-1): als UTF-8, wenn die Datei mit der Kennung für UTF-8 (BOM) beginnt oder wenn alles, was Graphen von ihr liest, gültiges UTF-8 mit mindestens einem Zeichen wie ä ist; sonst als Latin-1. Ein Knoten muss auch in UTF-8 ein Latin-1-Zeichen sein (Umlaute gehen, das Eurozeichen nicht). Graphen schreibt Latin-1; nur wenn sich eine Datei dann als UTF-8 läse (etwa mit einer Kante aus Ã und ¤), schreibt es UTF-8 mit Kennung.</source>
         <translation>Files are read in UTF-8, as today’s editors write it, and in Latin-1 (ISO 8859-1): as UTF-8 when the file begins with the UTF-8 byte order mark (BOM) or when everything Graphen reads of it is valid UTF-8 with at least one character like ä; otherwise as Latin-1. Even in UTF-8 a node must be a Latin-1 character (umlauts work, the euro sign does not). Graphen writes Latin-1; only when such a file would then read as UTF-8 (say, with an edge made of Ã and ¤) does it write UTF-8 with a byte order mark.</translation>
     </message>
     <message>
         <source>Beim Speichern entsteht die neue Fassung zuerst als eigene Datei im selben Ordner und ersetzt die alte erst, wenn sie ganz auf der Platte steht: Misslingt etwas, bleibt die alte Datei, wie sie war. Nur wo man im Ordner keine Datei anlegen oder die Datei eines anderen nicht ersetzen darf (eine Klassenablage, ein Ordner wie /tmp), wird sie an Ort und Stelle überschrieben; scheitert das mittendrin, bleibt sie unvollständig. Geräte und Pipes werden direkt beschrieben.</source>
         <translation>Saving first writes the new version as a separate file in the same folder and replaces the old one only once it is completely on disk: if anything fails, the old file stays as it was. Only where you may not create files in the folder, or may not replace someone else’s file (a class share, a folder like /tmp), is the file overwritten in place; if that fails halfway, it remains incomplete. Devices and pipes are written directly.</translation>
-    </message>
-    <message>
-        <source>Eine Kante kann ein Gewicht tragen, eine Zahl nach einem Leerzeichen: AB 7 oder AB 2,5 (Komma oder Punkt, höchstens drei Stellen nach dem Komma, nicht negativ). Eine Kante ohne Zahl wiegt 1.</source>
-        <translation>An edge can carry a weight, a number after a space: AB 7 or AB 2.5 (point or comma, at most three decimal places, not negative). An edge without a number weighs 1.</translation>
     </message>
 </context>
 <context>

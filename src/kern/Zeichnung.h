@@ -82,8 +82,6 @@ struct TForm {
   TAnker Anker = TAnker::Mitte;
 };
 
-// Macht aus einer Meldung des Kerns den Text der Sprache des Benutzers (UTF-8).
-using TUebersetzer = std::function<std::string(const TMeldung&)>;
 
 // Was ein ganzer Lauf (alle Schritte eines Befehls) an Platz braucht, ohne Größe des Bildes:
 // so reserviert jeder Schritt den größten Bedarf, und der Graph rückt nie.

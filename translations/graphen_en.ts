@@ -1731,10 +1731,6 @@
         <translation>Cut off: %1 each have only two free neighbours left, one of them %2, so in the circuit they would all have to be joined to %2. But %2 has only two edges in the circuit.</translation>
     </message>
     <message>
-        <source>Abgeschnitten: %1 haben je nur noch zwei freie Nachbarn; der Kreis müsste beide Kanten jedes von ihnen nehmen. Mit dem Weg schließen diese Kanten aber schon einen Kreis durch %2, der %3 auslässt.</source>
-        <translation>Cut off: %1 each have only two free neighbours left; the circuit would have to take both edges of each of them. Together with the path, these edges already close a circuit through %2 that leaves out %3.</translation>
-    </message>
-    <message>
         <source>Abgeschnitten: %1 sind untereinander nicht verbunden und brauchen im Kreis zusammen %2 Kanten zu ihren freien Nachbarn %3. Die tragen aber höchstens %4: ein unbesuchter Knoten zwei, ein Ende des Wegs eine.</source>
         <translation>Cut off: %1 are not joined to each other and together need %2 edges in the circuit to their free neighbours %3. But these can carry at most %4: an unvisited node two, an end of the path one.</translation>
     </message>

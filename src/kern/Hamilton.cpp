@@ -193,21 +193,6 @@ class THamiltonaufzeichnung {
                           "Kanten."),
                 {Namensliste(G, Schnitt.Menge), Namen[w]}};
         break;
-      case THamiltonschnitt::Zwangskreis: {
-        TMaske Gezwungen = 0;
-        for (auto m = static_cast<TMaske>(Schnitt.Menge & Offen); m != 0;
-             m = static_cast<TMaske>(m & (m - 1))) {
-          const int x = std::countr_zero(m) + 1;
-          if (std::popcount(static_cast<TMaske>(M[x] & Frei)) == 2) Gezwungen |= Platzbit(x);
-        }
-        Text = {KERN_TEXT("Schritte",
-                          "Abgeschnitten: %1 haben je nur noch zwei freie Nachbarn; der Kreis "
-                          "müsste beide Kanten jedes von ihnen nehmen. Mit dem Weg schließen diese "
-                          "Kanten aber schon einen Kreis durch %2, der %3 auslässt."),
-                {Namensliste(G, Gezwungen), Namensliste(G, Schnitt.Menge),
-                 Namensliste(G, static_cast<TMaske>(Ersteplaetze(G.AnzKnoten) & ~Schnitt.Menge))}};
-        break;
-      }
       case THamiltonschnitt::ZuVieleUnverbundene:
         Text = {KERN_TEXT("Schritte",
                           "Abgeschnitten: %1 sind untereinander nicht verbunden und brauchen im "
@@ -216,7 +201,8 @@ class THamiltonaufzeichnung {
                 {Namensliste(G, Schnitt.Menge), std::to_string(2 * std::popcount(Schnitt.Menge)),
                  Namensliste(G, Schnitt.Nachbarn), std::to_string(Schnitt.Kanten)}};
         break;
-      case THamiltonschnitt::Zerlegt:  // nur vor der Suche, dort als Schnittmenge
+      case THamiltonschnitt::Zwangskreis:  // beide nur vor der Suche, als Erzwungen und
+      case THamiltonschnitt::Zerlegt:      // als Schnittmenge
       case THamiltonschnitt::Zerfallen: {
         TMaskenfeld T;
         const int Anzahl = Teile(M, Offen, &T);

@@ -116,13 +116,13 @@ inline TSchnitt PruefeRest(const TNachbarmasken& N, TMaske Alle, TMaske Offen, i
     const int x = std::countr_zero(Dreimal) + 1;
     return Melde(THamiltonschnitt::Ueberlastet, x, An(x));
   }
-  if (Zwang != 0) {
-    // Die erzwungenen Kanten und der Weg (ein Stück von u nach 1) als Teile; schließt eine Kante
-    // einen Teil zum Kreis, muss er alle Knoten enthalten.
+  if (u == 0 && Zwang != 0) {
+    // Vor der Suche: Die erzwungenen Kanten als Teile; schließt eine Kante einen Teil zum Kreis,
+    // muss er alle Knoten enthalten. (In der Suche kostet die Prüfung mehr, als sie spart; den
+    // häufigsten Fall, den Kurzschluss über beide Enden, prüft schon die Schleife oben.)
     TMaskenfeld Teil;
     for (TMaske m = Frei; m != 0; m = static_cast<TMaske>(m & (m - 1)))
       Teil[std::countr_zero(m) + 1] = static_cast<TMaske>(m & (~m + 1));
-    if (u != 0) Teil[u] = Teil[1] = static_cast<TMaske>(Alle & ~Offen);
     for (TMaske m = Zwang; m != 0; m = static_cast<TMaske>(m & (m - 1))) {
       const int w = std::countr_zero(m) + 1;
       for (auto k = static_cast<TMaske>(N[w] & Frei); k != 0;

@@ -791,7 +791,7 @@ INSTANTIATE_TEST_SUITE_P(
             "ABCDEFGHIJ",
             {"AB", "BC", "CD", "DE", "EA", "AF", "BG", "CH", "DI", "EJ", "FH", "HJ", "JG", "GI",
              "IF"},
-            "Die vollständige Suche hat 46 Wege ab A geprüft; keiner schließt sich zum "
+            "Die vollständige Suche hat 58 Wege ab A geprüft; keiner schließt sich zum "
             "Kreis."}),
     [](const testing::TestParamInfo<TBegruendungsfall>& I) { return std::string(I.param.Name); });
 

@@ -59,7 +59,8 @@ struct TAuftrag {
   bool Json = false;
 };
 
-void SetzeAnwendungsdaten() {
+// Das Symbol nur für Fenster: Ein Export lädt seine acht Bilder nicht.
+void SetzeAnwendungsdaten(bool MitSymbol = false) {
   // Zuerst die Sprache: auch --help und die Fehler der Befehlszeile folgen ihr.
   LadeUebersetzungen();
   QCoreApplication::setApplicationName(QStringLiteral("graphen"));
@@ -68,9 +69,7 @@ void SetzeAnwendungsdaten() {
   // Titel der Meldungen und Fenster; die Kennung verbindet Fenster und Menüeintrag (Wayland).
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Graphen"));
   QGuiApplication::setDesktopFileName(Programmkennung());
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-    QGuiApplication::setWindowIcon(Programmsymbol());
-  }
+  if (MitSymbol) QGuiApplication::setWindowIcon(Programmsymbol());
 }
 
 // Eine Klasse nur für tr(): So findet lupdate den Kontext der Texte von --help.
@@ -233,7 +232,7 @@ void WaehlePlattformOhneFenster() {
 
 int ZeigeFenster(int argc, char* argv[], const TAuftrag& Auftrag) {
   QApplication Anwendung(argc, argv);
-  SetzeAnwendungsdaten();
+  SetzeAnwendungsdaten(true);
   TQtAnzeige Anzeige;
   TForm1 Fenster(Anzeige);
   Form1 = &Fenster;
@@ -266,14 +265,23 @@ int StarteGraphen(int argc, char* argv[]) {
     if (Auftrag.Art == TAuftrag::TArt::Schritte) {
       return SchritteAusBefehlszeile(*Auftrag.Analyse, Auftrag.Knoten, Auftrag.Json, Auftrag.Datei);
     }
+    // SVG und TikZ schreibt der Kern ohne Bildschirm und Schriften; eine falsche Endung meldet
+    // sich ebenso ohne sie.
+    const std::optional<TBildformat> Format = BildformatNachName(Auftrag.Bild);
+    if (Auftrag.Art == TAuftrag::TArt::Export &&
+        (!Format || *Format == TBildformat::Svg || *Format == TBildformat::Tex)) {
+      return ExportiereAusBefehlszeile(Auftrag.Bild, Auftrag.Datei, Auftrag.Analyse,
+                                       Auftrag.Knoten);
+    }
   }
   switch (Auftrag.Art) {
     case TAuftrag::TArt::Fertig:
     case TAuftrag::TArt::Schritte:
       return Auftrag.Rueckgabe;
     case TAuftrag::TArt::Export: {
+      // PNG und PDF malt QPainter: dazu braucht es Schriften, aber keine Widgets.
       WaehlePlattformOhneFenster();
-      QApplication Anwendung(argc, argv);
+      QGuiApplication Anwendung(argc, argv);
       SetzeAnwendungsdaten();
       return ExportiereAusBefehlszeile(Auftrag.Bild, Auftrag.Datei, Auftrag.Analyse,
                                        Auftrag.Knoten);

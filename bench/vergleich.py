@@ -194,9 +194,10 @@ def main():
         if not leer.exists():
             print(f"{leer} fehlt: Fensterstart ohne Vergleich.")
         else:
+            mit_ende = dict(umgebung, GRAPHEN_NACH_ERSTEM_BILD="1")
             wir, andere = abwechselnd(
-                [[gebunden([str(graphen), "--erstes-bild"], a.kern)],
-                 [gebunden([str(leer)], a.kern)]], a.runden, umgebung)
+                [[gebunden([str(graphen)], a.kern)], [gebunden([str(leer)], a.kern)]],
+                a.runden, mit_ende)
             zeile("erstes Fenster (offscreen)", wir, andere, "leeres Qt-Fenster", 1.2)
 
 

@@ -12,6 +12,7 @@
 #include "Unit1.h"
 #include "qt/Anzeige.h"
 #include "qt/Bildexport.h"
+#include "qt/Erstesbild.h"
 #include "qt/Pfad.h"
 #include "qt/Programm.h"
 #include "qt/Schrittausgabe.h"
@@ -59,8 +60,7 @@ struct TAuftrag {
   bool Json = false;
 };
 
-// Das Symbol nur für Fenster: Ein Export lädt seine acht Bilder nicht.
-void SetzeAnwendungsdaten(bool MitSymbol = false) {
+void SetzeAnwendungsdaten() {
   // Zuerst die Sprache: auch --help und die Fehler der Befehlszeile folgen ihr.
   LadeUebersetzungen();
   QCoreApplication::setApplicationName(QStringLiteral("graphen"));
@@ -69,7 +69,6 @@ void SetzeAnwendungsdaten(bool MitSymbol = false) {
   // Titel der Meldungen und Fenster; die Kennung verbindet Fenster und Menüeintrag (Wayland).
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Graphen"));
   QGuiApplication::setDesktopFileName(Programmkennung());
-  if (MitSymbol) QGuiApplication::setWindowIcon(Programmsymbol());
 }
 
 // Eine Klasse nur für tr(): So findet lupdate den Kontext der Texte von --help.
@@ -232,10 +231,13 @@ void WaehlePlattformOhneFenster() {
 
 int ZeigeFenster(int argc, char* argv[], const TAuftrag& Auftrag) {
   QApplication Anwendung(argc, argv);
-  SetzeAnwendungsdaten(true);
+  SetzeAnwendungsdaten();
   TQtAnzeige Anzeige;
   TForm1 Fenster(Anzeige);
   Form1 = &Fenster;
+  EndeNachErstemBildWennVerlangt(Fenster);
+  // Das erste Bild braucht das Symbol nicht; seine acht Größen laden danach.
+  NachErstemBild(Fenster, [] { QGuiApplication::setWindowIcon(Programmsymbol()); });
   Fenster.show();
   if (!Auftrag.Datei.isEmpty()) {
     // Erst wenn das Fenster steht, damit eine Fehlermeldung darüber erscheint.

@@ -106,12 +106,12 @@ TGraph Petersen() {
   return Zehn("AB BC CD DE EA AF BG CH DI EJ FH HJ JG GI IF");
 }
 
-// Die schwersten Graphen, die schwerste_graphen fand (Zufall und Bergsteigen, 19 Startwerte):
-// einer mit Kreis, den die Suche erst nach 288 Wegen findet, und einer ohne Kreis und ohne
-// einfachen Grund, 132 Wege.
+// Die schwersten Graphen, die schwerste_graphen fand (Zufall und Bergsteigen, 36 Startwerte):
+// einer mit Kreis, den die Suche erst nach 326 Wegen findet, und einer ohne Kreis und ohne
+// einfachen Grund, 142 Wege.
 TGraph SchwersterMitKreis() {
   return Zehn(
-      "AB AD AE AF AG AI AJ BC BI BJ CG CI CJ DG DI DJ EF EG EI EJ FG FI FJ GH GI GJ HI HJ IJ");
+      "AB AC AD AE AF AG AI AJ BG BI BJ CG CI CJ DF DG DI DJ EH EI EJ FG FI FJ GH GI GJ HI HJ IJ");
 }
 TGraph SchwersterOhneKreis() {
   return Zehn("AB AF AH AI AJ BF BH BI BJ CE CG CI CJ DE DJ EI EJ FH FI FJ GJ HI HJ IJ");

@@ -1,6 +1,7 @@
 #include "Hamiltonreferenz.h"
 
 #include <string>
+#include <string_view>
 
 #include "Graphen.h"
 
@@ -173,5 +174,18 @@ std::vector<TSchwererGraph> SchwereGraphen() {
                                      {3, 8},
                                      {4, 9},
                                      {5, 10}})});
+  // Die schwersten, die bench/schwerste_graphen fand: mit Kreis erst nach 326 Wegen, ohne Kreis
+  // und ohne einfachen Grund.
+  const auto Liste = [&](const char* Name, std::string_view Kanten) {
+    std::vector<std::string> K;
+    for (std::size_t i = 0; i + 1 < Kanten.size(); i += 3)
+      K.push_back(std::string(Kanten.substr(i, 2)));
+    F.push_back({Name, Graph(Zehn, K)});
+  };
+  Liste(
+      "SchwersterMitKreis",
+      "AB AC AD AE AF AG AI AJ BG BI BJ CG CI CJ DF DG DI DJ EH EI EJ FG FI FJ GH GI GJ HI HJ IJ");
+  Liste("SchwersterOhneKreis",
+        "AB AF AH AI AJ BF BH BI BJ CE CG CI CJ DE DJ EI EJ FH FI FJ GJ HI HJ IJ");
   return F;
 }

@@ -138,6 +138,8 @@ def main():
     argumente.add_argument("--bau", type=Path, default=WURZEL / "build")
     argumente.add_argument("--kern", type=int, default=5, help="fester Kern für alle Läufe")
     argumente.add_argument("--runden", type=int, default=15)
+    argumente.add_argument("--anzeige", help="X-Anzeige für den Fensterstart (etwa :57 unter "
+                           "Xvfb mit Fenstermanager); sonst ohne Bildschirm (offscreen)")
     a = argumente.parse_args()
     graphen = a.bau / "graphen"
     if not graphen.exists():
@@ -187,18 +189,35 @@ def main():
                                         str(o / f"{i}.txt")], a.kern))
                 ihre.append(gebunden([neato, "-Tpng", str(o / f"{i}.dot"), "-o",
                                       str(o / f"{i}b.png")], a.kern))
-            wir, andere = abwechselnd([unsere, ihre], max(3, a.runden // 3), umgebung)
+            # neato auch in seiner eigenen Größe (etwa 240 x 260 Pixel statt 1600 x 1000): so
+            # zählte die Aufgabe, aus der die Tabelle stammt, vermutlich.
+            klein = []
+            for i, (knoten, kanten) in enumerate(blaetter[:30]):
+                (o / f"{i}k.dot").write_text(
+                    "graph G {\n" + "".join(f'  "{k[0]}" -- "{k[1]}";\n' for k in kanten)
+                    + "".join(f'  "{k}";\n' for k in knoten) + "}\n")
+                klein.append(gebunden([neato, "-Tpng", str(o / f"{i}k.dot"), "-o",
+                                       str(o / f"{i}k.png")], a.kern))
+            wir, andere, kleiner = abwechselnd([unsere, ihre, klein], max(3, a.runden // 3),
+                                               umgebung)
             zeile("30 Arbeitsblätter als PNG", wir, andere, "neato", 1.0)
+            zeile("30 Arbeitsblätter, neato in eigener Größe", wir, kleiner, "neato", 1.0)
 
         leer = a.bau / "bench" / "leeres_fenster"
         if not leer.exists():
             print(f"{leer} fehlt: Fensterstart ohne Vergleich.")
         else:
+            # Beide Programme enden nach ihrem ersten Bild, ohne aufzuräumen.
             mit_ende = dict(umgebung, GRAPHEN_NACH_ERSTEM_BILD="1")
+            wo = "offscreen"
+            if a.anzeige:
+                del mit_ende["QT_QPA_PLATFORM"]
+                mit_ende["DISPLAY"] = a.anzeige
+                wo = f"X11 {a.anzeige}"
             wir, andere = abwechselnd(
                 [[gebunden([str(graphen)], a.kern)], [gebunden([str(leer)], a.kern)]],
                 a.runden, mit_ende)
-            zeile("erstes Fenster (offscreen)", wir, andere, "leeres Qt-Fenster", 1.2)
+            zeile(f"erstes Fenster ({wo})", wir, andere, "leeres Qt-Fenster", 1.2)
 
 
 if __name__ == "__main__":

@@ -19,6 +19,7 @@
 #include "qt/Knotenwahl.h"
 #include "qt/Memo.h"
 #include "qt/Schrittleiste.h"
+#include "qt/Uebungssteuerung.h"
 #include "qt/Zuletzt.h"
 
 // Das Hauptfenster: zwei Listen, die Matrix, das Bild und das Menü. Der Graph lebt nur in den
@@ -47,6 +48,8 @@ class TForm1 : public QMainWindow {
   QAction* MI_SpeichernUnter;  // "Speichern unter...": immer mit Dialog
   QAction* MI_BildExportieren;
   QAction* MI_Drucken;
+  QAction* MI_Arbeitsblatt;
+  QMenu* MI_Ueben;  // die Einträge entstehen aus der Tafel (TUebungssteuerung)
   QMenu* MI_Beispiele;
   QMenu* MI_Hilfe;
   QAction* MI_Kurzanleitung;
@@ -59,6 +62,7 @@ class TForm1 : public QMainWindow {
   TBildsteuerung* Bildsteuerung;
   TSchrittleiste* Leiste;   // unter dem Bild
   TKnotenwahl* Knotenwahl;  // Start und Ziel, über der Schrittleiste
+  TUebungssteuerung* Uebung = nullptr;
 
   // Der Menüeintrag einer Analyse der Tafel.
   QAction* Befehl(const TAnalyse& A) const;
@@ -70,6 +74,9 @@ class TForm1 : public QMainWindow {
   void OeffneDatei(const QString& Pfad);
   // Ungespeicherte Änderungen in einer der Listen.
   bool Geaendert() const;
+  // Das Ergebnis einer Analyse in Bild, Schrittleiste und (bei einem Gitter) Gitter, ohne
+  // Meldungsfenster: so zeigt "Lösung zeigen" beim Üben den Lauf des Programms.
+  void ZeigeLoesung(const TGraph& Graph, TAnalyseergebnis& Ergebnis);
 
  protected:
   void closeEvent(QCloseEvent* Ereignis) override;
@@ -84,6 +91,7 @@ class TForm1 : public QMainWindow {
   void MI_SpeichernUnterClick();
   void MI_BildExportierenClick();
   void MI_DruckenClick();
+  void MI_ArbeitsblattClick();
   void MI_KurzanleitungClick();
   void MI_UeberClick();
 

@@ -259,7 +259,7 @@ class TBlattmaler {
       for (std::size_t j = 0; j < G.Sichtbar; ++j) {
         Koepfe << AusUtf8(G.Kopf[j]);
         for (std::size_t i = 0; i < G.Sichtbar; ++i)
-          Zellen[j] << AusUtf8(G.Zellen[i][j]);
+          Zellen[j] << Zelltext(G.Zellen[i][j]);
       }
       const double Breite = 8 + 6.0 * static_cast<double>(G.Sichtbar);
       Y += Tabelle(Koepfe, Koepfe, Zellen, Rand + (Satzbreite - Breite) / 2, Y, 6) + 4;

@@ -4,10 +4,12 @@
 #include <cstdio>
 
 #include "Analyse.h"
+#include "Dateiname.h"
 #include "ErgebnisJson.h"
 #include "Fehler.h"
 #include "Listen.h"
 #include "Loesung.h"
+#include "Systemdatei.h"
 #include "qt/Anzeige.h"
 #include "qt/Meldungstext.h"
 #include "qt/Text.h"
@@ -16,13 +18,6 @@ namespace {
 
 std::string Kerntext(const TMeldung& M) {
   return Meldungstext(M).toStdString();
-}
-
-bool Schreibe(std::FILE* Ziel, const QString& Text) {
-  const QByteArray Bytes = Text.toLocal8Bit();
-  const std::size_t n =
-      std::fwrite(Bytes.constData(), 1, static_cast<std::size_t>(Bytes.size()), Ziel);
-  return n == static_cast<std::size_t>(Bytes.size()) && std::fflush(Ziel) == 0;
 }
 
 int Platz(const TGraph& G, const QString& Name, const char* Option) {
@@ -35,7 +30,7 @@ int Platz(const TGraph& G, const QString& Name, const char* Option) {
   }
   throw EGraphFehler(Fehlercode::UnbekannterKnoten,
                      {KERN_TEXT("Befehlszeile", "%1 %2: Der Graph hat keinen Knoten »%2«"),
-                      {Option, Name.toStdString()}});
+                      {Option, Dateinamentext(Name.toStdString())}});
 }
 
 }  // namespace
@@ -72,9 +67,16 @@ int SchritteAusBefehlszeile(const TAnalyse& A, const TKnotenangabe& Knoten, bool
     TGraph G;
     G.Laden(AlsPfad(Graphdatei));
     const TAufruf Aufruf = AufrufAus(G, A, Knoten);
-    if (Schreibe(stdout, Json ? Schrittjson(G, A, Aufruf) : Schritttext(G, A, Aufruf))) return 0;
-    return MeldeAufStandardfehler(
-        {QCoreApplication::translate("Schrittausgabe", "Die Schritte ließen sich nicht ausgeben"),
-         {}});
+    const QByteArray Bytes =
+        (Json ? Schrittjson(G, A, Aufruf) : Schritttext(G, A, Aufruf)).toLocal8Bit();
+    try {
+      SchreibeStandardausgabe({Bytes.constData(), static_cast<std::size_t>(Bytes.size())});
+    } catch (const EInOutError& Grund) {
+      // Die Meldung nennt, warum: etwa /dev/full oder ein Leser, der schon fort ist.
+      return MeldeAufStandardfehler(
+          {QCoreApplication::translate("Schrittausgabe", "Die Schritte ließen sich nicht ausgeben"),
+           Meldungstext(Grund.Hinweis)});
+    }
+    return 0;
   });
 }

@@ -1,4 +1,5 @@
 #include "Analyse.h"
+#include "Uebungen.h"
 #include "Zusammenhang.h"
 
 namespace {
@@ -168,6 +169,7 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::Zerlegung,
     .Fuehre = Zusammenhang,
+    .Aufgabe = &ZusammenhangAufgabe,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

@@ -6,7 +6,9 @@
 
 #include "Begruendung.h"
 #include "Ergebnis.h"
+#include "Faerbung.h"
 #include "Zufall.h"
+#include "Zusammenhang.h"
 
 namespace {
 
@@ -101,6 +103,10 @@ bool Passt(const TGraph& G, TBedarf Bedarf, bool Ja) {
     case TBedarf::Hamiltonkreis:
       return !MitRand(G) && HamiltonWeg(G).Liste.Anzahl > 0 &&
              ZaehleHamiltonsuche(G).Wege <= LaengsteHamiltonsuche;
+    case TBedarf::Faerbung:
+      return Faerbe(G).Farbzahl >= 3;
+    case TBedarf::Bruecken:
+      return G.AnzKanten >= G.AnzKnoten && !Zerlege(G).Bruecken.empty();
   }
   return false;
 }
@@ -123,7 +129,10 @@ TPaar Kantenzahl(TBedarf Bedarf, int n) {
     case TBedarf::Hamiltonkreis:
       return {n + 1, Rand};
     case TBedarf::Gewichtet:
+    case TBedarf::Faerbung:
       return {n + 1, Rand};
+    case TBedarf::Bruecken:
+      return {n, n + 2};
   }
   return {n, n};
 }
@@ -164,6 +173,12 @@ std::vector<TPaar> Ersatz(TBedarf Bedarf, int n, bool Ja) {
     // Ohne die Seite AB und mit zwei Sehnen, die sich kreuzen: A-C-B-D-...-A.
     Paare.erase(Paare.begin());
     Paare.insert(Paare.end(), {{1, 3}, {2, 4}});
+  } else if (Bedarf == TBedarf::Bruecken) {
+    // Ein Dreieck mit einem Schwanz: A–B–C–A, dann C–D–E–...
+    Paare.clear();
+    Paare.insert(Paare.end(), {{1, 2}, {2, 3}, {1, 3}});
+    for (int i = 3; i < n; ++i)
+      Paare.emplace_back(i, i + 1);
   } else {
     Paare.emplace_back(1, 3);
   }

@@ -87,6 +87,8 @@ enum class TBedarf : std::uint8_t {
   EulerFrage,  // mal mit, mal ohne Eulerkreis (je nach Nummer)
   Hamiltonkreis,
   Gewichtet,  // zusammenhängend, mit Gewichten 1 .. 9
+  Faerbung,   // zusammenhängend, braucht drei Farben
+  Bruecken,   // zusammenhängend, mit Kreis und mit Brücke
 };
 
 // Wie viel Platz die Antwort auf dem Arbeitsblatt bekommt.

@@ -11,6 +11,12 @@ extern const TAufgabe AdjazenzlisteAufgabe;
 extern const TAufgabe TiefensucheAufgabe;
 extern const TAufgabe BreitensucheAufgabe;
 extern const TAufgabe HamiltonAufgabe;
+extern const TAufgabe GewichtsmatrixAufgabe;
+extern const TAufgabe DijkstraAufgabe;
+extern const TAufgabe KruskalAufgabe;
+extern const TAufgabe PrimAufgabe;
+extern const TAufgabe FaerbungAufgabe;
+extern const TAufgabe ZusammenhangAufgabe;
 
 // Ob die Knoten in der Liste alphabetisch stehen; dann heißt die Regel für Gleichstände so.
 bool Alphabetisch(const TGraph& G);

@@ -7,6 +7,7 @@
 #include "Fehler.h"
 #include "Graphen.h"
 #include "Loesung.h"
+#include "Protokoll.h"
 
 namespace {
 
@@ -98,7 +99,10 @@ TEST_P(Blattfehler, SagtWasNichtGeht) {
     (void)ErstelleArbeitsblaetter(A, DeutscherText);
     FAIL() << "angenommen";
   } catch (const EGraphFehler& E) {
-    EXPECT_EQ(DeutscherText(E.Meldung), F.Text);
+    std::vector<std::string> Namen;
+    for (const TAnalyse* A : Blattaufgaben())
+      Namen.emplace_back(A->Schluessel);
+    EXPECT_EQ(DeutscherText(E.Meldung), Einsetzen(F.Text, {Verbunden(Namen, ", ")}));
   }
 }
 
@@ -106,12 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, Blattfehler,
     testing::Values(
         TBlattfehler{"Unbekannt", "eulerkreis,rundreise", 1, false,
-                     "Zu »rundreise« gibt es keine Aufgabe; möglich sind: existenz, eulerkreis, "
-                     "eulerweg, adjazenzmatrix, adjazenzliste, tiefensuche, breitensuche, "
-                     "hamilton"},
-        TBlattfehler{"Leer", " , ", 1, false,
-                     "Es fehlen die Aufgaben; möglich sind: existenz, eulerkreis, eulerweg, "
-                     "adjazenzmatrix, adjazenzliste, tiefensuche, breitensuche, hamilton"},
+                     "Zu »rundreise« gibt es keine Aufgabe; möglich sind: %1"},
+        TBlattfehler{"Leer", " , ", 1, false, "Es fehlen die Aufgaben; möglich sind: %1"},
         TBlattfehler{"DreiGruppen", "eulerkreis", 3, false,
                      "Ein Blatt gibt es für eine oder zwei Gruppen, nicht 3"},
         TBlattfehler{"GruppenMitDatei", "eulerkreis", 2, true,

@@ -243,7 +243,7 @@ class TEulerpruefer final : public TPruefer {
         R.Von = Start;
       } else if (StartGewaehlt) {
         R.Einwand = {KERN_TEXT("Uebung",
-                               "%1 beginnt nicht bei %2: Der Weg beginnt bei %2, das du als "
+                               "%1 beginnt nicht bei %2: Der Weg beginnt bei %2, den du als "
                                "Anfang gewählt hast. Einen anderen Anfang wählst du mit einem "
                                "Klick auf seinen Knoten."),
                      {Kantenname(G, k), Name(Start)}};

@@ -120,7 +120,7 @@ class TSuchpruefer final : public TPruefer {
     if (M[e][p] > 0) {
       return {false,
               {KERN_TEXT("Uebung",
-                         "Von %2 aus sind %3 und %1 noch unbesucht; %3 kommt zuerst, weil es in "
+                         "Von %2 aus sind %3 und %1 noch unbesucht; %3 kommt zuerst, weil er in "
                          "der Liste der Knoten vor %1 steht."),
                W},
               true};
@@ -181,14 +181,14 @@ class TSuchpruefer final : public TPruefer {
       if (s != e && M[s][p] > 0) {
         return {false,
                 {KERN_TEXT("Uebung",
-                           "Erst kommen alle unbesuchten Nachbarn von %2 dran, das vorn in der "
-                           "Schlange steht; %1 ist ein Nachbar von %5, das weiter hinten steht."),
+                           "Erst kommen alle unbesuchten Nachbarn von %2 dran, der vorn in der "
+                           "Schlange steht; %1 ist ein Nachbar von %5, der weiter hinten steht."),
                  {W[0], W[1], W[2], W[3], Name(s)}},
                 true};
       }
     }
     return {false,
-            {KERN_TEXT("Uebung", "%1 ist kein Nachbar von %2, das vorn in der Schlange steht."), W},
+            {KERN_TEXT("Uebung", "%1 ist kein Nachbar von %2, der vorn in der Schlange steht."), W},
             true};
   }
 

@@ -173,6 +173,23 @@ void TUebungsleiste::ZeigeStand(const QString& Kopf, const TUebung& U) {
   LB_Aufgabe->setText(Kopf);
   LB_Auftrag->setText(Meldungstext(U.Auftrag()));
   LB_Zaehler->setText(Meldungstext(U.Zaehlerstand()));
+  switch (U.Zugart()) {
+    case TZugart::Kante:
+      ED_Zug->setPlaceholderText(tr("etwa AB"));
+      break;
+    case TZugart::Knoten:
+      ED_Zug->setPlaceholderText(tr("etwa B"));
+      break;
+    case TZugart::Zelle:
+      ED_Zug->setPlaceholderText(tr("etwa AB 1"));
+      break;
+    case TZugart::Distanz:
+      ED_Zug->setPlaceholderText(tr("etwa D 5 C"));
+      break;
+    case TZugart::Farbe:
+      ED_Zug->setPlaceholderText(tr("etwa D 2"));
+      break;
+  }
   const bool Matrix = U.Zugart() == TZugart::Zelle;
   GR_Uebung->setVisible(Matrix);
   if (Matrix) ZeigeGitter(U);

@@ -5,6 +5,7 @@
 
 #include "Aufgabengraph.h"
 #include "Fehler.h"
+#include "Protokoll.h"
 #include "Unit1.h"
 #include "qt/Arbeitsblattausgabe.h"
 #include "qt/Meldungstext.h"
@@ -58,7 +59,28 @@ TUebungssteuerung::TUebungssteuerung(TForm1& Fenster, QMenu* Menue, TAnzeige& A)
   Auswahl = new TBildauswahl(F.PB_Graph->Zeichenflaeche());
   connect(Auswahl, &TBildauswahl::KnotenAngeklickt, this, [this](int Platz) {
     if (!Aktiv()) return;
-    if (Jetzt->Zugart() == TZugart::Zelle) return;
+    switch (Jetzt->Zugart()) {
+      case TZugart::Zelle:
+        return;
+      case TZugart::Distanz:
+      case TZugart::Farbe:
+        // Zum Knoten gehört noch eine Zahl: Er steht im Feld, der Schüler tippt den Rest.
+        Leiste->ED_Zug->setText(AusUtf8(Zeichenname(Jetzt->Graph().Knoten[Platz])) +
+                                QLatin1Char(' '));
+        Leiste->ED_Zug->setFocus();
+        Leiste->ZeigeRueckmeldung(
+            Jetzt->Zugart() == TZugart::Farbe
+                ? tr("Tippe die Farbe für %1 als Zahl und drücke die Eingabetaste.")
+                      .arg(Leiste->ED_Zug->text().trimmed())
+                : tr("Tippe die Distanz von %1 und seinen Vorgänger, etwa »5 C«, und drücke die "
+                     "Eingabetaste.")
+                      .arg(Leiste->ED_Zug->text().trimmed()),
+            TUebungsleiste::TRueckmeldung::Hinweis);
+        return;
+      case TZugart::Kante:
+      case TZugart::Knoten:
+        break;
+    }
     TZug Z;
     Z.Platz = Platz;
     Ziehe(Z);

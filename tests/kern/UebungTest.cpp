@@ -334,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Graph("ABC", {"AB", "BC", "CA"}),
                    {"C"},
                    "AB",
-                   "AB beginnt nicht bei C: Der Weg beginnt bei C, das du als Anfang gewählt "
+                   "AB beginnt nicht bei C: Der Weg beginnt bei C, den du als Anfang gewählt "
                    "hast. Einen anderen Anfang wählst du mit einem Klick auf seinen Knoten.",
                    true},
         TRuegefall{"WegAnGeradem",
@@ -373,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Graph("ABCD", {"AB", "AC", "BD"}),
                    {},
                    "C",
-                   "Von A aus sind B und C noch unbesucht; B kommt zuerst, weil es in der Liste "
+                   "Von A aus sind B und C noch unbesucht; B kommt zuerst, weil er in der Liste "
                    "der Knoten vor C steht.",
                    true},
         TRuegefall{"TiefeZurueck",
@@ -420,8 +420,8 @@ INSTANTIATE_TEST_SUITE_P(
                    Graph("ABCDE", {"AB", "AC", "AE", "BD", "CE"}),
                    {"B", "C"},
                    "D",
-                   "Erst kommen alle unbesuchten Nachbarn von A dran, das vorn in der Schlange "
-                   "steht; D ist ein Nachbar von B, das weiter hinten steht.",
+                   "Erst kommen alle unbesuchten Nachbarn von A dran, der vorn in der Schlange "
+                   "steht; D ist ein Nachbar von B, der weiter hinten steht.",
                    true},
         TRuegefall{"HamiltonOhneKante",
                    "hamilton",

@@ -1007,6 +1007,34 @@
         <source>Kantenende ohne Knoten</source>
         <translation>edge end without a node</translation>
     </message>
+    <message>
+        <source>vorläufig</source>
+        <translation>tentative</translation>
+    </message>
+    <message>
+        <source>fertig</source>
+        <translation>final</translation>
+    </message>
+    <message>
+        <source>Nummer des Schritts</source>
+        <translation>step number</translation>
+    </message>
+    <message>
+        <source>verworfene Kante</source>
+        <translation>rejected edge</translation>
+    </message>
+    <message>
+        <source>Farbe mit ihrer Nummer</source>
+        <translation>colour with its number</translation>
+    </message>
+    <message>
+        <source>Gewicht</source>
+        <translation>weight</translation>
+    </message>
+    <message>
+        <source>Grad</source>
+        <translation>degree</translation>
+    </message>
 </context>
 <context>
     <name>Bildexport</name>
@@ -2595,7 +2623,7 @@
     </message>
     <message>
         <source>Schreibt ein Arbeitsblatt mit nummerierten Aufgaben und, auf eigenen Seiten, ihren Lösungen als PDF und TeX, dazu je Aufgabe ihren Graphen als Datei.</source>
-        <translation>Writes a worksheet with numbered tasks and, on separate pages, their solutions as PDF and TeX, together with each task's graph as a file.</translation>
+        <translation>Writes a worksheet with numbered tasks and, on separate pages, their solutions as PDF and TeX, together with each task&apos;s graph as a file.</translation>
     </message>
     <message>
         <source>Schreibt einen frischen Graphen für die gewählte Übung in die Listen; dieselbe Nummer gibt allen denselben Graphen.</source>

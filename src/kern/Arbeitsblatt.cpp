@@ -6,6 +6,7 @@
 
 #include "Aufgabengraph.h"
 #include "Fehler.h"
+#include "Gewicht.h"
 #include "Loesung.h"
 #include "Protokoll.h"
 #include "Tikz.h"
@@ -119,9 +120,13 @@ namespace {
 
 // Die tikzpicture aus dem Bild des Programms, ohne den Rahmen des Dokuments.
 std::string Tikzbild(const TGraph& G, const TBildzustand& Z, bool MitGrad, double Breite,
-                     double Hoehe) {
+                     double Hoehe, const TUebersetzer& Text) {
   TTikzAngaben A;
   A.MitGrad = MitGrad;
+  A.Text = Text;
+  // Gewichte mit dem Dezimaltrenner der Sprache, wie ihn der Übersetzer einsetzt.
+  const std::string Halb = Text({"", "%1", {Gewichtswert(500)}});
+  A.Dezimaltrenner = Halb.size() > 1 ? Halb[1] : ',';
   A.Breite = Breite;
   A.Hoehe = Hoehe;
   const std::string D = TikzDokument(G, TLage{}, Z, A);
@@ -169,7 +174,7 @@ class TTexblatt {
       T += "\\noindent\\begin{minipage}{\\textwidth}\n";
       T += "\\textbf{" + std::to_string(i + 1) + ".}~" + Tex(A.Auftrag) + "\\par\\medskip\n";
       T += "\\begin{minipage}[t]{0.52\\textwidth}\\vspace{0pt}\\centering\n";
-      T += Tikzbild(A.Graph, {}, false, 8, 5.6);
+      T += Tikzbild(A.Graph, {}, false, 8, 5.6, Text);
       T += "\\end{minipage}\\hfill\n";
       T += "\\begin{minipage}[t]{0.44\\textwidth}\\vspace{0pt}\n";
       Antwortraum(A);
@@ -198,7 +203,7 @@ class TTexblatt {
       if (A.Loesung.Gitter) {
         Gitter(*A.Loesung.Gitter);
       } else {
-        T += Tikzbild(A.Graph, A.Loesung.Bild, true, 8, 5.6);
+        T += Tikzbild(A.Graph, A.Loesung.Bild, true, 8, 5.6, Text);
       }
       T += "\\end{center}\n{\\footnotesize\n";
       // Die Meldung der Adjazenzliste hat mehrere Zeilen; jede wird ein Absatz.
@@ -285,7 +290,7 @@ class TTexblatt {
         for (std::size_t s = 1; s < A.Analyse->Aufgabe->Tabellenkopf.size(); ++s)
           Koepfe.push_back(Tex(A.Analyse->Aufgabe->Tabellenkopf[s]));
         T += "\\vspace*{2mm}\\centering\n";
-        Tabelle(Koepfe, Knoten, {}, "14mm");
+        Tabelle(Koepfe, Knoten, {}, "17mm");
         break;
       }
     }

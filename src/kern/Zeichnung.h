@@ -82,7 +82,6 @@ struct TForm {
   TAnker Anker = TAnker::Mitte;
 };
 
-
 // Was ein ganzer Lauf (alle Schritte eines Befehls) an Platz braucht, ohne Größe des Bildes:
 // so reserviert jeder Schritt den größten Bedarf, und der Graph rückt nie.
 struct TLaufbedarf {
@@ -104,6 +103,9 @@ struct TZeichenangaben {
   std::string Ablehnung;
   std::string AblehnungHinweis;
   const TLaufbedarf* Lauf = nullptr;  // der Lauf, zu dem der Stand gehört; nullptr: keiner
+  // Fest in Bildpunkten, etwa für ein Blatt, das wie TikZ feste Knoten hat; 0: passend zur
+  // Fläche (Knotenradius).
+  double Knotenradius = 0;
 };
 
 struct TZeichnung {

@@ -25,7 +25,7 @@ constexpr double Satzbreite = Seitenbreite - 2 * Rand;
 constexpr double Bildbreite = 80;
 constexpr double Bildhoehe = 56;
 // Das Bild entsteht in dieser Größe (logische Pixel wie auf dem Schirm) und wird eingepasst.
-constexpr QSizeF Bildgroesse{420, 294};
+constexpr QSizeF Bildgroesse{560, 392};
 
 QFont Schrift(double Punkte, bool Fett = false) {
   QFont F(QStringLiteral("Sans Serif"));
@@ -130,12 +130,23 @@ class TBlattmaler {
     Y += h + 4;
   }
 
+  // Das Bild mit festen Knoten wie im TeX-Blatt (Radius gut 3 mm bei 56 mm Höhe): Am Bildschirm
+  // wachsen sie mit der Fläche, auf Papier blieben Beschriftungen und Gewichte sonst zu klein.
   void Bild(const TGraph& G, const TBildzustand& Z, bool MitGrad, double x, double y) {
     TBildinhalt I;
     I.Graph = G;
     I.Zustand = Z;
     I.MitGrad = MitGrad;
-    MaleSeite(P, Mm(x, y, Bildbreite, Bildhoehe), I, Bildgroesse);
+    const TZeichnung Zeichnung =
+        BaueZeichnung(I, Bildgroesse, nullptr, 3.2 / Bildhoehe * Bildgroesse.height());
+    const QRectF Seite = Mm(x, y, Bildbreite, Bildhoehe);
+    const double s =
+        std::min(Seite.width() / Bildgroesse.width(), Seite.height() / Bildgroesse.height());
+    P.save();
+    P.translate(Seite.x() + (Seite.width() - s * Bildgroesse.width()) / 2, Seite.y());
+    P.scale(s, s);
+    MaleZeichnung(P, Zeichnung, TPalette::Hell());
+    P.restore();
   }
 
   // Eine Tabelle mit Kopfzeile und Kopfspalte; ohne Zellen zum Ausfüllen. Gibt die Höhe zurück.
@@ -199,7 +210,7 @@ class TBlattmaler {
         QStringList Koepfe;
         for (std::size_t s = 1; s < Aufgabe.Tabellenkopf.size(); ++s)
           Koepfe << Text(Aufgabe.Tabellenkopf[s]);
-        return Tabelle(Koepfe, Knotennamen(A.Graph), {}, x, y + 2, 16) + 2;
+        return Tabelle(Koepfe, Knotennamen(A.Graph), {}, x, y + 2, 19) + 2;
       }
     }
     return 0;

@@ -99,7 +99,8 @@ QString Beschriftung(const TKante& Kante) {
   return Beschriftung(Kante.Knoten1) + Beschriftung(Kante.Knoten2);
 }
 
-TZeichnung BaueZeichnung(const TBildinhalt& I, const QSizeF& Groesse, const TLaufbedarf* Lauf) {
+TZeichnung BaueZeichnung(const TBildinhalt& I, const QSizeF& Groesse, const TLaufbedarf* Lauf,
+                         double Knotenradius) {
   TZeichenangaben A;
   A.Breite = Groesse.width();
   A.Hoehe = Groesse.height();
@@ -109,6 +110,7 @@ TZeichnung BaueZeichnung(const TBildinhalt& I, const QSizeF& Groesse, const TLau
   A.Ablehnung = I.Ablehnung.toStdString();
   A.AblehnungHinweis = I.AblehnungHinweis.toStdString();
   A.Lauf = Lauf;
+  A.Knotenradius = Knotenradius;
   return ::BaueZeichnung(I.Graph, I.Zustand, I.Lage, A);
 }
 

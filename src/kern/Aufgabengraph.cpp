@@ -127,7 +127,8 @@ TPaar Kantenzahl(TBedarf Bedarf, int n) {
     case TBedarf::Eulerweg:
       return {n, std::min(Rand, n + 3)};
     case TBedarf::Hamiltonkreis:
-      return {n + 1, Rand};
+      // Dichter hätte die vollständige Suche (die Lösung auf dem Blatt) zu viele Wege.
+      return {n + 1, std::min(Rand, n + 3)};
     case TBedarf::Gewichtet:
     case TBedarf::Faerbung:
       return {n + 1, Rand};
@@ -232,7 +233,7 @@ TGraph Aufgabengraph(TBedarf Bedarf, std::uint32_t Nummer, int Gruppe) {
   // Manche Zahl von Kanten geht ohne Kreuzung nicht (sechs Knoten, acht Kanten, alle Grade
   // gerade); dann nach und nach eine weniger. Gruppe B sucht länger mit der Zahl von Gruppe A,
   // die es ja gibt.
-  const int Stufe = Gruppe > 0 ? 20000 : 2000;
+  const int Stufe = Gruppe > 0 ? 20000 : 400;
   for (int Versuch = 0; Versuch < 10 * Stufe && !Gefunden; ++Versuch) {
     const int Kanten = std::max(Wenigste, m - Versuch / Stufe);
     std::vector<TPaar> Paare = Kandidat(Z, n, Kanten, Erlaubt);

@@ -130,6 +130,8 @@ void TUebungssteuerung::Starte(const TAnalyse& A) {
 void TUebungssteuerung::Neu() {
   Jetzt.reset();
   Leiste->ED_Zug->clear();
+  // Die Schritte eines früheren Befehls gehören nicht zur Übung: Bild und Schrittleiste leeren.
+  F.PB_Graph->LoescheErgebnis();
   const std::optional<TEingabe>& E = F.Bildsteuerung->Eingabe();
   if (!E) {
     Leiste->ZeigeUntauglich(Kopf(),
@@ -147,7 +149,6 @@ void TUebungssteuerung::Neu() {
   } catch (const EGraphFehler& Fehler) {
     Leiste->ZeigeUntauglich(Kopf(), MitSchlusspunkt(Meldungstext(Fehler.Meldung)),
                             Meldungstext(Fehler.Hinweis));
-    F.PB_Graph->LoescheErgebnis();
     return;
   }
   Zeige(nullptr);

@@ -342,11 +342,11 @@
     </message>
     <message>
         <source>Lösungen zu Arbeitsblatt %1</source>
-        <translation>Solutions to worksheet %1</translation>
+        <translation>Solutions to Worksheet %1</translation>
     </message>
     <message>
         <source>Graphen – Arbeitsblatt %1</source>
-        <translation>Graphen – worksheet %1</translation>
+        <translation>Graphen – Worksheet %1</translation>
     </message>
     <message>
         <source>Gruppe %1</source>

@@ -24,6 +24,8 @@ std::optional<TBlattwahl> FrageArbeitsblatt(QWidget* Eltern, const TBlattwahl& V
   QDialog Dialog(Eltern);
   Dialog.setObjectName(QStringLiteral("DL_Arbeitsblatt"));
   Dialog.setWindowTitle(TArbeitsblattdialog::tr("Arbeitsblatt erstellen"));
+  // Breit genug für den Titel samt Programmname, den die Fensterleiste anhängt.
+  Dialog.setMinimumWidth(Dialog.fontMetrics().horizontalAdvance(Dialog.windowTitle()) * 2 + 120);
   auto* Senkrecht = new QVBoxLayout(&Dialog);
   auto* Gruppe = new QGroupBox(TArbeitsblattdialog::tr("Aufgaben"), &Dialog);
   Gruppe->setObjectName(QStringLiteral("GB_Aufgaben"));

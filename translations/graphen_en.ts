@@ -73,6 +73,33 @@
     </message>
 </context>
 <context>
+    <name>Analysen</name>
+    <message>
+        <source>&amp;Eulerkreis</source>
+        <translation>&amp;Euler Circuit</translation>
+    </message>
+    <message>
+        <source>Dar&amp;stellung als...</source>
+        <translation>&amp;Display as...</translation>
+    </message>
+    <message>
+        <source>&amp;Traversierung</source>
+        <translation>&amp;Traversal</translation>
+    </message>
+    <message>
+        <source>&amp;Rundreiseproblem</source>
+        <translation>&amp;Round Trip</translation>
+    </message>
+    <message>
+        <source>&amp;Wege und Bäume</source>
+        <translation>&amp;Paths and Trees</translation>
+    </message>
+    <message>
+        <source>Ei&amp;genschaften</source>
+        <translation>&amp;Properties</translation>
+    </message>
+</context>
+<context>
     <name>Anzeige</name>
     <message>
         <source>Änderungen speichern?</source>
@@ -392,6 +419,10 @@
     <message>
         <source>»%1« hat keine Endung, die ein Bild bestimmt; möglich sind .png, .svg, .pdf und .tex</source>
         <translation>“%1” has no suffix that names a picture format; possible are .png, .svg, .pdf and .tex</translation>
+    </message>
+    <message>
+        <source>»%1« ist die Graphdatei selbst; das Bild braucht einen anderen Namen, sonst ginge der Graph verloren</source>
+        <translation>»%1« is the graph file itself; the picture needs a different name, or the graph would be lost</translation>
     </message>
 </context>
 <context>

@@ -136,6 +136,32 @@ class TLeser {
     return Z;
   }
 
+  // Liest die nächste Zeile samt LF, behält davon höchstens Max Bytes ohne CR; Budget zählt die
+  // Bytes, die noch gelesen werden dürfen. false am Ende der Datei oder des Budgets.
+  bool LiesGanzeZeile(std::string& Text, std::size_t Max, std::size_t& Budget) {
+    Text.clear();
+    if (Budget == 0 || Blick() < 0) return false;
+    while (Budget > 0 && (Pos < Ende || Fuellen())) {
+      const char* Anfang = Puffer.data() + Pos;
+      const std::size_t n = std::min(Ende - Pos, Budget);
+      const void* Lf = std::memchr(Anfang, '\n', n);
+      const std::size_t Bis =
+          Lf ? static_cast<std::size_t>(static_cast<const char*>(Lf) - Anfang) : n;
+      for (std::size_t i = 0; i < Bis && Text.size() < Max; ++i) {
+        if (Anfang[i] != '\r') Text += Anfang[i];
+      }
+      const std::size_t Verbraucht = Lf ? Bis + 1 : Bis;
+      Pos += Verbraucht;
+      Budget -= Verbraucht;
+      if (Lf) {
+        ++Zeile;
+        return true;
+      }
+    }
+    // Am Dateiende zählt die Zeile auch ohne LF; eine vom Budget abgeschnittene nie.
+    return Budget > 0;
+  }
+
   // Verbraucht alles bis einschließlich des nächsten LF.
   void NaechsteZeile() {
     while (Pos < Ende || Fuellen()) {
@@ -165,7 +191,8 @@ class TLeser {
     }
     std::size_t n = Quelle.Lies(Puffer.data(), Puffer.size());
     Gelesen += n;
-    if (Verlauf.Fortschritt) Verlauf.Fortschritt(Gelesen, Gesamt);
+    // Ein leeres Lesen am Ende ist kein Block und kein Fortschritt.
+    if (n > 0 && Verlauf.Fortschritt) Verlauf.Fortschritt(Gelesen, Gesamt);
     if (const void* Z = std::memchr(Puffer.data(), DateiEnde, n)) {
       n = static_cast<std::size_t>(static_cast<const char*>(Z) - Puffer.data());
       Schluss = true;
@@ -312,9 +339,21 @@ TLeser::TZeilenanfang LiesPflichtzeile(TLeser& L, bool Knoten, int Nummer, const
   return Z;
 }
 
+// Was hinter der letzten Kantenzeile steht, begrenzt: ein alter Leser sieht es nie an, und
+// auch hier darf beliebig viel Beiwerk das Öffnen nicht aufhalten.
+void LiesNachspann(TLeser& L, std::vector<std::string>& Zeilen) {
+  constexpr std::size_t MaxZeilen = 1000;
+  constexpr std::size_t MaxZeichen = 200;
+  std::size_t Budget = std::size_t{256} * 1024;
+  std::string Zeile;
+  while (Zeilen.size() < MaxZeilen && L.LiesGanzeZeile(Zeile, MaxZeichen, Budget))
+    Zeilen.push_back(Zeile);
+}
+
 }  // namespace
 
-TGraph LiesGraphtext(TBytequelle& Quelle, const TLeseverlauf& Verlauf) {
+TGraph LiesGraphtext(TBytequelle& Quelle, const TLeseverlauf& Verlauf,
+                     std::vector<std::string>* Nachspann) {
   TGraph Graph;
   TLeser L(Quelle, Verlauf);
   const TAnzahl Knoten = LiesAnzahl(L, true, MaxKnoten);
@@ -330,6 +369,7 @@ TGraph LiesGraphtext(TBytequelle& Quelle, const TLeseverlauf& Verlauf) {
     // Eine Zeile aus einem Zeichen ergibt das Zeichen 0 als zweites Ende.
     Graph.Kanten[k] = TKante{Z.Zeichen[0], Z.Laenge >= 2 ? Z.Zeichen[1] : '\0'};
   }
+  if (Nachspann != nullptr) LiesNachspann(L, *Nachspann);
   return Graph;
 }
 

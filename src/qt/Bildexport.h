@@ -40,7 +40,11 @@ void SchreibeBild(const QString& Dateiname, const TBildinhalt& Inhalt, const QSi
 void MaleSeite(QPainter& P, const QRectF& Seite, const TBildinhalt& Inhalt, const QSizeF& Groesse);
 void DruckeBild(QPrinter& Drucker, const TBildinhalt& Inhalt, const QSizeF& Groesse);
 
+// Wirft EGraphFehler, wenn Bild dieselbe Datei ist wie Graphdatei (auch über Verweise).
+void PruefeAnderesZiel(const QString& Bild, const QString& Graphdatei);
+
 // graphen --export BILD GRAPHDATEI [--show ANALYSE]: schreibt das Bild im Format seiner Endung,
-// ohne Fenster. Fehler gehen als übersetzte Meldung nach stderr; Rückgabe 0 oder 1.
+// ohne Fenster, in der Lage, die die Graphdatei trägt. Nie auf die Graphdatei selbst. Fehler
+// gehen als übersetzte Meldung nach stderr; Rückgabe 0 oder 1.
 int ExportiereAusBefehlszeile(const QString& Bild, const QString& Graphdatei,
                               std::optional<TAnalyseart> Zeige);

@@ -346,8 +346,10 @@ void LiesNachspann(TLeser& L, std::vector<std::string>& Zeilen) {
   constexpr std::size_t MaxZeichen = 200;
   std::size_t Budget = std::size_t{256} * 1024;
   std::string Zeile;
-  while (Zeilen.size() < MaxZeilen && L.LiesGanzeZeile(Zeile, MaxZeichen, Budget))
-    Zeilen.push_back(Zeile);
+  // Ein Zeichen mehr als erlaubt verrät eine zu lange Zeile; gekürzt ergäbe sie womöglich etwas,
+  // das nie dastand, darum zählt sie als leer.
+  while (Zeilen.size() < MaxZeilen && L.LiesGanzeZeile(Zeile, MaxZeichen + 1, Budget))
+    Zeilen.push_back(Zeile.size() > MaxZeichen ? std::string() : Zeile);
 }
 
 }  // namespace

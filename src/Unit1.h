@@ -10,10 +10,13 @@
 #include <optional>
 
 #include "Analyse.h"
+#include "Beispiele.h"
+#include "Dateistand.h"
 #include "U_Graph.h"
 #include "qt/Anzeige.h"
 #include "qt/Bildsteuerung.h"
 #include "qt/Dateidialog.h"
+#include "qt/Dokument.h"
 #include "qt/Gitter.h"
 #include "qt/Graphbild.h"
 #include "qt/Memo.h"
@@ -67,14 +70,24 @@ class TForm1 : public QMainWindow {
   QSplitter* SP_Links;  // Listen | Gitter
   TBildsteuerung* Bildsteuerung;
   TSchrittleiste* Leiste;  // unter dem Bild
+  TDokument* Dokument;     // Lage, Rückgängig und Datei der Listen
+  QMenu* MI_Bearbeiten;
+  QAction* MI_Rueckgaengig;
+  QAction* MI_Wiederholen;
 
   // Baut einen neuen Graphen aus den Listen; wirft EGraphFehler, wenn sie ihn nicht ergeben.
   std::unique_ptr<TGraph> LiesGraph() const;
   void ZeigeGraph(const TGraph& Graph);
   // Liest eine Graphdatei in die Listen, wie "Öffnen..." nach dem Dialog; wirft bei Fehlern.
   void OeffneDatei(const QString& Pfad);
-  // Ungespeicherte Änderungen in einer der Listen.
+  // Eine Datei, die von außen kommt (ein zweiter Aufruf "graphen DATEI"): erst fragen, ob die
+  // Änderungen gespeichert werden sollen, dann öffnen; Fehler zeigt das Fenster.
+  void OeffneVonAussen(const QString& Pfad);
+  // Ungespeicherte Änderungen in den Listen oder an der Lage.
   bool Geaendert() const;
+  // Vor allem, was das Dokument ersetzt: bei ungespeicherten Änderungen "Änderungen
+  // speichern?"; false, wenn der Benutzer abbricht oder das Speichern nicht gelingt.
+  bool DarfErsetzen();
 
  protected:
   void closeEvent(QCloseEvent* Ereignis) override;
@@ -111,8 +124,13 @@ class TForm1 : public QMainWindow {
   void Verbinde(QAction* Befehl, void (TForm1::*Behandlung)());
   void ZeigeText(const QString& Text);
   void SpeichereIn(const QString& Pfad);
-  // Nach Öffnen oder Speichern: die Datei ist jetzt die des Fensters, ohne Änderungen.
-  void DateiUebernommen(const QString& Pfad);
+  // Nach Öffnen oder Speichern: die Datei ist jetzt die des Fensters, ohne Änderungen; Stand
+  // ist der ihre beim Lesen oder Schreiben.
+  void DateiUebernommen(const QString& Pfad, const TDateistand& Stand);
+  // Vor dem Schreiben auf einen Namen aus dem Dialog: gibt es die Datei, wird gefragt.
+  bool DarfSchreiben(const QString& Pfad);
+  void ErzeugeBearbeiten();
+  void OeffneBeispiel(const TBeispiel& Beispiel);
   void AktualisiereTitel();
   void BenenneFuerVorleser();
   void OeffneZuletzt(const QString& Pfad);

@@ -117,6 +117,30 @@
         <source>Unbekannter Fehler</source>
         <translation>Unknown error</translation>
     </message>
+    <message>
+        <source>»%1« ist schon vorhanden.</source>
+        <translation>“%1” already exists.</translation>
+    </message>
+    <message>
+        <source>»%1« wurde inzwischen anderswo geändert.</source>
+        <translation>“%1” has been changed elsewhere in the meantime.</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Datei ersetzen?</source>
+        <translation>Do you want to replace the file?</translation>
+    </message>
+    <message>
+        <source>Ein anderes Programm oder ein zweites Fenster hat die Datei geschrieben, seit Graphen sie geöffnet oder gespeichert hat. Überschreiben ersetzt diese Fassung durch den Inhalt der Listen.</source>
+        <translation>Another program or a second window has written the file since Graphen opened or saved it. Overwriting replaces that version with the contents of the lists.</translation>
+    </message>
+    <message>
+        <source>&amp;Ersetzen</source>
+        <translation>&amp;Replace</translation>
+    </message>
+    <message>
+        <source>Ü&amp;berschreiben</source>
+        <translation>&amp;Overwrite</translation>
+    </message>
 </context>
 <context>
     <name>Befehlszeile</name>
@@ -1286,6 +1310,26 @@
         <source>Unbenannt</source>
         <translation>Untitled</translation>
     </message>
+    <message>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederholen</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Bearbe&amp;iten</source>
+        <translation>Ed&amp;it</translation>
+    </message>
+    <message>
+        <source>Nimmt die letzte Änderung zurück: Getipptes, eine Bearbeitung im Bild, ein Verschieben, ein geöffnetes Beispiel.</source>
+        <translation>Takes back the last change: typing, an edit in the picture, a move, an opened example.</translation>
+    </message>
+    <message>
+        <source>Wiederholt, was Rückgängig zurückgenommen hat.</source>
+        <translation>Does again what Undo took back.</translation>
+    </message>
 </context>
 <context>
     <name>TGraphbild</name>
@@ -1401,10 +1445,6 @@
         <translation>The drawing</translation>
     </message>
     <message>
-        <source>Die Zeichnung zeigt den Graphen, während Sie tippen. An jedem Knoten steht sein Grad; Knoten mit ungeradem Grad sind markiert. Zeilen, die nach einem Tippfehler aussehen, nennt sie darunter. Knoten lassen sich mit der Maus verschieben. Ein Doppelklick auf eine freie Stelle fügt einen Knoten hinzu, Ziehen mit gedrückter Umschalttaste von Knoten zu Knoten eine Kante, und das Kontextmenü entfernt Knoten und Kanten – alles über die Listen, Strg+Z nimmt es dort zurück. Nach einem Befehl zeichnet sie das Ergebnis ein, etwa den Eulerkreis als nummerierte Pfeile.</source>
-        <translation>The drawing shows the graph while you type. Each node shows its degree; nodes of odd degree are marked. Lines that look like a typing mistake are listed below it. Nodes can be moved with the mouse. A double-click on an empty spot adds a node, dragging from node to node with Shift held down adds an edge, and the context menu removes nodes and edges – all through the lists, where Ctrl+Z undoes it. After a command the drawing shows the result, such as the Euler circuit as numbered arrows.</translation>
-    </message>
-    <message>
         <source>Unter der Zeichnung spielt die Schrittleiste die Analyse Schritt für Schritt ab (Pfeiltasten, Pos1 und Ende, die Leertaste spielt ab) und sagt, warum die Antwort „Ja“ oder „Nein“ lautet.</source>
         <translation>Below the drawing, the step bar plays the analysis step by step (arrow keys, Home and End, Space plays) and tells why the answer is “yes” or “no”.</translation>
     </message>
@@ -1419,10 +1459,6 @@
     <message>
         <source>Beispiele</source>
         <translation>Examples</translation>
-    </message>
-    <message>
-        <source>Das Menü &lt;b&gt;Beispiele&lt;/b&gt; füllt beide Listen mit einem bekannten Graphen. Strg+Z in einer Liste holt zurück, was vorher darin stand.</source>
-        <translation>The &lt;b&gt;Examples&lt;/b&gt; menu fills both lists with a well-known graph. Ctrl+Z in a list brings back what was there before.</translation>
     </message>
     <message>
         <source>Zur Wahl stehen: %1.</source>
@@ -1491,6 +1527,18 @@
     <message>
         <source>nennt alle Optionen</source>
         <translation>lists all options</translation>
+    </message>
+    <message>
+        <source>Die Zeichnung zeigt den Graphen, während Sie tippen. An jedem Knoten steht sein Grad; Knoten mit ungeradem Grad sind markiert. Zeilen, die nach einem Tippfehler aussehen, nennt sie darunter. Knoten lassen sich mit der Maus verschieben. Ein Doppelklick auf eine freie Stelle fügt einen Knoten hinzu, Ziehen mit gedrückter Umschalttaste von Knoten zu Knoten eine Kante, und das Kontextmenü entfernt Knoten und Kanten – alles über die Listen. Strg+Z nimmt jede Bearbeitung als einen Schritt zurück, gleich wo der Fokus steht, auch das Verschieben. Nach einem Befehl zeichnet sie das Ergebnis ein, etwa den Eulerkreis als nummerierte Pfeile.</source>
+        <translation>The drawing shows the graph while you type. Each node shows its degree; nodes of odd degree are marked. Lines that look like a typing error are listed below it. Nodes can be moved with the mouse. A double click on an empty spot adds a node, dragging with the Shift key held from node to node adds an edge, and the context menu removes nodes and edges – all through the lists. Ctrl+Z takes back every edit as one step, wherever the focus is, moving nodes too. After a command the drawing shows the result, for example the Euler circuit as numbered arrows.</translation>
+    </message>
+    <message>
+        <source>Das Menü &lt;b&gt;Beispiele&lt;/b&gt; füllt beide Listen mit einem bekannten Graphen, in seiner bekannten Gestalt, als neues Dokument ohne Datei: Speichern fragt nach einem Namen. Strg+Z holt zurück, was vorher dastand.</source>
+        <translation>The &lt;b&gt;Examples&lt;/b&gt; menu fills both lists with a well-known graph, in its familiar shape, as a new document without a file: Save asks for a name. Ctrl+Z brings back what was there before.</translation>
+    </message>
+    <message>
+        <source>Haben Sie Knoten verschoben oder „Schöner anordnen“ gewählt, folgt auf die letzte Kante ein Block &lt;code&gt;Lage&lt;/code&gt; mit je Knoten einer Zeile: dem Zeichen und dem Ort im Quadrat von 0 0 (links oben) bis 1 1 (rechts unten). Ältere Programme übergehen ihn.</source>
+        <translation>If you have moved nodes or chosen “Arrange nicely”, the last edge is followed by a block &lt;code&gt;Lage&lt;/code&gt; with one line per node: its character and its place in the square from 0 0 (top left) to 1 1 (bottom right). Older programs skip it.</translation>
     </message>
 </context>
 <context>

@@ -99,3 +99,12 @@ TLage AngeglicheneLage(const TLage& Lage, const TGraph& Vorher, const TGraph& Na
   }
   return Neu;
 }
+
+bool GleicheLage(const TLage& a, const TLage& b) {
+  if (a.Feste.size() != b.Feste.size()) return false;
+  for (const TFesterOrt& F : a.Feste) {
+    const TPunkt* P = b.Ort(F.Platz, F.Zeichen);
+    if (P == nullptr || !(*P == F.Ort)) return false;
+  }
+  return true;
+}

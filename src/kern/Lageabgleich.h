@@ -17,3 +17,6 @@ TLage AlleFest(const TLage& Lage, const TGraph& G);
 
 // Ein Ort am Kreis, möglichst weit weg von allen festen Orten der Lage.
 TPunkt FreierOrt(const TLage& Lage);
+
+// Dieselben festen Orte, gleich in welcher Folge sie gesetzt wurden.
+bool GleicheLage(const TLage& a, const TLage& b);

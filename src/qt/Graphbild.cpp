@@ -191,6 +191,7 @@ void TZeichenflaeche::mousePressEvent(QMouseEvent* E) {
     Zug = TZiehen::Knoten;
     ZugPlatz = T.Platz;
     ZugGeometrie = Szene().Geo;
+    ZugVorher = Bild.Lage;
     Griff = Druckort - Q(ZugGeometrie.Knoten[static_cast<std::size_t>(T.Platz - 1)].Mitte);
     setCursor(Qt::ClosedHandCursor);
   }
@@ -226,6 +227,7 @@ void TZeichenflaeche::mouseReleaseEvent(QMouseEvent* E) {
     if (const auto Ziel = Endpunkt(Treffer(E->position()))) emit KanteGewuenscht(ZugAnfang, *Ziel);
     return;
   }
+  if (War == TZiehen::Knoten && Gezogen) emit LageGeaendert(ZugVorher);
   // Ein Rechtsklick ohne Ziehen öffnet das Kontextmenü; das Ziehen mit rechts legt Kanten an.
   if (RechtsGedrueckt && E->button() == Qt::RightButton && !Gezogen) {
     ZeigeKontextmenue(E->position(), E->globalPosition().toPoint());
@@ -298,14 +300,18 @@ QMenu* TZeichenflaeche::BaueKontextmenue(const QPointF& Ort, QWidget* Eltern) {
   QAction* Schoener = Neu("MI_SchoenerAnordnen", tr("&Schöner anordnen"));
   Schoener->setEnabled(Gueltig && G.AnzKnoten >= 3);
   connect(Schoener, &QAction::triggered, this, [this] {
+    const TLage Vorher = Bild.Lage;
     Bild.Lage = SchoenerAnordnen(Bild.Graph, Bild.Lage);
     Geaendert();
+    emit LageGeaendert(Vorher);
   });
   QAction* Zurueck = Neu("MI_AnordnungZuruecksetzen", tr("Anordnung &zurücksetzen"));
   Zurueck->setEnabled(!Bild.Lage.Leer());
   connect(Zurueck, &QAction::triggered, this, [this] {
+    const TLage Vorher = Bild.Lage;
     Bild.Lage = {};
     Geaendert();
+    emit LageGeaendert(Vorher);
   });
   M->addSeparator();
   QAction* Grad = Neu("MI_GradAnzeigen", tr("&Grad anzeigen"));

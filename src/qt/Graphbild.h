@@ -44,6 +44,8 @@ class TZeichenflaeche : public QWidget {
   void KanteGewuenscht(TEndpunkt Von, TEndpunkt Nach);
   void KnotenEntfernenGewuenscht(int Platz, bool MitKanten);
   void KanteEntfernenGewuenscht(int Kante);
+  // Der Benutzer hat die Lage geändert (gezogen, angeordnet, zurückgesetzt); Vorher war sie so.
+  void LageGeaendert(const TLage& Vorher);
 
  protected:
   void paintEvent(QPaintEvent* E) override;
@@ -75,6 +77,7 @@ class TZeichenflaeche : public QWidget {
   int ZugPlatz = 0;
   TEndpunkt ZugAnfang;
   TGeometrie ZugGeometrie;  // Maßstab beim Anfassen, damit der Knoten unter der Maus bleibt
+  TLage ZugVorher;          // die Lage beim Anfassen
   QPointF Griff;            // Abstand Maus - Knotenmitte beim Anfassen
 };
 

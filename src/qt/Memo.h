@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAction>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QString>
@@ -31,8 +33,22 @@ class TMemo : public QPlainTextEdit {
   // Rückgängig (Strg+Z) zurücknimmt.
   void ErsetzeZeilen(const QStringList& Zeilen);
 
+  // Rückgängig und Wiederholen, über die Tasten wie über das Kontextmenü, lösen diese Befehle
+  // aus statt das eigene Rückgängig der Liste: so gilt in der Liste dasselbe Rückgängig wie im
+  // übrigen Fenster.
+  void LeiteRueckgaengigUm(QAction* Rueckgaengig, QAction* Wiederholen);
+
  protected:
+  bool event(QEvent* Ereignis) override;
+  void keyPressEvent(QKeyEvent* Ereignis) override;
+  void contextMenuEvent(QContextMenuEvent* Ereignis) override;
   // Qt 6.4 stürzt beim Einfügen aus einer leeren Zwischenablage ab; wir fügen nur Text ein.
   bool canInsertFromMimeData(const QMimeData* Quelle) const override;
   void insertFromMimeData(const QMimeData* Quelle) override;
+
+ private:
+  [[nodiscard]] bool Umgeleitet(const QKeyEvent* Taste) const;
+
+  QAction* Zurueck = nullptr;
+  QAction* Vor = nullptr;
 };

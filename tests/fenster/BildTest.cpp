@@ -505,10 +505,18 @@ class BildTest : public QObject {
     QCOMPARE(Fenster->M_Kanten->toPlainText(), Kanten);
     Fenster->M_Kanten->appendPlainText(QStringLiteral("AF"));
     QVERIFY(QLineF(Knotenmitte(1), QPointF(Nach)).length() < 2);
-    // Heißt der Platz anders, gilt sein Ort nicht mehr.
+    // Heißt der Platz anders, ist es ein anderer Knoten: er bekommt nicht den Ort von A, die
+    // übrigen bleiben, wo sie waren, auch die auf dem Kreis.
+    const auto Kreisort = [this](int Platz) {
+      return ::Ort(Flaeche()->Inhalt().Lage, Flaeche()->Inhalt().Graph, Platz);
+    };
+    const TPunkt A = Kreisort(1);
+    const TPunkt B = Kreisort(2);
     Fenster->M_Knoten->setPlainText(QStringLiteral("X\n") + Knoten.mid(2));
-    QVERIFY(Flaeche()->Inhalt().Lage.Leer());
+    QVERIFY(!(Kreisort(1) == A));
+    QCOMPARE(Kreisort(2), B);
     Fenster->M_Knoten->setPlainText(Knoten);
+    Menue(QPointF(5, 5), "MI_AnordnungZuruecksetzen");
 
     Menue(QPointF(5, 5), "MI_SchoenerAnordnen");
     const TLage Eins = Flaeche()->Inhalt().Lage;

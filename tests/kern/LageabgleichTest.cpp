@@ -149,3 +149,25 @@ TEST(Lageabgleich, BehaeltDieLaengsteGemeinsameFolge) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Lageabgleich, GleicheLageOhneFolge) {
+  TLage a;
+  a.Setze(1, 'A', {0, 0});
+  a.Setze(2, 'B', {1, 1});
+  TLage b;
+  b.Setze(2, 'B', {1, 1});
+  b.Setze(1, 'A', {0, 0});
+  EXPECT_TRUE(GleicheLage(a, b));
+  b.Setze(1, 'A', {0, 1e-9});
+  EXPECT_FALSE(GleicheLage(a, b));
+  TLage c;
+  c.Setze(1, 'X', {0, 0});
+  c.Setze(2, 'B', {1, 1});
+  EXPECT_FALSE(GleicheLage(a, c));  // ein anderes Zeichen auf dem Platz
+  EXPECT_FALSE(GleicheLage(a, {}));
+  EXPECT_TRUE(GleicheLage({}, {}));
+}
+
+}  // namespace

@@ -390,8 +390,7 @@ void TForm1::SpeichereIn(const QString& Pfad) {
 bool TForm1::DarfSchreiben(const QString& Pfad) {
   // Geräte und Pipes werden beschrieben, nicht ersetzt; gefragt wird nur bei Dateien.
   const QFileInfo Datei(Pfad);
-  return !Datei.isFile() ||
-         Anzeige.FrageErsetzen(this, Datei.fileName(), TErsetzgrund::Vorhanden);
+  return !Datei.isFile() || Anzeige.FrageErsetzen(this, Datei.fileName(), TErsetzgrund::Vorhanden);
 }
 
 void TForm1::MI_SpeichernClick() {

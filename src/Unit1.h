@@ -88,6 +88,8 @@ class TForm1 : public QMainWindow {
   // Vor allem, was das Dokument ersetzt: bei ungespeicherten Änderungen "Änderungen
   // speichern?"; false, wenn der Benutzer abbricht oder das Speichern nicht gelingt.
   bool DarfErsetzen();
+  // Ein Beispiel als neues Dokument ohne Datei, wie "Beispiele" im Menü.
+  void OeffneBeispiel(const TBeispiel& Beispiel);
 
  protected:
   void closeEvent(QCloseEvent* Ereignis) override;
@@ -130,7 +132,6 @@ class TForm1 : public QMainWindow {
   // Vor dem Schreiben auf einen Namen aus dem Dialog: gibt es die Datei, wird gefragt.
   bool DarfSchreiben(const QString& Pfad);
   void ErzeugeBearbeiten();
-  void OeffneBeispiel(const TBeispiel& Beispiel);
   void AktualisiereTitel();
   void BenenneFuerVorleser();
   void OeffneZuletzt(const QString& Pfad);

@@ -121,13 +121,12 @@ TSpeicherfrage TQtAnzeige::FrageSpeichern(QWidget* Eltern, const QString& Datein
 
 bool TQtAnzeige::FrageErsetzen(QWidget* Eltern, const QString& Dateiname, TErsetzgrund Grund) {
   const bool Vorhanden = Grund == TErsetzgrund::Vorhanden;
-  QMessageBox Box(QMessageBox::Warning, QApplication::applicationDisplayName(),
-                  Vorhanden ? QApplication::translate("Anzeige", "»%1« ist schon vorhanden.")
-                                  .arg(Dateiname)
-                            : QApplication::translate("Anzeige",
-                                                      "»%1« wurde inzwischen anderswo geändert.")
-                                  .arg(Dateiname),
-                  QMessageBox::NoButton, Eltern);
+  QMessageBox Box(
+      QMessageBox::Warning, QApplication::applicationDisplayName(),
+      Vorhanden ? QApplication::translate("Anzeige", "»%1« ist schon vorhanden.").arg(Dateiname)
+                : QApplication::translate("Anzeige", "»%1« wurde inzwischen anderswo geändert.")
+                      .arg(Dateiname),
+      QMessageBox::NoButton, Eltern);
   Box.setObjectName(QStringLiteral("Ersetzfrage"));
   Box.setTextFormat(Qt::PlainText);
   Box.setInformativeText(

@@ -11,8 +11,8 @@
 TDokument::TDokument(TMemo* Knoten, TMemo* Kanten, TZeichenflaeche* F, QObject* Eltern)
     : QObject(Eltern), M_Knoten(Knoten), M_Kanten(Kanten), Flaeche(F) {
   Rueckgaengig = new TVerlauf(
-      {M_Knoten, M_Kanten}, [this] { return Jetzt; },
-      [this](const TLage& L) { SetzeLage(L); }, this);
+      {M_Knoten, M_Kanten}, [this] { return Jetzt; }, [this](const TLage& L) { SetzeLage(L); },
+      this);
   connect(Flaeche, &TZeichenflaeche::LageGeaendert, this, &TDokument::Gezogen);
   for (TMemo* Memo : {M_Knoten, M_Kanten})
     connect(Memo, &QPlainTextEdit::textChanged, this, &TDokument::ZustandGeaendert);
@@ -70,6 +70,5 @@ bool TDokument::AndersAufDerPlatte() const {
 
 bool TDokument::Geaendert() const {
   return M_Knoten->document()->toRawText() != GespeicherteKnoten ||
-         M_Kanten->document()->toRawText() != GespeicherteKanten ||
-         Lagetext() != GespeicherteLage;
+         M_Kanten->document()->toRawText() != GespeicherteKanten || Lagetext() != GespeicherteLage;
 }

@@ -172,7 +172,7 @@ void TMemo::contextMenuEvent(QContextMenuEvent* Ereignis) {
     for (QAction* Eintrag : Menue->actions()) {
       QAction* Statt = Eintrag->objectName() == QLatin1String("edit-undo")   ? Zurueck
                        : Eintrag->objectName() == QLatin1String("edit-redo") ? Vor
-                                                                              : nullptr;
+                                                                             : nullptr;
       if (Statt == nullptr) continue;
       Menue->insertAction(Eintrag, Statt);
       Menue->removeAction(Eintrag);

@@ -58,9 +58,9 @@ void TVerlauf::TextGeaendert(TMemo* Liste) {
     // Ohne neue Stufe: entweder setzt das Tippen die oberste Stufe fort, oder jemand hat die
     // Liste an diesem Verlauf vorbei zurückgenommen oder neu gesetzt.
     const QTextDocument* D = Liste->document();
-    const bool Fortsetzung = D->isUndoAvailable() && !D->isRedoAvailable() &&
-                             !KannWiederholen() && Stand > 0 &&
-                             Schritte[Stand - 1].Tippen && Schritte[Stand - 1].Texte.front() == Liste;
+    const bool Fortsetzung = D->isUndoAvailable() && !D->isRedoAvailable() && !KannWiederholen() &&
+                             Stand > 0 && Schritte[Stand - 1].Tippen &&
+                             Schritte[Stand - 1].Texte.front() == Liste;
     if (!Fortsetzung) {
       Leeren();
       return;

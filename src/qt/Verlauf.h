@@ -60,9 +60,9 @@ class TVerlauf : public QObject {
   std::function<TLage()> Lage;
   std::function<void(const TLage&)> SetzeLage;
   std::vector<TSchritt> Schritte;
-  std::size_t Stand = 0;  // so viele Schritte gelten; dahinter die wiederholbaren
-  bool Laeuft = false;    // Rückgängig oder Wiederholen ist am Werk
-  int Tiefe = 0;          // verschachtelte Bearbeitungen
-  TSchritt Sammlung;      // der Schritt der laufenden Bearbeitung
+  std::size_t Stand = 0;             // so viele Schritte gelten; dahinter die wiederholbaren
+  bool Laeuft = false;               // Rückgängig oder Wiederholen ist am Werk
+  int Tiefe = 0;                     // verschachtelte Bearbeitungen
+  TSchritt Sammlung;                 // der Schritt der laufenden Bearbeitung
   std::vector<TMemo*> FrischeStufe;  // Listen, deren neue Stufe ihr Text noch nicht gemeldet hat
 };

@@ -79,6 +79,13 @@ TForm1::TForm1(TAnzeige& A, QWidget* Eltern) : QMainWindow(Eltern), Anzeige(A) {
   Dokument = new TDokument(M_Knoten, M_Kanten, PB_Graph->Zeichenflaeche(), this);
   Bildsteuerung = new TBildsteuerung(M_Knoten, M_Kanten, PB_Graph, *Dokument, Anzeige, this);
   ErzeugeBearbeiten();
+  Ansicht = new TAnsicht(this, centralWidget(), SP_Links, findChild<TGitterhalter*>(),
+                         PB_Graph->Zeichenflaeche(), this);
+  {
+    const QList<QAction*> Oben = MainMenu1->actions();
+    const qsizetype Nach = Oben.indexOf(MI_Bearbeiten->menuAction()) + 1;
+    MI_Ansicht = Ansicht->ErzeugeMenue(MainMenu1, Nach < Oben.size() ? Oben.at(Nach) : nullptr);
+  }
   // Die Schritte des letzten Befehls, unter dem Bild; ändert sich der Graph, gehen sie mit dem
   // Ergebnis.
   Leiste = new TSchrittleiste(PB_Graph);
@@ -171,6 +178,11 @@ void TForm1::ErzeugeSteuerelemente() {
     Memo->setMinimumWidth(81);
     Memo->setMaximumWidth(130);
     Memo->setMinimumHeight(90);
+    // So wächst alles mit, wenn die Ansicht vergrößert.
+    Memo->setProperty("Schriftfaktor", 1.3);
+    Memo->setProperty("Mindestbreite", 81);
+    Memo->setProperty("Hoechstbreite", 130);
+    Memo->setProperty("Mindesthoehe", 90);
   }
   Label1->setBuddy(M_Knoten);
   Label2->setBuddy(M_Kanten);
@@ -452,6 +464,8 @@ void TForm1::closeEvent(QCloseEvent* Ereignis) {
     Ereignis->ignore();
     return;
   }
+  // Gemerkt wird das gewöhnliche Fenster, mit Listen, nicht die Präsentation.
+  Ansicht->SetzePraesentation(false);
   QSettings Einstellungen;
   Einstellungen.setValue(QStringLiteral("Fenster/Geometrie"), saveGeometry());
   Einstellungen.setValue(QStringLiteral("Fenster/Teilung"), SP_Haupt->saveState());

@@ -13,6 +13,7 @@
 #include "Beispiele.h"
 #include "Dateistand.h"
 #include "U_Graph.h"
+#include "qt/Ansicht.h"
 #include "qt/Anzeige.h"
 #include "qt/Bildsteuerung.h"
 #include "qt/Dateidialog.h"
@@ -74,6 +75,8 @@ class TForm1 : public QMainWindow {
   QMenu* MI_Bearbeiten;
   QAction* MI_Rueckgaengig;
   QAction* MI_Wiederholen;
+  TAnsicht* Ansicht;  // Vergrößerung und Präsentation, das Menü "Ansicht"
+  QMenu* MI_Ansicht;
 
   // Baut einen neuen Graphen aus den Listen; wirft EGraphFehler, wenn sie ihn nicht ergeben.
   std::unique_ptr<TGraph> LiesGraph() const;

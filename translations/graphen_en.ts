@@ -1078,6 +1078,45 @@
     </message>
 </context>
 <context>
+    <name>TAnsicht</name>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Ver&amp;größern</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <source>Zeigt Listen, Gitter, Bild und Schritte größer, etwa für den Beamer.</source>
+        <translation>Shows lists, grid, picture and steps larger, for example for the projector.</translation>
+    </message>
+    <message>
+        <source>Ver&amp;kleinern</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <source>Zeigt alles wieder kleiner.</source>
+        <translation>Shows everything smaller again.</translation>
+    </message>
+    <message>
+        <source>&amp;Originalgröße</source>
+        <translation>&amp;Actual Size</translation>
+    </message>
+    <message>
+        <source>Zeigt alles in der üblichen Größe.</source>
+        <translation>Shows everything at the usual size.</translation>
+    </message>
+    <message>
+        <source>&amp;Präsentation</source>
+        <translation>&amp;Presentation</translation>
+    </message>
+    <message>
+        <source>Nur Bild und Schritte, groß und auf dem ganzen Bildschirm; noch einmal oder Esc beendet sie.</source>
+        <translation>Only the picture and the steps, large and on the whole screen; again or Esc ends it.</translation>
+    </message>
+</context>
+<context>
     <name>TDateiDialog</name>
     <message>
         <source>Textdateien</source>

@@ -3,9 +3,10 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 TGitterhalter::TGitterhalter(TGitter* Gitter, int Zellgroesse, QWidget* Eltern)
-    : QWidget(Eltern), SG(Gitter), Kleinste(Zellgroesse), Jetzt(Zellgroesse) {
+    : QWidget(Eltern), SG(Gitter), Grund(Zellgroesse), Kleinste(Zellgroesse), Jetzt(Zellgroesse) {
   setObjectName(QStringLiteral("Gitterhalter"));
   auto* Senkrecht = new QVBoxLayout(this);
   Senkrecht->setContentsMargins(0, 0, 0, 0);
@@ -24,11 +25,22 @@ QSize TGitterhalter::sizeHint() const {
 
 void TGitterhalter::resizeEvent(QResizeEvent* E) {
   QWidget::resizeEvent(E);
+  PasseZellenAn(false);
+}
+
+void TGitterhalter::SetzeVergroesserung(double Faktor) {
+  // Kleiner als ohne Vergrößerung wird keine Zelle; die Schrift folgt trotzdem.
+  Kleinste = std::max(Grund, static_cast<int>(std::lround(Grund * Faktor)));
+  PasseZellenAn(true);
+  updateGeometry();
+}
+
+void TGitterhalter::PasseZellenAn(bool Immer) {
   const int Rand = 2 * SG->frameWidth();
   const int Zelle =
       std::clamp(std::min((width() - Rand) / SG->columnCount(), (height() - Rand) / SG->rowCount()),
                  Kleinste, 2 * Kleinste);
-  if (Zelle == Jetzt) return;
+  if (Zelle == Jetzt && !Immer) return;
   Jetzt = Zelle;
   for (QHeaderView* Kopf : {SG->horizontalHeader(), SG->verticalHeader()}) {
     Kopf->setDefaultSectionSize(Zelle);

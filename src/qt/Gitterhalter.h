@@ -5,7 +5,7 @@
 #include "Gitter.h"
 
 // Trägt das Gitter und lässt seine Zellen mitwachsen, wenn Platz ist (ab der festen Größe von
-// 20 Pixeln bis 40), damit die Matrix auch am Beamer lesbar bleibt.
+// 20 Pixeln bis 40, vergrößert entsprechend mehr), damit die Matrix auch am Beamer lesbar bleibt.
 class TGitterhalter : public QWidget {
   Q_OBJECT
 
@@ -15,11 +15,17 @@ class TGitterhalter : public QWidget {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
+  // Die kleinste Zelle wächst mit der Schrift des Fensters (Vergrößerung für den Beamer).
+  void SetzeVergroesserung(double Faktor);
+
  protected:
   void resizeEvent(QResizeEvent* E) override;
 
  private:
+  void PasseZellenAn(bool Immer);
+
   TGitter* SG;
+  int Grund;  // die kleinste Zelle ohne Vergrößerung
   int Kleinste;
   int Jetzt;
 };

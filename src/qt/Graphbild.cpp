@@ -62,9 +62,19 @@ QSize TZeichenflaeche::minimumSizeHint() const {
   return {260, 200};
 }
 
+QSizeF TZeichenflaeche::LogischeGroesse() const {
+  return QSizeF(size()) / Faktor;
+}
+
 const TSzene& TZeichenflaeche::Szene() const {
-  if (!Zwischen) Zwischen = BaueSzene(Bild, QSizeF(size()));
+  if (!Zwischen) Zwischen = BaueSzene(Bild, LogischeGroesse());
   return *Zwischen;
+}
+
+void TZeichenflaeche::SetzeVergroesserung(double Neu) {
+  if (Neu <= 0 || Neu == Faktor) return;
+  Faktor = Neu;
+  Geaendert();
 }
 
 void TZeichenflaeche::Geaendert() {
@@ -142,15 +152,18 @@ void TZeichenflaeche::paintEvent(QPaintEvent*) {
   QPainter P(this);
   const TFarben F = TFarben::Fuer(palette());
   const TSzene& S = Szene();
+  // Vergrößert als Vektoren gemalt, nicht als gestrecktes Bild: dicke Linien bleiben scharf.
+  P.scale(Faktor, Faktor);
   ZeichneSzene(P, S, Bild, F);
   P.setRenderHint(QPainter::Antialiasing);
   const TGraph& G = Bild.Graph;
+  const QRectF Logisch(QPointF(0, 0), LogischeGroesse());
   if (Bild.Ablehnung.isEmpty() && G.AnzKnoten == 0 && G.AnzKanten == 0) {
     QFont Schrift = font();
-    Schrift.setPixelSize(std::clamp(height() / 28, 13, 20));
+    Schrift.setPixelSize(std::clamp(static_cast<int>(Logisch.height()) / 28, 13, 20));
     P.setFont(Schrift);
     P.setPen(F.Nebentext);
-    P.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap,
+    P.drawText(Logisch.adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap,
                tr("Noch kein Knoten: tippen Sie links in die Liste der Knoten ein Zeichen je "
                   "Zeile, oder doppelklicken Sie hier."));
   }
@@ -167,6 +180,7 @@ void TZeichenflaeche::paintEvent(QPaintEvent*) {
     }
   }
   if (hasFocus()) {
+    P.resetTransform();
     P.setPen(QPen(palette().color(QPalette::Highlight), 2));
     P.setBrush(Qt::NoBrush);
     P.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
@@ -174,7 +188,7 @@ void TZeichenflaeche::paintEvent(QPaintEvent*) {
 }
 
 void TZeichenflaeche::mousePressEvent(QMouseEvent* E) {
-  Druckort = E->position();
+  Druckort = Logisch(E->position());
   Mausort = Druckort;
   Bewegt = false;
   RechtsGedrueckt = E->button() == Qt::RightButton;
@@ -199,8 +213,9 @@ void TZeichenflaeche::mousePressEvent(QMouseEvent* E) {
 }
 
 void TZeichenflaeche::mouseMoveEvent(QMouseEvent* E) {
-  Mausort = E->position();
-  if (Zug != TZiehen::Nichts && Abstand(Mausort, Druckort) >= QApplication::startDragDistance()) {
+  Mausort = Logisch(E->position());
+  if (Zug != TZiehen::Nichts &&
+      Abstand(Mausort, Druckort) * Faktor >= QApplication::startDragDistance()) {
     Bewegt = true;
   }
   if (Zug == TZiehen::Knoten && Bewegt) {
@@ -224,21 +239,24 @@ void TZeichenflaeche::mouseReleaseEvent(QMouseEvent* E) {
   unsetCursor();
   update();
   if (War == TZiehen::Kante && Gezogen) {
-    if (const auto Ziel = Endpunkt(Treffer(E->position()))) emit KanteGewuenscht(ZugAnfang, *Ziel);
+    if (const auto Ziel = Endpunkt(Treffer(Logisch(E->position())))) {
+      emit KanteGewuenscht(ZugAnfang, *Ziel);
+    }
     return;
   }
   if (War == TZiehen::Knoten && Gezogen) emit LageGeaendert(ZugVorher);
   // Ein Rechtsklick ohne Ziehen öffnet das Kontextmenü; das Ziehen mit rechts legt Kanten an.
   if (RechtsGedrueckt && E->button() == Qt::RightButton && !Gezogen) {
-    ZeigeKontextmenue(E->position(), E->globalPosition().toPoint());
+    ZeigeKontextmenue(Logisch(E->position()), E->globalPosition().toPoint());
   }
   RechtsGedrueckt = false;
 }
 
 void TZeichenflaeche::mouseDoubleClickEvent(QMouseEvent* E) {
   if (E->button() != Qt::LeftButton || !Bild.Ablehnung.isEmpty()) return;
-  if (Treffer(E->position()).Art != TTreffer::TArt::Nichts) return;
-  emit KnotenGewuenscht(Szene().Geo.AlsKreiseinheit(Punkt(E->position())));
+  const QPointF Ort = Logisch(E->position());
+  if (Treffer(Ort).Art != TTreffer::TArt::Nichts) return;
+  emit KnotenGewuenscht(Szene().Geo.AlsKreiseinheit(Punkt(Ort)));
 }
 
 void TZeichenflaeche::contextMenuEvent(QContextMenuEvent* E) {
@@ -248,8 +266,8 @@ void TZeichenflaeche::contextMenuEvent(QContextMenuEvent* E) {
     return;
   }
   const QPoint Innen = mapFromGlobal(QCursor::pos());
-  const QPointF Ort = rect().contains(Innen) ? QPointF(Innen) : QPointF(rect().center());
-  ZeigeKontextmenue(Ort, mapToGlobal(Ort.toPoint()));
+  const QPoint Stelle = rect().contains(Innen) ? Innen : rect().center();
+  ZeigeKontextmenue(Logisch(QPointF(Stelle)), mapToGlobal(Stelle));
 }
 
 void TZeichenflaeche::ZeigeKontextmenue(const QPointF& Ort, const QPoint& Global) {
@@ -325,7 +343,7 @@ QMenu* TZeichenflaeche::BaueKontextmenue(const QPointF& Ort, QWidget* Eltern) {
 }
 
 void TZeichenflaeche::KopiereBild() const {
-  QGuiApplication::clipboard()->setImage(Rasterbild(Bild, QSizeF(size())));
+  QGuiApplication::clipboard()->setImage(Rasterbild(Bild, LogischeGroesse()));
 }
 
 QString TZeichenflaeche::Kurzinfo(const TTreffer& T) const {
@@ -363,7 +381,7 @@ QString TZeichenflaeche::Kurzinfo(const TTreffer& T) const {
 bool TZeichenflaeche::event(QEvent* E) {
   if (E->type() == QEvent::ToolTip) {
     auto* Hilfe = static_cast<QHelpEvent*>(E);
-    const QString Text = Kurzinfo(Treffer(Hilfe->pos()));
+    const QString Text = Kurzinfo(Treffer(Logisch(QPointF(Hilfe->pos()))));
     if (Text.isEmpty()) {
       QToolTip::hideText();
       E->ignore();
@@ -405,12 +423,22 @@ void TGraphbild::ZeigeEingabe(const TEingabe& E) {
     auto* Eintrag = new QListWidgetItem(Symbol, Meldungstext(M), Hinweise);
     Eintrag->setToolTip(AlsTooltip(Eintrag->text()));
   }
+  PasseHinweiseAn();
+}
+
+void TGraphbild::PasseHinweiseAn() {
   // Höchstens vier Zeilen hoch; mehr Hinweise rollen.
   int Hoehe = 2 * Hinweise->frameWidth();
   for (int i = 0; i < std::min(4, Hinweise->count()); ++i)
     Hoehe += Hinweise->sizeHintForRow(i);
   Hinweise->setFixedHeight(Hoehe);
   Hinweise->setVisible(Hinweise->count() > 0);
+}
+
+void TGraphbild::changeEvent(QEvent* E) {
+  QWidget::changeEvent(E);
+  // Größere Schrift (Vergrößerung): die Hinweise brauchen mehr Höhe.
+  if (E->type() == QEvent::FontChange) PasseHinweiseAn();
 }
 
 void TGraphbild::ZeigeAblehnung(const TMeldung& Meldung, const TMeldung& Hinweis) {
@@ -445,7 +473,7 @@ void TGraphbild::LoescheErgebnis() {
 
 QSizeF TGraphbild::Bildgroesse() const {
   // Noch nie gezeigt: dann in der Größe der Befehlszeile.
-  const QSize G = Zeichnung->size();
+  const QSizeF G = Zeichnung->LogischeGroesse();
   if (G.width() < 100 || G.height() < 100) return Befehlszeilengroesse;
-  return {G};
+  return G;
 }

@@ -30,6 +30,13 @@ class TZeichenflaeche : public QWidget {
   void SetzeZustand(const TBildzustand& Z);
   void SetzeLage(const TLage& Lage);
   void SetzeMitGrad(bool Mit);
+  // Zeichnet alles so viel größer (Beamer): die Szene entsteht für die um diesen Faktor kleinere
+  // Fläche und wird gestreckt gemalt, als Vektoren, also scharf. Orte der Szene, der Treffer
+  // und des Kontextmenüs sind in diesen logischen Einheiten.
+  void SetzeVergroesserung(double Faktor);
+  [[nodiscard]] double Vergroesserung() const { return Faktor; }
+  // Die Größe der Fläche in logischen Einheiten.
+  [[nodiscard]] QSizeF LogischeGroesse() const;
 
   // Das Kontextmenü für einen Punkt der Fläche, ungezeigt; Prüfungen lösen seine Einträge aus.
   QMenu* BaueKontextmenue(const QPointF& Ort, QWidget* Eltern);
@@ -64,6 +71,7 @@ class TZeichenflaeche : public QWidget {
   std::optional<TEndpunkt> Endpunkt(const TTreffer& T) const;
   QString Kurzinfo(const TTreffer& T) const;
   void ZeigeKontextmenue(const QPointF& Ort, const QPoint& Global);
+  [[nodiscard]] QPointF Logisch(const QPointF& Punkt) const { return Punkt / Faktor; }
 
   TBildinhalt Bild;
   std::vector<int> KnotenZeile;
@@ -78,6 +86,7 @@ class TZeichenflaeche : public QWidget {
   TEndpunkt ZugAnfang;
   TGeometrie ZugGeometrie;  // Maßstab beim Anfassen, damit der Knoten unter der Maus bleibt
   TLage ZugVorher;          // die Lage beim Anfassen
+  double Faktor = 1;        // Vergrößerung
   QPointF Griff;            // Abstand Maus - Knotenmitte beim Anfassen
 };
 
@@ -114,6 +123,10 @@ class TGraphbild : public QWidget {
   TZeichenflaeche* Zeichenflaeche() const { return Zeichnung; }
   QListWidget* Hinweisliste() const { return Hinweise; }
 
+ protected:
+  void changeEvent(QEvent* E) override;
+
+ public:
   // Was eine Ausgabe (Datei, Drucker) zeigen soll, und in welcher Größe die Fläche zeichnet.
   const TBildinhalt& Inhalt() const { return Zeichnung->Inhalt(); }
   QSizeF Bildgroesse() const;
@@ -122,6 +135,8 @@ class TGraphbild : public QWidget {
   void ErgebnisGeloescht();
 
  private:
+  void PasseHinweiseAn();
+
   TZeichenflaeche* Zeichnung;
   QVBoxLayout* Leistenplatz;
   QListWidget* Hinweise;

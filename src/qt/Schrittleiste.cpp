@@ -5,7 +5,9 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "qt/Meldungstext.h"
 
@@ -115,15 +117,10 @@ TSchrittleiste::TSchrittleiste(QWidget* Eltern) : QWidget(Eltern) {
   LB_Nummer = new QLabel(this);
   LB_Nummer->setObjectName(QStringLiteral("LB_Nummer"));
   LB_Nummer->setAccessibleName(tr("Nummer des Schritts"));
-  // Breit genug für die längste Nummer, damit der Regler nicht springt.
-  LB_Nummer->setMinimumWidth(
-      LB_Nummer->fontMetrics().horizontalAdvance(tr("Schritt %1 von %2").arg(8888).arg(8888)));
   LB_Nummer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   LB_Tempo = new QLabel(this);
   LB_Tempo->setObjectName(QStringLiteral("LB_Tempo"));
-  LB_Tempo->setMinimumWidth(
-      LB_Tempo->fontMetrics().horizontalAdvance(tr("Tempo: %1 Schritte/s").arg(10)));
   SL_Tempo = new QSlider(Qt::Horizontal, this);
   SL_Tempo->setObjectName(QStringLiteral("SL_Tempo"));
   SL_Tempo->setAccessibleName(tr("Tempo beim Abspielen"));
@@ -142,11 +139,7 @@ TSchrittleiste::TSchrittleiste(QWidget* Eltern) : QWidget(Eltern) {
   LB_Schritttext->setWordWrap(true);
   LB_Schritttext->setTextInteractionFlags(Qt::TextSelectableByMouse);
   LB_Schritttext->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  // Etwas größer als die übrige Schrift: der Satz ist das, was die Klasse am Beamer liest.
-  QFont Schrift = LB_Schritttext->font();
-  Schrift.setPointSizeF(Schrift.pointSizeF() * 1.2);
-  LB_Schritttext->setFont(Schrift);
-  LB_Schritttext->setMinimumHeight(2 * LB_Schritttext->fontMetrics().lineSpacing());
+  Schriftgroessen();
 
   auto* Zeile = new QHBoxLayout;
   Zeile->setSpacing(4);
@@ -178,7 +171,6 @@ QToolButton* TSchrittleiste::Knopf(const char* Name, const QString& Titel, const
   K->setAccessibleName(Titel);
   K->setToolTip(tr("%1 (%2)").arg(Titel, Hilfe));
   K->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  K->setIconSize(QSize(Sinnbildgroesse, Sinnbildgroesse));
   K->setAutoRaise(true);
   // Die Knöpfe nehmen keinen Fokus: so heißt die Leertaste immer Abspielen/Anhalten.
   K->setFocusPolicy(Qt::NoFocus);
@@ -332,19 +324,44 @@ void TSchrittleiste::changeEvent(QEvent* Ereignis) {
   // Andere Oberfläche (hell, dunkel): die Sinnbilder der Knöpfe neu zeichnen.
   if (Ereignis->type() == QEvent::StyleChange || Ereignis->type() == QEvent::PaletteChange)
     Sinnbilder();
+  // Größere Schrift (Vergrößerung für den Beamer): Text, Breiten und Sinnbilder wachsen mit.
+  if (Ereignis->type() == QEvent::FontChange) {
+    Schriftgroessen();
+    Sinnbilder();
+  }
   QWidget::changeEvent(Ereignis);
 }
 
-// Alle Sinnbilder in der Textfarbe und Dichte, die jetzt gelten; beim Schritt bleiben sie.
+void TSchrittleiste::Schriftgroessen() {
+  // Etwas größer als die übrige Schrift: der Satz ist das, was die Klasse am Beamer liest.
+  QFont Schrift = font();
+  Schrift.setPointSizeF(Schrift.pointSizeF() * 1.2);
+  LB_Schritttext->setFont(Schrift);
+  LB_Schritttext->setMinimumHeight(2 * LB_Schritttext->fontMetrics().lineSpacing());
+  // Breit genug für die längste Nummer, damit der Regler nicht springt.
+  LB_Nummer->setMinimumWidth(
+      LB_Nummer->fontMetrics().horizontalAdvance(tr("Schritt %1 von %2").arg(8888).arg(8888)));
+  LB_Tempo->setMinimumWidth(
+      LB_Tempo->fontMetrics().horizontalAdvance(tr("Tempo: %1 Schritte/s").arg(10)));
+}
+
+// Alle Sinnbilder in der Textfarbe und Dichte, die jetzt gelten; beim Schritt bleiben sie. Mit
+// größerer Schrift als der des Programms werden sie größer, in voller Auflösung gezeichnet.
 void TSchrittleiste::Sinnbilder() {
   const QPalette& Farbe = palette();
+  const double Grund = QApplication::font().pointSizeF();
+  const double Groesser = Grund > 0 ? std::max(1.0, font().pointSizeF() / Grund) : 1.0;
+  const int Seite = static_cast<int>(std::lround(Sinnbildgroesse * Groesser));
+  for (QToolButton* K : {SB_Anfang, SB_Zurueck, SB_Abspielen, SB_Vor, SB_Ende})
+    K->setIconSize(QSize(Seite, Seite));
   Sinnbilddichte = devicePixelRatioF();
-  SB_Anfang->setIcon(Sinnbild(TSinnbild::Anfang, Farbe, Sinnbilddichte));
-  SB_Zurueck->setIcon(Sinnbild(TSinnbild::Zurueck, Farbe, Sinnbilddichte));
-  SB_Vor->setIcon(Sinnbild(TSinnbild::Vor, Farbe, Sinnbilddichte));
-  SB_Ende->setIcon(Sinnbild(TSinnbild::Ende, Farbe, Sinnbilddichte));
-  Spielsinnbild = Sinnbild(TSinnbild::Abspielen, Farbe, Sinnbilddichte);
-  Haltsinnbild = Sinnbild(TSinnbild::Anhalten, Farbe, Sinnbilddichte);
+  const qreal Dichte = Sinnbilddichte * Seite / Sinnbildgroesse;
+  SB_Anfang->setIcon(Sinnbild(TSinnbild::Anfang, Farbe, Dichte));
+  SB_Zurueck->setIcon(Sinnbild(TSinnbild::Zurueck, Farbe, Dichte));
+  SB_Vor->setIcon(Sinnbild(TSinnbild::Vor, Farbe, Dichte));
+  SB_Ende->setIcon(Sinnbild(TSinnbild::Ende, Farbe, Dichte));
+  Spielsinnbild = Sinnbild(TSinnbild::Abspielen, Farbe, Dichte);
+  Haltsinnbild = Sinnbild(TSinnbild::Anhalten, Farbe, Dichte);
   Spielknopf();
 }
 

@@ -80,6 +80,7 @@ class TSchrittleiste : public QWidget {
   [[nodiscard]] bool Gehoert(const QKeyEvent* Ereignis) const;
   void Auffrischen();
   void Sinnbilder();
+  void Schriftgroessen();
   void Spielknopf();
   void Weiter();
 

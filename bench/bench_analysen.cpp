@@ -5,7 +5,9 @@
 
 #include "Analyse.h"
 #include "Ergebnis.h"
+#include "Euler.h"
 #include "Protokoll.h"
+#include "Traversierung.h"
 #include "U_Graph.h"
 
 namespace {
@@ -131,10 +133,10 @@ void Eulerweg_Hundert(benchmark::State& S) {
 }
 
 // Mit Aufzeichnung: alle Schritte samt Bild und Tafel, Hamilton bis zur Grenze von 5000.
-void MissSchritte(benchmark::State& State, const TGraph& G, TAnalyseart Art) {
+void MissSchritte(benchmark::State& State, const TGraph& G, const char* Art) {
   std::size_t Schritte = 0;
   for (auto _ : State) {
-    auto Ergebnis = AnalysiereSchrittweise(G, Art);
+    auto Ergebnis = AnalysiereSchrittweise(G, *AnalyseNach(Art));
     Schritte = Ergebnis.Schritte.size();
     benchmark::DoNotOptimize(Ergebnis);
   }
@@ -142,40 +144,40 @@ void MissSchritte(benchmark::State& State, const TGraph& G, TAnalyseart Art) {
 }
 
 void Schritte_Hamilton_Vollstaendig10(benchmark::State& S) {
-  MissSchritte(S, Vollstaendig(1, MaxKnoten, Leer(MaxKnoten)), TAnalyseart::Hamilton);
+  MissSchritte(S, Vollstaendig(1, MaxKnoten, Leer(MaxKnoten)), "hamilton");
 }
 void Schritte_Hamilton_OhneKreis(benchmark::State& S) {
-  MissSchritte(S, OhneKreis(), TAnalyseart::Hamilton);
+  MissSchritte(S, OhneKreis(), "hamilton");
 }
 void Schritte_Eulerkreis_Hundert(benchmark::State& S) {
-  MissSchritte(S, EulerHundert(), TAnalyseart::Eulerkreis);
+  MissSchritte(S, EulerHundert(), "eulerkreis");
 }
 void Schritte_Eulerweg_Hundert(benchmark::State& S) {
-  MissSchritte(S, EulerwegHundert(), TAnalyseart::Eulerweg);
+  MissSchritte(S, EulerwegHundert(), "eulerweg");
 }
 void Schritte_Existenz_Hundert(benchmark::State& S) {
-  MissSchritte(S, VollstaendigHundert(), TAnalyseart::Existenz);
+  MissSchritte(S, VollstaendigHundert(), "existenz");
 }
 void Schritte_Adjazenzmatrix_Hundert(benchmark::State& S) {
-  MissSchritte(S, VollstaendigHundert(), TAnalyseart::Adjazenzmatrix);
+  MissSchritte(S, VollstaendigHundert(), "adjazenzmatrix");
 }
 void Schritte_Tiefensuche_Hundert(benchmark::State& S) {
-  MissSchritte(S, VollstaendigHundert(), TAnalyseart::Tiefensuche);
+  MissSchritte(S, VollstaendigHundert(), "tiefensuche");
 }
 void Schritte_Breitensuche_Hundert(benchmark::State& S) {
-  MissSchritte(S, VollstaendigHundert(), TAnalyseart::Breitensuche);
+  MissSchritte(S, VollstaendigHundert(), "breitensuche");
 }
 // Ohne Kreis und ohne einfachen Grund zählt die Begründung die Wege der vollständigen Suche.
 void Analyse_Hamilton_OhneKreis(benchmark::State& S) {
-  Miss(S, OhneKreis(), [](const TGraph& G) { return Analysiere(G, TAnalyseart::Hamilton); });
+  Miss(S, OhneKreis(), [](const TGraph& G) { return Analysiere(G, *AnalyseNach("hamilton")); });
 }
 
 void Analyse_Hamilton_OhneEinfachenGrund(benchmark::State& S) {
   Miss(S, OhneEinfachenGrund(),
-       [](const TGraph& G) { return Analysiere(G, TAnalyseart::Hamilton); });
+       [](const TGraph& G) { return Analysiere(G, *AnalyseNach("hamilton")); });
 }
 void Schritte_Hamilton_OhneEinfachenGrund(benchmark::State& S) {
-  MissSchritte(S, OhneEinfachenGrund(), TAnalyseart::Hamilton);
+  MissSchritte(S, OhneEinfachenGrund(), "hamilton");
 }
 
 }  // namespace

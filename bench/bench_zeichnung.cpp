@@ -38,14 +38,15 @@ TListen Schwerster() {
 }
 
 // Liest die Listen wie bei jedem Tastendruck und malt das Bild mit dem Ergebnis der Analyse.
-void Zeichne(benchmark::State& Zustand, TAnalyseart Art) {
+void Zeichne(benchmark::State& Zustand, const char* Art) {
   const TListen L = Schwerster();
   TMemo Knoten;
   TMemo Kanten;
   Knoten.setPlainText(L.Knoten);
   Kanten.setPlainText(L.Kanten);
   const TBildzustand Ergebnis =
-      Analysiere(LiesEingabe(AlsEingabe(Knoten.Zeilen()), AlsEingabe(Kanten.Zeilen())).Graph, Art)
+      Analysiere(LiesEingabe(AlsEingabe(Knoten.Zeilen()), AlsEingabe(Kanten.Zeilen())).Graph,
+                 *AnalyseNach(Art))
           .Bild;
   QImage Bild(1600, 1000, QImage::Format_ARGB32_Premultiplied);
   const TFarben Farben = TFarben::Hell();
@@ -68,13 +69,13 @@ int main(int argc, char** argv) {
   QApplication Anwendung(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RegisterBenchmark("Zeichnung/Eulerkreis_10Knoten_100Kanten_1600x1000", Zeichne,
-                               TAnalyseart::Eulerkreis)
+                               "eulerkreis")
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Zeichnung/Tiefensuche_10Knoten_100Kanten_1600x1000", Zeichne,
-                               TAnalyseart::Tiefensuche)
+                               "tiefensuche")
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Zeichnung/OhneErgebnis_10Knoten_100Kanten_1600x1000", Zeichne,
-                               TAnalyseart::Adjazenzmatrix)
+                               "adjazenzmatrix")
       ->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -20,33 +20,11 @@
 
 namespace {
 
-struct TAnalysename {
-  const char* Name;
-  TAnalyseart Art;
-};
-
-// Die Namen der Befehlszeile; sie werden nicht übersetzt.
-constexpr std::array Analysenamen{
-    TAnalysename{"existenz", TAnalyseart::Existenz},
-    TAnalysename{"eulerkreis", TAnalyseart::Eulerkreis},
-    TAnalysename{"eulerweg", TAnalyseart::Eulerweg},
-    TAnalysename{"adjazenzmatrix", TAnalyseart::Adjazenzmatrix},
-    TAnalysename{"tiefensuche", TAnalyseart::Tiefensuche},
-    TAnalysename{"breitensuche", TAnalyseart::Breitensuche},
-    TAnalysename{"hamilton", TAnalyseart::Hamilton},
-};
-
-std::optional<TAnalyseart> AnalyseNachName(const QString& Name) {
-  for (const TAnalysename& A : Analysenamen) {
-    if (Name == QLatin1String(A.Name)) return A.Art;
-  }
-  return std::nullopt;
-}
-
+// Die Namen der Befehlszeile stehen in der Tafel der Analysen; sie werden nicht übersetzt.
 QString Namensliste() {
   QStringList Namen;
-  for (const TAnalysename& A : Analysenamen)
-    Namen << QLatin1String(A.Name);
+  for (const TAnalyse* A : Analysen())
+    Namen << QLatin1String(A->Schluessel);
   return Namen.join(QStringLiteral(", "));
 }
 
@@ -60,7 +38,9 @@ struct TAuftrag {
   int Rueckgabe = 0;  // bei Fertig
   QString Datei;      // Graphdatei, leer: keine
   QString Bild;       // bei Export
-  std::optional<TAnalyseart> Analyse;
+  const TAnalyse* Analyse = nullptr;
+  TKnotenangabe Knoten;  // --von, --nach
+  bool Json = false;
 };
 
 void SetzeAnwendungsdaten() {
@@ -126,11 +106,22 @@ TAuftrag Befehlszeile::Lies(const QStringList& Argumente) {
       tr("Gibt die Schritte der Analyse für GRAPHDATEI und ihr Ergebnis aus, ohne Fenster: %1.")
           .arg(Namensliste()),
       tr("ANALYSE"));
+  const QCommandLineOption Von(
+      QStringLiteral("von"),
+      tr("Der Startknoten für Analysen, die einen nehmen (sonst der erste Knoten)."), tr("KNOTEN"));
+  const QCommandLineOption Nach(QStringLiteral("nach"),
+                                tr("Der Zielknoten für Analysen, die einen nehmen."), tr("KNOTEN"));
+  const QCommandLineOption Json(
+      QStringLiteral("json"),
+      tr("Gibt mit --steps das Ergebnis als ein JSON-Objekt aus, samt Schritten."));
   Parser.addOption(Hilfe);
   Parser.addOption(Version);
   Parser.addOption(Export);
   Parser.addOption(Zeige);
   Parser.addOption(Schritte);
+  Parser.addOption(Von);
+  Parser.addOption(Nach);
+  Parser.addOption(Json);
   Parser.addPositionalArgument(tr("GRAPHDATEI"), tr("Die Graphdatei, die geöffnet wird."),
                                tr("[GRAPHDATEI]"));
 
@@ -172,15 +163,27 @@ TAuftrag Befehlszeile::Lies(const QStringList& Argumente) {
     Fehler(tr("Es fehlt die GRAPHDATEI."));
     return A;
   }
+  if (Parser.isSet(Json) && !Parser.isSet(Schritte)) {
+    Fehler(tr("--json gilt nur zusammen mit --steps."));
+    return A;
+  }
   const QCommandLineOption& Mit = Parser.isSet(Schritte) ? Schritte : Zeige;
+  for (const QCommandLineOption* Knoten : {&Von, &Nach}) {
+    if (Parser.isSet(*Knoten) && !Parser.isSet(Mit)) {
+      Fehler(tr("--%1 gilt nur zusammen mit --steps oder --show.").arg(Knoten->names().first()));
+      return A;
+    }
+  }
   if (Parser.isSet(Mit)) {
-    A.Analyse = AnalyseNachName(Parser.value(Mit));
-    if (!A.Analyse) {
+    A.Analyse = AnalyseNach(Parser.value(Mit).toStdString());
+    if (A.Analyse == nullptr) {
       Fehler(
           tr("Unbekannte Analyse »%1«; bekannt sind: %2.").arg(Parser.value(Mit), Namensliste()));
       return A;
     }
   }
+  A.Knoten = {Parser.value(Von), Parser.value(Nach)};
+  A.Json = Parser.isSet(Json);
   A.Rueckgabe = 0;
   A.Bild = Parser.value(Export);
   A.Art = Parser.isSet(Export)     ? TAuftrag::TArt::Export
@@ -235,7 +238,7 @@ int StarteGraphen(int argc, char* argv[]) {
     SetzeAnwendungsdaten();
     Auftrag = Befehlszeile::Lies(QCoreApplication::arguments());
     if (Auftrag.Art == TAuftrag::TArt::Schritte) {
-      return SchritteAusBefehlszeile(*Auftrag.Analyse, Auftrag.Datei);
+      return SchritteAusBefehlszeile(*Auftrag.Analyse, Auftrag.Knoten, Auftrag.Json, Auftrag.Datei);
     }
   }
   switch (Auftrag.Art) {
@@ -246,7 +249,8 @@ int StarteGraphen(int argc, char* argv[]) {
       WaehlePlattformOhneFenster();
       QApplication Anwendung(argc, argv);
       SetzeAnwendungsdaten();
-      return ExportiereAusBefehlszeile(Auftrag.Bild, Auftrag.Datei, Auftrag.Analyse);
+      return ExportiereAusBefehlszeile(Auftrag.Bild, Auftrag.Datei, Auftrag.Analyse,
+                                       Auftrag.Knoten);
     }
     case TAuftrag::TArt::Fenster:
       break;

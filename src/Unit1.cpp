@@ -88,6 +88,8 @@ TForm1::TForm1(TAnzeige& A, QWidget* Eltern) : QMainWindow(Eltern), Anzeige(A) {
   }
   // Die Schritte des letzten Befehls, unter dem Bild; ändert sich der Graph, gehen sie mit dem
   // Ergebnis.
+  Knotenwahl = new TKnotenwahl(PB_Graph);
+  PB_Graph->Schrittleistenplatz()->addWidget(Knotenwahl);
   Leiste = new TSchrittleiste(PB_Graph);
   PB_Graph->Schrittleistenplatz()->addWidget(Leiste);
   Leiste->BeobachteTasten(PB_Graph->Zeichenflaeche());
@@ -96,8 +98,23 @@ TForm1::TForm1(TAnzeige& A, QWidget* Eltern) : QMainWindow(Eltern), Anzeige(A) {
     Schritte.clear();
     Leiste->Leeren();
   });
-  setTabOrder(PB_Graph->Zeichenflaeche(), Leiste);
+  setTabOrder(PB_Graph->Zeichenflaeche(), Knotenwahl->CB_Start);
+  setTabOrder(Knotenwahl->CB_Start, Knotenwahl->CB_Ziel);
+  setTabOrder(Knotenwahl->CB_Ziel, Leiste);
   connect(Bildsteuerung, &TBildsteuerung::GraphGeaendert, this, &TForm1::PruefeGitter);
+  connect(Bildsteuerung, &TBildsteuerung::GraphGeaendert, this, [this] {
+    const std::optional<TEingabe>& E = Bildsteuerung->Eingabe();
+    Knotenwahl->SetzeGraph(E ? E->Graph : TGraph());
+  });
+  if (Bildsteuerung->Eingabe()) Knotenwahl->SetzeGraph(Bildsteuerung->Eingabe()->Graph);
+  connect(PB_Graph->Zeichenflaeche(), &TZeichenflaeche::KnotenGewaehlt, this,
+          [this](int Platz, bool Ziel) {
+            if (Ziel) {
+              Knotenwahl->WaehleZiel(Platz);
+            } else {
+              Knotenwahl->WaehleStart(Platz);
+            }
+          });
   Bildwahl = TDateiwahl{QStringLiteral("Graph.png"), 1};
   // Beim ersten Start groß genug, dass das Bild bequem Platz hat.
   const QRect Frei = screen()->availableGeometry();
@@ -261,29 +278,7 @@ void TForm1::ErzeugeMenue() {
   N1->setObjectName(QStringLiteral("N1"));
   MI_Beenden = NeuerBefehl(MI_Datei, "MI_Beenden", tr("&Beenden"), QKeySequence::Quit);
 
-  MI_Eulerkreis = NeuesMenue("MI_Eulerkreis", tr("&Eulerkreis"));
-  MI_ExistenzEulerkreis = NeuerBefehl(MI_Eulerkreis, "MI_ExistenzEulerkreis", tr("Prüfe &Existenz"),
-                                      QKeySequence(tr("Ctrl+1")));
-  MI_FindeEulerkreis = NeuerBefehl(MI_Eulerkreis, "MI_FindeEulerkreis", tr("&Finde Eulerkreis"),
-                                   QKeySequence(tr("Ctrl+2")));
-  MI_FindeEulerweg = NeuerBefehl(MI_Eulerkreis, "MI_FindeEulerweg", tr("Finde Euler&weg"),
-                                 QKeySequence(tr("Ctrl+3")));
-
-  MI_Darstellung = NeuesMenue("MI_Darstellung", tr("Dar&stellung als..."));
-  MI_Adjazenzmatrix = NeuerBefehl(MI_Darstellung, "MI_Adjazenzmatrix", tr("Adjazenz&matrix"),
-                                  QKeySequence(tr("Ctrl+4")));
-  MI_Adjanzenzliste = NeuerBefehl(MI_Darstellung, "MI_Adjanzenzliste", tr("Adjazenz&liste"),
-                                  QKeySequence(tr("Ctrl+5")));
-
-  MI_Traversierung = NeuesMenue("MI_Traversierung", tr("&Traversierung"));
-  MI_Tiefensuche = NeuerBefehl(MI_Traversierung, "MI_Tiefensuche", tr("&Tiefensuche"),
-                               QKeySequence(tr("Ctrl+6")));
-  MI_Breitensuche = NeuerBefehl(MI_Traversierung, "MI_Breitensuche", tr("&Breitensuche"),
-                                QKeySequence(tr("Ctrl+7")));
-
-  MI_Rundreise = NeuesMenue("MI_Rundreise", tr("&Rundreiseproblem"));
-  MI_Hamilton =
-      NeuerBefehl(MI_Rundreise, "MI_Hamilton", tr("&Hamilton"), QKeySequence(tr("Ctrl+8")));
+  ErzeugeAnalysemenues();
 
   // Die Einträge füllt ErzeugeBeispiele.
   MI_Beispiele = NeuesMenue("MI_Beispiele", tr("&Beispiele"));
@@ -297,6 +292,26 @@ void TForm1::ErzeugeMenue() {
   MI_Ueber = NeuerBefehl(MI_Hilfe, "MI_Ueber", tr("Über &Graphen"));
 }
 
+void TForm1::ErzeugeAnalysemenues() {
+  for (const TMenuebeschreibung& M : Analysemenues()) {
+    const std::vector<const TAnalyse*> Eintraege = AnalysenIm(M.Menue);
+    if (Eintraege.empty()) continue;
+    QMenu* Menue = NeuesMenue(M.Objektname, Meldungstext(M.Titel));
+    for (const TAnalyse* A : Eintraege) {
+      QAction* Eintrag = NeuerBefehl(
+          Menue, A->Objektname, Meldungstext(A->Titel),
+          QKeySequence::fromString(QLatin1String(A->Taste), QKeySequence::PortableText));
+      Eintrag->setStatusTip(Meldungstext(A->Hilfe));
+      connect(Eintrag, &QAction::triggered, this,
+              [this, A] { FuehreSicherAus(Anzeige, this, [&] { FuehreAus(*A); }); });
+    }
+  }
+}
+
+QAction* TForm1::Befehl(const TAnalyse& A) const {
+  return findChild<QAction*>(QLatin1String(A.Objektname));
+}
+
 void TForm1::VerbindeBefehle() {
   Verbinde(MI_Oeffnen, &TForm1::MI_OeffnenClick);
   Verbinde(MI_Sichern, &TForm1::MI_SichernClick);
@@ -305,14 +320,6 @@ void TForm1::VerbindeBefehle() {
   Verbinde(MI_BildExportieren, &TForm1::MI_BildExportierenClick);
   Verbinde(MI_Drucken, &TForm1::MI_DruckenClick);
   Verbinde(MI_Beenden, &TForm1::MI_BeendenClick);
-  Verbinde(MI_ExistenzEulerkreis, &TForm1::MI_ExistenzEulerkreisClick);
-  Verbinde(MI_FindeEulerkreis, &TForm1::MI_FindeEulerkreisClick);
-  Verbinde(MI_FindeEulerweg, &TForm1::MI_FindeEulerwegClick);
-  Verbinde(MI_Adjazenzmatrix, &TForm1::MI_AdjazenzmatrixClick);
-  Verbinde(MI_Adjanzenzliste, &TForm1::MI_AdjanzenzlisteClick);
-  Verbinde(MI_Tiefensuche, &TForm1::MI_TiefensucheClick);
-  Verbinde(MI_Breitensuche, &TForm1::MI_BreitensucheClick);
-  Verbinde(MI_Hamilton, &TForm1::MI_HamiltonClick);
   Verbinde(MI_Kurzanleitung, &TForm1::MI_KurzanleitungClick);
   Verbinde(MI_Ueber, &TForm1::MI_UeberClick);
 }
@@ -499,11 +506,25 @@ void TForm1::MI_BeendenClick() {
   close();
 }
 
-void TForm1::FuehreAus(TAnalyseart Art) {
+void TForm1::FuehreAus(const TAnalyse& A) {
   const auto Graph = LiesGraph();
-  TAnalyseergebnis Ergebnis = AnalysiereSchrittweise(*Graph, Art);
+  TAnalyseergebnis Ergebnis = AnalysiereSchrittweise(*Graph, A, Knotenwahl->Aufruf());
+  if (Ergebnis.Gitter) ZeigeGitter(*Graph, *Ergebnis.Gitter);
   ZeigeErgebnisMitSchritten(*Graph, Ergebnis);
-  if (Ergebnis.MitMeldung) ZeigeText(Meldungstext(Ergebnis.Text));
+  if (Ergebnis.MitMeldung()) ZeigeText(Meldungstext(Ergebnis.Text));
+}
+
+void TForm1::ZeigeGitter(const TGraph& Graph, const TGitterinhalt& Inhalt) {
+  for (int i = 1; i <= MaxKnoten; ++i) {
+    const auto s = static_cast<std::size_t>(i - 1);
+    // Ein freier Platz zeigt sein Leerzeichen; Steuerzeichen erscheinen als Sinnbild.
+    SG_Matrix->Cells(i, 0) = AusUtf8(Inhalt.Kopf[s]);
+    SG_Matrix->Cells(0, i) = AusUtf8(Inhalt.Kopf[s]);
+    for (int j = 1; j <= MaxKnoten; ++j)
+      SG_Matrix->Cells(i, j) = AusUtf8(Inhalt.Zellen[s][static_cast<std::size_t>(j - 1)]);
+  }
+  Matrixgraph = Graph;
+  PruefeGitter();
 }
 
 void TForm1::ZeigeErgebnisMitSchritten(const TGraph& Graph, TAnalyseergebnis& Ergebnis) {
@@ -537,49 +558,6 @@ void TForm1::PruefeGitter() {
                                  : QString());
 }
 
-void TForm1::MI_ExistenzEulerkreisClick() {
-  FuehreAus(TAnalyseart::Existenz);
-}
-
-void TForm1::MI_FindeEulerkreisClick() {
-  FuehreAus(TAnalyseart::Eulerkreis);
-}
-
-void TForm1::MI_AdjazenzmatrixClick() {
-  const auto Graph = LiesGraph();
-  TAnalyseergebnis Ergebnis = AnalysiereSchrittweise(*Graph, TAnalyseart::Adjazenzmatrix);
-  const TMatrix M = Ergebnis.Matrix;
-  for (int i = 1; i <= MaxKnoten; ++i) {
-    // Ein freier Platz zeigt sein Leerzeichen; Steuerzeichen erscheinen als Sinnbild.
-    const QString Kopf = AusUtf8(Anzeigezeichen(Graph->Knoten[i]));
-    SG_Matrix->Cells(i, 0) = Kopf;
-    SG_Matrix->Cells(0, i) = Kopf;
-    for (int j = 1; j <= MaxKnoten; ++j) {
-      const bool ImGraphen = i <= Graph->AnzKnoten && j <= Graph->AnzKnoten;
-      SG_Matrix->Cells(i, j) = ImGraphen ? QString::number(M[i][j]) : QString();
-    }
-  }
-  Matrixgraph = *Graph;
-  PruefeGitter();
-  ZeigeErgebnisMitSchritten(*Graph, Ergebnis);
-}
-
-void TForm1::MI_AdjanzenzlisteClick() {
-  FuehreAus(TAnalyseart::Adjazenzliste);
-}
-
-void TForm1::MI_TiefensucheClick() {
-  FuehreAus(TAnalyseart::Tiefensuche);
-}
-
-void TForm1::MI_BreitensucheClick() {
-  FuehreAus(TAnalyseart::Breitensuche);
-}
-
-void TForm1::MI_HamiltonClick() {
-  FuehreAus(TAnalyseart::Hamilton);
-}
-
 void TForm1::MI_BildExportierenClick() {
   // Ergeben die Listen keinen Graphen, meldet sich das wie bei jedem Befehl.
   (void)LiesGraph();
@@ -610,10 +588,6 @@ void TForm1::MI_DruckenClick() {
                                                                  : QPageLayout::Portrait);
   if (!Anzeige.WaehleDrucker(this, Drucker)) return;
   DruckeBild(Drucker, PB_Graph->Inhalt(), Groesse);
-}
-
-void TForm1::MI_FindeEulerwegClick() {
-  FuehreAus(TAnalyseart::Eulerweg);
 }
 
 void TForm1::MI_KurzanleitungClick() {

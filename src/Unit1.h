@@ -20,6 +20,7 @@
 #include "qt/Dokument.h"
 #include "qt/Gitter.h"
 #include "qt/Graphbild.h"
+#include "qt/Knotenwahl.h"
 #include "qt/Memo.h"
 #include "qt/Schrittleiste.h"
 #include "qt/Zuletzt.h"
@@ -39,18 +40,9 @@ class TForm1 : public QMainWindow {
   QMenuBar* MainMenu1;
   QMenu* MI_Datei;
   QAction* MI_Beenden;
-  QMenu* MI_Eulerkreis;
-  QAction* MI_ExistenzEulerkreis;
-  QAction* MI_FindeEulerkreis;
-  QMenu* MI_Traversierung;
-  QAction* MI_Tiefensuche;
-  QAction* MI_Breitensuche;
-  QMenu* MI_Darstellung;
-  QAction* MI_Adjazenzmatrix;
-  QAction* MI_Adjanzenzliste;
+  // Die Menüs der Analysen (MI_Eulerkreis, MI_Darstellung, ...) und ihre Einträge entstehen aus
+  // der Tafel der Analysen; Befehl() findet einen Eintrag.
   TGitter* SG_Matrix;
-  QMenu* MI_Rundreise;
-  QAction* MI_Hamilton;
   QAction* MI_Oeffnen;
   QAction* MI_Speichern;
   QAction* N1;
@@ -59,7 +51,6 @@ class TForm1 : public QMainWindow {
   QAction* MI_SpeichernUnter;  // "Speichern unter...": immer mit Dialog
   QAction* MI_BildExportieren;
   QAction* MI_Drucken;
-  QAction* MI_FindeEulerweg;
   QMenu* MI_Beispiele;
   QMenu* MI_Hilfe;
   QAction* MI_Kurzanleitung;
@@ -70,13 +61,17 @@ class TForm1 : public QMainWindow {
   QSplitter* SP_Haupt;  // Listen und Gitter | Bild
   QSplitter* SP_Links;  // Listen | Gitter
   TBildsteuerung* Bildsteuerung;
-  TSchrittleiste* Leiste;  // unter dem Bild
-  TDokument* Dokument;     // Lage, Rückgängig und Datei der Listen
+  TSchrittleiste* Leiste;   // unter dem Bild
+  TKnotenwahl* Knotenwahl;  // Start und Ziel, über der Schrittleiste
+  TDokument* Dokument;      // Lage, Rückgängig und Datei der Listen
   QMenu* MI_Bearbeiten;
   QAction* MI_Rueckgaengig;
   QAction* MI_Wiederholen;
   TAnsicht* Ansicht;  // Vergrößerung und Präsentation, das Menü "Ansicht"
   QMenu* MI_Ansicht;
+
+  // Der Menüeintrag einer Analyse der Tafel.
+  QAction* Befehl(const TAnalyse& A) const;
 
   // Baut einen neuen Graphen aus den Listen; wirft EGraphFehler, wenn sie ihn nicht ergeben.
   std::unique_ptr<TGraph> LiesGraph() const;
@@ -103,24 +98,18 @@ class TForm1 : public QMainWindow {
   void MI_OeffnenClick();
   void MI_SpeichernClick();
   void MI_BeendenClick();
-  void MI_ExistenzEulerkreisClick();
-  void MI_FindeEulerkreisClick();
-  void MI_AdjazenzmatrixClick();
-  void MI_AdjanzenzlisteClick();
-  void MI_TiefensucheClick();
-  void MI_BreitensucheClick();
-  void MI_HamiltonClick();
   void MI_SichernClick();
   void MI_SpeichernUnterClick();
   void MI_BildExportierenClick();
   void MI_DruckenClick();
-  void MI_FindeEulerwegClick();
   void MI_KurzanleitungClick();
   void MI_UeberClick();
 
  private:
   void ErzeugeSteuerelemente();
   void ErzeugeMenue();
+  // Je Menü der Tafel ein Menü, darin je Analyse ein Eintrag mit Titel und Taste.
+  void ErzeugeAnalysemenues();
   void VerbindeBefehle();
   QAction* NeuerBefehl(QMenu* Menue, const char* Name, const QString& Titel,
                        const QKeySequence& Taste = {});
@@ -140,8 +129,9 @@ class TForm1 : public QMainWindow {
   void OeffneZuletzt(const QString& Pfad);
   // Graut das Gitter, sobald die Listen einen anderen Graphen ergeben als den seiner Matrix.
   void PruefeGitter();
-  // Das Muster aller Befehle: Graph aus den Listen, eine Analyse, das Ergebnis zeigen.
-  void FuehreAus(TAnalyseart Art);
+  // Das Muster aller Analysen: Graph aus den Listen, eine Analyse, das Ergebnis zeigen.
+  void FuehreAus(const TAnalyse& A);
+  void ZeigeGitter(const TGraph& Graph, const TGitterinhalt& Inhalt);
   void ZeigeErgebnisMitSchritten(const TGraph& Graph, TAnalyseergebnis& Ergebnis);
   void ZeigeSchritt(int Nummer);
 

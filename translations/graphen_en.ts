@@ -98,6 +98,70 @@
         <source>Ei&amp;genschaften</source>
         <translation>&amp;Properties</translation>
     </message>
+    <message>
+        <source>Adjazenz&amp;liste</source>
+        <translation>Adjacency &amp;List</translation>
+    </message>
+    <message>
+        <source>Nennt zu jedem Knoten seine Nachbarn, etwa A: B, C.</source>
+        <translation>Lists the neighbours of every node, such as A: B, C.</translation>
+    </message>
+    <message>
+        <source>Adjazenz&amp;matrix</source>
+        <translation>Adjacency &amp;Matrix</translation>
+    </message>
+    <message>
+        <source>Schreibt die Adjazenzmatrix in das Gitter: eine 1, wo zwei Knoten durch eine Kante verbunden sind, sonst eine 0.</source>
+        <translation>Writes the adjacency matrix into the grid: a 1 where two nodes are joined by an edge, otherwise a 0.</translation>
+    </message>
+    <message>
+        <source>&amp;Finde Eulerkreis</source>
+        <translation>&amp;Find Euler Circuit</translation>
+    </message>
+    <message>
+        <source>Zeigt einen Eulerkreis als Folge seiner Kanten, etwa AC-CB-BA-.</source>
+        <translation>Shows an Euler circuit as the sequence of its edges, such as AC-CB-BA-.</translation>
+    </message>
+    <message>
+        <source>Finde Euler&amp;weg</source>
+        <translation>Find Euler &amp;Path</translation>
+    </message>
+    <message>
+        <source>Zeigt einen Eulerweg: Er benutzt jede Kante genau einmal, muss aber nicht enden, wo er beginnt – wie beim Haus vom Nikolaus.</source>
+        <translation>Shows an Euler path: it uses every edge exactly once but need not end where it starts – as in the “house of Santa Claus” puzzle.</translation>
+    </message>
+    <message>
+        <source>Prüfe &amp;Existenz</source>
+        <translation>Check &amp;Existence</translation>
+    </message>
+    <message>
+        <source>Sagt, ob es einen Eulerkreis gibt.</source>
+        <translation>Tells whether there is an Euler circuit.</translation>
+    </message>
+    <message>
+        <source>&amp;Hamilton</source>
+        <translation>&amp;Hamilton</translation>
+    </message>
+    <message>
+        <source>Sucht einen Hamiltonkreis ab dem ersten Knoten: einen Rundweg, der jeden Knoten genau einmal besucht.</source>
+        <translation>Searches for a Hamiltonian circuit from the first node: a round trip that visits every node exactly once.</translation>
+    </message>
+    <message>
+        <source>&amp;Tiefensuche</source>
+        <translation>&amp;Depth-First Search</translation>
+    </message>
+    <message>
+        <source>Nennt die Baumkanten einer Tiefensuche ab dem Startknoten (sonst dem ersten Knoten), in der Reihenfolge, in der sie gefunden werden; Nachbarn in der Folge der Liste.</source>
+        <translation>Lists the tree edges of a depth-first search from the start node (otherwise the first node), in the order in which they are found; neighbours in the order of the list.</translation>
+    </message>
+    <message>
+        <source>&amp;Breitensuche</source>
+        <translation>&amp;Breadth-First Search</translation>
+    </message>
+    <message>
+        <source>Nennt ebenso die Baumkanten einer Breitensuche.</source>
+        <translation>Lists the tree edges of a breadth-first search in the same way.</translation>
+    </message>
 </context>
 <context>
     <name>Anzeige</name>
@@ -207,6 +271,38 @@
     <message>
         <source>Unbekannte Analyse »%1«; bekannt sind: %2.</source>
         <translation>Unknown analysis “%1”; the known ones are: %2.</translation>
+    </message>
+    <message>
+        <source>Der Startknoten für Analysen, die einen nehmen (sonst der erste Knoten).</source>
+        <translation>The start node for analyses that take one (otherwise the first node).</translation>
+    </message>
+    <message>
+        <source>KNOTEN</source>
+        <translation>NODE</translation>
+    </message>
+    <message>
+        <source>Der Zielknoten für Analysen, die einen nehmen.</source>
+        <translation>The target node for analyses that take one.</translation>
+    </message>
+    <message>
+        <source>Gibt mit --steps das Ergebnis als ein JSON-Objekt aus, samt Schritten.</source>
+        <translation>With --steps, prints the result as one JSON object, steps included.</translation>
+    </message>
+    <message>
+        <source>--json gilt nur zusammen mit --steps.</source>
+        <translation>--json only works together with --steps.</translation>
+    </message>
+    <message>
+        <source>--%1 gilt nur zusammen mit --steps oder --show.</source>
+        <translation>--%1 only works together with --steps or --show.</translation>
+    </message>
+    <message>
+        <source>%1 %2: Der Graph hat keinen Knoten »%2«</source>
+        <translation>%1 %2: the graph has no node “%2”</translation>
+    </message>
+    <message>
+        <source>Die Analyse »%1« nimmt %2 nicht</source>
+        <translation>The analysis “%1” does not take %2</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +1172,10 @@
         <source>Die Liste hat keine Knoten; der erste Platz ist frei, und sein Leerzeichen passt zu einer Kante. Der Weg beginnt dort, bei %1. Von den freien Kanten am aktuellen Knoten nimmt er jeweils die letzte der Liste.</source>
         <translation>The list has no nodes; the first slot is empty, and its space character matches an edge. The path begins there, at %1. Of the unused edges at the current node, it always takes the last one in the list.</translation>
     </message>
+    <message>
+        <source>Adjazenzliste: Schritt %1 von %2</source>
+        <translation>Adjacency list: step %1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>TAnsicht</name>
@@ -1168,86 +1268,6 @@
     <message>
         <source>&amp;Beenden</source>
         <translation>&amp;Quit</translation>
-    </message>
-    <message>
-        <source>&amp;Eulerkreis</source>
-        <translation>&amp;Euler Circuit</translation>
-    </message>
-    <message>
-        <source>Prüfe &amp;Existenz</source>
-        <translation>Check &amp;Existence</translation>
-    </message>
-    <message>
-        <source>Ctrl+1</source>
-        <translation>Ctrl+1</translation>
-    </message>
-    <message>
-        <source>&amp;Finde Eulerkreis</source>
-        <translation>&amp;Find Euler Circuit</translation>
-    </message>
-    <message>
-        <source>Ctrl+2</source>
-        <translation>Ctrl+2</translation>
-    </message>
-    <message>
-        <source>Finde Euler&amp;weg</source>
-        <translation>Find Euler &amp;Path</translation>
-    </message>
-    <message>
-        <source>Ctrl+3</source>
-        <translation>Ctrl+3</translation>
-    </message>
-    <message>
-        <source>Dar&amp;stellung als...</source>
-        <translation>&amp;Display as...</translation>
-    </message>
-    <message>
-        <source>Adjazenz&amp;matrix</source>
-        <translation>Adjacency &amp;Matrix</translation>
-    </message>
-    <message>
-        <source>Ctrl+4</source>
-        <translation>Ctrl+4</translation>
-    </message>
-    <message>
-        <source>Adjazenz&amp;liste</source>
-        <translation>Adjacency &amp;List</translation>
-    </message>
-    <message>
-        <source>Ctrl+5</source>
-        <translation>Ctrl+5</translation>
-    </message>
-    <message>
-        <source>&amp;Traversierung</source>
-        <translation>&amp;Traversal</translation>
-    </message>
-    <message>
-        <source>&amp;Tiefensuche</source>
-        <translation>&amp;Depth-First Search</translation>
-    </message>
-    <message>
-        <source>Ctrl+6</source>
-        <translation>Ctrl+6</translation>
-    </message>
-    <message>
-        <source>&amp;Breitensuche</source>
-        <translation>&amp;Breadth-First Search</translation>
-    </message>
-    <message>
-        <source>Ctrl+7</source>
-        <translation>Ctrl+7</translation>
-    </message>
-    <message>
-        <source>&amp;Rundreiseproblem</source>
-        <translation>&amp;Round Trip</translation>
-    </message>
-    <message>
-        <source>&amp;Hamilton</source>
-        <translation>&amp;Hamilton</translation>
-    </message>
-    <message>
-        <source>Ctrl+8</source>
-        <translation>Ctrl+8</translation>
     </message>
     <message>
         <source>&amp;Beispiele</source>
@@ -1416,38 +1436,6 @@
         <translation>Closes the program.</translation>
     </message>
     <message>
-        <source>Sagt, ob es einen Eulerkreis gibt.</source>
-        <translation>Tells whether there is an Euler circuit.</translation>
-    </message>
-    <message>
-        <source>Zeigt einen Eulerkreis als Folge seiner Kanten, etwa AC-CB-BA-.</source>
-        <translation>Shows an Euler circuit as the sequence of its edges, such as AC-CB-BA-.</translation>
-    </message>
-    <message>
-        <source>Zeigt einen Eulerweg: Er benutzt jede Kante genau einmal, muss aber nicht enden, wo er beginnt – wie beim Haus vom Nikolaus.</source>
-        <translation>Shows an Euler path: it uses every edge exactly once but need not end where it starts – as in the “house of Santa Claus” puzzle.</translation>
-    </message>
-    <message>
-        <source>Schreibt die Adjazenzmatrix in das Gitter: eine 1, wo zwei Knoten durch eine Kante verbunden sind, sonst eine 0.</source>
-        <translation>Writes the adjacency matrix into the grid: a 1 where two nodes are joined by an edge, otherwise a 0.</translation>
-    </message>
-    <message>
-        <source>Nennt zu jedem Knoten seine Nachbarn, etwa A: B, C.</source>
-        <translation>Lists the neighbours of every node, such as A: B, C.</translation>
-    </message>
-    <message>
-        <source>Nennt die Baumkanten einer Tiefensuche, die beim ersten Knoten beginnt, in der Reihenfolge, in der sie gefunden werden.</source>
-        <translation>Lists the tree edges of a depth-first search that starts at the first node, in the order in which they are found.</translation>
-    </message>
-    <message>
-        <source>Nennt ebenso die Baumkanten einer Breitensuche.</source>
-        <translation>Lists the tree edges of a breadth-first search in the same way.</translation>
-    </message>
-    <message>
-        <source>Sucht einen Hamiltonkreis ab dem ersten Knoten: einen Rundweg, der jeden Knoten genau einmal besucht.</source>
-        <translation>Searches for a Hamiltonian circuit from the first node: a round trip that visits every node exactly once.</translation>
-    </message>
-    <message>
         <source>Zeigt diese Seite.</source>
         <translation>Shows this page.</translation>
     </message>
@@ -1578,6 +1566,41 @@
     <message>
         <source>Haben Sie Knoten verschoben oder „Schöner anordnen“ gewählt, folgt auf die letzte Kante ein Block &lt;code&gt;Lage&lt;/code&gt; mit je Knoten einer Zeile: dem Zeichen und dem Ort im Quadrat von 0 0 (links oben) bis 1 1 (rechts unten). Ältere Programme übergehen ihn.</source>
         <translation>If you have moved nodes or chosen “Arrange nicely”, the last edge is followed by a block &lt;code&gt;Lage&lt;/code&gt; with one line per node: its character and its place in the square from 0 0 (top left) to 1 1 (bottom right). Older programs skip it.</translation>
+    </message>
+</context>
+<context>
+    <name>TKnotenwahl</name>
+    <message>
+        <source>Startknoten</source>
+        <translation>Start node</translation>
+    </message>
+    <message>
+        <source>Wo Tiefensuche, Breitensuche, Prim und Dijkstra beginnen; ein Klick auf einen Knoten im Bild wählt ihn.</source>
+        <translation>Where depth-first search, breadth-first search, Prim and Dijkstra begin; a click on a node in the picture selects it.</translation>
+    </message>
+    <message>
+        <source>Zielknoten</source>
+        <translation>Target node</translation>
+    </message>
+    <message>
+        <source>Wohin Dijkstra den kürzesten Weg zeigt; Umschalt+Klick auf einen Knoten im Bild wählt ihn.</source>
+        <translation>Where Dijkstra shows the shortest path to; Shift+click on a node in the picture selects it.</translation>
+    </message>
+    <message>
+        <source>erster Knoten</source>
+        <translation>first node</translation>
+    </message>
+    <message>
+        <source>keins</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Start&amp;knoten:</source>
+        <translation>Start &amp;node:</translation>
+    </message>
+    <message>
+        <source>Zie&amp;lknoten:</source>
+        <translation>Tar&amp;get node:</translation>
     </message>
 </context>
 <context>

@@ -1,50 +1,28 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include "Bildzustand.h"
-#include "Ergebnis.h"
-#include "Meldung.h"
-#include "Protokoll.h"
-#include "U_Graph.h"
+#include "Analysetafel.h"
+#include "Begruendung.h"
 
-// Die Befehle der Menüs, als Analyse eines Graphen.
-enum class TAnalyseart {
-  Existenz,
-  Eulerkreis,
-  Eulerweg,
-  Adjazenzmatrix,
-  Adjazenzliste,
-  Tiefensuche,
-  Breitensuche,
-  Hamilton,
-};
+// Hilfen, mit denen die Einträge der Tafel ihr Ergebnis füllen.
 
-// Alles, was ein Befehl zeigt, aus einem Lauf: der Text der Meldung, die Matrix fürs Gitter und
-// das Bild. Text, Bild und Schritte stammen aus derselben Kennung und widersprechen sich nicht.
-struct TAnalyseergebnis {
-  TAnalyseart Art = TAnalyseart::Existenz;
-  bool MitMeldung = true;       // die Adjazenzmatrix füllt das Gitter statt einer Meldung
-  TMeldung Text;                // genau der Text der Meldung
-  std::optional<bool> Antwort;  // bei Ja/Nein-Fragen
-  std::optional<TWeg> Weg;      // bei den Wegsuchen
-  TMatrix Matrix{};             // bei der Adjazenzmatrix
-  TBildzustand Bild;            // was das Bild danach hervorhebt
-  // Bei Ja/Nein-Fragen (Existenz, Eulerkreis, Eulerweg, Hamilton): warum die Antwort so lautet,
-  // für Ja wie für Nein. Sonst leer.
-  TMeldung Begruendung;
-  // Nur von AnalysiereSchrittweise: die Schritte in ihrer Folge. Das Bild des letzten ist genau
-  // Bild; bei Ja/Nein-Fragen ist er die Begründung.
-  std::vector<TSchritt> Schritte;
-};
-
-TAnalyseergebnis Analysiere(const TGraph& G, TAnalyseart Art);
-// Dasselbe Ergebnis, dazu die Schritte (höchstens Grenze einzeln, dann eine Zusammenfassung).
-// Die Adjazenzliste hat keine eigenen Schritte.
-TAnalyseergebnis AnalysiereSchrittweise(const TGraph& G, TAnalyseart Art,
-                                        std::size_t Grenze = TProtokoll::Standardgrenze);
+// Text, der nicht übersetzt wird: Kanten, Knotennamen.
+TMeldung Woertlich(std::string Text);
 
 // Der Text der Meldung zu einer Wegliste: je Schritt die beiden Zeichen und der Trenner,
 // Steuerzeichen als Sinnbild (UTF-8).
 std::string Wegtext(const TKantenliste& Liste, const char* Trenner);
+
+// Der Weg im Ergebnis und im Bild: nummerierte Pfeile, seine Kanten betont, die übrigen blass.
+void Wegergebnis(const TGraph& G, TAnalyseergebnis& E, const TWeg& Weg);
+
+// Die Zeichen ungeraden Grades im Bild hervorgehoben: ihre Plätze, sonst ihr loses Ende.
+void MarkiereUngerade(const TGraph& G, TBildzustand& Bild, const TEulerlage& L);
+
+// Der Platz, an dem eine Analyse beginnt: der gewählte, sonst der erste.
+int Startplatz(const TGraph& G, const TAufruf& A);
+
+// Das Gitter, wie --steps es ausgibt: eine Zeile je Zeile des Graphen, "A: 0 1 0", der Kopf der
+// Zeile, dann die Zellen der Spalten.
+std::vector<std::string> Gitterzeilen(const TGitterinhalt& Gitter);

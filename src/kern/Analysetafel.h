@@ -116,8 +116,9 @@ struct TAnalyse {
   TMeldung Titel;  // mit & vor der Zugriffstaste: "&Finde Eulerkreis"
   // Taste wie QKeySequence::PortableText ("Ctrl+2", "F5"); leer: keine.
   const char* Taste;
-  TMeldung Hilfe;     // die Zeile der Kurzanleitung: was der Befehl zeigt
-  TMeldung Kurzname;  // im Bild eines Schritts: "Tiefensuche"
+  TMeldung Hilfe;  // die Zeile der Kurzanleitung: was der Befehl zeigt
+  // Unter dem Bild eines Schritts, %1 von %2: "Tiefensuche: Schritt %1 von %2".
+  TMeldung Schrittzaehler;
   TParameter Parameter;
   TAntwortart Antwort;
   TAnalysefunktion Fuehre;

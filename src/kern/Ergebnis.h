@@ -51,25 +51,12 @@ inline bool Verbindet(const TKante& K, char a, char b) {
 // Die erste Kantenzeile zwischen den beiden Zeichen, in beliebiger Richtung; 0, wenn keine.
 int ErsteKante(const TGraph& G, char a, char b);
 
-// Die Analysen mit Kennung; die Methoden von TGraph geben davon die Liste zurück.
-TWeg EulerkreisWeg(const TGraph& G);
-TWeg TiefensucheWeg(const TGraph& G);
-TWeg BreitensucheWeg(const TGraph& G);
+// Die Hamiltonsuche mit Kennung; TGraph::Hamilton gibt davon die Liste zurück.
 TWeg HamiltonWeg(const TGraph& G);
-// Ein Weg über jede Kante genau einmal: zwischen den beiden Knoten ungeraden Grades, bei lauter
-// geraden Graden der Eulerkreis; leer, wenn es keinen gibt.
-TWeg EulerwegWeg(const TGraph& G);
 
 class TProtokoll;
-// Dieselben Analysen mit Aufzeichnung ihrer Schritte; das Ergebnis ist genau das ohne.
-// Hamilton zeichnet die vollständige Suche in aufsteigender Folge auf, die denselben Kreis
-// findet wie die schnelle.
-// Der Schlussschritt von Matrix und Traversierung hat kein eigenes Bild: AnalysiereSchrittweise
-// gibt ihm das des Ergebnisses.
-bool ExistenzEulerkreis(const TGraph& G, TProtokoll& P);
-TWeg EulerkreisWeg(const TGraph& G, TProtokoll& P);
-TWeg EulerwegWeg(const TGraph& G, TProtokoll& P);
-TMatrix Adjazenzmatrix(const TGraph& G, TProtokoll& P);
-TWeg TiefensucheWeg(const TGraph& G, TProtokoll& P);
-TWeg BreitensucheWeg(const TGraph& G, TProtokoll& P);
+// Dieselbe Suche mit Aufzeichnung ihrer Schritte; das Ergebnis ist genau das ohne.
 TWeg HamiltonWeg(const TGraph& G, TProtokoll& P);
+// Die Adjazenzmatrix mit Aufzeichnung, Kantenzeile für Kantenzeile. Der Schlussschritt hat kein
+// eigenes Bild: AnalysiereSchrittweise gibt ihm das des Ergebnisses.
+TMatrix Adjazenzmatrix(const TGraph& G, TProtokoll& P);

@@ -42,5 +42,6 @@ constexpr int UngueltigeZahl = 106;
 constexpr int ZeileFehlt = 100;
 constexpr int ZuGross = 201;
 constexpr int ZeichenUngueltig = 202;
-constexpr int KeineDatei = 203;  // Gerät, Pipe oder Socket statt einer gewöhnlichen Datei
+constexpr int KeineDatei = 203;         // Gerät, Pipe oder Socket statt einer gewöhnlichen Datei
+constexpr int UnbekannterKnoten = 204;  // --von, --nach nennen keinen Knoten des Graphen
 }  // namespace Fehlercode

@@ -58,15 +58,3 @@ TLatin1Text AdjazenzlisteText(const TGraph& Graph) {
   }
   return Text;
 }
-
-std::vector<std::string> Matrixzeilen(const TGraph& Graph, const TMatrix& Matrix) {
-  std::vector<std::string> Zeilen;
-  // Zeile j des Gitters hat in Spalte i den Eintrag [i][j].
-  for (int j = 1; j <= Graph.AnzKnoten; ++j) {
-    std::string Zeile = Anzeigezeichen(Graph.Knoten[j]) + ":";
-    for (int i = 1; i <= Graph.AnzKnoten; ++i)
-      Zeile += " " + std::to_string(Matrix[i][j]);
-    Zeilen.push_back(std::move(Zeile));
-  }
-  return Zeilen;
-}

@@ -24,7 +24,3 @@ TLatin1Text KantenlisteText(const TKantenliste& Liste, std::string_view Trenner)
 std::vector<TLatin1Text> AdjazenzlisteZeilen(const TGraph& Graph);
 // Dieselben Zeilen, durch Zeilenumbrüche getrennt.
 TLatin1Text AdjazenzlisteText(const TGraph& Graph);
-
-// Die Matrix, wie das Gitter sie zeigt, eine Zeile je Knoten (UTF-8): "A: 0 1 0", der Knoten
-// wie Anzeigezeichen, dann die Einträge der Spalten 1 .. AnzKnoten.
-std::vector<std::string> Matrixzeilen(const TGraph& Graph, const TMatrix& Matrix);

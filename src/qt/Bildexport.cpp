@@ -1,5 +1,7 @@
 #include "Bildexport.h"
 
+#include "qt/Schrittausgabe.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -174,8 +176,8 @@ void PruefeAnderesZiel(const QString& Bild, const QString& Graphdatei) {
                               {QFileInfo(Bild).fileName().toStdString()}});
 }
 
-int ExportiereAusBefehlszeile(const QString& Bild, const QString& Graphdatei,
-                              std::optional<TAnalyseart> Zeige) {
+int ExportiereAusBefehlszeile(const QString& Bild, const QString& Graphdatei, const TAnalyse* Zeige,
+                              const TKnotenangabe& Knoten) {
   return FuehreInBefehlszeileAus([&] {
     // Eine falsche Endung meldet sich, bevor die Graphdatei gelesen wird.
     PruefeEndung(Bild);
@@ -185,7 +187,9 @@ int ExportiereAusBefehlszeile(const QString& Bild, const QString& Graphdatei,
     TGraphdatei Datei = LadeGraphdatei(AlsPfad(Graphdatei));
     I.Graph = Datei.Graph;
     I.Lage = std::move(Datei.Lage);
-    if (Zeige) I.Zustand = Analysiere(I.Graph, *Zeige).Bild;
+    if (Zeige != nullptr) {
+      I.Zustand = Analysiere(I.Graph, *Zeige, AufrufAus(I.Graph, *Zeige, Knoten)).Bild;
+    }
     SchreibeBild(Bild, I, Befehlszeilengroesse);
     return 0;
   });

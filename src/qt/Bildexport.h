@@ -9,6 +9,7 @@
 
 #include "Analyse.h"
 #include "Bildmaler.h"
+#include "qt/Schrittausgabe.h"
 
 class QPainter;
 class QPrinter;
@@ -43,8 +44,9 @@ void DruckeBild(QPrinter& Drucker, const TBildinhalt& Inhalt, const QSizeF& Groe
 // Wirft EGraphFehler, wenn Bild dieselbe Datei ist wie Graphdatei (auch über Verweise).
 void PruefeAnderesZiel(const QString& Bild, const QString& Graphdatei);
 
-// graphen --export BILD GRAPHDATEI [--show ANALYSE]: schreibt das Bild im Format seiner Endung,
-// ohne Fenster, in der Lage, die die Graphdatei trägt. Nie auf die Graphdatei selbst. Fehler
-// gehen als übersetzte Meldung nach stderr; Rückgabe 0 oder 1.
-int ExportiereAusBefehlszeile(const QString& Bild, const QString& Graphdatei,
-                              std::optional<TAnalyseart> Zeige);
+// graphen --export BILD GRAPHDATEI [--show ANALYSE [--von A] [--nach F]]: schreibt das Bild im
+// Format seiner Endung, ohne Fenster, in der Lage, die die Graphdatei trägt, und nie auf die
+// Graphdatei selbst; Zeige leer: nur der Graph. Fehler gehen als übersetzte Meldung nach
+// stderr; Rückgabe 0 oder 1.
+int ExportiereAusBefehlszeile(const QString& Bild, const QString& Graphdatei, const TAnalyse* Zeige,
+                              const TKnotenangabe& Knoten);

@@ -245,6 +245,12 @@ void TZeichenflaeche::mouseReleaseEvent(QMouseEvent* E) {
     return;
   }
   if (War == TZiehen::Knoten && Gezogen) emit LageGeaendert(ZugVorher);
+  // Ein Klick ohne Ziehen wählt den Knoten: links als Start, mit Umschalt als Ziel.
+  if (E->button() == Qt::LeftButton && !Gezogen &&
+      (War == TZiehen::Knoten || War == TZiehen::Kante)) {
+    const TTreffer T = Treffer(Logisch(E->position()));
+    if (T.Art == TTreffer::TArt::Knoten) emit KnotenGewaehlt(T.Platz, War == TZiehen::Kante);
+  }
   // Ein Rechtsklick ohne Ziehen öffnet das Kontextmenü; das Ziehen mit rechts legt Kanten an.
   if (RechtsGedrueckt && E->button() == Qt::RightButton && !Gezogen) {
     ZeigeKontextmenue(Logisch(E->position()), E->globalPosition().toPoint());

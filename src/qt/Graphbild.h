@@ -53,6 +53,8 @@ class TZeichenflaeche : public QWidget {
   void KanteEntfernenGewuenscht(int Kante);
   // Der Benutzer hat die Lage geändert (gezogen, angeordnet, zurückgesetzt); Vorher war sie so.
   void LageGeaendert(const TLage& Vorher);
+  // Ein Klick auf einen Knoten, ohne zu ziehen; Ziel: mit Umschalt.
+  void KnotenGewaehlt(int Platz, bool Ziel);
 
  protected:
   void paintEvent(QPaintEvent* E) override;

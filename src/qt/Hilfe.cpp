@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <array>
 
+#include "Analysetafel.h"
 #include "Programm.h"
+#include "qt/Meldungstext.h"
 
 // Übersetzungskontext der Hilfetexte.
 class THilfe {
@@ -52,45 +54,18 @@ constexpr std::array Befehlstexte{
                                    "TikZ, etwa für ein Arbeitsblatt.")},
     TBefehlstext{"MI_Drucken", QT_TRANSLATE_NOOP("THilfe", "Druckt die Zeichnung.")},
     TBefehlstext{"MI_Beenden", QT_TRANSLATE_NOOP("THilfe", "Schließt das Programm.")},
-    TBefehlstext{"MI_ExistenzEulerkreis",
-                 QT_TRANSLATE_NOOP("THilfe", "Sagt, ob es einen Eulerkreis gibt.")},
-    TBefehlstext{"MI_FindeEulerkreis",
-                 QT_TRANSLATE_NOOP("THilfe",
-                                   "Zeigt einen Eulerkreis als Folge seiner Kanten, "
-                                   "etwa AC-CB-BA-.")},
-    TBefehlstext{"MI_FindeEulerweg",
-                 QT_TRANSLATE_NOOP("THilfe",
-                                   "Zeigt einen Eulerweg: Er benutzt jede Kante genau "
-                                   "einmal, muss aber nicht enden, wo er beginnt – wie "
-                                   "beim Haus vom Nikolaus.")},
-    TBefehlstext{"MI_Adjazenzmatrix",
-                 QT_TRANSLATE_NOOP("THilfe",
-                                   "Schreibt die Adjazenzmatrix in das Gitter: eine 1, "
-                                   "wo zwei Knoten durch eine Kante verbunden sind, "
-                                   "sonst eine 0.")},
-    TBefehlstext{"MI_Adjanzenzliste",
-                 QT_TRANSLATE_NOOP("THilfe",
-                                   "Nennt zu jedem Knoten seine Nachbarn, etwa "
-                                   "A: B, C.")},
-    TBefehlstext{"MI_Tiefensuche",
-                 QT_TRANSLATE_NOOP("THilfe",
-                                   "Nennt die Baumkanten einer Tiefensuche, die beim "
-                                   "ersten Knoten beginnt, in der Reihenfolge, in der "
-                                   "sie gefunden werden.")},
-    TBefehlstext{"MI_Breitensuche",
-                 QT_TRANSLATE_NOOP("THilfe", "Nennt ebenso die Baumkanten einer Breitensuche.")},
-    TBefehlstext{"MI_Hamilton", QT_TRANSLATE_NOOP("THilfe",
-                                                  "Sucht einen Hamiltonkreis ab dem ersten Knoten: "
-                                                  "einen Rundweg, der jeden Knoten genau einmal "
-                                                  "besucht.")},
     TBefehlstext{"MI_Kurzanleitung", QT_TRANSLATE_NOOP("THilfe", "Zeigt diese Seite.")},
     TBefehlstext{"MI_Ueber", QT_TRANSLATE_NOOP("THilfe", "Nennt Version, Lizenz und Qt-Version.")},
 };
 
 // Ohne Eintrag oben erklärt sich ein Befehl mit seinem Text für die Statuszeile.
 QString Befehlstext(const QAction* Befehl) {
+  const QString Name = Befehl->objectName();
+  for (const TAnalyse* A : Analysen()) {
+    if (Name == QLatin1String(A->Objektname)) return Meldungstext(A->Hilfe);
+  }
   for (const TBefehlstext& B : Befehlstexte) {
-    if (Befehl->objectName() == QLatin1String(B.Name)) return THilfe::tr(B.Text);
+    if (Name == QLatin1String(B.Name)) return THilfe::tr(B.Text);
   }
   return Befehl->statusTip();
 }

@@ -2,8 +2,9 @@
 
 #include <QCoreApplication>
 #include <cstdio>
-#include <exception>
 
+#include "Analyse.h"
+#include "ErgebnisJson.h"
 #include "Fehler.h"
 #include "Listen.h"
 #include "qt/Anzeige.h"
@@ -25,10 +26,37 @@ bool Schreibe(std::FILE* Ziel, const QString& Text) {
   return n == static_cast<std::size_t>(Bytes.size()) && std::fflush(Ziel) == 0;
 }
 
+int Platz(const TGraph& G, const QString& Name, const char* Option) {
+  const std::u32string Zeichen32 = Name.toStdU32String();
+  if (Zeichen32.size() == 1 && Zeichen32[0] <= 0xFF) {
+    const char Zeichen = static_cast<char>(static_cast<unsigned char>(Zeichen32[0]));
+    for (int i = 1; i <= G.AnzKnoten; ++i) {
+      if (G.Knoten[i] == Zeichen) return i;
+    }
+  }
+  throw EGraphFehler(Fehlercode::UnbekannterKnoten,
+                     {KERN_TEXT("Befehlszeile", "%1 %2: Der Graph hat keinen Knoten »%2«"),
+                      {Option, Name.toStdString()}});
+}
+
 }  // namespace
 
-QString Schritttext(const TGraph& G, TAnalyseart Art) {
-  const TAnalyseergebnis E = AnalysiereSchrittweise(G, Art);
+TAufruf AufrufAus(const TGraph& G, const TAnalyse& A, const TKnotenangabe& Knoten) {
+  TAufruf Aufruf;
+  const bool MitStart = A.Parameter != TParameter::Keine;
+  const bool MitZiel = A.Parameter == TParameter::StartZiel;
+  if ((!Knoten.Von.isEmpty() && !MitStart) || (!Knoten.Nach.isEmpty() && !MitZiel)) {
+    throw EGraphFehler(Fehlercode::UnbekannterKnoten,
+                       {KERN_TEXT("Befehlszeile", "Die Analyse »%1« nimmt %2 nicht"),
+                        {A.Schluessel, Knoten.Nach.isEmpty() || !MitStart ? "--von" : "--nach"}});
+  }
+  if (!Knoten.Von.isEmpty()) Aufruf.Start = Platz(G, Knoten.Von, "--von");
+  if (!Knoten.Nach.isEmpty()) Aufruf.Ziel = Platz(G, Knoten.Nach, "--nach");
+  return Aufruf;
+}
+
+QString Schritttext(const TGraph& G, const TAnalyse& A, const TAufruf& Aufruf) {
+  const TAnalyseergebnis E = AnalysiereSchrittweise(G, A, Aufruf);
   QString Text;
   int Nummer = 0;
   for (const TSchritt& S : E.Schritte) {
@@ -40,8 +68,8 @@ QString Schritttext(const TGraph& G, TAnalyseart Art) {
   const QString Ergebnis = Meldungstext(E.Text);
   Text += QCoreApplication::translate("Schrittausgabe", "Ergebnis:") +
           (Ergebnis.isEmpty() ? QString() : QLatin1Char(' ') + Ergebnis) + QLatin1Char('\n');
-  if (Art == TAnalyseart::Adjazenzmatrix) {
-    for (const std::string& Zeile : Matrixzeilen(G, E.Matrix))
+  if (E.Gitter) {
+    for (const std::string& Zeile : Gitterzeilen(*E.Gitter))
       Text += AusUtf8(Zeile) + QLatin1Char('\n');
   }
   if (!E.Begruendung.Leer()) {
@@ -51,11 +79,20 @@ QString Schritttext(const TGraph& G, TAnalyseart Art) {
   return Text;
 }
 
-int SchritteAusBefehlszeile(TAnalyseart Art, const QString& Graphdatei) {
+QString Schrittjson(const TGraph& G, const TAnalyse& A, const TAufruf& Aufruf) {
+  const TAnalyseergebnis E = AnalysiereSchrittweise(G, A, Aufruf);
+  return AusUtf8(
+             ErgebnisAlsJson(E, [](const TMeldung& M) { return Meldungstext(M).toStdString(); })) +
+         QLatin1Char('\n');
+}
+
+int SchritteAusBefehlszeile(const TAnalyse& A, const TKnotenangabe& Knoten, bool Json,
+                            const QString& Graphdatei) {
   return FuehreInBefehlszeileAus([&] {
     TGraph G;
     G.Laden(AlsPfad(Graphdatei));
-    if (Schreibe(stdout, Schritttext(G, Art))) return 0;
+    const TAufruf Aufruf = AufrufAus(G, A, Knoten);
+    if (Schreibe(stdout, Json ? Schrittjson(G, A, Aufruf) : Schritttext(G, A, Aufruf))) return 0;
     return MeldeAufStandardfehler(
         {QCoreApplication::translate("Schrittausgabe", "Die Schritte ließen sich nicht ausgeben"),
          {}});

@@ -14,6 +14,7 @@
 
 #include "Beispiele.h"
 #include "Graphdatei.h"
+#include "Graphen.h"
 #include "Listen.h"
 #include "PruefAnzeige.h"
 #include "Unit1.h"
@@ -178,9 +179,7 @@ class BildexportTest : public QObject {
     QFETCH(QString, Unterschrift);
     TBildinhalt I;
     I.Graph = Sonderzeichen ? Sonderzeichengraph() : Graph(BeispielKnoten, BeispielKanten);
-    I.Zustand =
-        Analysiere(I.Graph, Sonderzeichen ? TAnalyseart::Tiefensuche : TAnalyseart::Eulerkreis)
-            .Bild;
+    I.Zustand = Analysiere(I.Graph, Sonderzeichen ? TArt("tiefensuche") : TArt("eulerkreis")).Bild;
     if (!Unterschrift.isEmpty()) I.Zustand.Unterschrift = {"", "%1", {Unterschrift.toStdString()}};
     I.Lage.Setze(1, I.Graph.Knoten[1], {0.2, 0.3});  // ein gezogener Knoten
     QTemporaryDir Tex;
@@ -387,7 +386,7 @@ class BildexportTest : public QObject {
     const QString Graphdatei = Pfad(QStringLiteral("petersen.txt"));
     SpeichereGraphdatei(AlsPfad(Graphdatei), Beispielgraph(Petersen), Beispiellage(Petersen));
     const QString Bild = Pfad(QStringLiteral("petersen.tex"));
-    QCOMPARE(ExportiereAusBefehlszeile(Bild, Graphdatei, std::nullopt), 0);
+    QCOMPARE(ExportiereAusBefehlszeile(Bild, Graphdatei, nullptr, {}), 0);
     TBildinhalt Soll;
     Soll.Graph = Beispielgraph(Petersen);
     Soll.Lage = Beispiellage(Petersen);
@@ -423,11 +422,11 @@ class BildexportTest : public QObject {
           ::link(QFile::encodeName(Graphdatei).constData(), QFile::encodeName(Bild).constData()),
           0);
     }
-    QCOMPARE(ExportiereAusBefehlszeile(Bild, Graphdatei, std::nullopt), 1);
+    QCOMPARE(ExportiereAusBefehlszeile(Bild, Graphdatei, nullptr, {}), 1);
     QCOMPARE(Inhalt(Graphdatei), Vorher);
     // Ein anderer Name im selben Ordner geht.
     QCOMPARE(ExportiereAusBefehlszeile(Eigener.filePath(QStringLiteral("bild.tex")), Graphdatei,
-                                       std::nullopt),
+                                       nullptr, {}),
              0);
   }
 };

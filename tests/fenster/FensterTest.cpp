@@ -12,9 +12,12 @@
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
+
 #include <deque>
 #include <functional>
 #include <memory>
+#include "Analysetafel.h"
+#include "qt/Meldungstext.h"
 
 #include "Graphen.h"
 #include "Modal.h"
@@ -172,6 +175,40 @@ class FensterTest : public QObject {
                                "MI_Rundreise Rundreiseproblem",
                                "  MI_Hamilton Hamilton"};
     QCOMPARE(Baum.mid(0, Erwartet.size()), Erwartet);
+  }
+
+  // Jede Analyse der Tafel steht genau einmal in ihrem Menü, mit Titel, Taste und Erklärung in
+  // der Statuszeile, in der Folge ihres Rangs; keine Taste des Fensters gilt zweimal.
+  void analysenAusDerTafel() {
+    for (const TMenuebeschreibung& M : Analysemenues()) {
+      const std::vector<const TAnalyse*> Eintraege = AnalysenIm(M.Menue);
+      auto* Menue = Fenster->findChild<QMenu*>(QLatin1String(M.Objektname));
+      if (Eintraege.empty()) {
+        QVERIFY2(Menue == nullptr, M.Objektname);  // ein leeres Menü zeigt das Fenster nicht
+        continue;
+      }
+      QVERIFY2(Menue != nullptr, M.Objektname);
+      QCOMPARE(Menue->title(), Meldungstext(M.Titel));
+      QStringList Namen;
+      for (const QAction* Eintrag : Menue->actions())
+        Namen << Eintrag->objectName();
+      QStringList Erwartet;
+      for (const TAnalyse* A : Eintraege) {
+        Erwartet << QLatin1String(A->Objektname);
+        const QAction* Eintrag = Befehl(A->Objektname);
+        QCOMPARE(Eintrag->text(), Meldungstext(A->Titel));
+        QCOMPARE(Eintrag->shortcut(),
+                 QKeySequence::fromString(QLatin1String(A->Taste), QKeySequence::PortableText));
+        QCOMPARE(Eintrag->statusTip(), Meldungstext(A->Hilfe));
+      }
+      QCOMPARE(Namen, Erwartet);
+    }
+    QList<QKeySequence> Tasten;
+    for (const QAction* Eintrag : Fenster->findChildren<QAction*>()) {
+      if (Eintrag->shortcut().isEmpty()) continue;
+      QVERIFY2(!Tasten.contains(Eintrag->shortcut()), qPrintable(Eintrag->objectName()));
+      Tasten << Eintrag->shortcut();
+    }
   }
 
   void tastenkuerzel_data() {
@@ -353,9 +390,11 @@ class FensterTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(Fenster.get()));
     Fenster->M_Knoten->setFocus();
     QTest::keyClick(Fenster->M_Knoten, Qt::Key_E, Qt::AltModifier);
-    QTRY_VERIFY(Fenster->MI_Eulerkreis->isVisible());
+    auto* Menue = Fenster->findChild<QMenu*>(QStringLiteral("MI_Eulerkreis"));
+    QVERIFY(Menue != nullptr);
+    QTRY_VERIFY(Menue->isVisible());
     QCOMPARE(Fenster->M_Knoten->toPlainText(), QStringLiteral("A\nB\nC\nD\nE\nF\n"));
-    Fenster->MI_Eulerkreis->close();
+    Menue->close();
   }
 
   void gitterkoepfeFolgenDerPalette() {
@@ -644,6 +683,19 @@ class FensterTest : public QObject {
     QCOMPARE(Anzeige->Meldungen, QStringList{Text});
     QVERIFY(Anzeige->Fehler.isEmpty());
     QCOMPARE(Fenster->M_Knoten->toPlainText(), Knoten);  // Befehle ändern die Listen nicht
+  }
+
+  // Ein Klick auf einen Knoten wählt den Start, Umschalt+Klick das Ziel; die Tiefensuche
+  // beginnt dort. Ändert sich das Zeichen des Platzes, gilt die Wahl nicht mehr.
+  void startknotenAusDemBild() {
+    emit Fenster->PB_Graph->Zeichenflaeche()->KnotenGewaehlt(4, false);
+    emit Fenster->PB_Graph->Zeichenflaeche()->KnotenGewaehlt(2, true);
+    QCOMPARE(Fenster->Knotenwahl->Aufruf(), (TAufruf{4, 2}));
+    QCOMPARE(Fenster->Knotenwahl->CB_Start->currentText(), QStringLiteral("D"));
+    Befehl("MI_Tiefensuche")->trigger();
+    QCOMPARE(Anzeige->Meldungen, QStringList{"DA, AB, BC, CE, EF, "});
+    Setze("A\nB\nC\nX\nE\nF\n", "AB\nBC");
+    QTRY_COMPARE(Fenster->Knotenwahl->Aufruf(), (TAufruf{0, 2}));
   }
 
   void jederBefehlSiehtDieAenderung() {

@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "Graphen.h"
 #include "Listen.h"
 #include "qt/Schrittausgabe.h"
 #include "qt/Text.h"
@@ -27,10 +28,10 @@ class SchrittausgabeTest : public QObject {
   void ausgabe_data() {
     QTest::addColumn<QString>("Knoten");
     QTest::addColumn<QString>("Kanten");
-    QTest::addColumn<int>("Art");
+    QTest::addColumn<QByteArray>("Art");
     QTest::addColumn<QString>("Text");
     QTest::newRow("Eulerweg") << "A B C"
-                              << "AB BC" << int(TAnalyseart::Eulerweg)
+                              << "AB BC" << QByteArray("eulerweg")
                               << QString::fromUtf8(
                                      "1. Zuerst die Prüfung: Genau A und C haben ungeraden Grad, "
                                      "und alle Kanten hängen zusammen, also gibt es einen "
@@ -52,7 +53,7 @@ class SchrittausgabeTest : public QObject {
     // Die Adjazenzmatrix zeigt keine Meldung; nach "Ergebnis:" folgen die Zeilen des Gitters.
     QTest::newRow("Adjazenzmatrix")
         << "A B C"
-        << "AB BC" << int(TAnalyseart::Adjazenzmatrix)
+        << "AB BC" << QByteArray("adjazenzmatrix")
         << QString::fromUtf8(
                "1. Alle Einträge beginnen mit 0. Jede Kantenzeile setzt die Einträge ihrer beiden "
                "Knoten auf 1, in beiden Richtungen.\n"
@@ -67,7 +68,7 @@ class SchrittausgabeTest : public QObject {
     // Ohne Ja/Nein-Frage keine Begründung; das Ergebnis ist der Text der Meldung samt ", ".
     QTest::newRow("Tiefensuche ohne Kanten")
         << "A B"
-        << "" << int(TAnalyseart::Tiefensuche)
+        << "" << QByteArray("tiefensuche")
         << QString::fromUtf8(
                "1. Neuer Baum ab A, dem ersten unbesuchten Knoten: A ist besucht und kommt auf "
                "den Stapel.\n"
@@ -81,7 +82,7 @@ class SchrittausgabeTest : public QObject {
                "Ergebnis:\n");
     QTest::newRow("Hamilton ohne Kreis")
         << "A B C"
-        << "AB BC" << int(TAnalyseart::Hamilton)
+        << "AB BC" << QByteArray("hamilton")
         << QString::fromUtf8(
                "1. Die Suche beginnt bei A, dem ersten Knoten. Sie nimmt die Nachbarn in "
                "aufsteigender Folge und sucht nach jedem Kreis weiter; jeder neue Kreis ersetzt "
@@ -98,9 +99,9 @@ class SchrittausgabeTest : public QObject {
   void ausgabe() {
     QFETCH(QString, Knoten);
     QFETCH(QString, Kanten);
-    QFETCH(int, Art);
+    QFETCH(QByteArray, Art);
     QFETCH(QString, Text);
-    QCOMPARE(Schritttext(Aus(Knoten, Kanten), static_cast<TAnalyseart>(Art)), Text);
+    QCOMPARE(Schritttext(Aus(Knoten, Kanten), TArt(Art.constData())), Text);
   }
 
   // Das Programm selbst: ohne Fenster, Rückgabe 0 und die Zeilen auf stdout, oder 1 und die

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Analyse.h"
+#include "Graphen.h"
 #include "PruefAnzeige.h"
 #include "qt/Meldungstext.h"
 #include "qt/Schrittleiste.h"
@@ -225,7 +226,7 @@ class SchrittleisteTest : public QObject {
     G.Knoten[2] = 'B';
     G.AnzKanten = 1;
     G.Kanten[1] = TKante{'A', 'B'};
-    const TAnalyseergebnis E = AnalysiereSchrittweise(G, TAnalyseart::Eulerweg);
+    const TAnalyseergebnis E = AnalysiereSchrittweise(G, TArt("eulerweg"));
     Leiste->Setze(E.Schritte);
     QCOMPARE(Leiste->Anzahl(), static_cast<int>(E.Schritte.size()));
     QCOMPARE(Text(), Meldungstext(E.Begruendung));

@@ -9,7 +9,9 @@
 
 #include "Analyse.h"
 #include "Begruendung.h"
+#include "Euler.h"
 #include "Graphen.h"
+#include "Traversierung.h"
 #include "WildeGraphen.h"
 
 namespace {
@@ -91,9 +93,9 @@ TEST(Begruendung, EulerStimmtMitAusprobieren) {
     const bool Weg = G.AnzKanten == 0 || !Probe.WegEnden.empty();
     ASSERT_EQ(L.HatEulerkreis(), Kreis);
     ASSERT_EQ(L.HatEulerweg(), Weg);
-    ASSERT_EQ(*Analysiere(G, TAnalyseart::Existenz).Antwort, Kreis);
-    ASSERT_EQ(*Analysiere(G, TAnalyseart::Eulerkreis).Antwort, Kreis);
-    ASSERT_EQ(*Analysiere(G, TAnalyseart::Eulerweg).Antwort, Weg);
+    ASSERT_EQ(*Analysiere(G, TArt("existenz")).Antwort, Kreis);
+    ASSERT_EQ(*Analysiere(G, TArt("eulerkreis")).Antwort, Kreis);
+    ASSERT_EQ(*Analysiere(G, TArt("eulerweg")).Antwort, Weg);
     // Grade und Teile wie nachgezählt; lose Enden sind die Zeichen ohne Platz.
     std::set<std::pair<char, int>> Ungerade;
     for (const auto& [c, g] : Probe.Grad) {
@@ -320,7 +322,7 @@ TEST(Begruendung, HamiltonStimmtMitAusprobieren) {
                                       : Zufallsgraph(Zufall, m, m == 0 ? 0 : m + Runde % 13);
     const int n = G.AnzKnoten;
     const THamiltonProbe Probe(G);
-    const TAnalyseergebnis E = Analysiere(G, TAnalyseart::Hamilton);
+    const TAnalyseergebnis E = Analysiere(G, TArt("hamilton"));
     const THamiltonlage L = Hamiltonlage(G, *E.Antwort);
     ++Gesehen[L.Grund];
     ASSERT_EQ(*E.Antwort, Probe.Kreis());
@@ -383,7 +385,7 @@ TEST(Begruendung, HamiltonStimmtMitAusprobieren) {
 
 struct TBegruendungsfall {
   const char* Name;
-  TAnalyseart Art;
+  TArt Art;
   std::string Knoten;
   std::vector<std::string> Kanten;
   std::string Begruendung;
@@ -404,20 +406,20 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, Begruendungen,
     testing::Values(
         TBegruendungsfall{"EulerkreisJa",
-                          TAnalyseart::Existenz,
+                          TArt("existenz"),
                           "ABC",
                           {"AB", "BC", "CA"},
                           "Alle Knoten haben geraden Grad, und alle Kanten hängen zusammen."},
         TBegruendungsfall{
             "EulerkreisOhneKanten",
-            TAnalyseart::Eulerkreis,
+            TArt("eulerkreis"),
             "AB",
             {},
             "Der Graph hat keine Kanten; es gibt nichts zu durchlaufen, der leere Weg "
             "zählt als Eulerkreis."},
         TBegruendungsfall{
             "NikolausKeinKreis",
-            TAnalyseart::Eulerkreis,
+            TArt("eulerkreis"),
             "ABCDE",
             {"AB", "BC", "CD", "DA", "AC", "BD", "CE", "DE"},
             "Ungeraden Grad haben: A (3), B (3). Ein Eulerkreis braucht an jedem Knoten "
@@ -425,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
             "gibt es aber einen Eulerweg von A nach B (Finde Eulerweg)."},
         TBegruendungsfall{
             "ZweiDreiecke",
-            TAnalyseart::Existenz,
+            TArt("existenz"),
             "ABCDEF",
             {"AB", "BC", "CA", "DE", "EF", "FD"},
             "Alle Knoten haben geraden Grad, aber die Kanten zerfallen in 2 getrennte "
@@ -433,67 +435,67 @@ INSTANTIATE_TEST_SUITE_P(
             "durchlaufen."},
         TBegruendungsfall{
             "UngeradeUndGetrennt",
-            TAnalyseart::Eulerkreis,
+            TArt("eulerkreis"),
             "ABCD",
             {"AB", "CD"},
             "Ungeraden Grad haben: A (1), B (1), C (1), D (1). Ein Eulerkreis braucht an "
             "jedem Knoten geraden Grad. Außerdem zerfallen die Kanten in 2 getrennte "
             "Teile: {A, B}, {C, D}."},
         TBegruendungsfall{"KoenigsbergKeinWeg",
-                          TAnalyseart::Eulerweg,
+                          TArt("eulerweg"),
                           "KNSL",
                           {"KN", "KN", "KS", "KS", "KL", "NL", "SL"},
                           "Ungeraden Grad haben: K (5), N (3), S (3), L (3). Ein Eulerweg erlaubt "
                           "höchstens zwei Knoten mit ungeradem Grad, seinen Anfang und sein Ende."},
         TBegruendungsfall{
             "EulerwegZwischenDenUngeraden",
-            TAnalyseart::Eulerweg,
+            TArt("eulerweg"),
             "ABC",
             {"AB", "BC"},
             "Genau A und C haben ungeraden Grad, und alle Kanten hängen zusammen: Der "
             "Eulerweg beginnt in A und endet in C."},
         TBegruendungsfall{"EulerwegIstKreis",
-                          TAnalyseart::Eulerweg,
+                          TArt("eulerweg"),
                           "AB",
                           {"AB", "BA"},
                           "Alle Knoten haben geraden Grad, und alle Kanten hängen zusammen: Der "
                           "Eulerweg ist hier ein Eulerkreis, er endet, wo er beginnt."},
         TBegruendungsfall{"EulerwegGetrennt",
-                          TAnalyseart::Eulerweg,
+                          TArt("eulerweg"),
                           "ABCD",
                           {"AB", "BA", "CD", "DC"},
                           "Die Kanten zerfallen in 2 getrennte Teile: {A, B}, {C, D}. Ein Eulerweg "
                           "müsste alle Kanten in einem Zug durchlaufen."},
         TBegruendungsfall{
             "HamiltonGefunden",
-            TAnalyseart::Hamilton,
+            TArt("hamilton"),
             "ABCDEF",
             {"AB", "AC", "AD", "AE", "BC", "BC", "BE", "CE", "DF", "EF"},
             "A → D → F → E → C → B → A besucht jeden Knoten genau einmal und kehrt über "
             "die Kante BA zu A zurück. Die Suche nimmt die Nachbarn in aufsteigender "
             "Folge; gezeigt wird der Kreis, den sie als letzten findet."},
         TBegruendungsfall{"HamiltonZweiKnoten",
-                          TAnalyseart::Hamilton,
+                          TArt("hamilton"),
                           "AB",
                           {"BA"},
                           "Bei zwei Knoten zählt die Kante zwischen A und B, hin und zurück, als "
                           "Hamiltonkreis."},
         TBegruendungsfall{
             "HamiltonEinKnotenOhneSchlinge",
-            TAnalyseart::Hamilton,
+            TArt("hamilton"),
             "A",
             {"AB"},
             "Bei einem einzigen Knoten wäre nur eine Schlinge an A ein Hamiltonkreis, "
             "und A hat keine."},
         TBegruendungsfall{"HamiltonOhneKnoten",
-                          TAnalyseart::Hamilton,
+                          TArt("hamilton"),
                           "",
                           {"  "},
                           "Der Graph hat keine Knoten, also auch keinen Kreis durch alle Knoten."},
         // Schlinge und Mehrfachkanten helfen nicht: A und C haben nur den Nachbarn B.
         TBegruendungsfall{
             "BlattTrotzSchlinge",
-            TAnalyseart::Hamilton,
+            TArt("hamilton"),
             "ABC",
             {"AB", "BC", "CB", "CC", "AB"},
             "A hat nur einen Nachbarn, B. Ein Hamiltonkreis erreicht jeden Knoten über "
@@ -501,21 +503,21 @@ INSTANTIATE_TEST_SUITE_P(
             "Schlingen und Mehrfachkanten helfen dabei nicht."},
         TBegruendungsfall{
             "DoppelterName",
-            TAnalyseart::Hamilton,
+            TArt("hamilton"),
             "ABA",
             {"AB"},
             "A₁ hat nur einen Nachbarn, B. Ein Hamiltonkreis erreicht jeden Knoten über "
             "eine Kante und verlässt ihn über eine andere zu einem anderen Nachbarn; "
             "Schlingen und Mehrfachkanten helfen dabei nicht."},
         TBegruendungsfall{"ZweiDreieckeHamilton",
-                          TAnalyseart::Hamilton,
+                          TArt("hamilton"),
                           "ABCDEF",
                           {"AB", "BC", "CA", "DE", "EF", "FD"},
                           "Der Graph zerfällt in 2 getrennte Teile: {A, B, C}, {D, E, F}. Ein "
                           "Hamiltonkreis müsste alle Knoten verbinden."},
         TBegruendungsfall{
             "Fliege",
-            TAnalyseart::Hamilton,
+            TArt("hamilton"),
             "ABCDE",
             {"AB", "BC", "CA", "CD", "DE", "EC"},
             "Ohne C zerfällt der Graph in 2 Teile: {A, B}, {D, E}. Nimmt man aus einem "
@@ -523,7 +525,7 @@ INSTANTIATE_TEST_SUITE_P(
             "übrigen müssten also zusammenhängen."},
         TBegruendungsfall{
             "K23MitSchlinge",
-            TAnalyseart::Hamilton,
+            TArt("hamilton"),
             "ABCDE",
             {"AC", "AD", "AE", "BC", "BD", "BE", "EE"},
             "Jede Kante außer den Schlingen verbindet die Seiten {A, B} und {C, D, E}. "
@@ -531,14 +533,14 @@ INSTANTIATE_TEST_SUITE_P(
             "beiden gleich viele Knoten; hier sind es 2 und 3."},
         // Bipartit, aber mit gleich großen Seiten: das ist kein Grund, es bleibt die Suche.
         TBegruendungsfall{"DreiWegeGleicheSeiten",
-                          TAnalyseart::Hamilton,
+                          TArt("hamilton"),
                           "UVABCDEF",
                           {"UA", "AB", "BV", "UC", "CD", "DV", "UE", "EF", "FV"},
                           "Die vollständige Suche hat 22 Wege ab U geprüft; keiner schließt sich "
                           "zum Kreis."},
         TBegruendungsfall{
             "Petersen",
-            TAnalyseart::Hamilton,
+            TArt("hamilton"),
             "ABCDEFGHIJ",
             {"AB", "BC", "CD", "DE", "EA", "AF", "BG", "CH", "DI", "EJ", "FH", "HJ", "JG", "GI",
              "IF"},

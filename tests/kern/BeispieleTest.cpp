@@ -13,6 +13,7 @@
 #include "Begruendung.h"
 #include "Beispiele.h"
 #include "Graphdatei.h"
+#include "Graphen.h"
 #include "Graphtext.h"
 
 namespace {
@@ -93,9 +94,9 @@ TEST_P(Lehrpunkte, StimmenMitDenAnalysen) {
       Beispiele(), [&F](const TBeispiel& E) { return std::string(E.Datei) == F.Datei; });
   ASSERT_NE(B, Beispiele().end());
   const TGraph G = Beispielgraph(*B);
-  EXPECT_EQ(*Analysiere(G, TAnalyseart::Eulerkreis).Antwort, F.Eulerkreis);
-  EXPECT_EQ(*Analysiere(G, TAnalyseart::Eulerweg).Antwort, F.Eulerweg);
-  const bool Kreis = *Analysiere(G, TAnalyseart::Hamilton).Antwort;
+  EXPECT_EQ(*Analysiere(G, TArt("eulerkreis")).Antwort, F.Eulerkreis);
+  EXPECT_EQ(*Analysiere(G, TArt("eulerweg")).Antwort, F.Eulerweg);
+  const bool Kreis = *Analysiere(G, TArt("hamilton")).Antwort;
   EXPECT_EQ(Hamiltonlage(G, Kreis).Grund, F.Hamilton);
 }
 

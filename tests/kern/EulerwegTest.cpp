@@ -5,7 +5,9 @@
 
 #include "Analyse.h"
 #include "Begruendung.h"
+#include "Euler.h"
 #include "Graphen.h"
+#include "Traversierung.h"
 #include "WildeGraphen.h"
 
 namespace {
@@ -25,8 +27,7 @@ class EulerwegBeispiele : public testing::TestWithParam<TWegfall> {};
 
 TEST_P(EulerwegBeispiele, Meldung) {
   const TWegfall& F = GetParam();
-  EXPECT_EQ(DeutscherText(Analysiere(Graph(F.Knoten, F.Kanten), TAnalyseart::Eulerweg).Text),
-            F.Meldung);
+  EXPECT_EQ(DeutscherText(Analysiere(Graph(F.Knoten, F.Kanten), TArt("eulerweg")).Text), F.Meldung);
 }
 
 INSTANTIATE_TEST_SUITE_P(

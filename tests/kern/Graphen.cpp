@@ -1,5 +1,8 @@
 #include "Graphen.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "Listen.h"
 
 TGraph Graph(std::string_view Knoten, const std::vector<std::string>& Kanten) {
@@ -48,4 +51,11 @@ TGraph Zufallsgraph(std::mt19937& Zufall, int AnzKnoten, int AnzKanten) {
 
 std::string Text(const TKantenliste& Liste, std::string_view Trenner) {
   return KantenlisteText(Liste, Trenner);
+}
+
+TArt::TArt(const char* Schluessel) : Analyse(AnalyseNach(Schluessel)) {
+  if (Analyse == nullptr) {
+    std::fprintf(stderr, "Keine Analyse »%s« in der Tafel\n", Schluessel);
+    std::abort();
+  }
 }

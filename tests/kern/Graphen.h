@@ -6,7 +6,17 @@
 #include <string_view>
 #include <vector>
 
+#include "Analysetafel.h"
 #include "U_Graph.h"
+
+// Eine Analyse der Tafel beim Namen der Befehlszeile, für Tabellen von Prüffällen; ein
+// unbekannter Name bricht die Prüfung ab.
+struct TArt {
+  TArt(const char* Schluessel);  // NOLINT(google-explicit-constructor): so lesen sich Tabellen
+  operator const TAnalyse&() const { return *Analyse; }  // NOLINT(google-explicit-constructor)
+  bool operator==(const TArt&) const = default;
+  const TAnalyse* Analyse;
+};
 
 // Graph aus einer Zeichenkette von Knoten und einer Liste von Kanten aus je zwei Zeichen.
 TGraph Graph(std::string_view Knoten, std::initializer_list<std::string_view> Kanten);

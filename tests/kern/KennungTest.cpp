@@ -7,7 +7,9 @@
 
 #include "Analyse.h"
 #include "Ergebnis.h"
+#include "Euler.h"
 #include "Graphen.h"
+#include "Traversierung.h"
 
 namespace {
 
@@ -107,7 +109,7 @@ TEST(Kennung, DoppelterNameSindZweiPlaetze) {
 }
 
 TEST(Analyse, BildNummeriertDieSchritteDerMeldung) {
-  const TAnalyseergebnis E = Analysiere(Beispielgraph(), TAnalyseart::Eulerkreis);
+  const TAnalyseergebnis E = Analysiere(Beispielgraph(), TArt("eulerkreis"));
   EXPECT_EQ(DeutscherText(E.Text), "AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-");
   EXPECT_EQ(DeutscherText(E.Bild.Unterschrift), "Eulerkreis: AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-");
   ASSERT_EQ(E.Bild.Pfeile.size(), 10u);
@@ -122,7 +124,7 @@ TEST(Analyse, BildNummeriertDieSchritteDerMeldung) {
 }
 
 TEST(Analyse, TiefensucheBetontBaumkantenUndBlasstDenRest) {
-  const TAnalyseergebnis E = Analysiere(Beispielgraph(), TAnalyseart::Tiefensuche);
+  const TAnalyseergebnis E = Analysiere(Beispielgraph(), TArt("tiefensuche"));
   EXPECT_EQ(DeutscherText(E.Text), "AB, BC, CE, EF, FD, ");
   EXPECT_EQ(DeutscherText(E.Bild.Unterschrift), "Tiefensuche ab A");
   const std::vector<TKantenart> Erwartet{TKantenart::Betont, TKantenart::Blass,  TKantenart::Blass,
@@ -130,10 +132,9 @@ TEST(Analyse, TiefensucheBetontBaumkantenUndBlasstDenRest) {
                                          TKantenart::Blass,  TKantenart::Betont, TKantenart::Betont,
                                          TKantenart::Betont};
   EXPECT_EQ(E.Bild.Kanten, Erwartet);  // BC zweimal: nur die erste Zeile ist Baumkante
-  EXPECT_EQ(
-      DeutscherText(
-          Analysiere(Graph("ABCD", {"AB", "CD"}), TAnalyseart::Breitensuche).Bild.Unterschrift),
-      "Breitensuche ab A, C");
+  EXPECT_EQ(DeutscherText(
+                Analysiere(Graph("ABCD", {"AB", "CD"}), TArt("breitensuche")).Bild.Unterschrift),
+            "Breitensuche ab A, C");
 }
 
 // Die Unterschrift nennt die Wurzeln wie die Schritte: das Leerzeichen als ␣, doppelte Namen mit
@@ -154,8 +155,7 @@ class Wurzeln : public testing::TestWithParam<TWurzelfall> {};
 TEST_P(Wurzeln, HeissenWieInDenSchritten) {
   const TWurzelfall& F = GetParam();
   const TGraph G = Graph(F.Knoten, F.Kanten);
-  EXPECT_EQ(DeutscherText(Analysiere(G, TAnalyseart::Tiefensuche).Bild.Unterschrift),
-            F.Unterschrift);
+  EXPECT_EQ(DeutscherText(Analysiere(G, TArt("tiefensuche")).Bild.Unterschrift), F.Unterschrift);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -167,21 +167,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TWurzelfall>& I) { return std::string(I.param.Name); });
 
 TEST(Analyse, ExistenzMarkiertUngeradeKnotenUndLoseEnden) {
-  const TAnalyseergebnis Nein = Analysiere(Graph("ABC", {"AB", "BC", "CX"}), TAnalyseart::Existenz);
+  const TAnalyseergebnis Nein = Analysiere(Graph("ABC", {"AB", "BC", "CX"}), TArt("existenz"));
   EXPECT_EQ(DeutscherText(Nein.Text), "Nein, es gibt keinen Eulerkreis!");
   EXPECT_EQ(Nein.Bild.Knoten, (std::vector<TKnotenart>{TKnotenart::Ungerade, TKnotenart::Normal,
                                                        TKnotenart::Normal}));
   ASSERT_EQ(Nein.Bild.Enden.size(), 1u);
   EXPECT_EQ(Nein.Bild.Enden[0].Zeichen, 'X');
-  const TAnalyseergebnis Ja = Analysiere(Beispielgraph(), TAnalyseart::Existenz);
+  const TAnalyseergebnis Ja = Analysiere(Beispielgraph(), TArt("existenz"));
   EXPECT_EQ(Ja.Bild.Kanten, std::vector<TKantenart>(10, TKantenart::Betont));
-  EXPECT_TRUE(Analysiere(Beispielgraph(), TAnalyseart::Adjazenzliste).Bild.Leer());
+  EXPECT_TRUE(Analysiere(Beispielgraph(), TArt("adjazenzliste")).Bild.Leer());
 }
 
 TEST(Analyse, SteuerzeichenErscheinenAlsSinnbild) {
-  EXPECT_EQ(DeutscherText(Analysiere(Graph("A", {"A"}), TAnalyseart::Tiefensuche).Text), "");
-  EXPECT_EQ(DeutscherText(Analysiere(Graph("\tB", {"\tB"}), TAnalyseart::Hamilton).Text), "␉B-B␉-");
-  EXPECT_EQ(DeutscherText(Analysiere(Graph("\tB", {"\tB"}), TAnalyseart::Adjazenzliste).Text),
+  EXPECT_EQ(DeutscherText(Analysiere(Graph("A", {"A"}), TArt("tiefensuche")).Text), "");
+  EXPECT_EQ(DeutscherText(Analysiere(Graph("\tB", {"\tB"}), TArt("hamilton")).Text), "␉B-B␉-");
+  EXPECT_EQ(DeutscherText(Analysiere(Graph("\tB", {"\tB"}), TArt("adjazenzliste")).Text),
             "␉: B\nB: ␉");
 }
 

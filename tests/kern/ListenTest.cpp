@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Analyse.h"
 #include "Fehler.h"
 #include "Graphen.h"
 #include "Listen.h"
@@ -139,10 +140,12 @@ TEST(Listen, KantenlisteTextSetztTrennerHinterJedenEintrag) {
 }
 
 // Die Zeilen des Gitters für --steps: Steuerzeichen als Sinnbild, Schlinge auf der Diagonale.
-TEST(Listen, MatrixzeilenWieDasGitter) {
+TEST(Listen, GitterzeilenWieDasGitter) {
+  const TAnalyse& Matrix = *AnalyseNach("adjazenzmatrix");
   const TGraph G = Graph("\tB", {"\tB", "BB"});
-  EXPECT_EQ(Matrixzeilen(G, G.Adjazenzmatrix()), (std::vector<std::string>{"␉: 0 1", "B: 1 1"}));
-  EXPECT_TRUE(Matrixzeilen(TGraph(), TGraph().Adjazenzmatrix()).empty());
+  EXPECT_EQ(Gitterzeilen(*Analysiere(G, Matrix).Gitter),
+            (std::vector<std::string>{"␉: 0 1", "B: 1 1"}));
+  EXPECT_TRUE(Gitterzeilen(*Analysiere(TGraph(), Matrix).Gitter).empty());
 }
 
 }  // namespace

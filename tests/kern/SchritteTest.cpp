@@ -6,9 +6,11 @@
 
 #include "Analyse.h"
 #include "Begruendung.h"
+#include "Euler.h"
 #include "Geometrie.h"
 #include "Graphen.h"
 #include "Protokoll.h"
+#include "Traversierung.h"
 #include "WildeGraphen.h"
 
 namespace {
@@ -33,28 +35,22 @@ bool GleichesBild(const TBildzustand& a, const TBildzustand& b) {
   return a.Unterschrift == b.Unterschrift && a.Ergebnisname == b.Ergebnisname &&
          std::ranges::equal(a.Pfeile, b.Pfeile, {}, Pfeil, Pfeil) && a.Kanten == b.Kanten &&
          a.Knoten == b.Knoten && std::ranges::equal(a.Enden, b.Enden, {}, Ende, Ende) &&
-         a.Daten == b.Daten;
+         a.Daten == b.Daten && a.Tabelle == b.Tabelle && a.Farben == b.Farben;
 }
 
-const std::vector<TAnalyseart> AlleArten{TAnalyseart::Existenz,    TAnalyseart::Eulerkreis,
-                                         TAnalyseart::Eulerweg,    TAnalyseart::Adjazenzmatrix,
-                                         TAnalyseart::Tiefensuche, TAnalyseart::Breitensuche,
-                                         TAnalyseart::Hamilton};
-
-bool JaNein(TAnalyseart Art) {
-  return Art == TAnalyseart::Existenz || Art == TAnalyseart::Eulerkreis ||
-         Art == TAnalyseart::Eulerweg || Art == TAnalyseart::Hamilton;
-}
-
-// Mit Aufzeichnung kommt genau heraus, was ohne herauskommt: Text, Antwort, Weg samt Kennung,
-// Matrix, Bild und Begründung; der letzte Schritt zeigt das Bild des Ergebnisses.
-void PruefeGleichesErgebnis(const TGraph& G) {
-  for (const TAnalyseart Art : AlleArten) {
-    SCOPED_TRACE(static_cast<int>(Art));
-    const TAnalyseergebnis Ohne = Analysiere(G, Art);
-    const TAnalyseergebnis Mit = AnalysiereSchrittweise(G, Art);
+// Mit Aufzeichnung kommt genau heraus, was ohne herauskommt, für jede Analyse der Tafel und
+// jeden Start und jedes Ziel: Text, Antwort, Weg samt Kennung, Matrix, Gitter, Distanzen,
+// Farben, Teile, Bild und Begründung; der letzte Schritt zeigt das Bild des Ergebnisses.
+void PruefeGleichesErgebnis(const TGraph& G, const TAufruf& Aufruf = {}) {
+  for (const TAnalyse* A : Analysen()) {
+    SCOPED_TRACE(A->Schluessel);
+    const TAnalyseergebnis Ohne = Analysiere(G, *A, Aufruf);
+    const TAnalyseergebnis Mit = AnalysiereSchrittweise(G, *A, Aufruf);
     ASSERT_TRUE(Ohne.Schritte.empty());
-    ASSERT_FALSE(Mit.Schritte.empty());
+    // Nur was keine Schritte hat, zeigt nur einen Text.
+    ASSERT_EQ(Mit.Schritte.empty(), A->Antwort == TAntwortart::Text);
+    ASSERT_EQ(Mit.Analyse, A);
+    ASSERT_EQ(Mit.Aufruf, Ohne.Aufruf);
     ASSERT_EQ(Mit.Text, Ohne.Text);
     ASSERT_EQ(Mit.Antwort, Ohne.Antwort);
     ASSERT_EQ(Mit.Weg.has_value(), Ohne.Weg.has_value());
@@ -62,11 +58,22 @@ void PruefeGleichesErgebnis(const TGraph& G) {
       ASSERT_TRUE(GleicherWeg(*Mit.Weg, *Ohne.Weg));
     }
     ASSERT_TRUE(Mit.Matrix == Ohne.Matrix);
+    ASSERT_EQ(Mit.Gitter, Ohne.Gitter);
+    ASSERT_EQ(Mit.Gewicht, Ohne.Gewicht);
+    ASSERT_EQ(Mit.Distanzen, Ohne.Distanzen);
+    ASSERT_EQ(Mit.Vorgaenger, Ohne.Vorgaenger);
+    ASSERT_EQ(Mit.Farben, Ohne.Farben);
+    ASSERT_EQ(Mit.Farbzahl, Ohne.Farbzahl);
+    ASSERT_EQ(Mit.Komponenten, Ohne.Komponenten);
+    ASSERT_EQ(Mit.Bruecken, Ohne.Bruecken);
+    ASSERT_EQ(Mit.Schnittknoten, Ohne.Schnittknoten);
     ASSERT_TRUE(GleichesBild(Mit.Bild, Ohne.Bild));
     ASSERT_EQ(Mit.Begruendung, Ohne.Begruendung);
-    ASSERT_EQ(JaNein(Art), !Ohne.Begruendung.Leer());
+    // Wer Ja oder Nein sagt, sagt auch warum.
+    ASSERT_EQ(Ohne.Antwort.has_value(), !Ohne.Begruendung.Leer());
+    if (Mit.Schritte.empty()) continue;
     ASSERT_TRUE(GleichesBild(Mit.Schritte.back().Bild, Ohne.Bild));
-    if (JaNein(Art)) {
+    if (Ohne.Antwort) {
       ASSERT_EQ(Mit.Schritte.back().Art, TSchrittart::Begruendung);
       ASSERT_EQ(Mit.Schritte.back().Text, Ohne.Begruendung);
     }
@@ -75,6 +82,7 @@ void PruefeGleichesErgebnis(const TGraph& G) {
       // Jeder Schritt ist zeichenbar: Arten je Kantenzeile und je Platz, Pfeile auf Zeilen.
       ASSERT_TRUE(S.Bild.Kanten.empty() || S.Bild.Kanten.size() == std::size_t(G.AnzKanten));
       ASSERT_TRUE(S.Bild.Knoten.empty() || S.Bild.Knoten.size() == std::size_t(G.AnzKnoten));
+      ASSERT_TRUE(S.Bild.Farben.empty() || S.Bild.Farben.size() == std::size_t(G.AnzKnoten));
       for (const TPfeil& P : S.Bild.Pfeile)
         ASSERT_TRUE(P.Kante >= 1 && P.Kante <= G.AnzKanten);
       ASSERT_TRUE(S.Kante >= 0 && S.Kante <= G.AnzKanten);
@@ -90,7 +98,10 @@ TEST(Schritte, MitAufzeichnungDasselbeErgebnis) {
     const int n = Runde % 9;
     const int m = Runde % 5 == 0 ? std::uniform_int_distribution<int>(0, MaxKanten)(Zufall)
                                  : std::uniform_int_distribution<int>(0, 14)(Zufall);
-    PruefeGleichesErgebnis(WilderGraph(Zufall, n, m));
+    const TGraph G = WilderGraph(Zufall, n, m);
+    // Start und Ziel zufällig, auch außerhalb der Plätze: das gilt als nicht gewählt.
+    std::uniform_int_distribution<int> Platz(-1, n + 1);
+    PruefeGleichesErgebnis(G, {Platz(Zufall), Platz(Zufall)});
   }
   for (const TGrundfall& F : Grundfaelle()) {
     SCOPED_TRACE(F.Name);
@@ -154,7 +165,7 @@ TEST(Schritte, EulerSchritteErgebenDenWeg) {
     SCOPED_TRACE(Runde);
     const bool Offen = Runde % 2 == 1;
     const TGraph G = Eulerscher(Zufall, 2 + Runde % 8, 1 + Runde % 60, Offen);
-    const TAnalyseart Art = Offen ? TAnalyseart::Eulerweg : TAnalyseart::Eulerkreis;
+    const TArt Art = Offen ? TArt("eulerweg") : TArt("eulerkreis");
     const TAnalyseergebnis E = AnalysiereSchrittweise(G, Art);
     ASSERT_TRUE(E.Weg.has_value());
     ASSERT_EQ(NachgespielterWeg(E.Schritte), Kantenfolge(*E.Weg));
@@ -182,7 +193,7 @@ TEST(Schritte, TraversierungSchritteErgebenDenWald) {
     const TMatrix M = G.Adjazenzmatrix();
     for (const bool Tief : {true, false}) {
       const TAnalyseergebnis E =
-          AnalysiereSchrittweise(G, Tief ? TAnalyseart::Tiefensuche : TAnalyseart::Breitensuche);
+          AnalysiereSchrittweise(G, Tief ? TArt("tiefensuche") : TArt("breitensuche"));
       std::vector<bool> Besucht(std::size_t(G.AnzKnoten) + 1, false);
       int Baumkante = 0;
       int Fertig = 0;
@@ -227,7 +238,7 @@ TEST(Schritte, HamiltonSchritteSindDieVollstaendigeSuche) {
     SCOPED_TRACE(Runde);
     const TGraph G = WilderGraph(Zufall, 1 + Runde % 7, Runde % 25);
     const TMatrix M = G.Adjazenzmatrix();
-    const TAnalyseergebnis E = AnalysiereSchrittweise(G, TAnalyseart::Hamilton);
+    const TAnalyseergebnis E = AnalysiereSchrittweise(G, TArt("hamilton"));
     const THamiltonzaehlung Z = ZaehleHamiltonsuche(G);
     // Die aufgezeichnete Suche zählt dasselbe, auch über die Grenze ihrer Aufzeichnung hinaus.
     TProtokoll Knapp(10);
@@ -275,7 +286,7 @@ TEST(Schritte, AufzeichnungBleibtBegrenzt) {
         K.push_back({a, b});
     return K;
   }());
-  const TAnalyseergebnis E = AnalysiereSchrittweise(K10, TAnalyseart::Hamilton);
+  const TAnalyseergebnis E = AnalysiereSchrittweise(K10, TArt("hamilton"));
   EXPECT_EQ(Text(E.Weg->Liste, "-"), "AJ-JI-IH-HG-GF-FE-ED-DC-CB-BA-");
   ASSERT_LE(E.Schritte.size(), TProtokoll::Standardgrenze + 3);
   const auto Zusammenfassung =
@@ -289,8 +300,8 @@ TEST(Schritte, AufzeichnungBleibtBegrenzt) {
   // Dieselbe Grenze gilt für jede Analyse; darüber steht ein allgemeiner Hinweis.
   std::mt19937 Zufall(3);
   const TGraph Gross = Eulerscher(Zufall, 10, MaxKanten, false);
-  const TAnalyseergebnis Voll = AnalysiereSchrittweise(Gross, TAnalyseart::Eulerkreis);
-  const TAnalyseergebnis Knapp = AnalysiereSchrittweise(Gross, TAnalyseart::Eulerkreis, 20);
+  const TAnalyseergebnis Voll = AnalysiereSchrittweise(Gross, TArt("eulerkreis"));
+  const TAnalyseergebnis Knapp = AnalysiereSchrittweise(Gross, TArt("eulerkreis"), {}, 20);
   EXPECT_TRUE(GleicherWeg(*Knapp.Weg, *Voll.Weg));
   EXPECT_EQ(Knapp.Schritte.size(), 20u + 3u);  // Hinweis, Ende, Begründung
   EXPECT_EQ(Knapp.Schritte[20].Art, TSchrittart::Ausgelassen);
@@ -298,7 +309,7 @@ TEST(Schritte, AufzeichnungBleibtBegrenzt) {
 
 struct TSchrittfall {
   const char* Name;
-  TAnalyseart Art;
+  TArt Art;
   std::string Knoten;
   std::vector<std::string> Kanten;
   std::vector<std::string> Texte;  // die Sätze der Schritte in ihrer Folge
@@ -323,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Der Weg AC, CB, BA schließt sich bei A; zweimal drehen, dann geht es bei B weiter.
         TSchrittfall{"EulerkreisMitDrehungen",
-                     TAnalyseart::Eulerkreis,
+                     TArt("eulerkreis"),
                      "ABCDE",
                      {"BD", "DE", "EB", "AB", "BC", "CA"},
                      {("Zuerst die Prüfung: Alle Knoten haben geraden Grad, und alle Kanten hängen "
@@ -339,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Alle Kanten sind benutzt: Der Eulerkreis ist fertig.",
                       "Alle Knoten haben geraden Grad, und alle Kanten hängen zusammen."}},
         TSchrittfall{"EulerwegMitHilfskante",
-                     TAnalyseart::Eulerweg,
+                     TArt("eulerweg"),
                      "ABC",
                      {"AB", "BC"},
                      {("Zuerst die Prüfung: Genau A und C haben ungeraden Grad, und alle Kanten "
@@ -355,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Eulerweg beginnt in A und endet in C.")}},
         TSchrittfall{
             "ExistenzMitSchlingeUndLosemEnde",
-            TAnalyseart::Existenz,
+            TArt("existenz"),
             "AB",
             {"AA", "AB", "BX"},
             {"A hat Grad 3: ungerade. Jede Schlinge zählt zweimal.", "B hat Grad 2: gerade.",
@@ -366,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
               "Grad. Weil genau zwei ungerade sind und alle Kanten zusammenhängen, gibt "
               "es aber einen Eulerweg von A nach X (Finde Eulerweg).")}},
         TSchrittfall{"TiefensucheMitStapel",
-                     TAnalyseart::Tiefensuche,
+                     TArt("tiefensuche"),
                      "ABC",
                      {"AB", "CA"},
                      {("Neuer Baum ab A, dem ersten unbesuchten Knoten: A ist besucht und kommt "
@@ -385,7 +396,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Stapel ist leer, der Baum ab A ist fertig."),
                       "Alle Knoten sind besucht. Baumkanten in ihrer Folge: AB, AC."}},
         TSchrittfall{"BreitensucheMitSchlange",
-                     TAnalyseart::Breitensuche,
+                     TArt("breitensuche"),
                      "ABC",
                      {"BC", "AB"},
                      {("Neuer Baum ab A, dem ersten unbesuchten Knoten: A ist besucht und kommt "
@@ -404,7 +415,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Von C aus führt CB zu B, schon besucht: übergangen.",
                       "Alle Knoten sind besucht. Baumkanten in ihrer Folge: AB, BC."}},
         TSchrittfall{"HamiltonDreieck",
-                     TAnalyseart::Hamilton,
+                     TArt("hamilton"),
                      "ABC",
                      {"AB", "BC", "CA"},
                      {("Die Suche beginnt bei A, dem ersten Knoten. Sie nimmt die Nachbarn in "
@@ -423,7 +434,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "gezeigt wird der Kreis, den sie als letzten findet.")}},
         // Schlinge, Mehrfachkante und loses Ende sagen je, was sie mit der Matrix tun.
         TSchrittfall{"MatrixSchlingeMehrfachLosesEnde",
-                     TAnalyseart::Adjazenzmatrix,
+                     TArt("adjazenzmatrix"),
                      "AB",
                      {"AA", "AB", "BA", "AX"},
                      {("Alle Einträge beginnen mit 0. Jede Kantenzeile setzt die Einträge ihrer "
@@ -438,7 +449,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Gitter zeigt die Zeilen und Spalten der Knoten der Liste.")}},
         // Das Leerzeichen der Kante passt zu den freien Plätzen 3 .. 10.
         TSchrittfall{"MatrixLeerzeichenFreiePlaetze",
-                     TAnalyseart::Adjazenzmatrix,
+                     TArt("adjazenzmatrix"),
                      "AB",
                      {"A "},
                      {("Alle Einträge beginnen mit 0. Jede Kantenzeile setzt die Einträge ihrer "
@@ -455,7 +466,7 @@ TEST(Schritte, NennenKnotenWieDasBild) {
   for (int c = 0; c < 256; ++c)
     ASSERT_EQ(Zeichenname(static_cast<char>(c)), Bildzeichen(static_cast<char>(c))) << c;
   const auto Schritte =
-      AnalysiereSchrittweise(Graph("\xa0\xad", {"\xa0\xad"}), TAnalyseart::Existenz).Schritte;
+      AnalysiereSchrittweise(Graph("\xa0\xad", {"\xa0\xad"}), TArt("existenz")).Schritte;
   ASSERT_GE(Schritte.size(), 2u);
   EXPECT_EQ(DeutscherText(Schritte[0].Text), "NBSP hat Grad 1: ungerade.");
   EXPECT_EQ(DeutscherText(Schritte[1].Text), "SHY hat Grad 1: ungerade.");
@@ -479,7 +490,7 @@ class Startsaetze : public testing::TestWithParam<TStartfall> {};
 TEST_P(Startsaetze, NennenDieGewaehlteRegel) {
   const TStartfall& F = GetParam();
   const TGraph G = Graph(F.Knoten, F.Kanten);
-  const TAnalyseergebnis E = AnalysiereSchrittweise(G, TAnalyseart::Eulerkreis);
+  const TAnalyseergebnis E = AnalysiereSchrittweise(G, TArt("eulerkreis"));
   const auto Start = std::ranges::find(E.Schritte, TSchrittart::Start, &TSchritt::Art);
   ASSERT_NE(Start, E.Schritte.end());
   EXPECT_EQ(
@@ -533,7 +544,7 @@ TEST(Schritte, TafelZeigtStapelSchlangeUndTeilkreis) {
       Zeilen.push_back(DeutscherText(M));
     return Zeilen;
   };
-  const auto Tief = AnalysiereSchrittweise(G, TAnalyseart::Tiefensuche).Schritte;
+  const auto Tief = AnalysiereSchrittweise(G, TArt("tiefensuche")).Schritte;
   // Nach der fünften Baumkante: der Stapel ist der Pfad A, B, C, E, F, D.
   const auto Fuenfte = std::ranges::find_if(
       Tief, [](const TSchritt& S) { return S.Art == TSchrittart::Schritt && S.Nach == 4; });
@@ -541,12 +552,12 @@ TEST(Schritte, TafelZeigtStapelSchlangeUndTeilkreis) {
   EXPECT_EQ(Tafel(*Fuenfte), (std::vector<std::string>{"Stapel (unten … oben): A, B, C, E, F, D",
                                                        "Besucht: A, B, C, D, E, F",
                                                        "Baumkanten: AB, BC, CE, EF, FD"}));
-  const auto Breit = AnalysiereSchrittweise(G, TAnalyseart::Breitensuche).Schritte;
+  const auto Breit = AnalysiereSchrittweise(G, TArt("breitensuche")).Schritte;
   EXPECT_EQ(Tafel(Breit[5]),
             (std::vector<std::string>{"Schlange (vorn … hinten): B, C, D, E",
                                       "Besucht: A, B, C, D, E", "Baumkanten: AB, AC, AD, AE"}));
   const auto Kreis = AnalysiereSchrittweise(Graph("ABCDE", {"BD", "DE", "EB", "AB", "BC", "CA"}),
-                                            TAnalyseart::Eulerkreis)
+                                            TArt("eulerkreis"))
                          .Schritte;
   // Nach der zweiten Drehung: der Teilkreis steht in B, drei Kanten sind frei.
   EXPECT_EQ(Tafel(Kreis[8]), (std::vector<std::string>{"Weg: BA-AC-CB-", "Freie Kanten: BD, DE, EB",

@@ -65,7 +65,7 @@ TEST(Tikz, EinKnotenJePlatzEinDrawJeKantenzeileInDerReihenfolgeDerListe) {
 
 TEST(Tikz, ErgebnisImStilErgebnisMitNummernUndUnterschrift) {
   const TGraph G = Beispielgraph();
-  const TAnalyseergebnis E = Analysiere(G, TAnalyseart::Eulerkreis);
+  const TAnalyseergebnis E = Analysiere(G, TArt("eulerkreis"));
   TTikzAngaben A;
   A.Unterschrift = DeutscherText(E.Bild.Unterschrift);
   const std::string T = TikzDokument(G, {}, E.Bild, A);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Analysetafel.h"
+
+// Wie ein Text des Kerns zum Benutzer kommt: übersetzt und ausgefüllt (UTF-8).
+using TUebersetzer = std::function<std::string(const TMeldung&)>;
+
+// Das Ergebnis einer Analyse als ein JSON-Objekt für --json und die Seite im Browser: analyse,
+// text (genau die Meldung), antwort, begruendung, schritte, start, ziel und je nach Antwortart
+// weg, baum, gewicht, distanzen, vorgaenger, farben, farbzahl, komponenten, bruecken,
+// schnittknoten, gitter. Plätze und Kantenzeilen zählen ab 1.
+std::string ErgebnisAlsJson(const TAnalyseergebnis& E, const TUebersetzer& Text);
+
+// Ein Text als JSON-Zeichenkette samt Anführungszeichen; ungültiges UTF-8 wird zu U+FFFD.
+std::string JsonText(std::string_view Utf8);

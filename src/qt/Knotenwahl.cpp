@@ -1,0 +1,91 @@
+#include "Knotenwahl.h"
+
+#include <QHBoxLayout>
+#include <QSignalBlocker>
+
+#include "Protokoll.h"
+#include "qt/Meldungstext.h"
+
+TKnotenwahl::TKnotenwahl(QWidget* Eltern) : QWidget(Eltern) {
+  setObjectName(QStringLiteral("Knotenwahl"));
+  auto* Zeile = new QHBoxLayout(this);
+  Zeile->setContentsMargins(0, 0, 0, 0);
+  LB_Start = new QLabel(tr("Start&knoten:"), this);
+  LB_Start->setObjectName(QStringLiteral("LB_Start"));
+  CB_Start = new QComboBox(this);
+  CB_Start->setObjectName(QStringLiteral("CB_Start"));
+  CB_Start->setAccessibleName(tr("Startknoten"));
+  CB_Start->setToolTip(
+      tr("Wo Tiefensuche, Breitensuche, Prim und Dijkstra beginnen; ein Klick auf einen Knoten "
+         "im Bild wählt ihn."));
+  LB_Ziel = new QLabel(tr("Zie&lknoten:"), this);
+  LB_Ziel->setObjectName(QStringLiteral("LB_Ziel"));
+  CB_Ziel = new QComboBox(this);
+  CB_Ziel->setObjectName(QStringLiteral("CB_Ziel"));
+  CB_Ziel->setAccessibleName(tr("Zielknoten"));
+  CB_Ziel->setToolTip(
+      tr("Wohin Dijkstra den kürzesten Weg zeigt; Umschalt+Klick auf einen "
+         "Knoten im Bild wählt ihn."));
+  LB_Start->setBuddy(CB_Start);
+  LB_Ziel->setBuddy(CB_Ziel);
+  for (QComboBox* Feld : {CB_Start, CB_Ziel}) {
+    Feld->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(Feld, &QComboBox::currentIndexChanged, this, &TKnotenwahl::Geaendert);
+  }
+  Zeile->addWidget(LB_Start);
+  Zeile->addWidget(CB_Start);
+  Zeile->addSpacing(12);
+  Zeile->addWidget(LB_Ziel);
+  Zeile->addWidget(CB_Ziel);
+  Zeile->addStretch(1);
+  SetzeGraph(TGraph());
+}
+
+void TKnotenwahl::Fuelle(QComboBox* Feld, const TGraph& G, const QString& Ohne) {
+  Feld->clear();
+  Feld->addItem(Ohne, 0);
+  for (int i = 1; i <= G.AnzKnoten; ++i)
+    Feld->addItem(AusUtf8(Platzname(G, i)), i);
+}
+
+void TKnotenwahl::SetzeGraph(const TGraph& G) {
+  const int Start = Platz(CB_Start);
+  const int Ziel = Platz(CB_Ziel);
+  const auto Bleibt = [&](int p) {
+    return p >= 1 && p <= G.AnzKnoten && p <= Graph.AnzKnoten && G.Knoten[p] == Graph.Knoten[p] ? p
+                                                                                                : 0;
+  };
+  const int NeuStart = Bleibt(Start);
+  const int NeuZiel = Bleibt(Ziel);
+  {
+    const QSignalBlocker Still1(CB_Start);
+    const QSignalBlocker Still2(CB_Ziel);
+    Fuelle(CB_Start, G, tr("erster Knoten"));
+    Fuelle(CB_Ziel, G, tr("keins"));
+    Waehle(CB_Start, NeuStart);
+    Waehle(CB_Ziel, NeuZiel);
+  }
+  Graph = G;
+  if (NeuStart != Start || NeuZiel != Ziel) emit Geaendert();
+}
+
+void TKnotenwahl::Waehle(QComboBox* Feld, int Platz) {
+  const int Index = Feld->findData(Platz);
+  Feld->setCurrentIndex(Index >= 0 ? Index : 0);
+}
+
+int TKnotenwahl::Platz(const QComboBox* Feld) {
+  return Feld->count() > 0 ? Feld->currentData().toInt() : 0;
+}
+
+void TKnotenwahl::WaehleStart(int Platz) {
+  Waehle(CB_Start, Platz);
+}
+
+void TKnotenwahl::WaehleZiel(int Platz) {
+  Waehle(CB_Ziel, Platz);
+}
+
+TAufruf TKnotenwahl::Aufruf() const {
+  return {Platz(CB_Start), Platz(CB_Ziel)};
+}

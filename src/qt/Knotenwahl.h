@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QWidget>
+
+#include "Analysetafel.h"
+#include "U_Graph.h"
+
+// Start und Ziel der Analysen, die einen Knoten nehmen (Tiefensuche ab …, Dijkstra von … nach
+// …): zwei kleine Auswahlfelder neben der Schrittleiste, mit der Tastatur erreichbar. Ein Klick
+// auf einen Knoten im Bild wählt den Start, Umschalt+Klick das Ziel. Ohne Wahl beginnt eine
+// Analyse beim ersten Knoten und hat kein Ziel.
+class TKnotenwahl : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TKnotenwahl(QWidget* Eltern = nullptr);
+
+  // Die Knoten des Graphen der Listen; eine Wahl bleibt, solange ihr Platz dasselbe Zeichen trägt.
+  void SetzeGraph(const TGraph& G);
+  void WaehleStart(int Platz);
+  void WaehleZiel(int Platz);
+  [[nodiscard]] TAufruf Aufruf() const;
+
+  QComboBox* CB_Start;
+  QComboBox* CB_Ziel;
+
+ signals:
+  void Geaendert();
+
+ private:
+  static void Fuelle(QComboBox* Feld, const TGraph& G, const QString& Ohne);
+  static void Waehle(QComboBox* Feld, int Platz);
+  static int Platz(const QComboBox* Feld);
+
+  QLabel* LB_Start;
+  QLabel* LB_Ziel;
+  TGraph Graph;
+};

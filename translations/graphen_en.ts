@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Ei&amp;genschaften</source>
-        <translation>&amp;Properties</translation>
+        <translation>Pr&amp;operties</translation>
     </message>
     <message>
         <source>Adjazenz&amp;liste</source>

@@ -380,14 +380,6 @@
         <translation>With a single node, the loop at %1 counts as a Hamiltonian circuit.</translation>
     </message>
     <message>
-        <source>Bei zwei Knoten zählt die Kante zwischen %1 und %2, hin und zurück, als Hamiltonkreis.</source>
-        <translation>With two nodes, the edge between %1 and %2, there and back, counts as a Hamiltonian circuit.</translation>
-    </message>
-    <message>
-        <source>%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 zurück. Die Suche nimmt die Nachbarn in aufsteigender Folge; gezeigt wird der Kreis, den sie als letzten findet.</source>
-        <translation>%1 visits every node exactly once and returns to %3 via the edge %2. The search takes the neighbours in ascending order; the circuit shown is the last one it finds.</translation>
-    </message>
-    <message>
         <source>Der Graph hat keine Knoten, also auch keinen Kreis durch alle Knoten.</source>
         <translation>The graph has no nodes, so there is no circuit through all nodes either.</translation>
     </message>
@@ -426,6 +418,22 @@
     <message>
         <source>Die vollständige Suche hat %1 Wege ab %2 geprüft; keiner schließt sich zum Kreis.</source>
         <translation>The complete search checked %1 paths from %2; none of them closes into a circuit.</translation>
+    </message>
+    <message>
+        <source>Bei zwei Knoten bilden zwei verschiedene Kanten zwischen %1 und %2 einen Kreis durch beide: hin über die eine, zurück über die andere.</source>
+        <translation>With two nodes, two different edges between %1 and %2 form a circuit through both: there along one, back along the other.</translation>
+    </message>
+    <message>
+        <source>Bei zwei Knoten zählt das Programm die eine Kante zwischen %1 und %2, hin und zurück, als Hamiltonkreis. Im strengen Sinn braucht ein Hamiltonkreis mindestens drei Knoten oder zwei verschiedene Kanten.</source>
+        <translation>With two nodes, the program counts the one edge between %1 and %2, there and back, as a Hamiltonian circuit. In the strict sense a Hamiltonian circuit needs at least three nodes or two different edges.</translation>
+    </message>
+    <message>
+        <source>%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 zurück. Es ist der einzige Hamiltonkreis; die Suche nimmt die Nachbarn in aufsteigender Folge, findet ihn zweimal, einmal in jeder Richtung, und zeigt den zuletzt gefundenen.</source>
+        <translation>%1 visits every node exactly once and returns to %3 via the edge %2. It is the only Hamiltonian circuit; the search takes the neighbours in ascending order, finds it twice, once in each direction, and shows the one found last.</translation>
+    </message>
+    <message>
+        <source>%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 zurück. Es gibt %4 verschiedene Hamiltonkreise; die Suche nimmt die Nachbarn in aufsteigender Folge, findet jeden zweimal, einmal in jeder Richtung, und zeigt den zuletzt gefundenen.</source>
+        <translation>%1 visits every node exactly once and returns to %3 via the edge %2. There are %4 different Hamiltonian circuits; the search takes the neighbours in ascending order, finds each twice, once in each direction, and shows the one found last.</translation>
     </message>
 </context>
 <context>
@@ -1057,10 +1065,6 @@
         <translation>Dead end at %1: no unvisited neighbour.</translation>
     </message>
     <message>
-        <source>Hier endet die Aufzeichnung der Einzelschritte. Danach prüfte die Suche noch %1 weitere Wege und fand %2 weitere Kreise; insgesamt %3 Wege und %4 Kreise.</source>
-        <translation>The record of the individual steps ends here. After that, the search checked %1 more paths and found %2 more circuits; in total %3 paths and %4 circuits.</translation>
-    </message>
-    <message>
         <source>Die Suche ist fertig: %1 Wege ab %2 geprüft, kein Kreis gefunden.</source>
         <translation>The search is finished: %1 paths from %2 checked, no circuit found.</translation>
     </message>
@@ -1175,6 +1179,22 @@
     <message>
         <source>Adjazenzliste: Schritt %1 von %2</source>
         <translation>Adjacency list: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Hier endet die Aufzeichnung der Einzelschritte. Danach prüfte die Suche noch %1 weitere Wege; weitere Kreise: %2. Insgesamt geprüfte Wege: %3, gefundene Kreise: %4.</source>
+        <translation>The recording of single steps ends here. After that the search checked %1 more paths; more circuits: %2. Paths checked in total: %3, circuits found: %4.</translation>
+    </message>
+    <message>
+        <source>Die Suche ist fertig: 1 Weg ab %1 geprüft, kein Kreis gefunden.</source>
+        <translation>The search is finished: 1 path from %1 checked, no circuit found.</translation>
+    </message>
+    <message>
+        <source>Die Suche ist fertig: 1 Weg ab %1 geprüft, 1 Kreis gefunden: %2.</source>
+        <translation>The search is finished: 1 path from %1 checked, 1 circuit found: %2.</translation>
+    </message>
+    <message>
+        <source>Die Suche ist fertig: %1 Wege ab %2 geprüft, 1 Kreis gefunden: %3.</source>
+        <translation>The search is finished: %1 paths from %2 checked, 1 circuit found: %3.</translation>
     </message>
 </context>
 <context>

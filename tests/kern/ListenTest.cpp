@@ -144,8 +144,15 @@ TEST(Listen, GitterzeilenWieDasGitter) {
   const TAnalyse& Matrix = *AnalyseNach("adjazenzmatrix");
   const TGraph G = Graph("\tB", {"\tB", "BB"});
   EXPECT_EQ(Gitterzeilen(*Analysiere(G, Matrix).Gitter),
-            (std::vector<std::string>{"␉: 0 1", "B: 1 1"}));
+            (std::vector<std::string>{"   ␉ B", "␉: 0 1", "B: 1 1"}));
   EXPECT_TRUE(Gitterzeilen(*Analysiere(TGraph(), Matrix).Gitter).empty());
+  // Breitere Köpfe und Einträge: jede Spalte so breit wie ihr breitester, rechtsbündig.
+  TGitterinhalt Breit;
+  Breit.Kopf = {"A₁", "B", "A₂"};
+  Breit.Zellen = {{"0", "12", "1"}, {"12", "0", "0"}, {"1", "0", "2"}};
+  Breit.Sichtbar = 3;
+  EXPECT_EQ(Gitterzeilen(Breit), (std::vector<std::string>{"    A₁  B A₂", "A₁:  0 12  1",
+                                                           "B:  12  0  0", "A₂:  1  0  2"}));
 }
 
 }  // namespace

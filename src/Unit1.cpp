@@ -217,6 +217,8 @@ void TForm1::ErzeugeSteuerelemente() {
   SG_Matrix->setTabKeyNavigation(false);
   auto* Halter = new TGitterhalter(SG_Matrix, Zellgroesse, SP_Links);
   Halter->setAccessibleName(tr("Gitter der Adjazenzmatrix"));
+  // Wie über den Listen: was hier steht, auch bevor es etwas zeigt.
+  Halter->Beschriftung()->setText(tr("Adjazenzmatrix:"));
 
   PB_Graph = new TGraphbild(SP_Haupt);
   PB_Graph->setMinimumSize(280, 220);

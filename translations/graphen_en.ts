@@ -1409,6 +1409,10 @@
         <source>Wiederholt, was Rückgängig zurückgenommen hat.</source>
         <translation>Does again what Undo took back.</translation>
     </message>
+    <message>
+        <source>Adjazenzmatrix:</source>
+        <translation>Adjacency matrix:</translation>
+    </message>
 </context>
 <context>
     <name>TGraphbild</name>

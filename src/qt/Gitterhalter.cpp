@@ -5,18 +5,31 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+constexpr int Abstand = 4;  // zwischen Beschriftung und Gitter, wie bei den Listen
+}  // namespace
+
 TGitterhalter::TGitterhalter(TGitter* Gitter, int Zellgroesse, QWidget* Eltern)
     : QWidget(Eltern), SG(Gitter), Grund(Zellgroesse), Kleinste(Zellgroesse), Jetzt(Zellgroesse) {
   setObjectName(QStringLiteral("Gitterhalter"));
+  Titel = new QLabel(this);
+  Titel->setObjectName(QStringLiteral("Label3"));
+  Titel->setBuddy(SG);
   auto* Senkrecht = new QVBoxLayout(this);
   Senkrecht->setContentsMargins(0, 0, 0, 0);
+  Senkrecht->setSpacing(Abstand);
+  Senkrecht->addWidget(Titel);
   Senkrecht->addWidget(SG, 0, Qt::AlignLeft | Qt::AlignTop);
   Senkrecht->addStretch(1);
 }
 
+int TGitterhalter::Titelhoehe() const {
+  return Titel->sizeHint().height() + Abstand;
+}
+
 QSize TGitterhalter::minimumSizeHint() const {
   const int Rand = 2 * SG->frameWidth();
-  return {SG->columnCount() * Kleinste + Rand, SG->rowCount() * Kleinste + Rand};
+  return {SG->columnCount() * Kleinste + Rand, SG->rowCount() * Kleinste + Rand + Titelhoehe()};
 }
 
 QSize TGitterhalter::sizeHint() const {
@@ -37,9 +50,9 @@ void TGitterhalter::SetzeVergroesserung(double Faktor) {
 
 void TGitterhalter::PasseZellenAn(bool Immer) {
   const int Rand = 2 * SG->frameWidth();
-  const int Zelle =
-      std::clamp(std::min((width() - Rand) / SG->columnCount(), (height() - Rand) / SG->rowCount()),
-                 Kleinste, 2 * Kleinste);
+  const int Zelle = std::clamp(std::min((width() - Rand) / SG->columnCount(),
+                                        (height() - Rand - Titelhoehe()) / SG->rowCount()),
+                               Kleinste, 2 * Kleinste);
   if (Zelle == Jetzt && !Immer) return;
   Jetzt = Zelle;
   for (QHeaderView* Kopf : {SG->horizontalHeader(), SG->verticalHeader()}) {

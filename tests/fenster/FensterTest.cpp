@@ -86,6 +86,12 @@ class FensterTest : public QObject {
              (QStringList{"AB", "AC", "AD", "AE", "BC", "BC", "BE", "CE", "DF", "EF"}));
     QCOMPARE(Fenster->findChild<QLabel*>("Label1")->text(), QStringLiteral("Liste der Knoten:"));
     QCOMPARE(Fenster->findChild<QLabel*>("Label2")->text(), QStringLiteral("Liste der Kanten:"));
+    // Auch das leere Gitter sagt, was es zeigen wird.
+    auto* Label3 = Fenster->findChild<QLabel*>("Label3");
+    QVERIFY(Label3 && Label3->isVisible());
+    QCOMPARE(Label3->text(), QStringLiteral("Adjazenzmatrix:"));
+    QVERIFY(Label3->mapTo(Fenster.get(), QPoint(0, Label3->height())).y() <=
+            Fenster->SG_Matrix->mapTo(Fenster.get(), QPoint(0, 0)).y());
     auto* Gitter = Fenster->findChild<TGitter*>("SG_Matrix");
     QVERIFY(Gitter);
     QCOMPARE(Gitter->columnCount(), 11);

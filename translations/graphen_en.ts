@@ -779,14 +779,6 @@
 <context>
     <name>Eingabe</name>
     <message>
-        <source>Zeile %1 der Liste der Knoten enthält das Zeichen „%2“ (%3); Knoten können nur Zeichen aus Latin-1 (U+0000 bis U+00FF) als Namen haben</source>
-        <translation>Line %1 of the list of nodes contains the character “%2” (%3); nodes can only be named with Latin-1 characters (U+0000 to U+00FF)</translation>
-    </message>
-    <message>
-        <source>Zeile %1 der Liste der Kanten enthält das Zeichen „%2“ (%3); Knoten können nur Zeichen aus Latin-1 (U+0000 bis U+00FF) als Namen haben</source>
-        <translation>Line %1 of the list of edges contains the character “%2” (%3); nodes can only be named with Latin-1 characters (U+0000 to U+00FF)</translation>
-    </message>
-    <message>
         <source>Zeile %1 der Liste der Knoten enthält das Steuerzeichen %2; es beendet eine Graphdatei und kann darum kein Knotenname sein</source>
         <translation>Line %1 of the list of nodes contains the control character %2; it ends a graph file and so cannot be a node name</translation>
     </message>
@@ -815,10 +807,6 @@
         <translation>Line %1 of the list of nodes: %2 is already in line %3; both slots touch the same edges</translation>
     </message>
     <message>
-        <source>Zeile %1 der Liste der Kanten: »%2« hat nur ein Zeichen; das zweite Ende ist das Zeichen 0</source>
-        <translation>Line %1 of the list of edges: “%2” has only one character; the second end is the character 0</translation>
-    </message>
-    <message>
         <source>Zeile %1 der Liste der Kanten: »%2« besteht aus zwei Leerzeichen, einer Schlinge an einem Leerzeichen</source>
         <translation>Line %1 of the list of edges: “%2” consists of two blanks, a loop at a blank</translation>
     </message>
@@ -841,6 +829,22 @@
     <message>
         <source>Zeile %1 der Liste der Kanten: »%2«: %3 steht nicht in der Liste der Knoten</source>
         <translation>Line %1 of the list of edges: “%2”: %3 is not in the list of nodes</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Liste der Knoten: Das Zeichen %2 kann Graphen nicht speichern; erlaubt sind Buchstaben, Ziffern, Umlaute und die üblichen Satzzeichen</source>
+        <translation>Line %1 of the node list: Graphen cannot save the character %2; allowed are letters, digits, umlauts and the usual punctuation marks</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Liste der Kanten: Das Zeichen %2 kann Graphen nicht speichern; erlaubt sind Buchstaben, Ziffern, Umlaute und die üblichen Satzzeichen</source>
+        <translation>Line %1 of the edge list: Graphen cannot save the character %2; allowed are letters, digits, umlauts and the usual punctuation marks</translation>
+    </message>
+    <message>
+        <source>Knotennamen sind Zeichen aus Latin-1 (U+0000 bis U+00FF); %2 ist %3.</source>
+        <translation>Node names are Latin-1 characters (U+0000 to U+00FF); %2 is %3.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Liste der Kanten: »%2« hat nur ein Zeichen; das zweite Ende fehlt; es zählt als das Zeichen mit dem Code 0</source>
+        <translation>Line %1 of the edge list: “%2” has only one character; the second end is missing; it counts as the character with code 0</translation>
     </message>
 </context>
 <context>

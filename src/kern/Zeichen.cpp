@@ -66,6 +66,15 @@ std::string Zitat(std::u32string_view Text, std::size_t MaxZeichen) {
   return Ergebnis;
 }
 
+std::string Hinweiszitat(std::u32string_view Text, std::size_t MaxZeichen) {
+  std::string Ergebnis;
+  const bool Gekuerzt = Text.size() > MaxZeichen;
+  for (char32_t c : Text.substr(0, MaxZeichen))
+    Ergebnis += c == U' ' ? std::string("\u2423") : Sinnbild(c);
+  if (Gekuerzt) Ergebnis += "\u2026";
+  return Ergebnis;
+}
+
 std::string Codepunkt(char32_t c) {
   char Puffer[16];
   std::snprintf(Puffer, sizeof Puffer, "U+%04X", static_cast<unsigned>(c));

@@ -18,5 +18,7 @@ std::string Anzeigetext(std::string_view Latin1);
 // Ein getippter Text (Unicode) zum Zitieren in Meldungen: Steuerzeichen als Sinnbild,
 // höchstens MaxZeichen Zeichen, sonst gekürzt mit "…".
 std::string Zitat(std::u32string_view Text, std::size_t MaxZeichen = 24);
+// Wie Zitat, dazu das Leerzeichen als ␣: in einem Hinweis auf Leerzeichen muss man es sehen.
+std::string Hinweiszitat(std::u32string_view Text, std::size_t MaxZeichen = 24);
 // Ein Codepunkt in der üblichen Schreibweise "U+20AC", mindestens vier Ziffern.
 std::string Codepunkt(char32_t Zeichen);

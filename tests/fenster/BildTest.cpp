@@ -130,9 +130,9 @@ class BildTest : public QObject {
         << "A\nB"
         << " BA\nAX" << 2 << 2 << " X"
         << QStringList{QString::fromUtf8(
-                           "Zeile 1 der Liste der Kanten: » BA« beginnt mit einem Leerzeichen"),
-                       QString::fromUtf8("Zeile 1 der Liste der Kanten: » BA« hat mehr als zwei "
-                                         "Zeichen; nur  B zählt"),
+                           "Zeile 1 der Liste der Kanten: »␣BA« beginnt mit einem Leerzeichen"),
+                       QString::fromUtf8("Zeile 1 der Liste der Kanten: »␣BA« hat mehr als zwei "
+                                         "Zeichen; nur ␣B zählt"),
                        QString::fromUtf8(
                            "Zeile 2 der Liste der Kanten: »AX«: X steht nicht in der Liste der "
                            "Knoten")}
@@ -150,9 +150,9 @@ class BildTest : public QObject {
                                        "höchstens 10 Knoten.");
     QTest::newRow("kein Latin-1") << "A" << QString::fromUtf8("A€") << 0 << 0 << "" << QStringList()
                                   << QString::fromUtf8(
-                                         "Zeile 1 der Liste der Kanten enthält das Zeichen „€“ "
-                                         "(U+20AC); Knoten können nur Zeichen aus Latin-1 "
-                                         "(U+0000 bis U+00FF) als Namen haben.");
+                                         "Zeile 1 der Liste der Kanten: Das Zeichen € kann "
+                                         "Graphen nicht speichern; erlaubt sind Buchstaben, "
+                                         "Ziffern, Umlaute und die üblichen Satzzeichen.");
   }
   void bildFolgtDenListen() {
     QFETCH(QString, Knoten);

@@ -755,9 +755,9 @@ class FensterTest : public QObject {
                                        "höchstens 100 Kanten.");
     QTest::newRow("kein Latin-1") << "A" << QString::fromUtf8("AB\nA€")
                                   << QString::fromUtf8(
-                                         "Zeile 2 der Liste der Kanten enthält das Zeichen „€“ "
-                                         "(U+20AC); Knoten können nur Zeichen aus Latin-1 "
-                                         "(U+0000 bis U+00FF) als Namen haben.");
+                                         "Zeile 2 der Liste der Kanten: Das Zeichen € kann "
+                                         "Graphen nicht speichern; erlaubt sind Buchstaben, "
+                                         "Ziffern, Umlaute und die üblichen Satzzeichen.");
   }
   void ablehnungen() {
     QFETCH(QString, Knoten);

@@ -170,14 +170,6 @@
         <translation>Save changes?</translation>
     </message>
     <message>
-        <source>Die Listen enthalten Änderungen, die noch in keiner Datei stehen. Ohne Speichern gehen sie verloren.</source>
-        <translation>The lists contain changes that are not in any file yet. Without saving they will be lost.</translation>
-    </message>
-    <message>
-        <source>Die Listen enthalten Änderungen, die noch nicht in »%1« stehen. Ohne Speichern gehen sie verloren.</source>
-        <translation>The lists contain changes that are not in “%1” yet. Without saving they will be lost.</translation>
-    </message>
-    <message>
         <source>Unbekannter Fehler</source>
         <translation>Unknown error</translation>
     </message>
@@ -204,6 +196,14 @@
     <message>
         <source>Ü&amp;berschreiben</source>
         <translation>&amp;Overwrite</translation>
+    </message>
+    <message>
+        <source>Die Listen oder die Orte der Knoten haben Änderungen, die noch in keiner Datei stehen. Ohne Speichern gehen sie verloren.</source>
+        <translation>The lists or the places of the nodes have changes that are not in any file yet. Without saving they will be lost.</translation>
+    </message>
+    <message>
+        <source>Die Listen oder die Orte der Knoten haben Änderungen, die noch nicht in »%1« stehen. Ohne Speichern gehen sie verloren.</source>
+        <translation>The lists or the places of the nodes have changes that are not in “%1” yet. Without saving they will be lost.</translation>
     </message>
 </context>
 <context>

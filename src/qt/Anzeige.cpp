@@ -99,13 +99,16 @@ TSpeicherfrage TQtAnzeige::FrageSpeichern(QWidget* Eltern, const QString& Datein
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, Eltern);
   Box.setObjectName(QStringLiteral("Speicherfrage"));
   Box.setInformativeText(
+      // Auch verschobene Knoten sind eine Änderung des Dokuments.
       Dateiname.isEmpty()
           ? QApplication::translate("Anzeige",
-                                    "Die Listen enthalten Änderungen, die noch in keiner Datei "
-                                    "stehen. Ohne Speichern gehen sie verloren.")
+                                    "Die Listen oder die Orte der Knoten haben Änderungen, die "
+                                    "noch in keiner Datei stehen. Ohne Speichern gehen sie "
+                                    "verloren.")
           : QApplication::translate("Anzeige",
-                                    "Die Listen enthalten Änderungen, die noch nicht in »%1« "
-                                    "stehen. Ohne Speichern gehen sie verloren.")
+                                    "Die Listen oder die Orte der Knoten haben Änderungen, die "
+                                    "noch nicht in »%1« stehen. Ohne Speichern gehen sie "
+                                    "verloren.")
                 .arg(Dateiname));
   Box.setDefaultButton(QMessageBox::Save);
   Box.setEscapeButton(QMessageBox::Cancel);

@@ -41,12 +41,16 @@ void TDokument::Gezogen(const TLage& Vorher) {
 }
 
 void TDokument::Ersetze(const TGraph& G, const TLage& Lage) {
+  const bool Ungespeichert = Geaendert();
   Rueckgaengig->Bearbeite([&] {
     M_Kanten->ErsetzeZeilen(AusLatin1(KantenZeilen(G)));
     M_Knoten->ErsetzeZeilen(AusLatin1(KnotenZeilen(G)));
     // Nichts vom vorigen Dokument: die Orte der Datei, sonst der Kreis.
     SetzeLage(Lage);
   });
+  // Zurückholen muss man nur, was sonst verloren wäre; sonst holte Strg+Z in einer frisch
+  // geöffneten Datei ein Dokument zurück, das gespeichert oder nie bearbeitet war.
+  if (!Ungespeichert) Rueckgaengig->Leeren();
 }
 
 std::string TDokument::Lagetext() const {

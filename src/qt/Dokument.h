@@ -28,7 +28,8 @@ class TDokument : public QObject {
   // Die Listen ergeben jetzt diesen Graphen (leer: keinen); die Lage folgt ihm.
   void FolgeGraph(const std::optional<TEingabe>& Eingabe);
 
-  // Ersetzt Listen und Lage, als ein Schritt des Rückgängig (Öffnen, Beispiel).
+  // Ersetzt Listen und Lage (Öffnen, Beispiel): als ein Schritt des Rückgängig, wenn dabei
+  // ungespeicherte Änderungen verworfen werden; sonst beginnt das Rückgängig neu.
   void Ersetze(const TGraph& G, const TLage& Lage);
 
   // Die Datei des Dokuments (leer: unbenannt) und ihr Stand beim letzten Lesen oder Schreiben.

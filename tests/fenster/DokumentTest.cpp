@@ -374,6 +374,23 @@ class DokumentTest : public QObject {
     Menue->close();
   }
 
+  // Öffnen ohne ungespeicherte Änderungen beginnt das Rückgängig neu: Strg+Z holt nie ein
+  // Dokument zurück, das gespeichert oder unberührt war. Mit verworfenen Änderungen holt es sie.
+  void oeffnenNimmtNurVerworfenesZurueck() {
+    const QString Datei = Pfad("g.txt");
+    Graph("PQ", {"PQ"}).Speichern(AlsPfad(Datei));
+    Fenster->OeffneDatei(Datei);
+    QVERIFY(!Befehl("MI_Rueckgaengig")->isEnabled());
+    Befehl("MI_Beispiel_baum")->trigger();
+    QVERIFY(!Befehl("MI_Rueckgaengig")->isEnabled());
+    Tippe(Fenster->M_Knoten, QStringLiteral("X\n"));
+    const QString Verworfen = Knoten();
+    Fenster->OeffneDatei(Datei);  // ohne Frage, wie beim Start
+    QVERIFY(Befehl("MI_Rueckgaengig")->isEnabled());
+    Befehl("MI_Rueckgaengig")->trigger();
+    QCOMPARE(Knoten(), Verworfen);
+  }
+
   // Ein gelöschter Knoten kommt mit Rückgängig an seinen Ort zurück, auch wenn er getippt
   // gelöscht wurde; das Dokument ist danach wieder unverändert.
   void geloeschterKnotenKommtAnSeinenOrt() {

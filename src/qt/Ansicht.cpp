@@ -1,6 +1,7 @@
 #include "Ansicht.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QSettings>
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,17 @@ double Gemerkt(const QString& Schluessel, double Sonst) {
     if (std::abs(Stufe - Wert) < 1e-6) return Stufe;
   }
   return Sonst;
+}
+
+// Die Schrift des Programms, Faktor mal so groß; auch eine, die in Pixeln angegeben ist.
+QFont Grundschrift(double Faktor) {
+  QFont Schrift = QApplication::font();
+  if (Schrift.pointSizeF() > 0) {
+    Schrift.setPointSizeF(Schrift.pointSizeF() * Faktor);
+  } else if (Schrift.pixelSize() > 0) {
+    Schrift.setPixelSize(std::max(1, static_cast<int>(std::lround(Schrift.pixelSize() * Faktor))));
+  }
+  return Schrift;
 }
 
 int Vergroessert(const QVariant& Wert, double Faktor) {
@@ -78,16 +90,10 @@ void TAnsicht::Normal() {
 void TAnsicht::Anwenden() {
   const double z = Faktor();
   // Die Schrift des Inhalts: alle Kinder ohne eigene Schrift folgen ihr.
-  QFont Schrift = QApplication::font();
-  Schrift.setPointSizeF(Schrift.pointSizeF() * z);
-  Inhalt->setFont(Schrift);
+  Inhalt->setFont(Grundschrift(z));
   for (QWidget* W : Inhalt->findChildren<QWidget*>()) {
     const QVariant Eigen = W->property("Schriftfaktor");
-    if (Eigen.isValid()) {
-      QFont F = QApplication::font();
-      F.setPointSizeF(F.pointSizeF() * Eigen.toDouble() * z);
-      W->setFont(F);
-    }
+    if (Eigen.isValid()) W->setFont(Grundschrift(Eigen.toDouble() * z));
     if (const QVariant B = W->property("Mindestbreite"); B.isValid())
       W->setMinimumWidth(Vergroessert(B, z));
     if (const QVariant B = W->property("Hoechstbreite"); B.isValid())

@@ -9,11 +9,11 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QScreen>
-#include <QSettings>
 #include <QTextDocument>
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
+#include <filesystem>
 
 #include "Analyse.h"
 #include "Beispiele.h"
@@ -23,10 +23,14 @@
 #include "Listen.h"
 #include "Zeichen.h"
 #include "qt/Bildexport.h"
+#include "qt/Einstellungen.h"
+#include "qt/Fensterlage.h"
 #include "qt/Gitterhalter.h"
 #include "qt/Hilfe.h"
 #include "qt/Hintergrundladen.h"
 #include "qt/Meldungstext.h"
+#include "qt/Pfad.h"
+#include "qt/Sprache.h"
 #include "qt/Text.h"
 
 TForm1* Form1 = nullptr;
@@ -126,15 +130,20 @@ TForm1::TForm1(TAnzeige& A, QWidget* Eltern) : QMainWindow(Eltern), Anzeige(A) {
   SP_Haupt->setSizes({Links, std::max(1, width() - Links)});
   const int Gitter = SP_Links->widget(1)->minimumSizeHint().height();
   SP_Links->setSizes({std::max(1, height() - Gitter), Gitter});
-  // Gemerkte Fenstergröße und Teilungen ersetzen die Startaufteilung.
-  QSettings Einstellungen;
-  restoreGeometry(Einstellungen.value(QStringLiteral("Fenster/Geometrie")).toByteArray());
-  SP_Haupt->restoreState(Einstellungen.value(QStringLiteral("Fenster/Teilung")).toByteArray());
-  SP_Links->restoreState(Einstellungen.value(QStringLiteral("Fenster/TeilungLinks")).toByteArray());
+  // Gemerkte Fenstergröße und Teilungen ersetzen die Startaufteilung, wenn sie vernünftig sind.
+  const TEinstellungen Einstellungen;
+  StelleGeometrieWieder(*this,
+                        Einstellungen.Wert(QStringLiteral("Fenster/Geometrie")).toByteArray());
+  StelleTeilungWieder(*SP_Haupt,
+                      Einstellungen.Wert(QStringLiteral("Fenster/Teilung")).toByteArray());
+  StelleTeilungWieder(*SP_Links,
+                      Einstellungen.Wert(QStringLiteral("Fenster/TeilungLinks")).toByteArray());
 
   Zuletzt = new TZuletzt(MI_Zuletzt);
   connect(Zuletzt, &TZuletzt::Gewaehlt, this, &TForm1::OeffneZuletzt);
   connect(Dokument, &TDokument::ZustandGeaendert, this, &TForm1::AktualisiereTitel);
+  for (TMemo* Memo : {M_Knoten, M_Kanten})
+    connect(Memo, &TMemo::EinfuegenGekuerzt, this, &TForm1::ZeigeText);
   setAcceptDrops(true);
   BenenneFuerVorleser();
   AktualisiereTitel();
@@ -338,7 +347,7 @@ std::unique_ptr<TGraph> TForm1::LiesGraph() const {
 
 void TForm1::ZeigeGraph(const TGraph& Graph) {
   // Je Liste ein Schritt, den Strg+Z dort zurücknimmt.
-  M_Kanten->ErsetzeZeilen(AusLatin1(KantenZeilen(Graph)));
+  M_Kanten->ErsetzeZeilen(AusLatin1(KantenZeilen(Graph, Dezimaltrenner())));
   M_Knoten->ErsetzeZeilen(AusLatin1(KnotenZeilen(Graph)));
 }
 
@@ -410,8 +419,9 @@ void TForm1::SpeichereIn(const QString& Pfad) {
 
 bool TForm1::DarfSchreiben(const QString& Pfad) {
   // Geräte und Pipes werden beschrieben, nicht ersetzt; gefragt wird nur bei Dateien.
-  const QFileInfo Datei(Pfad);
-  return !Datei.isFile() || Anzeige.FrageErsetzen(this, Datei.fileName(), TErsetzgrund::Vorhanden);
+  std::error_code Fehler;
+  return !std::filesystem::is_regular_file(AlsPfad(Pfad), Fehler) ||
+         Anzeige.FrageErsetzen(this, PfadAnzeige(Dateiname(Pfad)), TErsetzgrund::Vorhanden);
 }
 
 void TForm1::MI_SpeichernClick() {
@@ -423,7 +433,7 @@ void TForm1::MI_SichernClick() {
   if (windowFilePath().isEmpty()) return MI_SpeichernClick();
   // Hat ein anderer die Datei inzwischen geschrieben, ginge seine Fassung sonst still verloren.
   if (Dokument->AndersAufDerPlatte() &&
-      !Anzeige.FrageErsetzen(this, QFileInfo(windowFilePath()).fileName(),
+      !Anzeige.FrageErsetzen(this, PfadAnzeige(Dateiname(windowFilePath())),
                              TErsetzgrund::Veraendert)) {
     return;
   }
@@ -435,7 +445,7 @@ void TForm1::MI_SpeichernUnterClick() {
 }
 
 void TForm1::DateiUebernommen(const QString& Pfad, const TDateistand& Stand) {
-  setWindowFilePath(QFileInfo(Pfad).absoluteFilePath());
+  setWindowFilePath(AbsoluterPfad(Pfad));
   Dokument->Gespeichert(windowFilePath(), Stand);
   Zuletzt->Hinzufuegen(Pfad);
   AktualisiereTitel();
@@ -447,7 +457,7 @@ bool TForm1::Geaendert() const {
 
 bool TForm1::DarfErsetzen() {
   if (!Geaendert()) return true;
-  switch (Anzeige.FrageSpeichern(this, QFileInfo(windowFilePath()).fileName())) {
+  switch (Anzeige.FrageSpeichern(this, PfadAnzeige(Dateiname(windowFilePath())))) {
     case TSpeicherfrage::Abbrechen:
       return false;
     case TSpeicherfrage::Speichern:
@@ -463,7 +473,7 @@ void TForm1::AktualisiereTitel() {
   // Wie jedes Dokumentfenster: der Dateiname, dahinter das Programm; ein Stern für [*], solange
   // die Listen ungespeicherte Änderungen haben. Ohne Datei steht "Unbenannt" da, denn hinter
   // einem Titel, der nicht auf "Graphen" endet, hängte das System "Graphen" noch einmal an.
-  const QString Datei = QFileInfo(windowFilePath()).fileName();
+  const QString Datei = PfadAnzeige(Dateiname(windowFilePath()));
   setWindowTitle(tr("%1[*] – Graphen").arg(Datei.isEmpty() ? tr("Unbenannt") : Datei));
   setWindowModified(Geaendert());
 }
@@ -475,10 +485,10 @@ void TForm1::closeEvent(QCloseEvent* Ereignis) {
   }
   // Gemerkt wird das gewöhnliche Fenster, mit Listen, nicht die Präsentation.
   Ansicht->SetzePraesentation(false);
-  QSettings Einstellungen;
-  Einstellungen.setValue(QStringLiteral("Fenster/Geometrie"), saveGeometry());
-  Einstellungen.setValue(QStringLiteral("Fenster/Teilung"), SP_Haupt->saveState());
-  Einstellungen.setValue(QStringLiteral("Fenster/TeilungLinks"), SP_Links->saveState());
+  TEinstellungen Einstellungen;
+  Einstellungen.Setze(QStringLiteral("Fenster/Geometrie"), saveGeometry());
+  Einstellungen.Setze(QStringLiteral("Fenster/Teilung"), SP_Haupt->saveState());
+  Einstellungen.Setze(QStringLiteral("Fenster/TeilungLinks"), SP_Links->saveState());
   Ereignis->accept();
 }
 
@@ -486,8 +496,8 @@ namespace {
 // Genau eine lokale Datei, sonst nichts.
 QString AbgelegteDatei(const QMimeData* Daten) {
   if (Daten == nullptr || !Daten->hasUrls() || Daten->urls().size() != 1) return {};
-  const QUrl& Adresse = Daten->urls().constFirst();
-  return Adresse.isLocalFile() ? Adresse.toLocalFile() : QString();
+  // Aus den Bytes der Adresse: toLocalFile machte aus graph%E4.txt "graph\uFFFD.txt".
+  return PfadAusUrl(Daten->urls().constFirst());
 }
 }  // namespace
 
@@ -511,21 +521,22 @@ void TForm1::MI_BeendenClick() {
 void TForm1::FuehreAus(const TAnalyse& A) {
   const auto Graph = LiesGraph();
   TAnalyseergebnis Ergebnis = AnalysiereSchrittweise(*Graph, A, Knotenwahl->Aufruf());
-  if (Ergebnis.Gitter) ZeigeGitter(*Graph, *Ergebnis.Gitter);
+  if (Ergebnis.Gitter) ZeigeGitter(*Graph, A, *Ergebnis.Gitter);
   ZeigeErgebnisMitSchritten(*Graph, Ergebnis);
   if (Ergebnis.MitMeldung()) ZeigeText(Meldungstext(Ergebnis.Text));
 }
 
-void TForm1::ZeigeGitter(const TGraph& Graph, const TGitterinhalt& Inhalt) {
+void TForm1::ZeigeGitter(const TGraph& Graph, const TAnalyse& A, const TGitterinhalt& Inhalt) {
   for (int i = 1; i <= MaxKnoten; ++i) {
     const auto s = static_cast<std::size_t>(i - 1);
     // Ein freier Platz zeigt sein Leerzeichen; Steuerzeichen erscheinen als Sinnbild.
     SG_Matrix->Cells(i, 0) = AusUtf8(Inhalt.Kopf[s]);
     SG_Matrix->Cells(0, i) = AusUtf8(Inhalt.Kopf[s]);
     for (int j = 1; j <= MaxKnoten; ++j)
-      SG_Matrix->Cells(i, j) = AusUtf8(Inhalt.Zellen[s][static_cast<std::size_t>(j - 1)]);
+      SG_Matrix->Cells(i, j) = Zelltext(Inhalt.Zellen[s][static_cast<std::size_t>(j - 1)]);
   }
   Matrixgraph = Graph;
+  Matrixanalyse = &A;
   PruefeGitter();
 }
 
@@ -555,9 +566,15 @@ void TForm1::PruefeGitter() {
   const std::optional<TEingabe>& E = Bildsteuerung->Eingabe();
   const bool Veraltet = Matrixgraph && (!E || !(*Matrixgraph == E->Graph));
   SG_Matrix->setEnabled(!Veraltet);
-  SG_Matrix->setToolTip(Veraltet ? tr("Diese Matrix gehört zu einem früheren Stand der Listen; "
-                                      "„Adjazenzmatrix“ berechnet sie neu.")
-                                 : QString());
+  // Der Befehl, der die Matrix berechnet hat, beim Namen seines Menüeintrags.
+  const QString Befehl = Matrixanalyse != nullptr
+                             ? Meldungstext(Matrixanalyse->Titel).remove(QLatin1Char('&'))
+                             : QString();
+  SG_Matrix->setToolTip(
+      Veraltet
+          ? tr("Diese Matrix gehört zu einem früheren Stand der Listen; „%1“ berechnet sie neu.")
+                .arg(Befehl)
+          : QString());
 }
 
 void TForm1::MI_BildExportierenClick() {

@@ -4,6 +4,7 @@
 
 #include "Ergebnis.h"
 #include "Fehler.h"
+#include "Gewicht.h"
 #include "Zeichen.h"
 
 namespace {
@@ -102,12 +103,12 @@ void KnotenHinweise(const TEingabe& E, const TEingabezeilen& Zeilen, std::vector
       H.push_back({KERN_TEXT("Eingabe",
                              "Zeile %1 der Liste der Knoten: »%2« beginnt mit einem Leerzeichen; "
                              "der Knoten heißt wie ein freier Platz"),
-                   {Nr, Hinweiszitat(Zeile)}});
+                   {Nr, Hinweiszitat(Zeile, 1)}});
     } else if (Zeile.size() > 1) {
       H.push_back(
           {KERN_TEXT("Eingabe",
                      "Zeile %1 der Liste der Knoten: »%2« hat mehr als ein Zeichen; nur %3 zählt"),
-           {Nr, Hinweiszitat(Zeile), Anzeigezeichen(c)}});
+           {Nr, Hinweiszitat(Zeile, 1), Anzeigezeichen(c)}});
     }
     for (int j = 1; j < i; ++j) {
       if (E.Graph.Knoten[j] == c) {
@@ -128,7 +129,7 @@ void KantenHinweise(const TEingabe& E, const TEingabezeilen& Zeilen, std::vector
     const int z = E.KantenZeile[static_cast<std::size_t>(k - 1)];
     const std::u32string& Zeile = Zeilen[static_cast<std::size_t>(z - 1)];
     const std::string Nr = std::to_string(z);
-    const std::string Text = Hinweiszitat(Zeile);
+    const std::string Text = Hinweiszitat(Zeile, 2);
     const TKante& Kante = G.Kanten[k];
     if (Zeile.size() == 1) {
       H.push_back({KERN_TEXT("Eingabe",
@@ -150,7 +151,13 @@ void KantenHinweise(const TEingabe& E, const TEingabezeilen& Zeilen, std::vector
                      "Zeile %1 der Liste der Kanten: »%2« hat ein Leerzeichen als zweites Zeichen"),
            {Nr, Text}});
     }
-    if (Zeile.size() > 2) {
+    if (G.Gewichte[k].Tausendstel < 0) {
+      H.push_back({KERN_TEXT("Eingabe",
+                             "Zeile %1 der Liste der Kanten: »%2« hat ein negatives Gewicht; "
+                             "Analysen mit Gewichten lehnen den Graphen ab"),
+                   {Nr, Text}});
+    }
+    if (Zeile.size() > 2 && !G.Gewichte[k].Angegeben) {
       H.push_back(
           {KERN_TEXT("Eingabe",
                      "Zeile %1 der Liste der Kanten: »%2« hat mehr als zwei Zeichen; nur %3 zählt"),
@@ -190,6 +197,12 @@ TEingabe LiesEingabe(const TEingabezeilen& KnotenZeilen, const TEingabezeilen& K
   for (int k = 1; k <= G.AnzKanten; ++k) {
     const auto z = static_cast<std::size_t>(E.KantenZeile[static_cast<std::size_t>(k - 1)] - 1);
     G.Kanten[k] = TKante{Zeichen(KantenZeilen[z], 0), Zeichen(KantenZeilen[z], 1)};
+    // Was hinter den beiden Zeichen steht, ist ein Gewicht oder bleibt ohne Bedeutung.
+    if (KantenZeilen[z].size() > 2) {
+      if (const auto Wert = LiesGewicht(std::u32string_view(KantenZeilen[z]).substr(2))) {
+        G.Gewichte[k] = TGewicht{*Wert, true};
+      }
+    }
   }
   KnotenHinweise(E, KnotenZeilen, E.Hinweise);
   KantenHinweise(E, KantenZeilen, E.Hinweise);

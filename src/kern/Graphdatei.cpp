@@ -4,6 +4,7 @@
 
 #include "Bloecke.h"
 #include "Graphtext.h"
+#include "Kodierung.h"
 #include "Lagedatei.h"
 #include "Systemdatei.h"
 #include "U_Graph.h"
@@ -27,7 +28,11 @@ TGraphdatei LiesGraphdatei(TBytequelle& Quelle, const TLeseverlauf& Verlauf) {
 }
 
 std::string Dateitext(const TGraph& Graph, const TLage& Lage) {
-  return Graphtext(Graph) + Lageblock(Graph, Lage);
+  const std::string Text = Graphtext(Graph);
+  const std::string Block = Lageblock(Graph, Lage);
+  // In der Kodierung, die Graphtext gewählt hat: mit Kennung ist alles UTF-8.
+  if (Text.starts_with(Utf8Kennung)) return Text + Utf8AusLatin1(Block);
+  return Text + Block;
 }
 
 void SpeichereGraphdatei(const std::filesystem::path& Dateiname, const TGraph& Graph,

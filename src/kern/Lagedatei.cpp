@@ -42,7 +42,8 @@ std::string Lagezahl(double Kreiseinheit) {
   Stellen.insert(0, 4 - Stellen.size(), '0');
   while (Stellen.back() == '0')
     Stellen.pop_back();
-  return Text + "," + Stellen;
+  // Mit Punkt wie die Gewichte der Kanten: dieselbe Liste ergibt in jeder Sprache dieselbe Datei.
+  return Text + "." + Stellen;
 }
 
 std::optional<double> WertDerLagezahl(std::string_view Text) {

@@ -12,7 +12,8 @@
 // Der Block "Lage" der Graphdatei hält fest, wo der Benutzer Knoten hingesetzt hat. Je Knoten
 // eine Zeile, in der Folge der Knotenliste: das Zeichen des Knotens, ein Leerzeichen, dann x und
 // y im Einheitsquadrat, das der Kreis der Knoten ausfüllt (0 0 links oben, 1 1 rechts unten),
-// mit Dezimalkomma und höchstens vier Nachkommastellen, etwa "A 0,15 0,925".
+// mit Dezimalpunkt (gelesen wird auch das Komma) und höchstens vier Nachkommastellen, etwa
+// "A 0.15 0.925".
 inline constexpr std::string_view Lageschluessel = "Lage";
 
 // Der Block samt Schlüsselzeile, mit CR LF, sobald ein Knoten einen festen Ort hat, dann für

@@ -2,9 +2,10 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QSettings>
 #include <algorithm>
 #include <cmath>
+
+#include "Einstellungen.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr double Vortragsstufe = 1.5;
 // Ein gemerkter Wert nur, wenn er eine der Stufen ist; sonst der übliche.
 double Gemerkt(const QString& Schluessel, double Sonst) {
   bool Zahl = false;
-  const double Wert = QSettings().value(Schluessel).toDouble(&Zahl);
+  const double Wert = TEinstellungen().Wert(Schluessel).toDouble(&Zahl);
   if (!Zahl) return Sonst;
   for (const double Stufe : TAnsicht::Stufen()) {
     if (std::abs(Stufe - Wert) < 1e-6) return Stufe;
@@ -67,7 +68,7 @@ double TAnsicht::Faktor() const {
 
 void TAnsicht::Setze(double Neu) {
   (Vortrag ? Vortragsfaktor : Normalfaktor) = Neu;
-  QSettings().setValue(Vortrag ? VortragSchluessel : NormalSchluessel, Neu);
+  TEinstellungen().Setze(Vortrag ? VortragSchluessel : NormalSchluessel, Neu);
   Anwenden();
 }
 

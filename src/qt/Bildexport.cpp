@@ -21,6 +21,7 @@
 #include "Fehler.h"
 #include "Graphdatei.h"
 #include "Meldungstext.h"
+#include "Pfad.h"
 #include "Systemdatei.h"
 #include "Text.h"
 #include "Tikz.h"
@@ -138,7 +139,7 @@ TBildformat PruefeEndung(const QString& Dateiname) {
                      TMeldung{KERN_TEXT("Bildexport",
                                         "»%1« hat keine Endung, die ein Bild bestimmt; möglich "
                                         "sind .png, .svg, .pdf und .tex"),
-                              {QFileInfo(Dateiname).fileName().toStdString()}});
+                              {PfadAnzeige(::Dateiname(Dateiname)).toStdString()}});
 }
 
 void SchreibeBild(const QString& Dateiname, const TBildinhalt& I, const QSizeF& G) {
@@ -173,7 +174,7 @@ void PruefeAnderesZiel(const QString& Bild, const QString& Graphdatei) {
                      TMeldung{KERN_TEXT("Bildexport",
                                         "»%1« ist die Graphdatei selbst; das Bild braucht einen "
                                         "anderen Namen, sonst ginge der Graph verloren"),
-                              {QFileInfo(Bild).fileName().toStdString()}});
+                              {PfadAnzeige(Dateiname(Bild)).toStdString()}});
 }
 
 int ExportiereAusBefehlszeile(const QString& Bild, const QString& Graphdatei, const TAnalyse* Zeige,

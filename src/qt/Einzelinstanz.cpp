@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "Pfad.h"
+
 namespace {
 
 constexpr char Bestaetigung = '1';
@@ -31,7 +33,8 @@ bool ReicheWeiter(const QString& Name, const QString& Pfad, int WarteMs) {
   QLocalSocket Leitung;
   Leitung.connectToServer(Name);
   if (!Leitung.waitForConnected(WarteMs)) return false;
-  Leitung.write(Pfad.toUtf8() + '\n');
+  // Die Bytes des Namens, so verpackt, dass auch ein Zeilenumbruch im Namen nichts beendet.
+  Leitung.write(PfadBytes(Pfad).toPercentEncoding() + '\n');
   if (!Leitung.waitForBytesWritten(WarteMs)) return false;
   // Erst die Antwort zählt: ein Fenster, das hängt oder gerade endet, nimmt nichts an.
   while (Leitung.bytesAvailable() < 1) {
@@ -65,7 +68,8 @@ void TEmpfang::Verbindung() {
         if (Leitung->bytesAvailable() > MaxLaenge) Leitung->abort();
         return;
       }
-      const QString Pfad = QString::fromUtf8(Leitung->readLine()).chopped(1);
+      const QString Pfad =
+          PfadAusBytes(QByteArray::fromPercentEncoding(Leitung->readLine().chopped(1)));
       Leitung->write(&Bestaetigung, 1);
       Leitung->flush();
       Leitung->disconnectFromServer();

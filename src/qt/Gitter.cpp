@@ -1,8 +1,46 @@
 #include "Gitter.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPalette>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+namespace {
+
+// Ein Eintrag, der breiter ist als seine Zelle (ein Gewicht wie 12,5), wird kleiner geschrieben
+// statt mit "…" gekürzt: jede Zahl der Matrix bleibt ganz lesbar.
+class TEinpassen : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* Option, const QModelIndex& Index) const override {
+    QStyledItemDelegate::initStyleOption(Option, Index);
+    // Wie viel der Stil links und rechts vom Text frei lässt (QCommonStyle: Fokusrand + 1).
+    const QStyle* Stil = Option->widget != nullptr ? Option->widget->style() : nullptr;
+    const int Rand =
+        2 *
+        ((Stil != nullptr ? Stil->pixelMetric(QStyle::PM_FocusFrameHMargin, Option, Option->widget)
+                          : 2) +
+         1);
+    const int Platz = Option->rect.width() - Rand;
+    const int Breite = Option->fontMetrics.horizontalAdvance(Option->text);
+    if (Platz <= 0 || Breite <= Platz) return;
+    const double Faktor = static_cast<double>(Platz) / Breite;
+    if (Option->font.pixelSize() > 0) {
+      Option->font.setPixelSize(std::max(1, static_cast<int>(Option->font.pixelSize() * Faktor)));
+    } else {
+      Option->font.setPointSizeF(std::max(1.0, Option->font.pointSizeF() * Faktor));
+    }
+    Option->fontMetrics = QFontMetrics(Option->font);
+    Option->textElideMode = Qt::ElideNone;
+  }
+};
+
+}  // namespace
 
 TGitter::TGitter(int Spalten, int Zeilen, int Zellgroesse, QWidget* Eltern)
     : QTableWidget(Zeilen, Spalten, Eltern) {
@@ -20,6 +58,7 @@ TGitter::TGitter(int Spalten, int Zeilen, int Zellgroesse, QWidget* Eltern)
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setWordWrap(false);
+  setItemDelegate(new TEinpassen(this));
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   for (int s = 0; s < Spalten; ++s) {
     for (int z = 0; z < Zeilen; ++z) {

@@ -40,7 +40,7 @@ struct TZahlfall {
 
 class Lagezahlen : public testing::TestWithParam<TZahlfall> {};
 
-// Der Kreis füllt das Quadrat: -1 ist 0, 1 ist 1; vier Stellen, ohne Nullen am Ende.
+// Der Kreis füllt das Quadrat: -1 ist 0, 1 ist 1; mit Punkt, vier Stellen, ohne Nullen am Ende.
 TEST_P(Lagezahlen, SchreibenUndZurueck) {
   const TZahlfall& F = GetParam();
   EXPECT_EQ(Lagezahl(F.Kreiseinheit), F.Text);
@@ -51,19 +51,19 @@ TEST_P(Lagezahlen, SchreibenUndZurueck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Werte, Lagezahlen,
-                         testing::Values(TZahlfall{-1, "0"}, TZahlfall{1, "1"}, TZahlfall{0, "0,5"},
-                                         TZahlfall{-0.7, "0,15"}, TZahlfall{0.85, "0,925"},
-                                         TZahlfall{0.951, "0,9755"}, TZahlfall{-1.1, "-0,05"},
+                         testing::Values(TZahlfall{-1, "0"}, TZahlfall{1, "1"}, TZahlfall{0, "0.5"},
+                                         TZahlfall{-0.7, "0.15"}, TZahlfall{0.85, "0.925"},
+                                         TZahlfall{0.951, "0.9755"}, TZahlfall{-1.1, "-0.05"},
                                          TZahlfall{1.00001, "1"}, TZahlfall{-1.00001, "0"},
-                                         TZahlfall{3, "2"}, TZahlfall{0.12345678, "0,5617"}));
+                                         TZahlfall{3, "2"}, TZahlfall{0.12345678, "0.5617"}));
 
 TEST(Lagezahlen, NurZahlenImBereich) {
-  EXPECT_NEAR(*WertDerLagezahl("0.5"), 0, 1e-12);  // auch mit Punkt
-  EXPECT_NEAR(*WertDerLagezahl("+0,25"), -0.5, 1e-12);
+  EXPECT_NEAR(*WertDerLagezahl("0,5"), 0, 1e-12);  // auch mit Komma
+  EXPECT_NEAR(*WertDerLagezahl("+0.25"), -0.5, 1e-12);
   EXPECT_NEAR(*WertDerLagezahl(",5"), 0, 1e-12);
   EXPECT_NEAR(*WertDerLagezahl("1,"), 1, 1e-12);
-  for (const char* Text : {"", "-", "+", ",", "0,5,5", "1e3", "abc", "0,5x", "12", "-10,5", "nan",
-                           "inf", "0x1", "--1", "1 ", "0000000000001"}) {
+  for (const char* Text : {"", "-", "+", ",", "0.5.5", "0,5.5", "1e3", "abc", "0.5x", "12", "-10.5",
+                           "nan", "inf", "0x1", "--1", "1 ", "0000000000001"}) {
     EXPECT_FALSE(WertDerLagezahl(Text)) << Text;
   }
 }
@@ -72,7 +72,7 @@ TEST(Bloecke, Schluesselzeilen) {
   for (const char* Zeile : {"Lage", "Lage  ", "Lage\t", "ab", "Richtung"})
     EXPECT_TRUE(IstSchluesselzeile(Zeile)) << Zeile;
   EXPECT_TRUE(IstSchluesselzeile(std::string(32, 'x')));
-  for (const char* Zeile : {"", "L", " Lage", "Lage1", "La ge", "A 0,5 0,5", "L\xe4ge", "---"})
+  for (const char* Zeile : {"", "L", " Lage", "Lage1", "La ge", "A 0.5 0.5", "L\xe4ge", "---"})
     EXPECT_FALSE(IstSchluesselzeile(Zeile)) << Zeile;
   EXPECT_FALSE(IstSchluesselzeile(std::string(33, 'x')));
 }
@@ -110,13 +110,49 @@ TEST(Lagedatei, BlockHinterDerLetztenKante) {
   L.Setze(1, 'A', {-0.7, 0.85});
   // In der Folge der Knotenliste, nicht in der des Setzens; B steht, wo der Kreis es zeigt.
   const std::string Text = Dateitext(G, L);
-  EXPECT_EQ(Text, Kopf + "Lage\r\nA 0,15 0,925\r\nB 0,933 0,75\r\nC 1 1\r\n");
+  EXPECT_EQ(Text, Kopf + "Lage\r\nA 0.15 0.925\r\nB 0.933 0.75\r\nC 1 1\r\n");
   const TGraphdatei D = LiesText(Text);
   EXPECT_EQ(D.Graph, G);
-  EXPECT_EQ(Orte(D), "1:0,15;0,925 2:0,933;0,75 3:1;1");
+  EXPECT_EQ(Orte(D), "1:0.15;0.925 2:0.933;0.75 3:1;1");
   // Ein Leser, der nach der letzten Kante aufhört, sieht nur den Graphen.
   TSpeicherquelle Alt(Text);
   EXPECT_EQ(LiesGraphtext(Alt), G);
+}
+
+// Die Lage steht in der Kodierung der Datei: schreibt Graphen UTF-8 mit Kennung (eine Kante aus
+// Ã und ¤ läse sich sonst als ä), folgt der Block dahinter, und eine Datei aus einem Editor in
+// UTF-8 (mit oder ohne Kennung) hat ihre Umlaute auch in der Lage als UTF-8.
+TEST(Lagedatei, InDerKodierungDerDatei) {
+  const TGraph G = Graph("A\xe4", {"\xc3\xa4"});
+  TLage L;
+  L.Setze(1, 'A', {-1, -1});
+  L.Setze(2, '\xe4', {1, 1});
+  const std::string Latin1 = Dateitext(G, L);
+  EXPECT_FALSE(Latin1.starts_with("\xEF\xBB\xBF"));  // ä allein ist kein UTF-8
+  EXPECT_TRUE(Latin1.ends_with("Lage\r\nA 0 0\r\n\xe4 1 1\r\n"));
+  EXPECT_EQ(Orte(LiesText(Latin1)), "1:0;0 2:1;1");
+
+  const TGraph H = Graph("AB", {"\xc3\xa4"});
+  TLage M;
+  M.Setze(2, 'B', {1, 1});
+  const std::string Utf8 = Dateitext(H, M);
+  ASSERT_TRUE(Utf8.starts_with("\xEF\xBB\xBF"));
+  EXPECT_TRUE(Utf8.ends_with("\xc3\x83\xc2\xa4\r\nLage\r\nA 0.5 0\r\nB 1 1\r\n"));
+  EXPECT_EQ(LiesText(Utf8).Graph, H);
+  EXPECT_EQ(Orte(LiesText(Utf8)), "1:0.5;0 2:1;1");
+
+  for (const std::string Kennung : {"\xEF\xBB\xBF", ""}) {
+    const std::string Editor = Kennung +
+                               "2\n\xc3\xa4\nB\n-\n1\n\xc3\xa4"
+                               "B\nLage\n\xc3\xa4 0.25 0.75\nB 1 1\n";
+    const TGraphdatei D = LiesText(Editor);
+    EXPECT_EQ(D.Graph, Graph("\xe4"
+                             "B",
+                             {"\xe4"
+                              "B"}))
+        << Kennung.size();
+    EXPECT_EQ(Orte(D), "1:0.25;0.75 2:1;1") << Kennung.size();
+  }
 }
 
 struct TBlockfall {
@@ -151,21 +187,21 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TBlockfall{"OhneBlock", "ABC", "", ""},
         TBlockfall{"AlterBeiwerk", "ABC", "BB\r\nCC\r\n", ""},
-        TBlockfall{"Vollstaendig", "ABC", "Lage\r\nA 0 0\r\nB 0,5 1\r\nC 1 0\r\n",
-                   "1:0;0 2:0,5;1 3:1;0"},
-        TBlockfall{"NurEinKnoten", "ABC", "Lage\r\nB 0,25 0,75\r\n", "2:0,25;0,75"},
+        TBlockfall{"Vollstaendig", "ABC", "Lage\r\nA 0 0\r\nB 0.5 1\r\nC 1 0\r\n",
+                   "1:0;0 2:0.5;1 3:1;0"},
+        TBlockfall{"NurEinKnoten", "ABC", "Lage\r\nB 0.25 0.75\r\n", "2:0.25;0.75"},
         TBlockfall{"NurLF", "ABC", "Lage\nA 0 0\nC 1 1", "1:0;0 3:1;1"},
         TBlockfall{"AndereFolge", "ABC", "Lage\r\nC 1 1\r\nA 0 0\r\n", "1:0;0 3:1;1"},
-        TBlockfall{"PunktStattKomma", "ABC", "Lage\r\nA 0.5 0.25\r\n", "1:0,5;0,25"},
-        TBlockfall{"MehrLeerraum", "ABC", "Lage  \r\nA  0,5\t0,25  \r\n", "1:0,5;0,25"},
+        TBlockfall{"KommaStattPunkt", "ABC", "Lage\r\nA 0,5 0,25\r\n", "1:0.5;0.25"},
+        TBlockfall{"MehrLeerraum", "ABC", "Lage  \r\nA  0.5\t0.25  \r\n", "1:0.5;0.25"},
         TBlockfall{"BeschaedigteZeilen", "ABC",
-                   "Lage\r\nA 0,5\r\nA0,5 0,5\r\nX 0 0\r\nB 1e3 0\r\nB 0 0 0\r\n\r\nC 1 1\r\n"
-                   "B 0,5 0,5\r\n",
-                   "2:0,5;0,5 3:1;1"},
-        TBlockfall{"ZuWeitDraussen", "ABC", "Lage\r\nA 50 0\r\nB -0,5 1,5\r\n", "2:-0,5;1,5"},
-        TBlockfall{"DoppelteNamen", "AAB", "Lage\r\nA 0 0\r\nA 1 1\r\nA 0,5 0,5\r\n",
+                   "Lage\r\nA 0.5\r\nA0.5 0.5\r\nX 0 0\r\nB 1e3 0\r\nB 0 0 0\r\n\r\nC 1 1\r\n"
+                   "B 0.5 0.5\r\n",
+                   "2:0.5;0.5 3:1;1"},
+        TBlockfall{"ZuWeitDraussen", "ABC", "Lage\r\nA 50 0\r\nB -0.5 1.5\r\n", "2:-0.5;1.5"},
+        TBlockfall{"DoppelteNamen", "AAB", "Lage\r\nA 0 0\r\nA 1 1\r\nA 0.5 0.5\r\n",
                    "1:0;0 2:1;1"},
-        TBlockfall{"LeerzeichenAlsKnoten", " AB", "Lage\r\n  0,25 0,75\r\n", "1:0,25;0,75"},
+        TBlockfall{"LeerzeichenAlsKnoten", " AB", "Lage\r\n  0.25 0.75\r\n", "1:0.25;0.75"},
         TBlockfall{"UnbekannterBlockDavor", "ABC", "Richtung\r\nAB hin\r\nLage\r\nA 0 0\r\n",
                    "1:0;0"},
         TBlockfall{"UnbekannterBlockDanach", "ABC", "Lage\r\nA 0 0\r\nFarben\r\nB 1 1\r\n",
@@ -197,7 +233,8 @@ TEST(Lagedatei, BeiwerkHaeltNichtAuf) {
 // zweites Schreiben ergibt dieselben Bytes.
 TEST(Lagedatei, GeschriebenesLiestSichGleichZurueck) {
   std::mt19937 Zufall(14);
-  const std::string Zeichen = "ABCA \xe4\xff-1";
+  // Mit Ã und ¤: eine Kante aus beiden liest sich als UTF-8, dann schreibt Graphen UTF-8.
+  const std::string Zeichen = "ABCA \xe4\xff-1\xc3\xa4";
   std::uniform_int_distribution<int> Wahl(0, static_cast<int>(Zeichen.size()) - 1);
   std::uniform_real_distribution<double> Koordinate(-1.3, 1.3);
   for (int Runde = 0; Runde < 200; ++Runde) {

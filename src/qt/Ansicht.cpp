@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QSplitter>
 #include <algorithm>
 #include <cmath>
 
@@ -104,6 +105,14 @@ void TAnsicht::Anwenden() {
   }
   Gitter->SetzeVergroesserung(z);
   Flaeche->SetzeVergroesserung(z);
+  // Größer braucht alles mehr Platz: Listen und Gitter so schmal wie nötig, den Rest bekommt
+  // das Bild mit Schrittleiste, wie beim ersten Start.
+  auto* Teilung = qobject_cast<QSplitter*>(Seite->parentWidget());
+  if (Teilung != nullptr && !Vortrag && Teilung->count() == 2) {
+    const int Gesamt = Teilung->width() - Teilung->handleWidth();
+    const int Links = std::min(Seite->minimumSizeHint().width(), Gesamt);
+    if (Gesamt > 0) Teilung->setSizes({Links, std::max(1, Gesamt - Links)});
+  }
   const auto& S = Stufen();
   if (MI_Groesser != nullptr) MI_Groesser->setEnabled(z < S.back() - 1e-6);
   if (MI_Kleiner != nullptr) MI_Kleiner->setEnabled(z > S.front() + 1e-6);

@@ -127,7 +127,6 @@ TSchrittleiste::TSchrittleiste(QWidget* Eltern) : QWidget(Eltern) {
   SL_Tempo->setRange(0, Tempostufen() - 1);
   SL_Tempo->setPageStep(1);
   SL_Tempo->setTickPosition(QSlider::TicksBelow);
-  SL_Tempo->setMaximumWidth(120);
   LB_Tempo->setBuddy(SL_Tempo);
   connect(SL_Tempo, &QSlider::valueChanged, this, &TSchrittleiste::SetzeTempo);
 
@@ -141,7 +140,7 @@ TSchrittleiste::TSchrittleiste(QWidget* Eltern) : QWidget(Eltern) {
   LB_Schritttext->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Schriftgroessen();
 
-  auto* Zeile = new QHBoxLayout;
+  Zeile = new QHBoxLayout;
   Zeile->setSpacing(4);
   for (QToolButton* K : {SB_Anfang, SB_Zurueck, SB_Abspielen, SB_Vor, SB_Ende})
     Zeile->addWidget(K);
@@ -151,10 +150,14 @@ TSchrittleiste::TSchrittleiste(QWidget* Eltern) : QWidget(Eltern) {
   Zeile->addSpacing(16);
   Zeile->addWidget(LB_Tempo);
   Zeile->addWidget(SL_Tempo);
+  Tempozeile = new QHBoxLayout;
+  Tempozeile->setSpacing(4);
+  Tempozeile->addStretch(1);
   auto* Raster = new QVBoxLayout(this);
   Raster->setContentsMargins(4, 4, 4, 4);
   Raster->setSpacing(4);
   Raster->addLayout(Zeile);
+  Raster->addLayout(Tempozeile);
   Raster->addWidget(LB_Schritttext);
 
   connect(&Uhr, &QTimer::timeout, this, &TSchrittleiste::Weiter);
@@ -332,6 +335,28 @@ void TSchrittleiste::changeEvent(QEvent* Ereignis) {
   QWidget::changeEvent(Ereignis);
 }
 
+void TSchrittleiste::resizeEvent(QResizeEvent* Ereignis) {
+  QWidget::resizeEvent(Ereignis);
+  OrdneTempo();
+}
+
+void TSchrittleiste::OrdneTempo() {
+  // Passt die Zeile nicht (große Schrift, schmales Fenster), steht das Tempo eine Zeile tiefer,
+  // statt dass sich Nummer und Tempo überdecken.
+  if (Zeile == nullptr) return;
+  int Vorn = 8 + 16 + 8 + 4 * 10 + SL_Schritt->minimumSizeHint().width() +
+             LB_Nummer->minimumSizeHint().width();
+  for (QToolButton* K : {SB_Anfang, SB_Zurueck, SB_Abspielen, SB_Vor, SB_Ende})
+    Vorn += K->sizeHint().width();
+  const int Tempo = LB_Tempo->minimumSizeHint().width() + SL_Tempo->sizeHint().width();
+  const bool Unten = width() < Vorn + Tempo;
+  if (Unten == (Tempozeile->indexOf(LB_Tempo) >= 0)) return;
+  for (QWidget* W : {static_cast<QWidget*>(LB_Tempo), static_cast<QWidget*>(SL_Tempo)}) {
+    (Unten ? Zeile : Tempozeile)->removeWidget(W);
+    (Unten ? Tempozeile : Zeile)->addWidget(W);
+  }
+}
+
 void TSchrittleiste::Schriftgroessen() {
   // Etwas größer als die übrige Schrift: der Satz ist das, was die Klasse am Beamer liest.
   QFont Schrift = font();
@@ -343,6 +368,8 @@ void TSchrittleiste::Schriftgroessen() {
       LB_Nummer->fontMetrics().horizontalAdvance(tr("Schritt %1 von %2").arg(8888).arg(8888)));
   LB_Tempo->setMinimumWidth(
       LB_Tempo->fontMetrics().horizontalAdvance(tr("Tempo: %1 Schritte/s").arg(10)));
+  SL_Tempo->setMaximumWidth(std::max(120, 8 * LB_Tempo->fontMetrics().averageCharWidth()));
+  OrdneTempo();
 }
 
 // Alle Sinnbilder in der Textfarbe und Dichte, die jetzt gelten; beim Schritt bleiben sie. Mit

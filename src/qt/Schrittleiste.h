@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -74,6 +75,7 @@ class TSchrittleiste : public QWidget {
   void keyPressEvent(QKeyEvent* Ereignis) override;
   bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
   void changeEvent(QEvent* Ereignis) override;
+  void resizeEvent(QResizeEvent* Ereignis) override;
 
  private:
   QToolButton* Knopf(const char* Name, const QString& Titel, const QString& Hilfe);
@@ -81,6 +83,7 @@ class TSchrittleiste : public QWidget {
   void Auffrischen();
   void Sinnbilder();
   void Schriftgroessen();
+  void OrdneTempo();
   void Spielknopf();
   void Weiter();
 
@@ -97,6 +100,8 @@ class TSchrittleiste : public QWidget {
   QLabel* LB_Tempo;
   QSlider* SL_Tempo;
   QLabel* LB_Schritttext;
+  QHBoxLayout* Zeile = nullptr;
+  QHBoxLayout* Tempozeile = nullptr;  // das Tempo, wenn es in der Zeile keinen Platz hat
   QIcon Spielsinnbild;
   QIcon Haltsinnbild;
   qreal Sinnbilddichte = 0;  // für diese Dichte sind die Sinnbilder gezeichnet

@@ -80,6 +80,23 @@ class AnsichtTest : public QObject {
     QVERIFY(Befehl("MI_Vergroessern")->isEnabled());
   }
 
+  // Groß in einem schmalen Fenster überdeckt nichts einander: das Tempo rückt in eine eigene
+  // Zeile, Listen und Gitter bekommen nur den Platz, den sie brauchen.
+  void grossImSchmalenFenster() {
+    Fenster->resize(1000, 760);
+    for (int i = 0; i < 5; ++i)
+      Befehl("MI_Vergroessern")->trigger();  // 2
+    Befehl("MI_ExistenzEulerkreis")->trigger();
+    const auto Rahmen = [this](const char* Name) {
+      auto* W = Fenster->findChild<QWidget*>(QLatin1String(Name));
+      return QRect(W->mapTo(Fenster.get(), QPoint(0, 0)), W->size());
+    };
+    QTRY_VERIFY(!Rahmen("LB_Nummer").intersects(Rahmen("LB_Tempo")));
+    QVERIFY(!Rahmen("LB_Nummer").intersects(Rahmen("SL_Tempo")));
+    QVERIFY(Rahmen("LB_Tempo").right() <= Fenster->width());
+    QVERIFY(Fenster->SP_Links->width() <= Fenster->SP_Links->minimumSizeHint().width() + 2);
+  }
+
   // Ein gemerkter Wert, der keine Stufe ist (von Hand geändert), gilt nicht.
   void unsinnigerWertGiltNicht() {
     QSettings().setValue(QStringLiteral("Ansicht/Vergroesserung"), 37.0);

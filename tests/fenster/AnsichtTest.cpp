@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
@@ -8,7 +9,7 @@
 
 #include "PruefAnzeige.h"
 #include "Unit1.h"
-#include "qt/Bildexport.h"
+#include "qt/Bildmaler.h"
 
 // Die Ansicht für den Beamer: alles zusammen größer, und die Präsentation.
 class AnsichtTest : public QObject {
@@ -136,9 +137,13 @@ class AnsichtTest : public QObject {
     Flaeche()->clearFocus();
     QApplication::processEvents();
     const QImage Schirm = Flaeche()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage Voll =
-        Rasterbild(Fenster->PB_Graph->Inhalt(), Flaeche()->LogischeGroesse(), Schirm.width())
-            .convertToFormat(QImage::Format_RGB32);
+    // Dieselbe Zeichnung in doppelter Auflösung gemalt, wie für eine Bilddatei.
+    QImage Voll(Schirm.size(), QImage::Format_RGB32);
+    Voll.setDevicePixelRatio(2);
+    {
+      QPainter P(&Voll);
+      MaleZeichnung(P, Flaeche()->Szene(), PaletteFuer(Flaeche()->palette()));
+    }
     QCOMPARE(Voll.size(), Schirm.size());
     int Anders = 0;
     for (int y = 0; y < Schirm.height(); ++y) {

@@ -82,7 +82,9 @@ TEST(Lageabgleich, NeuerKnotenAnEinemFreienOrt) {
     const TPunkt P = *Ergebnis.Ort(x, 'X');
     EXPECT_NEAR(std::hypot(P.x, P.y), 1, 1e-9);
     for (int i = 1; i <= Nachher.AnzKnoten; ++i) {
-      if (i != x) EXPECT_GT(Abstand(P, *Ergebnis.Ort(i, Nachher.Knoten[i])), 0.9) << i;
+      if (i != x) {
+        EXPECT_GT(Abstand(P, *Ergebnis.Ort(i, Nachher.Knoten[i])), 0.9) << i;
+      }
     }
   }
 }

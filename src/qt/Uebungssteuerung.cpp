@@ -159,11 +159,12 @@ void TUebungssteuerung::NeueAufgabe(std::uint32_t N) {
   DW_Ueben->show();
   DW_Ueben->raise();
   const TGraph G = Aufgabengraph(Analyse->Aufgabe->Bedarf, N);
+  // Ein neues Dokument ohne Datei, auf dem Kreis in der Folge der Liste: so kreuzen sich die
+  // Kanten nicht. Ungespeichertes fragt das Fenster vorher nach.
   Laedt = true;
-  F.ZeigeGraph(G);
+  const bool Geoeffnet = F.OeffneAufgabe(G);
   Laedt = false;
-  // Auf dem Kreis in der Folge der Liste: so kreuzen sich die Kanten nicht.
-  F.PB_Graph->Zeichenflaeche()->SetzeLage({});
+  if (!Geoeffnet) return;
   Erzeugt = G;
   ErzeugtFuer = Analyse->Aufgabe->Bedarf;
   Nummer = N;

@@ -198,8 +198,9 @@ class UebungTest : public QObject {
     QVERIFY(S().Uebung() != nullptr);
     QVERIFY(S().Uebung()->Graph().ExistenzEulerkreis());
     QVERIFY(!S().Aufgabenname().isEmpty());
-    Fenster->M_Kanten->undo();
-    Fenster->M_Knoten->undo();
+    // Die Liste war geändert: das Fenster fragte, und Rückgängig holt sie zurück.
+    QCOMPARE(Anzeige->Speicherfragen.size(), 1);
+    Fenster->MI_Rueckgaengig->trigger();
     QCOMPARE(Fenster->M_Kanten->Zeilen(), (QStringList{"AB", "BC"}));
     // Nicht mehr die erzeugte Aufgabe: der Titel nennt sie nicht mehr.
     QVERIFY(S().Aufgabenname().isEmpty());

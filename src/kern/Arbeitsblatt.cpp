@@ -77,6 +77,7 @@ std::vector<TArbeitsblatt> ErstelleArbeitsblaetter(const TBlattauftrag& Auftrag,
       T.Analyse = &A;
       if (Auftrag.Graph) {
         T.Graph = *Auftrag.Graph;
+        T.Lage = Auftrag.Lage;
       } else {
         const auto Nummer = static_cast<std::uint32_t>(Auftrag.Nummer + i);
         T.Graph = Aufgabengraph(A.Aufgabe->Bedarf, Nummer, g);
@@ -119,8 +120,8 @@ std::string BlattTex(std::string_view Utf8) {
 namespace {
 
 // Die tikzpicture aus dem Bild des Programms, ohne den Rahmen des Dokuments.
-std::string Tikzbild(const TGraph& G, const TBildzustand& Z, bool MitGrad, double Breite,
-                     double Hoehe, const TUebersetzer& Text) {
+std::string Tikzbild(const TGraph& G, const TLage& Lage, const TBildzustand& Z, bool MitGrad,
+                     double Breite, double Hoehe, const TUebersetzer& Text) {
   TTikzAngaben A;
   A.MitGrad = MitGrad;
   A.Text = Text;
@@ -129,7 +130,7 @@ std::string Tikzbild(const TGraph& G, const TBildzustand& Z, bool MitGrad, doubl
   A.Dezimaltrenner = Halb.size() > 1 ? Halb[1] : ',';
   A.Breite = Breite;
   A.Hoehe = Hoehe;
-  const std::string D = TikzDokument(G, TLage{}, Z, A);
+  const std::string D = TikzDokument(G, Lage, Z, A);
   constexpr std::string_view Anfang = "\\begin{tikzpicture}";
   constexpr std::string_view Ende = "\\end{tikzpicture}";
   const std::size_t a = D.find(Anfang);
@@ -174,7 +175,7 @@ class TTexblatt {
       T += "\\noindent\\begin{minipage}{\\textwidth}\n";
       T += "\\textbf{" + std::to_string(i + 1) + ".}~" + Tex(A.Auftrag) + "\\par\\medskip\n";
       T += "\\begin{minipage}[t]{0.52\\textwidth}\\vspace{0pt}\\centering\n";
-      T += Tikzbild(A.Graph, {}, false, 8, 5.6, Text);
+      T += Tikzbild(A.Graph, A.Lage, {}, false, 8, 5.6, Text);
       T += "\\end{minipage}\\hfill\n";
       T += "\\begin{minipage}[t]{0.44\\textwidth}\\vspace{0pt}\n";
       Antwortraum(A);
@@ -203,7 +204,7 @@ class TTexblatt {
       if (A.Loesung.Gitter) {
         Gitter(*A.Loesung.Gitter);
       } else {
-        T += Tikzbild(A.Graph, A.Loesung.Bild, true, 8, 5.6, Text);
+        T += Tikzbild(A.Graph, A.Lage, A.Loesung.Bild, true, 8, 5.6, Text);
       }
       T += "\\end{center}\n{\\footnotesize\n";
       // Die Meldung der Adjazenzliste hat mehrere Zeilen; jede wird ein Absatz.

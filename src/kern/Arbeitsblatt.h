@@ -8,6 +8,7 @@
 
 #include "Analysetafel.h"
 #include "ErgebnisJson.h"
+#include "Geometrie.h"
 #include "Uebung.h"
 
 // Ein Arbeitsblatt: Kopf (Name, Klasse, Datum), nummerierte Aufgaben mit Bild, Auftrag und
@@ -18,6 +19,7 @@
 struct TBlattaufgabe {
   const TAnalyse* Analyse = nullptr;
   TGraph Graph;
+  TLage Lage;  // die Orte der Knoten im Bild; leer: der Kreis
   TAufruf Aufruf;
   // Die Nummer der Übung mit demselben Graphen ("Neue Aufgabe" unter Üben); 0: der Graph kam
   // aus einer Datei oder gehört zur Gruppe B.
@@ -38,8 +40,9 @@ struct TBlattauftrag {
   std::vector<const TAnalyse*> Analysen;
   std::uint32_t Nummer = 1;
   int Gruppen = 1;  // 1 oder 2
-  // Gesetzt: jede Aufgabe mit diesem Graphen; sonst je Aufgabe ein erzeugter.
+  // Gesetzt: jede Aufgabe mit diesem Graphen und dieser Lage; sonst je Aufgabe ein erzeugter.
   std::optional<TGraph> Graph;
+  TLage Lage;
 };
 
 // Die Analysen aus "eulerkreis,adjazenzmatrix,tiefensuche" (die Namen der Tafel). Wirft

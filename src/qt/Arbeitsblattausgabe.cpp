@@ -10,7 +10,7 @@
 
 #include "Arbeitsblattdruck.h"
 #include "Fehler.h"
-#include "Graphtext.h"
+#include "Graphdatei.h"
 #include "Meldungstext.h"
 #include "Systemdatei.h"
 #include "Text.h"
@@ -68,7 +68,7 @@ QStringList SchreibeArbeitsblatt(const QString& Datei, const TBlattauftrag& Auft
       const QString Name =
           Basis + QLatin1Char('-') + Gruppe + QString::number(i + 1) + QStringLiteral(".txt");
       B.Aufgaben[i].Datei = QFileInfo(Name).fileName().toStdString();
-      Dateien.emplace_back(Name, Bytes(Graphtext(B.Aufgaben[i].Graph)));
+      Dateien.emplace_back(Name, Bytes(Dateitext(B.Aufgaben[i].Graph, B.Aufgaben[i].Lage)));
     }
   }
   Dateien.emplace_back(Basis + QStringLiteral(".tex"), Bytes(ArbeitsblattTex(Blaetter, Kerntext)));
@@ -91,9 +91,9 @@ int ArbeitsblattAusBefehlszeile(const QString& Datei, const QString& Aufgaben, s
     Auftrag.Nummer = Nummer == 0 ? ZufaelligeNummer() : Nummer;
     Auftrag.Gruppen = Gruppen;
     if (!Graphdatei.isEmpty()) {
-      TGraph G;
-      G.Laden(AlsPfad(Graphdatei));
-      Auftrag.Graph = G;
+      const TGraphdatei Datei = LadeGraphdatei(AlsPfad(Graphdatei));
+      Auftrag.Graph = Datei.Graph;
+      Auftrag.Lage = Datei.Lage;
     }
     SchreibeArbeitsblatt(Datei, Auftrag);
     return 0;
@@ -124,7 +124,10 @@ void ErstelleArbeitsblatt(TForm1& F, TAnzeige& Anzeige) {
   Auftrag.Nummer = Wahl->Nummer;
   Auftrag.Gruppen = Wahl->Gruppen;
   // Ergeben die Listen keinen Graphen, meldet sich das wie bei jedem Befehl.
-  if (Wahl->GraphDerListen) Auftrag.Graph = *F.LiesGraph();
+  if (Wahl->GraphDerListen) {
+    Auftrag.Graph = *F.LiesGraph();
+    Auftrag.Lage = F.Dokument->Lage();
+  }
   TDialogEinstellungen E;
   E.Art = TDialogart::Speichern;
   E.Filter << TArbeitsblattausgabe::tr("PDF-Dokument (*.pdf)")

@@ -132,9 +132,10 @@ class TBlattmaler {
 
   // Das Bild mit festen Knoten wie im TeX-Blatt (Radius gut 3 mm bei 56 mm Höhe): Am Bildschirm
   // wachsen sie mit der Fläche, auf Papier blieben Beschriftungen und Gewichte sonst zu klein.
-  void Bild(const TGraph& G, const TBildzustand& Z, bool MitGrad, double x, double y) {
+  void Bild(const TBlattaufgabe& A, const TBildzustand& Z, bool MitGrad, double x, double y) {
     TBildinhalt I;
-    I.Graph = G;
+    I.Graph = A.Graph;
+    I.Lage = A.Lage;
     I.Zustand = Z;
     I.MitGrad = MitGrad;
     const TZeichnung Zeichnung =
@@ -239,7 +240,7 @@ class TBlattmaler {
     if (Y + Ganz > Seitenhoehe - Rand) NeueSeite();
     Absatz(Auftrag, F);
     Y += 3;
-    Bild(A.Graph, {}, false, Rand, Y);
+    Bild(A, {}, false, Rand, Y);
     Antwortraum(A, Rand + Bildbreite + 14, Y);
     Y += std::max(Bildhoehe, Raumhoehe(A)) + 8;
   }
@@ -275,7 +276,7 @@ class TBlattmaler {
       const double Breite = 8 + 6.0 * static_cast<double>(G.Sichtbar);
       Y += Tabelle(Koepfe, Koepfe, Zellen, Rand + (Satzbreite - Breite) / 2, Y, 6) + 4;
     } else {
-      Bild(A.Graph, A.Loesung.Bild, true, Rand + (Satzbreite - Bildbreite) / 2, Y);
+      Bild(A, A.Loesung.Bild, true, Rand + (Satzbreite - Bildbreite) / 2, Y);
       Y += Bildhoehe + 4;
     }
     for (const std::string& Zeile : A.Zeilen)

@@ -122,9 +122,11 @@ class ArbeitsblattTest : public QObject {
   void mitGraphdatei() {
     QTemporaryDir Ordner;
     const QString Graph = Ordner.filePath(QStringLiteral("nikolaus.txt"));
+    // Mit der Lage des Hauses: Sie gilt in den Bildern und bleibt in den Graphdateien.
     const QByteArray Nikolaus =
         "5\r\nA\r\nB\r\nC\r\nD\r\nE\r\n---------------------\r\n8\r\nAB\r\nAC\r\nAD\r\nBC\r\nBD\r\n"
-        "CD\r\nCE\r\nDE\r\n";
+        "CD\r\nCE\r\nDE\r\nLage\r\nA 0.15 0.925\r\nB 0.85 0.925\r\nC 0.85 0.35\r\nD 0.15 0.35\r\n"
+        "E 0.5 0\r\n";
     Schreibe(Graph, Nikolaus);
     const QString Blatt = Ordner.filePath(QStringLiteral("haus.tex"));
     const TLauf L = Graphen({QStringLiteral("--arbeitsblatt"), Blatt, QStringLiteral("--aufgaben"),
@@ -135,6 +137,16 @@ class ArbeitsblattTest : public QObject {
     QCOMPARE(Inhalt(Ordner.filePath(QStringLiteral("haus-1.txt"))), Nikolaus);
     QCOMPARE(Inhalt(Ordner.filePath(QStringLiteral("haus-2.txt"))), Nikolaus);
     QVERIFY(Inhalt(Blatt).contains("Ergebnis: AD-{}DE-{}EC-{}CD-{}DB-{}BC-{}CA-{}AB-{}"));
+    // Das Haus steht auf seinem Dach: E oben in der Mitte, über C und D.
+    const QByteArray Tex = Inhalt(Blatt);
+    const auto Ort = [&](const char* Knoten) {
+      const QRegularExpression Muster(
+          QStringLiteral("\\(n%1\\) at \\(([0-9.]+),([0-9.]+)\\)").arg(QLatin1String(Knoten)));
+      const QRegularExpressionMatch M = Muster.match(QString::fromUtf8(Tex));
+      return QPointF(M.captured(1).toDouble(), M.captured(2).toDouble());
+    };
+    QVERIFY(Ort("5").y() > Ort("3").y());
+    QCOMPARE(Ort("1").y(), Ort("2").y());
   }
 
   // Fehler wie sonst auf der Befehlszeile: Meldung, Rückgabe 1, eine vorhandene Datei bleibt.

@@ -21,7 +21,9 @@
 #include "Graphdatei.h"
 #include "Listen.h"
 #include "Zeichen.h"
+#include "Vorlesen.h"
 #include "qt/Bildexport.h"
+#include "qt/Fokusrahmen.h"
 #include "qt/Gitterhalter.h"
 #include "qt/Hilfe.h"
 #include "qt/Hintergrundladen.h"
@@ -130,6 +132,7 @@ TForm1::TForm1(TAnzeige& A, QWidget* Eltern) : QMainWindow(Eltern), Anzeige(A) {
             &TForm1::AktualisiereTitel);
   }
   setAcceptDrops(true);
+  new TFokusrahmen(this);
   BenenneFuerVorleser();
   AktualisiereTitel();
 }
@@ -334,10 +337,6 @@ void TForm1::ZeigeGraph(const TGraph& Graph) {
   M_Knoten->ErsetzeZeilen(AusLatin1(KnotenZeilen(Graph)));
 }
 
-void TForm1::ZeigeText(const QString& Text) {
-  Anzeige.ShowMessage(this, Text);
-}
-
 void TForm1::MI_OeffnenClick() {
   if (!OD->Execute()) return;
   OeffneDatei(OD->FileName());
@@ -463,7 +462,12 @@ void TForm1::FuehreAus(const TAnalyse& A) {
   TAnalyseergebnis Ergebnis = AnalysiereSchrittweise(*Graph, A, Knotenwahl->Aufruf());
   if (Ergebnis.Gitter) ZeigeGitter(*Graph, *Ergebnis.Gitter);
   ZeigeErgebnisMitSchritten(*Graph, Ergebnis);
-  if (Ergebnis.MitMeldung()) ZeigeText(Meldungstext(Ergebnis.Text));
+  if (Ergebnis.MitMeldung()) {
+    Anzeige.ZeigeErgebnis(this, Meldungstext(Ergebnis.Text),
+                          Meldungstext(Sprechbar(Ergebnis.Text)));
+  }
+  // Nach der Meldung, sonst fiele die Ansage ihr ins Wort.
+  if (!Schritte.empty()) Leiste->SageAn();
 }
 
 void TForm1::ZeigeGitter(const TGraph& Graph, const TGitterinhalt& Inhalt) {
@@ -475,6 +479,7 @@ void TForm1::ZeigeGitter(const TGraph& Graph, const TGitterinhalt& Inhalt) {
     for (int j = 1; j <= MaxKnoten; ++j)
       SG_Matrix->Cells(i, j) = AusUtf8(Inhalt.Zellen[s][static_cast<std::size_t>(j - 1)]);
   }
+  SG_Matrix->SetzeSichtbar(static_cast<int>(Inhalt.Sichtbar));
   Matrixgraph = Graph;
   PruefeGitter();
 }
@@ -504,7 +509,7 @@ void TForm1::ZeigeSchritt(int Nummer) {
 void TForm1::PruefeGitter() {
   const std::optional<TEingabe>& E = Bildsteuerung->Eingabe();
   const bool Veraltet = Matrixgraph && (!E || !(*Matrixgraph == E->Graph));
-  SG_Matrix->setEnabled(!Veraltet);
+  SG_Matrix->SetzeVeraltet(Veraltet);
   SG_Matrix->setToolTip(Veraltet ? tr("Diese Matrix gehört zu einem früheren Stand der Listen; "
                                       "„Adjazenzmatrix“ berechnet sie neu.")
                                  : QString());

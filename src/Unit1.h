@@ -98,7 +98,6 @@ class TForm1 : public QMainWindow {
   QMenu* NeuesMenue(const char* Name, const QString& Titel);
   // Alle Befehle laufen hierüber, so erreicht jeder Fehler die Fehlermeldung.
   void Verbinde(QAction* Befehl, void (TForm1::*Behandlung)());
-  void ZeigeText(const QString& Text);
   void SpeichereIn(const QString& Pfad);
   // Nach Öffnen oder Speichern: die Datei ist jetzt die des Fensters, ohne Änderungen.
   void DateiUebernommen(const QString& Pfad);

@@ -808,6 +808,17 @@
     </message>
 </context>
 <context>
+    <name>Gitter</name>
+    <message>
+        <source>leer</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>%1, veraltet</source>
+        <translation>%1, out of date</translation>
+    </message>
+</context>
+<context>
     <name>Schrittausgabe</name>
     <message>
         <source>Ergebnis:</source>
@@ -1313,6 +1324,10 @@
         <source>Hinweise zur Eingabe</source>
         <translation>Notes on the input</translation>
     </message>
+    <message>
+        <source>Hinweis: %1</source>
+        <translation>Note: %1</translation>
+    </message>
 </context>
 <context>
     <name>THilfe</name>
@@ -1594,10 +1609,6 @@
         <translation>Choose step</translation>
     </message>
     <message>
-        <source>Nummer des Schritts</source>
-        <translation>Step number</translation>
-    </message>
-    <message>
         <source>Schritt %1 von %2</source>
         <translation>Step %1 of %2</translation>
     </message>
@@ -1608,10 +1619,6 @@
     <message>
         <source>Tempo beim Abspielen</source>
         <translation>Playback speed</translation>
-    </message>
-    <message>
-        <source>Text des Schritts</source>
-        <translation>Text of the step</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -1628,6 +1635,26 @@
     <message>
         <source>Keine Schritte. Nach einem Befehl aus den Menüs lassen sich seine Schritte hier einzeln durchgehen.</source>
         <translation>No steps. After a command from the menus, its steps can be gone through here one by one.</translation>
+    </message>
+    <message>
+        <source>keine Schritte</source>
+        <translation>no steps</translation>
+    </message>
+    <message>
+        <source>1 Schritt pro Sekunde</source>
+        <translation>1 step per second</translation>
+    </message>
+    <message>
+        <source>1 Schritt in %1 Sekunden</source>
+        <translation>1 step every %1 seconds</translation>
+    </message>
+    <message>
+        <source>%1 Schritte pro Sekunde</source>
+        <translation>%1 steps per second</translation>
+    </message>
+    <message>
+        <source>Schritt %1 von %2: %3</source>
+        <translation>Step %1 of %2: %3</translation>
     </message>
 </context>
 <context>
@@ -1691,6 +1718,133 @@
     <message>
         <source>%1 steht nicht in der Liste der Knoten; Grad %2</source>
         <translation>%1 is not in the list of nodes; degree %2</translation>
+    </message>
+    <message>
+        <source>Keine neue Kante.</source>
+        <translation>No new edge.</translation>
+    </message>
+    <message>
+        <source>Neue Kante von %1: Zeichen des anderen Knotens tippen, Esc bricht ab.</source>
+        <translation>New edge from %1: type the other node&apos;s character, Esc cancels.</translation>
+    </message>
+    <message>
+        <source>%1 kann kein Knoten sein; keine neue Kante.</source>
+        <translation>%1 cannot be a node; no new edge.</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Knoten; keine neue Kante.</source>
+        <translation>%1 is not a node; no new edge.</translation>
+    </message>
+    <message>
+        <source>Knoten %1 entfernt.</source>
+        <translation>Node %1 removed.</translation>
+    </message>
+    <message>
+        <source>Kante %1 entfernt.</source>
+        <translation>Edge %1 removed.</translation>
+    </message>
+    <message>
+        <source>%1 Ausgewählt: %2</source>
+        <translation>%1 Selected: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Neue Kante von %1 ...</source>
+        <translation>&amp;New edge from %1 ...</translation>
+    </message>
+    <message>
+        <source>Als St&amp;art wählen</source>
+        <translation>Use as st&amp;art</translation>
+    </message>
+    <message>
+        <source>Als Zie&amp;l wählen</source>
+        <translation>Use as &amp;target</translation>
+    </message>
+</context>
+<context>
+    <name>Vorlesen</name>
+    <message>
+        <source>Knoten %1</source>
+        <translation>Node %1</translation>
+    </message>
+    <message>
+        <source>Grad %1</source>
+        <translation>degree %1</translation>
+    </message>
+    <message>
+        <source>ungerade</source>
+        <translation>odd</translation>
+    </message>
+    <message>
+        <source>besucht</source>
+        <translation>visited</translation>
+    </message>
+    <message>
+        <source>aktuell</source>
+        <translation>current</translation>
+    </message>
+    <message>
+        <source>vorläufig</source>
+        <translation>tentative</translation>
+    </message>
+    <message>
+        <source>fertig</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>nicht im Ergebnis</source>
+        <translation>not in the result</translation>
+    </message>
+    <message>
+        <source>Farbe %1</source>
+        <translation>colour %1</translation>
+    </message>
+    <message>
+        <source>Kante %1</source>
+        <translation>Edge %1</translation>
+    </message>
+    <message>
+        <source>Zeile %1</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <source>Schlinge</source>
+        <translation>loop</translation>
+    </message>
+    <message>
+        <source>Gewicht %1</source>
+        <translation>weight %1</translation>
+    </message>
+    <message>
+        <source>im Ergebnis</source>
+        <translation>in the result</translation>
+    </message>
+    <message>
+        <source>aktueller Schritt</source>
+        <translation>current step</translation>
+    </message>
+    <message>
+        <source>verworfen</source>
+        <translation>rejected</translation>
+    </message>
+    <message>
+        <source>Nummer %1</source>
+        <translation>number %1</translation>
+    </message>
+    <message>
+        <source>Nummern %1</source>
+        <translation>numbers %1</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Knoten</source>
+        <translation>%1 is not a node</translation>
+    </message>
+    <message>
+        <source>aktuelle Zeile</source>
+        <translation>current row</translation>
+    </message>
+    <message>
+        <source>%1–%2: %3</source>
+        <translation>%1–%2: %3</translation>
     </message>
 </context>
 </TS>

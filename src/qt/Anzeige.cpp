@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -43,13 +44,17 @@ int Filterindex(const QStringList& Filter, const QString& Gewaehlt) {
 }
 
 void ZeigeBox(QWidget* Eltern, QMessageBox::Icon Symbol, const QString& Text,
-              const QString& Erlaeuterung = {}) {
+              const QString& Erlaeuterung = {}, const QString& Gesprochen = {}) {
   QMessageBox Box(Symbol, QApplication::applicationDisplayName(), Text, QMessageBox::Ok, Eltern);
   Box.setObjectName(QStringLiteral("Meldung"));
   Box.setTextFormat(Qt::PlainText);
   // Ergebnisse wandern in Arbeitsblätter: markieren und mit Strg+C kopieren.
   Box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   if (!Erlaeuterung.isEmpty()) Box.setInformativeText(Erlaeuterung);
+  if (!Gesprochen.isEmpty() && Gesprochen != Text) {
+    if (auto* Label = Box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+      Label->setAccessibleName(Gesprochen);
+  }
   MindestensSoBreit(Box, Text);
   Box.exec();
 }
@@ -58,6 +63,14 @@ void ZeigeBox(QWidget* Eltern, QMessageBox::Icon Symbol, const QString& Text,
 
 void TQtAnzeige::ShowMessage(QWidget* Eltern, const QString& Text) {
   ZeigeBox(Eltern, QMessageBox::NoIcon, Text);
+}
+
+void TAnzeige::ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QString&) {
+  ShowMessage(Eltern, Text);
+}
+
+void TQtAnzeige::ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QString& Gesprochen) {
+  ZeigeBox(Eltern, QMessageBox::NoIcon, Text, {}, Gesprochen);
 }
 
 void TQtAnzeige::ZeigeFehler(QWidget* Eltern, const QString& Text, const QString& Erlaeuterung) {

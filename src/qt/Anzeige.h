@@ -31,6 +31,9 @@ class TAnzeige {
   virtual ~TAnzeige() = default;
   // Meldung ohne Symbol mit einem OK-Knopf.
   virtual void ShowMessage(QWidget* Eltern, const QString& Text) = 0;
+  // Das Ergebnis eines Befehls wie ShowMessage; ein Bildschirmleser liest statt des Texts
+  // Gesprochen, etwa einen Weg als Folge seiner Knoten.
+  virtual void ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QString& Gesprochen);
   // Fehlermeldung mit Fehlersymbol; der Text hat seinen Schlusspunkt schon. Die Erläuterung
   // (leer: keine) steht kleiner darunter.
   virtual void ZeigeFehler(QWidget* Eltern, const QString& Text, const QString& Erlaeuterung) = 0;
@@ -48,6 +51,7 @@ class TAnzeige {
 class TQtAnzeige : public TAnzeige {
  public:
   void ShowMessage(QWidget* Eltern, const QString& Text) override;
+  void ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QString& Gesprochen) override;
   void ZeigeFehler(QWidget* Eltern, const QString& Text, const QString& Erlaeuterung) override;
   std::optional<TDateiwahl> WaehleDatei(QWidget* Eltern, const TDialogEinstellungen& E,
                                         const TDateiwahl& Vorschlag) override;

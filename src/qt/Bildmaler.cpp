@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 
+#include "Auswahlring.h"
 #include "Farbtafel.h"
 #include "Meldungstext.h"
 #include "Zeichen.h"
@@ -599,6 +600,7 @@ void ZeichneSzene(QPainter& P, const TSzene& S, const TBildinhalt& I, const TFar
       y += M.lineSpacing();
     }
   }
+  ZeichneAuswahl(P, S, I, F);
   P.restore();
 }
 

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "Auswahl.h"
 #include "Bildzustand.h"
 #include "Geometrie.h"
 #include "U_Graph.h"
@@ -24,6 +25,8 @@ struct TBildinhalt {
   // Nicht leer: die Listen ergeben keinen Graphen; statt des Bildes steht diese Meldung da.
   QString Ablehnung;
   QString AblehnungHinweis;
+  // Der ausgewählte Teil bekommt einen Ring; nur der Schirm zeigt ihn, Dateien und Drucker nicht.
+  TAuswahl Auswahl;
 };
 
 // Farben nach Okabe und Ito, für Farbfehlsichtige unterscheidbar; je eine Fassung für helle und

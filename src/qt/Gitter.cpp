@@ -1,11 +1,43 @@
 #include "Gitter.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPalette>
+#include <QStyledItemDelegate>
+
+#include "qt/Gitterzugang.h"
+#include "qt/Zugang.h"
+
+namespace {
+
+// Die Zelle mit dem Fokus bekommt einen Rahmen von 2 Pixeln, der gegen Zelle und Umgebung
+// mindestens 3:1 erreicht; der Rahmen des Stils wäre kaum zu sehen.
+class TZellrahmen : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* P, const QStyleOptionViewItem& Option,
+             const QModelIndex& Index) const override {
+    QStyleOptionViewItem Ohne = Option;
+    const bool Fokus = (Option.state & QStyle::State_HasFocus) != 0;
+    Ohne.state &= ~QStyle::State_HasFocus;
+    QStyledItemDelegate::paint(P, Ohne, Index);
+    if (!Fokus) return;
+    P->save();
+    P->setPen(QPen(Fokusfarbe(Option.palette), 2));
+    P->setBrush(Qt::NoBrush);
+    P->drawRect(QRectF(Option.rect).adjusted(1, 1, -1, -1));
+    P->restore();
+  }
+};
+
+}  // namespace
 
 TGitter::TGitter(int Spalten, int Zeilen, int Zellgroesse, QWidget* Eltern)
     : QTableWidget(Zeilen, Spalten, Eltern) {
+  RichteZugangEin();
   // Kopfzeile und Kopfspalte sind Zellen wie die übrigen, nur anders gefärbt.
   horizontalHeader()->hide();
   verticalHeader()->hide();
@@ -21,6 +53,7 @@ TGitter::TGitter(int Spalten, int Zeilen, int Zellgroesse, QWidget* Eltern)
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setWordWrap(false);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  setItemDelegate(new TZellrahmen(this));
   for (int s = 0; s < Spalten; ++s) {
     for (int z = 0; z < Zeilen; ++z) {
       auto* Eintrag = new QTableWidgetItem();
@@ -33,24 +66,44 @@ TGitter::TGitter(int Spalten, int Zeilen, int Zellgroesse, QWidget* Eltern)
 }
 
 void TGitter::FaerbeKoepfe() {
-  // Schrift und Grund der Köpfe aus derselben Palette, sonst sind sie im dunklen Stil unlesbar;
-  // ist das Gitter gesperrt (eine veraltete Matrix), werden die Köpfe mit den Zellen grau.
-  const QPalette::ColorGroup Gruppe = isEnabled() ? QPalette::Active : QPalette::Disabled;
-  const QBrush Grund = palette().brush(Gruppe, QPalette::Button);
-  const QBrush Schrift = palette().brush(Gruppe, QPalette::ButtonText);
+  // Schrift und Grund der Köpfe aus derselben Palette, sonst sind sie im dunklen Stil unlesbar.
+  // Eine veraltete Matrix schreibt gedämpft und schräg, mit mindestens 4,5:1 gegen ihren Grund.
+  const QPalette& P = palette();
+  const QBrush Grund = P.brush(QPalette::Active, QPalette::Button);
+  QColor Kopfschrift = P.color(QPalette::Active, QPalette::ButtonText);
+  QColor Zellschrift = P.color(QPalette::Active, QPalette::Text);
+  if (IstVeraltet) {
+    Kopfschrift = Gedaempft(Kopfschrift, Grund.color());
+    Zellschrift = Gedaempft(Zellschrift, P.color(QPalette::Active, QPalette::Base));
+  }
+  QFont Schrift = font();
+  Schrift.setItalic(IstVeraltet);
   for (int s = 0; s < columnCount(); ++s) {
     for (int z = 0; z < rowCount(); ++z) {
-      if (s != 0 && z != 0) continue;
-      item(z, s)->setBackground(Grund);
-      item(z, s)->setForeground(Schrift);
+      QTableWidgetItem* E = item(z, s);
+      E->setFont(Schrift);
+      if (s != 0 && z != 0) {
+        E->setForeground(Zellschrift);
+        continue;
+      }
+      E->setBackground(Grund);
+      E->setForeground(Kopfschrift);
     }
   }
+}
+
+void TGitter::SetzeVeraltet(bool Ja) {
+  if (Ja == IstVeraltet) return;
+  IstVeraltet = Ja;
+  FaerbeKoepfe();
+  QAccessibleEvent Name(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&Name);
 }
 
 void TGitter::changeEvent(QEvent* Ereignis) {
   QTableWidget::changeEvent(Ereignis);
   if (Ereignis->type() == QEvent::PaletteChange || Ereignis->type() == QEvent::StyleChange ||
-      Ereignis->type() == QEvent::EnabledChange) {
+      Ereignis->type() == QEvent::FontChange) {
     FaerbeKoepfe();
   }
 }
@@ -66,4 +119,35 @@ void TGitter::SetzeZelle(int Spalte, int Zeile, const QString& Text) {
 QSize TGitter::sizeHint() const {
   const int Rand = 2 * frameWidth();
   return {horizontalHeader()->length() + Rand, verticalHeader()->length() + Rand};
+}
+
+// Die Köpfe sind keine Zellen, auf denen man steht: die Tastatur bleibt in der Matrix.
+QModelIndex TGitter::moveCursor(CursorAction Wohin, Qt::KeyboardModifiers Tasten) {
+  const QModelIndex Ziel = QTableWidget::moveCursor(Wohin, Tasten);
+  if (!Ziel.isValid()) return Ziel;
+  return model()->index(std::max(1, Ziel.row()), std::max(1, Ziel.column()));
+}
+
+void TGitter::focusInEvent(QFocusEvent* Ereignis) {
+  const QModelIndex Jetzt = currentIndex();
+  if (!Jetzt.isValid() || Jetzt.row() < 1 || Jetzt.column() < 1) {
+    setCurrentIndex(model()->index(1, 1));
+  }
+  QTableWidget::focusInEvent(Ereignis);
+  MeldeZelle(currentIndex());
+}
+
+// Qt meldet die Zelle mit dem Fokus nach seiner eigenen Zählung der Tabelle samt Köpfen; der
+// Bildschirmleser sieht aber die Tabelle ohne Kopfzeile und -spalte.
+void TGitter::currentChanged(const QModelIndex& Jetzt, const QModelIndex& Vorher) {
+  QAbstractItemView::currentChanged(Jetzt, Vorher);
+  if (hasFocus()) MeldeZelle(Jetzt);
+}
+
+void TGitter::MeldeZelle(const QModelIndex& Zelle) {
+  const int i = Gitterkind(this, Zelle.row() - 1, Zelle.column() - 1);
+  if (i < 0) return;
+  QAccessibleEvent Fokus(this, QAccessible::Focus);
+  Fokus.setChild(i);
+  QAccessible::updateAccessibility(&Fokus);
 }

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTextDocument>
@@ -222,7 +223,8 @@ class BildTest : public QObject {
     QFETCH(QString, Beschreibung);
     Setze(Knoten, Kanten);
     QCOMPARE(this->Kurzinfo(Ort(Ziel)), Kurzinfo);
-    QCOMPARE(Flaeche()->accessibleDescription(), Beschreibung);
+    QCOMPARE(QAccessible::queryAccessibleInterface(Flaeche())->text(QAccessible::Description),
+             Beschreibung);
   }
 
   void hinweisImTooltipAlsText() {
@@ -524,22 +526,28 @@ class BildTest : public QObject {
 
   void gitterGrautNachAenderung() {
     TGitter* G = Fenster->SG_Matrix;
-    QVERIFY(G->isEnabled());
+    QVERIFY(!G->Veraltet());
     Fenster->M_Kanten->appendPlainText(QStringLiteral("AF"));
-    QVERIFY(G->isEnabled());  // vor dem ersten Befehl steht keine Matrix da
+    QVERIFY(!G->Veraltet());  // vor dem ersten Befehl steht keine Matrix da
     Befehl("MI_Adjazenzmatrix");
-    QVERIFY(G->isEnabled());
+    QVERIFY(!G->Veraltet());
     QVERIFY(G->toolTip().isEmpty());
     const QString Zeile1 = G->Zelle(2, 1);
     Fenster->M_Kanten->appendPlainText(QStringLiteral("BD"));
-    QVERIFY(!G->isEnabled());
+    QVERIFY(G->Veraltet());
+    // Veraltet bleibt sie erreichbar, und Bildschirmleser hören es.
+    QVERIFY(G->isEnabled());
+    QVERIFY(G->focusPolicy() & Qt::TabFocus);
+    QVERIFY(QAccessible::queryAccessibleInterface(G)
+                ->text(QAccessible::Name)
+                .contains(QStringLiteral("veraltet")));
     QVERIFY(G->toolTip().contains(QString::fromUtf8("früheren Stand der Listen")));
     QCOMPARE(G->Zelle(2, 1), Zeile1);  // der Inhalt bleibt
     Fenster->M_Kanten->undo();
-    QVERIFY(G->isEnabled());  // wieder derselbe Graph
+    QVERIFY(!G->Veraltet());  // wieder derselbe Graph
     Fenster->M_Kanten->appendPlainText(QStringLiteral("BD"));
     Befehl("MI_Adjazenzmatrix");
-    QVERIFY(G->isEnabled());
+    QVERIFY(!G->Veraltet());
     QVERIFY(G->toolTip().isEmpty());
   }
 

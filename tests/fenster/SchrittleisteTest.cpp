@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSlider>
@@ -60,8 +61,10 @@ class SchrittleisteTest : public QObject {
     QCOMPARE(Leiste->Aktuell(), 4);
     QCOMPARE(Text(), QStringLiteral("Fünf"));
     QCOMPARE(Teil<QLabel>("LB_Nummer")->text(), QStringLiteral("Schritt 5 von 5"));
-    QCOMPARE(Teil<QSlider>("SL_Schritt")->maximum(), 4);
-    QCOMPARE(Teil<QSlider>("SL_Schritt")->value(), 4);
+    // Der Regler zählt wie die Nummer ab 1.
+    QCOMPARE(Teil<QSlider>("SL_Schritt")->minimum(), 1);
+    QCOMPARE(Teil<QSlider>("SL_Schritt")->maximum(), 5);
+    QCOMPARE(Teil<QSlider>("SL_Schritt")->value(), 5);
     QVERIFY(!Teil<QToolButton>("SB_Vor")->isEnabled());
     QVERIFY(Teil<QToolButton>("SB_Zurueck")->isEnabled());
     QCOMPARE(Gewaehlt.count(), 0);
@@ -84,7 +87,8 @@ class SchrittleisteTest : public QObject {
         << QStringList{"Pos1", "Links", "Knopf SB_Zurueck"} << QList<int>{0};
     QTest::newRow("Knöpfe") << QStringList{"Knopf SB_Anfang", "Knopf SB_Vor", "Knopf SB_Ende"}
                             << QList<int>{0, 1, 4};
-    QTest::newRow("Regler") << QStringList{"Regler 2", "Regler 2", "Regler 0"} << QList<int>{2, 0};
+    // Der Regler zählt ab 1: Stellung 3 ist der dritte Schritt (Index 2).
+    QTest::newRow("Regler") << QStringList{"Regler 3", "Regler 3", "Regler 1"} << QList<int>{2, 0};
     // Mit Strg gehören die Pfeile anderen, etwa dem Menü.
     QTest::newRow("Strg+Pfeil nicht") << QStringList{"Strg+Links"} << QList<int>{};
   }
@@ -115,7 +119,7 @@ class SchrittleisteTest : public QObject {
     const int Erwartet = Signale.isEmpty() ? 4 : Signale.last();
     QCOMPARE(Leiste->Aktuell(), Erwartet);
     QCOMPARE(Text(), FuenfTexte.at(Erwartet));
-    QCOMPARE(Teil<QSlider>("SL_Schritt")->value(), Erwartet);
+    QCOMPARE(Teil<QSlider>("SL_Schritt")->value(), Erwartet + 1);
   }
 
   // Abspielen beginnt am Ende wieder vorn, geht Schritt für Schritt und hält am letzten an.
@@ -126,7 +130,10 @@ class SchrittleisteTest : public QObject {
     QTest::keyClick(Leiste.get(), Qt::Key_Space);
     QVERIFY(Leiste->Spielt());
     QVERIFY(Teil<QToolButton>("SB_Abspielen")->isChecked());
-    QCOMPARE(Teil<QToolButton>("SB_Abspielen")->accessibleName(), QStringLiteral("Anhalten"));
+    // Ein Umschalter: der Name bleibt, der Knopf ist gedrückt; Text und Tooltip sagen, was ein
+    // Klick jetzt tut.
+    QCOMPARE(Teil<QToolButton>("SB_Abspielen")->accessibleName(), QStringLiteral("Abspielen"));
+    QCOMPARE(Teil<QToolButton>("SB_Abspielen")->text(), QStringLiteral("Anhalten"));
     QTRY_VERIFY_WITH_TIMEOUT(!Leiste->Spielt(), 5000);
     QList<int> Gesendet;
     for (const QList<QVariant>& Signal : Gewaehlt)
@@ -235,9 +242,14 @@ class SchrittleisteTest : public QObject {
   }
 
   void namenFuerBedienhilfen() {
+    // Der Name, wie ein Bildschirmleser ihn erfährt; die Ansage heißt erst nach der ersten
+    // Ansage etwas.
     for (QWidget* W : Leiste->findChildren<QWidget*>()) {
       QVERIFY2(!W->objectName().isEmpty(), W->metaObject()->className());
-      QVERIFY2(!W->accessibleName().isEmpty() || qobject_cast<QLabel*>(W) != nullptr,
+      QAccessibleInterface* Zugang = QAccessible::queryAccessibleInterface(W);
+      QVERIFY(Zugang != nullptr);
+      if (Zugang->role() == QAccessible::Notification) continue;
+      QVERIFY2(!Zugang->text(QAccessible::Name).isEmpty() || qobject_cast<QLabel*>(W) != nullptr,
                qPrintable(W->objectName()));
     }
     QVERIFY(!Leiste->accessibleName().isEmpty());

@@ -36,6 +36,8 @@ namespace {
 
 constexpr int GitterGroesse = MaxKnoten + 1;
 constexpr int Zellgroesse = 20;
+// So lange nach dem Schließen einer Meldung wartet die Ansage des gezeigten Schritts.
+constexpr int Ansagepause = 400;
 
 const QStringList BeispielKnoten{"A", "B", "C", "D", "E", "F"};
 const QStringList BeispielKanten{"AB", "AC", "AD", "AE", "BC", "BC", "BE", "CE", "DF", "EF"};
@@ -466,8 +468,9 @@ void TForm1::FuehreAus(const TAnalyse& A) {
     Anzeige.ZeigeErgebnis(this, Meldungstext(Ergebnis.Text),
                           Meldungstext(Sprechbar(Ergebnis.Text)));
   }
-  // Nach der Meldung, sonst fiele die Ansage ihr ins Wort.
-  if (!Schritte.empty()) Leiste->SageAn();
+  // Nach der Meldung, sonst fiele die Ansage ihr ins Wort; und erst, wenn der Fokus ins Fenster
+  // zurückgekehrt ist und genannt wurde.
+  if (!Schritte.empty()) Leiste->SageAn(Ergebnis.MitMeldung() ? Ansagepause : 0);
 }
 
 void TForm1::ZeigeGitter(const TGraph& Graph, const TGitterinhalt& Inhalt) {

@@ -1491,6 +1491,18 @@
         <source>nennt alle Optionen</source>
         <translation>lists all options</translation>
     </message>
+    <message>
+        <source>Mit der Tastatur und mit einem Bildschirmleser</source>
+        <translation>With the keyboard and a screen reader</translation>
+    </message>
+    <message>
+        <source>In der Zeichnung (Tab führt hin) wählen Pfeil hoch und Pfeil runter nacheinander die Knoten, die Kanten, die losen Kantenenden und die Zeilen der Tafel; Bild auf und Bild ab springen zur nächsten Art, ein Zeichen wählt den Knoten dieses Namens, Esc hebt die Auswahl auf. Die Auswahl trägt einen gestrichelten Ring. Eingabe, die Menütaste oder Umschalt+F10 öffnen ihr Kontextmenü, dort auch „Als Start wählen“ und „Als Ziel wählen“. Einfg fügt einen Knoten an, K und dann ein Zeichen eine Kante vom ausgewählten Knoten zu diesem (Strg+K, wenn ein Knoten K heißt), Entf entfernt den ausgewählten Teil, Strg und die Pfeiltasten verschieben den Knoten, mit Umschalt feiner.</source>
+        <translation>In the drawing (Tab gets there), Up and Down arrow select the nodes, the edges, the loose edge ends and the lines of the panel one after another; Page Up and Page Down jump to the next kind, a character selects the node of that name, Esc clears the selection. The selection has a dashed ring. Enter, the Menu key or Shift+F10 open its context menu, which also offers “Use as start” and “Use as target”. Insert adds a node, K followed by a character adds an edge from the selected node to that one (Ctrl+K if a node is called K), Delete removes the selected part, Ctrl with the arrow keys moves the node, finer with Shift.</translation>
+    </message>
+    <message>
+        <source>Ein Bildschirmleser wie Orca liest den ausgewählten Teil vor, etwa „Knoten B, Grad 3, ungerade, besucht“, und sagt jeden Schritt an, den die Schrittleiste zeigt; Wege hört er als Folge ihrer Knoten. Die Matrix hat die Knoten als Zeilen- und Spaltenköpfe, und neue Hinweise unter der Zeichnung werden einmal angesagt.</source>
+        <translation>A screen reader such as Orca reads out the selected part, for instance “Node B, degree 3, odd, visited”, and announces every step the step bar shows; walks are read as the sequence of their nodes. The matrix has the nodes as row and column headers, and new notes below the drawing are announced once.</translation>
+    </message>
 </context>
 <context>
     <name>TKnotenwahl</name>
@@ -1525,6 +1537,14 @@
     <message>
         <source>keins</source>
         <translation>none</translation>
+    </message>
+    <message>
+        <source>Wo Tiefensuche, Breitensuche, Prim und Dijkstra beginnen. Im Bild wählt das Kontextmenü des ausgewählten Knotens ihn als Start.</source>
+        <translation>Where depth-first search, breadth-first search, Prim and Dijkstra start. In the picture, the context menu of the selected node makes it the start.</translation>
+    </message>
+    <message>
+        <source>Wohin Dijkstra den kürzesten Weg zeigt. Im Bild wählt das Kontextmenü des ausgewählten Knotens ihn als Ziel.</source>
+        <translation>Where Dijkstra shows the shortest path to. In the picture, the context menu of the selected node makes it the target.</translation>
     </message>
 </context>
 <context>

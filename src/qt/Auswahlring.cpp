@@ -23,7 +23,7 @@ QRectF Kreisfeld(TPunkt Mitte, double r) {
 // Der Umriss um die Linien einer Kante, ohne die Knoten an ihren Enden.
 QPainterPath Kantenumriss(const TGeometrie& Geo, int Kante) {
   QPainterPathStroker Strich;
-  Strich.setWidth(0.62 * Geo.Knotenradius);
+  Strich.setWidth(1.1 * Geo.Knotenradius);
   Strich.setCapStyle(Qt::RoundCap);
   Strich.setJoinStyle(Qt::RoundJoin);
   QPainterPath Umriss;
@@ -85,7 +85,7 @@ void ZeichneAuswahl(QPainter& P, const TSzene& S, const TBildinhalt& I, const TF
     case TTeilart::Ende: {
       const QRectF Feld = Teilfeld(S, A);
       if (!Feld.isValid()) return;
-      const double Radius = Feld.width() / 2 + 0.34 * r;
+      const double Radius = Feld.width() / 2 + 0.38 * r;
       Ring.addEllipse(Feld.center(), Radius, Radius);
       break;
     }
@@ -103,9 +103,13 @@ void ZeichneAuswahl(QPainter& P, const TSzene& S, const TBildinhalt& I, const TF
   P.save();
   P.setRenderHint(QPainter::Antialiasing);
   P.setBrush(Qt::NoBrush);
-  P.setPen(QPen(F.Hintergrund, 3 * Breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  // Gestrichelt: so verwechselt ihn niemand mit einem Rand, einer Kante oder dem Ring der
+  // ungeraden Knoten, auch ohne Farbe.
+  P.setPen(QPen(F.Hintergrund, Breite + 2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
   P.drawPath(Ring);
-  P.setPen(QPen(F.Text, Breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  QPen Strich(F.Text, Breite, Qt::CustomDashLine, Qt::FlatCap, Qt::RoundJoin);
+  Strich.setDashPattern({2.5, 1.5});
+  P.setPen(Strich);
   P.drawPath(Ring);
   P.restore();
 }

@@ -12,6 +12,6 @@
 QRectF Teilfeld(const TSzene& S, TAuswahl A);
 QPointF Teilmitte(const TSzene& S, TAuswahl A);
 
-// Der Ring um die Auswahl des Inhalts: in der Textfarbe auf einem Saum der Grundfarbe, so hebt
-// er sich von jeder Füllung und jeder Linie ab.
+// Der Ring um die Auswahl des Inhalts: gestrichelt in der Textfarbe auf einem Saum der
+// Grundfarbe, so hebt er sich von jeder Füllung und jeder Linie ab.
 void ZeichneAuswahl(QPainter& P, const TSzene& S, const TBildinhalt& I, const TFarben& F);

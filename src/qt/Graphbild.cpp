@@ -277,12 +277,7 @@ void TZeichenflaeche::paintEvent(QPaintEvent*) {
       P.drawEllipse(Q(S.Geo.Ort(*Ziel)), 1.2 * r, 1.2 * r);
     }
   }
-  if (hasFocus()) {
-    // Fokus: ein Rahmen von 2 Pixeln, der gegen Bild und Fenster mindestens 3:1 erreicht.
-    P.setPen(QPen(Fokusfarbe(palette()), 2));
-    P.setBrush(Qt::NoBrush);
-    P.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-  }
+  // Den Fokus zeigt der Rahmen des Fensters außen um das Bild (TFokusrahmen).
 }
 
 void TZeichenflaeche::mousePressEvent(QMouseEvent* E) {
@@ -725,6 +720,7 @@ TGraphbild::TGraphbild(QWidget* Eltern) : QWidget(Eltern) {
   Senkrecht->addWidget(Hinweise);
   Ansager = new TAnsage(this);
   Ansager->setObjectName(QStringLiteral("Hinweisansage"));
+  connect(Ansager, &TAnsage::Angesagt, this, [this] { Wartend.clear(); });
 }
 
 void TGraphbild::ZeigeEingabe(const TEingabe& E) {

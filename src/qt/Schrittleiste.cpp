@@ -262,8 +262,8 @@ QString TSchrittleiste::Ansagetext() const {
   return tr("Schritt %1 von %2: %3").arg(Index + 1).arg(Anzahl()).arg(Gesprochen.at(Index));
 }
 
-void TSchrittleiste::SageAn() {
-  Ansager->Sage(Ansagetext());
+void TSchrittleiste::SageAn(int VerzoegerungMs) {
+  Ansager->Sage(Ansagetext(), VerzoegerungMs);
 }
 
 void TSchrittleiste::Waehle(int Schritt) {

@@ -42,8 +42,9 @@ class TSchrittleiste : public QWidget {
   void Setze(const std::vector<TSchritt>& Schritte);
   // Keine Schritte: alles gesperrt, ein Hinweis statt eines Texts.
   void Leeren();
-  // Sagt den gewählten Schritt an (nach einem Befehl, wenn seine Meldung gelesen ist).
-  void SageAn();
+  // Sagt den gewählten Schritt an (nach einem Befehl, wenn seine Meldung gelesen ist; dann
+  // etwas später, damit der Bildschirmleser erst den Fokus nennt, der zurückkehrt).
+  void SageAn(int VerzoegerungMs = 0);
   TAnsage* Ansage() const { return Ansager; }
   // Was die Ansage zum gewählten Schritt sagt.
   [[nodiscard]] QString Ansagetext() const;

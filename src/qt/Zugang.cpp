@@ -194,7 +194,7 @@ QColor Fokusfarbe(const QPalette& P) {
                               AlsRgb(P.color(QPalette::Active, QPalette::WindowText)),
                               {AlsRgb(P.color(QPalette::Active, QPalette::Window)),
                                AlsRgb(P.color(QPalette::Active, QPalette::Base))},
-                              3.0));
+                              4.5));
 }
 
 QColor Gedaempft(const QColor& Text, const QColor& Grund) {

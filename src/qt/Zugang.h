@@ -20,7 +20,8 @@ TRgb AlsRgb(const QColor& Farbe);
 QColor AlsFarbe(TRgb Farbe);
 double Kontrast(const QColor& a, const QColor& b);
 // Die Farbe des Fokusrahmens: die Hervorhebung der Palette, so weit zur Textfarbe hin
-// verschoben, dass sie gegen Fenster- und Feldgrund mindestens 3:1 erreicht.
+// verschoben, dass sie gegen Fenster- und Feldgrund 4,5:1 erreicht (verlangt sind 3:1; der
+// Rahmen ist nur 2 Pixel breit).
 QColor Fokusfarbe(const QPalette& Palette);
 // Eine gedämpfte Textfarbe (veraltete Matrix), die gegen Grund noch 4,5:1 erreicht.
 QColor Gedaempft(const QColor& Text, const QColor& Grund);

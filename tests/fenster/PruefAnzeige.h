@@ -20,6 +20,12 @@ class TPruefAnzeige : public TAnzeige {
   QList<TDialogEinstellungen> Dialoge;
 
   void ShowMessage(QWidget*, const QString& Text) override { Meldungen << Text; }
+  // Was ein Bildschirmleser statt des Ergebnistexts liest.
+  QStringList Gesprochen;
+  void ZeigeErgebnis(QWidget*, const QString& Text, const QString& Sprache) override {
+    Meldungen << Text;
+    Gesprochen << Sprache;
+  }
   QStringList Erlaeuterungen;
   void ZeigeFehler(QWidget*, const QString& Text, const QString& Erlaeuterung) override {
     Fehler << Text;

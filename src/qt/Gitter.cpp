@@ -100,6 +100,17 @@ void TGitter::SetzeVeraltet(bool Ja) {
   QAccessible::updateAccessibility(&Name);
 }
 
+void TGitter::SetzeSichtbar(int Anzahl) {
+  Sichtbar = Anzahl;
+  for (int z = 0; z < rowCount() - 1; ++z) {
+    for (int s = 0; s < columnCount() - 1; ++s) {
+      QAccessibleEvent Name(this, QAccessible::NameChanged);
+      Name.setChild(Gitterkind(this, z, s));
+      QAccessible::updateAccessibility(&Name);
+    }
+  }
+}
+
 void TGitter::changeEvent(QEvent* Ereignis) {
   QTableWidget::changeEvent(Ereignis);
   if (Ereignis->type() == QEvent::PaletteChange || Ereignis->type() == QEvent::StyleChange ||

@@ -35,8 +35,9 @@ class TGitter : public QTableWidget {
   // geschrieben, aber lesbar und mit der Tastatur erreichbar; Bildschirmleser hören es im Namen.
   void SetzeVeraltet(bool Ja);
   [[nodiscard]] bool Veraltet() const { return IstVeraltet; }
-  // Wie viele Zeilen und Spalten zum Graphen gehören; die übrigen Zellen sind leer.
-  void SetzeSichtbar(int Anzahl) { Sichtbar = Anzahl; }
+  // Nach dem Füllen: wie viele Zeilen und Spalten zum Graphen gehören (die übrigen Zellen sind
+  // leer). Bildschirmleser erfahren, dass die Zellen neue Namen haben.
+  void SetzeSichtbar(int Anzahl);
   [[nodiscard]] int SichtbarZahl() const { return Sichtbar; }
 
   QSize sizeHint() const override;

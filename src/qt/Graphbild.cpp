@@ -18,8 +18,8 @@
 #include "Anzeige.h"
 #include "Auswahlring.h"
 #include "Bildbearbeitung.h"
-#include "Bildzugang.h"
 #include "Bildexport.h"
+#include "Bildzugang.h"
 #include "Meldungstext.h"
 #include "Vorlesen.h"
 #include "Zugang.h"
@@ -105,6 +105,16 @@ void TZeichenflaeche::Geaendert() {
     Zahlen = Neu;
     BildteileNeuGeordnet(this);
   }
+  // Sagt der ausgewählte Teil jetzt etwas anderes (ein Schritt macht ihn "aktuell"), erfahren
+  // es Bildschirmleser, die seinen Namen zwischengespeichert haben.
+  const int i = Stelle(Neu, Auswahl());
+  const QString Text = i >= 0 ? Teiltext(Auswahl()) : QString();
+  if (i >= 0 && Text != GemeldeterText) {
+    QAccessibleEvent Name(this, QAccessible::NameChanged);
+    Name.setChild(i);
+    QAccessible::updateAccessibility(&Name);
+  }
+  GemeldeterText = Text;
   update();
 }
 
@@ -151,6 +161,7 @@ void TZeichenflaeche::AuswahlGeaendert() {
 
 void TZeichenflaeche::MeldeFokus() {
   const int i = Stelle(Teile(), Auswahl());
+  GemeldeterText = i >= 0 ? Teiltext(Auswahl()) : QString();
   if (!hasFocus() || i < 0) return;
   QAccessibleEvent Fokus(this, QAccessible::Focus);
   Fokus.setChild(i);

@@ -123,9 +123,10 @@ class TZeichenflaeche : public QWidget {
   QPointF Griff;            // Abstand Maus - Knotenmitte beim Anfassen
   TBildauswahl* Modell;
   TAnsage* Ansager;
-  TTeilzahlen Zahlen;   // zuletzt gemeldet: ändern sie sich, ordnen Bildschirmleser neu
-  int KanteVon = 0;     // nach K: die Kante beginnt an diesem Platz, das Ziel kommt noch
-  TAuswahl Vorgemerkt;  // nach Einfg oder K: der neue Teil
+  TTeilzahlen Zahlen;      // zuletzt gemeldet: ändern sie sich, ordnen Bildschirmleser neu
+  int KanteVon = 0;        // nach K: die Kante beginnt an diesem Platz, das Ziel kommt noch
+  QString GemeldeterText;  // was Bildschirmleser zuletzt über die Auswahl erfahren haben
+  TAuswahl Vorgemerkt;     // nach Einfg oder K: der neue Teil
   char VorgemerktesZeichen = 0;
   TKante VorgemerkteKante{0, 0};
   QPointer<QMenu> OffenesMenue;

@@ -5,6 +5,8 @@
 
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Analysetafel.h"
 
@@ -30,14 +32,50 @@ TGraph Schwerster() {
   return G;
 }
 
-void Ohne(benchmark::State& Zustand, const TAnalyse* A) {
-  const TGraph G = Schwerster();
+TGraph Aus(std::string_view Knoten, const std::vector<std::string_view>& Kanten) {
+  TGraph G;
+  G.AnzKnoten = static_cast<int32_t>(Knoten.size());
+  for (int i = 1; i <= G.AnzKnoten; ++i)
+    G.Knoten[i] = Knoten[static_cast<std::size_t>(i - 1)];
+  for (const std::string_view K : Kanten)
+    G.Kanten[++G.AnzKanten] = TKante{K[0], K[1]};
+  return G;
+}
+
+// Der schwerste Graph hat Schlingen; die Färbung ist dort gleich fertig. Ihre schwersten Fälle
+// auf zehn Knoten ohne Schlinge: fast vollständig (viele Cliquen), die Krone (Welsh–Powell
+// braucht 5, die Suche findet 2), das Rad um ein Neuneck (vier Farben ohne K4) und der Graph mit
+// der längsten vergeblichen Suche, den eine Suche über Zufallsgraphen fand (fünf Farben ohne K5).
+struct TFall {
+  const char* Name;
+  TGraph G;
+};
+std::vector<TFall> Faerbungsfaelle() {
+  std::vector<std::string_view> FastVollstaendig;
+  static const std::string_view Paare[] = {
+      "AB", "AC", "AD", "AE", "AF", "AG", "AH", "AI", "AJ", "BC", "BD", "BE", "BF", "BG", "BH",
+      "BI", "BJ", "CD", "CE", "CF", "CG", "CH", "CI", "CJ", "DE", "DF", "DG", "DH", "DI", "DJ",
+      "EF", "EG", "EH", "EI", "EJ", "FG", "FH", "FI", "FJ", "GH", "GI", "GJ", "HI", "HJ"};
+  for (const std::string_view K : Paare)
+    FastVollstaendig.push_back(K);  // alle Paare außer IJ
+  return {
+      {"FastVollstaendig", Aus("ABCDEFGHIJ", FastVollstaendig)},
+      {"Krone", Aus("ABCDEFGHIJ", {"AD", "AF", "AH", "AJ", "CB", "CF", "CH", "CJ", "EB", "ED",
+                                   "EH", "EJ", "GB", "GD", "GF", "GJ", "IB", "ID", "IF", "IH"})},
+      {"Rad9", Aus("ABCDEFGHIJ", {"AB", "BC", "CD", "DE", "EF", "FG", "GH", "HI", "IA", "JA", "JB",
+                                  "JC", "JD", "JE", "JF", "JG", "JH", "JI"})},
+      {"LaengsteSuche",
+       Aus("ABCDEFGHIJ", {"AC", "AD", "AF", "AG", "AI", "BE", "BG", "BH", "BI", "CE", "CF", "CH",
+                          "DG", "DI", "DJ", "EF", "EH", "EJ", "FH", "GI", "GJ", "HJ", "IJ"})},
+  };
+}
+
+void Ohne(benchmark::State& Zustand, const TAnalyse* A, const TGraph& G) {
   for (auto _ : Zustand)
     benchmark::DoNotOptimize(Analysiere(G, *A, {1, MaxKnoten}));
 }
 
-void Mit(benchmark::State& Zustand, const TAnalyse* A) {
-  const TGraph G = Schwerster();
+void Mit(benchmark::State& Zustand, const TAnalyse* A, const TGraph& G) {
   std::size_t Schritte = 0;
   for (auto _ : Zustand) {
     const TAnalyseergebnis E = AnalysiereSchrittweise(G, *A, {1, MaxKnoten});
@@ -51,12 +89,18 @@ void Mit(benchmark::State& Zustand, const TAnalyse* A) {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  for (const TAnalyse* A : Analysen()) {
-    benchmark::RegisterBenchmark((std::string("Tafel/") + A->Schluessel).c_str(), Ohne, A)
+  const auto Miss = [](const std::string& Name, const TAnalyse* A, const TGraph& G) {
+    benchmark::RegisterBenchmark(("Tafel/" + Name).c_str(), Ohne, A, G)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark((std::string("Tafel/") + A->Schluessel + "/Schritte").c_str(), Mit,
-                                 A)
+    benchmark::RegisterBenchmark(("Tafel/" + Name + "/Schritte").c_str(), Mit, A, G)
         ->Unit(benchmark::kMillisecond);
+  };
+  const TGraph G = Schwerster();
+  for (const TAnalyse* A : Analysen())
+    Miss(A->Schluessel, A, G);
+  if (const TAnalyse* Faerbung = AnalyseNach("faerbung")) {
+    for (const TFall& F : Faerbungsfaelle())
+      Miss(std::string("faerbung/") + F.Name, Faerbung, F.G);
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

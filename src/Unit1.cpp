@@ -9,7 +9,6 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QScreen>
-#include <QSettings>
 #include <QTextDocument>
 #include <QUrl>
 #include <QWidget>
@@ -20,14 +19,18 @@
 #include "Fehler.h"
 #include "Graphdatei.h"
 #include "Listen.h"
-#include "Zeichen.h"
 #include "Vorlesen.h"
+#include "Zeichen.h"
 #include "qt/Bildexport.h"
+#include "qt/Einstellungen.h"
+#include "qt/Fensterlage.h"
 #include "qt/Fokusrahmen.h"
 #include "qt/Gitterhalter.h"
 #include "qt/Hilfe.h"
 #include "qt/Hintergrundladen.h"
 #include "qt/Meldungstext.h"
+#include "qt/Pfad.h"
+#include "qt/Sprache.h"
 #include "qt/Text.h"
 
 TForm1* Form1 = nullptr;
@@ -120,11 +123,14 @@ TForm1::TForm1(TAnzeige& A, QWidget* Eltern) : QMainWindow(Eltern), Anzeige(A) {
   SP_Haupt->setSizes({Links, std::max(1, width() - Links)});
   const int Gitter = SP_Links->widget(1)->minimumSizeHint().height();
   SP_Links->setSizes({std::max(1, height() - Gitter), Gitter});
-  // Gemerkte Fenstergröße und Teilungen ersetzen die Startaufteilung.
-  QSettings Einstellungen;
-  restoreGeometry(Einstellungen.value(QStringLiteral("Fenster/Geometrie")).toByteArray());
-  SP_Haupt->restoreState(Einstellungen.value(QStringLiteral("Fenster/Teilung")).toByteArray());
-  SP_Links->restoreState(Einstellungen.value(QStringLiteral("Fenster/TeilungLinks")).toByteArray());
+  // Gemerkte Fenstergröße und Teilungen ersetzen die Startaufteilung, wenn sie vernünftig sind.
+  const TEinstellungen Einstellungen;
+  StelleGeometrieWieder(*this,
+                        Einstellungen.Wert(QStringLiteral("Fenster/Geometrie")).toByteArray());
+  StelleTeilungWieder(*SP_Haupt,
+                      Einstellungen.Wert(QStringLiteral("Fenster/Teilung")).toByteArray());
+  StelleTeilungWieder(*SP_Links,
+                      Einstellungen.Wert(QStringLiteral("Fenster/TeilungLinks")).toByteArray());
 
   Zuletzt = new TZuletzt(MI_Zuletzt);
   connect(Zuletzt, &TZuletzt::Gewaehlt, this, &TForm1::OeffneZuletzt);
@@ -132,6 +138,7 @@ TForm1::TForm1(TAnzeige& A, QWidget* Eltern) : QMainWindow(Eltern), Anzeige(A) {
     Memo->document()->setModified(false);
     connect(Memo->document(), &QTextDocument::modificationChanged, this,
             &TForm1::AktualisiereTitel);
+    connect(Memo, &TMemo::EinfuegenGekuerzt, this, &TForm1::ZeigeText);
   }
   setAcceptDrops(true);
   new TFokusrahmen(this);
@@ -335,8 +342,12 @@ std::unique_ptr<TGraph> TForm1::LiesGraph() const {
 
 void TForm1::ZeigeGraph(const TGraph& Graph) {
   // Je Liste ein Schritt, den Strg+Z dort zurücknimmt.
-  M_Kanten->ErsetzeZeilen(AusLatin1(KantenZeilen(Graph)));
+  M_Kanten->ErsetzeZeilen(AusLatin1(KantenZeilen(Graph, Dezimaltrenner())));
   M_Knoten->ErsetzeZeilen(AusLatin1(KnotenZeilen(Graph)));
+}
+
+void TForm1::ZeigeText(const QString& Text) {
+  Anzeige.ShowMessage(this, Text);
 }
 
 void TForm1::MI_OeffnenClick() {
@@ -391,7 +402,7 @@ void TForm1::MI_SpeichernUnterClick() {
 }
 
 void TForm1::DateiUebernommen(const QString& Pfad) {
-  setWindowFilePath(QFileInfo(Pfad).absoluteFilePath());
+  setWindowFilePath(AbsoluterPfad(Pfad));
   M_Knoten->document()->setModified(false);
   M_Kanten->document()->setModified(false);
   Zuletzt->Hinzufuegen(Pfad);
@@ -406,14 +417,14 @@ void TForm1::AktualisiereTitel() {
   // Wie jedes Dokumentfenster: der Dateiname, dahinter das Programm; ein Stern für [*], solange
   // die Listen ungespeicherte Änderungen haben. Ohne Datei steht "Unbenannt" da, denn hinter
   // einem Titel, der nicht auf "Graphen" endet, hängte das System "Graphen" noch einmal an.
-  const QString Datei = QFileInfo(windowFilePath()).fileName();
+  const QString Datei = PfadAnzeige(Dateiname(windowFilePath()));
   setWindowTitle(tr("%1[*] – Graphen").arg(Datei.isEmpty() ? tr("Unbenannt") : Datei));
   setWindowModified(Geaendert());
 }
 
 void TForm1::closeEvent(QCloseEvent* Ereignis) {
   if (Geaendert()) {
-    switch (Anzeige.FrageSpeichern(this, QFileInfo(windowFilePath()).fileName())) {
+    switch (Anzeige.FrageSpeichern(this, PfadAnzeige(Dateiname(windowFilePath())))) {
       case TSpeicherfrage::Abbrechen:
         Ereignis->ignore();
         return;
@@ -428,10 +439,10 @@ void TForm1::closeEvent(QCloseEvent* Ereignis) {
         break;
     }
   }
-  QSettings Einstellungen;
-  Einstellungen.setValue(QStringLiteral("Fenster/Geometrie"), saveGeometry());
-  Einstellungen.setValue(QStringLiteral("Fenster/Teilung"), SP_Haupt->saveState());
-  Einstellungen.setValue(QStringLiteral("Fenster/TeilungLinks"), SP_Links->saveState());
+  TEinstellungen Einstellungen;
+  Einstellungen.Setze(QStringLiteral("Fenster/Geometrie"), saveGeometry());
+  Einstellungen.Setze(QStringLiteral("Fenster/Teilung"), SP_Haupt->saveState());
+  Einstellungen.Setze(QStringLiteral("Fenster/TeilungLinks"), SP_Links->saveState());
   Ereignis->accept();
 }
 
@@ -439,8 +450,8 @@ namespace {
 // Genau eine lokale Datei, sonst nichts.
 QString AbgelegteDatei(const QMimeData* Daten) {
   if (Daten == nullptr || !Daten->hasUrls() || Daten->urls().size() != 1) return {};
-  const QUrl& Adresse = Daten->urls().constFirst();
-  return Adresse.isLocalFile() ? Adresse.toLocalFile() : QString();
+  // Aus den Bytes der Adresse: toLocalFile machte aus graph%E4.txt "graph\uFFFD.txt".
+  return PfadAusUrl(Daten->urls().constFirst());
 }
 }  // namespace
 
@@ -462,7 +473,7 @@ void TForm1::MI_BeendenClick() {
 void TForm1::FuehreAus(const TAnalyse& A) {
   const auto Graph = LiesGraph();
   TAnalyseergebnis Ergebnis = AnalysiereSchrittweise(*Graph, A, Knotenwahl->Aufruf());
-  if (Ergebnis.Gitter) ZeigeGitter(*Graph, *Ergebnis.Gitter);
+  if (Ergebnis.Gitter) ZeigeGitter(*Graph, A, *Ergebnis.Gitter);
   ZeigeErgebnisMitSchritten(*Graph, Ergebnis);
   if (Ergebnis.MitMeldung()) {
     Anzeige.ZeigeErgebnis(this, Meldungstext(Ergebnis.Text),
@@ -473,17 +484,18 @@ void TForm1::FuehreAus(const TAnalyse& A) {
   if (!Schritte.empty()) Leiste->SageAn(Ergebnis.MitMeldung() ? Ansagepause : 0);
 }
 
-void TForm1::ZeigeGitter(const TGraph& Graph, const TGitterinhalt& Inhalt) {
+void TForm1::ZeigeGitter(const TGraph& Graph, const TAnalyse& A, const TGitterinhalt& Inhalt) {
   for (int i = 1; i <= MaxKnoten; ++i) {
     const auto s = static_cast<std::size_t>(i - 1);
     // Ein freier Platz zeigt sein Leerzeichen; Steuerzeichen erscheinen als Sinnbild.
     SG_Matrix->Cells(i, 0) = AusUtf8(Inhalt.Kopf[s]);
     SG_Matrix->Cells(0, i) = AusUtf8(Inhalt.Kopf[s]);
     for (int j = 1; j <= MaxKnoten; ++j)
-      SG_Matrix->Cells(i, j) = AusUtf8(Inhalt.Zellen[s][static_cast<std::size_t>(j - 1)]);
+      SG_Matrix->Cells(i, j) = Zelltext(Inhalt.Zellen[s][static_cast<std::size_t>(j - 1)]);
   }
   SG_Matrix->SetzeSichtbar(static_cast<int>(Inhalt.Sichtbar));
   Matrixgraph = Graph;
+  Matrixanalyse = &A;
   PruefeGitter();
 }
 
@@ -513,9 +525,15 @@ void TForm1::PruefeGitter() {
   const std::optional<TEingabe>& E = Bildsteuerung->Eingabe();
   const bool Veraltet = Matrixgraph && (!E || !(*Matrixgraph == E->Graph));
   SG_Matrix->SetzeVeraltet(Veraltet);
-  SG_Matrix->setToolTip(Veraltet ? tr("Diese Matrix gehört zu einem früheren Stand der Listen; "
-                                      "„Adjazenzmatrix“ berechnet sie neu.")
-                                 : QString());
+  // Der Befehl, der die Matrix berechnet hat, beim Namen seines Menüeintrags.
+  const QString Befehl = Matrixanalyse != nullptr
+                             ? Meldungstext(Matrixanalyse->Titel).remove(QLatin1Char('&'))
+                             : QString();
+  SG_Matrix->setToolTip(
+      Veraltet
+          ? tr("Diese Matrix gehört zu einem früheren Stand der Listen; „%1“ berechnet sie neu.")
+                .arg(Befehl)
+          : QString());
 }
 
 void TForm1::MI_BildExportierenClick() {

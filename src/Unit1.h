@@ -98,6 +98,7 @@ class TForm1 : public QMainWindow {
   QMenu* NeuesMenue(const char* Name, const QString& Titel);
   // Alle Befehle laufen hierüber, so erreicht jeder Fehler die Fehlermeldung.
   void Verbinde(QAction* Befehl, void (TForm1::*Behandlung)());
+  void ZeigeText(const QString& Text);
   void SpeichereIn(const QString& Pfad);
   // Nach Öffnen oder Speichern: die Datei ist jetzt die des Fensters, ohne Änderungen.
   void DateiUebernommen(const QString& Pfad);
@@ -108,14 +109,15 @@ class TForm1 : public QMainWindow {
   void PruefeGitter();
   // Das Muster aller Analysen: Graph aus den Listen, eine Analyse, das Ergebnis zeigen.
   void FuehreAus(const TAnalyse& A);
-  void ZeigeGitter(const TGraph& Graph, const TGitterinhalt& Inhalt);
+  void ZeigeGitter(const TGraph& Graph, const TAnalyse& A, const TGitterinhalt& Inhalt);
   void ZeigeErgebnisMitSchritten(const TGraph& Graph, TAnalyseergebnis& Ergebnis);
   void ZeigeSchritt(int Nummer);
 
   TAnzeige& Anzeige;
   TZuletzt* Zuletzt = nullptr;
-  std::vector<TSchritt> Schritte;     // des letzten Befehls, solange der Graph derselbe ist
-  std::optional<TGraph> Matrixgraph;  // der Graph, dessen Matrix im Gitter steht
+  std::vector<TSchritt> Schritte;           // des letzten Befehls, solange der Graph derselbe ist
+  std::optional<TGraph> Matrixgraph;        // der Graph, dessen Matrix im Gitter steht
+  const TAnalyse* Matrixanalyse = nullptr;  // die Analyse, die sie berechnet hat
   TDateiwahl Bildwahl;
 };
 

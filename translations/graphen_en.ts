@@ -71,6 +71,78 @@
         <source>Nein, es gibt keinen Eulerweg! Ungeraden Grad haben: %1; erlaubt sind höchstens zwei. Außerdem zerfallen die Kanten in %2 getrennte Teile.</source>
         <translation>No, there is no Euler path! Odd degree: %1; at most two are allowed. Also, the edges fall into %2 separate parts.</translation>
     </message>
+    <message>
+        <source>Nein, es gibt keine Färbung: Die Schlinge %1 verbindet %2 mit sich selbst.</source>
+        <translation>No, there is no colouring: the loop %1 joins %2 to itself.</translation>
+    </message>
+    <message>
+        <source>Der Graph hat keine Knoten: Es gibt nichts zu färben.</source>
+        <translation>The graph has no nodes: there is nothing to colour.</translation>
+    </message>
+    <message>
+        <source>Welsh–Powell färbt alle Knoten mit Farbe 1: Keine Kante verbindet zwei von ihnen.</source>
+        <translation>Welsh–Powell gives every node colour 1: no edge joins two of them.</translation>
+    </message>
+    <message>
+        <source>Welsh–Powell färbt mit %1 Farben, und weniger gehen nicht: %3 in den Farben %4.</source>
+        <translation>Welsh–Powell colours with %1 colours, and fewer will not do: %3 in the colours %4.</translation>
+    </message>
+    <message>
+        <source>Welsh–Powell braucht %1 Farben; die kleinste Zahl ist %2: %3 in den Farben %4 (im Bild).</source>
+        <translation>Welsh–Powell needs %1 colours; the smallest number is %2: %3 in the colours %4 (in the picture).</translation>
+    </message>
+    <message>
+        <source>Schlinge</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>Kante der Clique</source>
+        <translation>Edge of the clique</translation>
+    </message>
+    <message>
+        <source>Kante des ungeraden Kreises</source>
+        <translation>Edge of the odd circuit</translation>
+    </message>
+    <message>
+        <source>Keine Färbung: Schlinge %1</source>
+        <translation>No colouring: loop %1</translation>
+    </message>
+    <message>
+        <source>Färbung mit einer Farbe</source>
+        <translation>Colouring with one colour</translation>
+    </message>
+    <message>
+        <source>Färbung mit %1 Farben (Welsh–Powell; weniger gehen nicht)</source>
+        <translation>Colouring with %1 colours (Welsh–Powell; fewer will not do)</translation>
+    </message>
+    <message>
+        <source>Welsh–Powell braucht %1 Farben; im Bild eine Färbung mit %2</source>
+        <translation>Welsh–Powell needs %1 colours; the picture shows a colouring with %2</translation>
+    </message>
+    <message>
+        <source>Der Graph hat keine Knoten.</source>
+        <translation>The graph has no nodes.</translation>
+    </message>
+    <message>
+        <source>Der Graph hängt zusammen. Brücken: %1. Schnittknoten: %2.</source>
+        <translation>The graph is connected. Bridges: %1. Cut nodes: %2.</translation>
+    </message>
+    <message>
+        <source>Der Graph zerfällt in %3 Teile: %4. Brücken: %1. Schnittknoten: %2.</source>
+        <translation>The graph falls into %3 parts: %4. Bridges: %1. Cut nodes: %2.</translation>
+    </message>
+    <message>
+        <source>Zusammenhängend – Brücken: %1 – Schnittknoten: %2</source>
+        <translation>Connected – bridges: %1 – cut nodes: %2</translation>
+    </message>
+    <message>
+        <source>%3 Teile – Brücken: %1 – Schnittknoten: %2</source>
+        <translation>%3 parts – bridges: %1 – cut nodes: %2</translation>
+    </message>
+    <message>
+        <source>Brücke</source>
+        <translation>Bridge</translation>
+    </message>
 </context>
 <context>
     <name>Analysen</name>
@@ -162,6 +234,54 @@
         <source>Ei&amp;genschaften</source>
         <translation>Pr&amp;operties</translation>
     </message>
+    <message>
+        <source>&amp;Kürzeste Wege (Dijkstra)</source>
+        <translation>&amp;Shortest Paths (Dijkstra)</translation>
+    </message>
+    <message>
+        <source>Kürzeste Wege ab dem Startknoten (sonst dem ersten) in der Tabelle Knoten | Distanz | Vorgänger | fertig; mit Ziel der Weg dorthin und seine Länge. Ohne Gewichte zählt jede Kante 1. Bei gleicher Distanz ist der Knoten weiter oben in der Liste zuerst fertig.</source>
+        <translation>Shortest paths from the start node (otherwise the first) in the table Node | Distance | Predecessor | final; with a target, the path there and its length. Without weights every edge counts 1. At equal distance the node higher up in the list becomes final first.</translation>
+    </message>
+    <message>
+        <source>&amp;Gewichtsmatrix</source>
+        <translation>&amp;Weight Matrix</translation>
+    </message>
+    <message>
+        <source>Schreibt die Gewichte in das Gitter: je Paar von Knoten das Gewicht der leichtesten Kante zwischen ihnen, „–“ wo keine ist, Schlingen auf der Diagonale; ohne Gewichte wiegt jede Kante 1.</source>
+        <translation>Writes the weights into the grid: for each pair of nodes the weight of the lightest edge between them, “–” where there is none, loops on the diagonal; without weights every edge weighs 1.</translation>
+    </message>
+    <message>
+        <source>Minimaler Spannbaum (K&amp;ruskal)</source>
+        <translation>Minimum Spanning Tree (&amp;Kruskal)</translation>
+    </message>
+    <message>
+        <source>Baut einen minimalen Spannbaum: die Kanten nach Gewicht (bei gleichem in der Folge der Liste), jede, die keinen Kreis schließt. Zerfällt der Graph, ist es ein Spannwald, ein Baum je Teil.</source>
+        <translation>Builds a minimum spanning tree: the edges by weight (equal weights in the order of the list), each one that closes no cycle. If the graph falls apart, it is a spanning forest, one tree per part.</translation>
+    </message>
+    <message>
+        <source>Minimaler Spannbaum (&amp;Prim)</source>
+        <translation>Minimum Spanning Tree (&amp;Prim)</translation>
+    </message>
+    <message>
+        <source>Baut einen minimalen Spannbaum ab dem Startknoten (sonst dem ersten): je Schritt die leichteste Kante aus dem Baum heraus, bei gleichem Gewicht die erste der Liste. Zerfällt der Graph, beginnt je Teil ein neuer Baum.</source>
+        <translation>Builds a minimum spanning tree from the start node (otherwise the first): each step takes the lightest edge leaving the tree, at equal weight the first in the list. If the graph falls apart, a new tree begins in each part.</translation>
+    </message>
+    <message>
+        <source>&amp;Färbung</source>
+        <translation>&amp;Colouring</translation>
+    </message>
+    <message>
+        <source>Färbt die Knoten nach Welsh–Powell (nach Zahl der Nachbarn absteigend, bei Gleichstand in der Folge der Liste) und nennt die kleinste Zahl der Farben mit Begründung; das Bild zeigt eine Färbung mit dieser kleinsten Zahl. Eine Schlinge macht jede Färbung unmöglich.</source>
+        <translation>Colours the nodes by Welsh–Powell (by number of neighbours, descending; ties in the order of the list) and gives the smallest number of colours with a reason; the picture shows a colouring with this smallest number. A loop makes any colouring impossible.</translation>
+    </message>
+    <message>
+        <source>&amp;Zusammenhang</source>
+        <translation>Co&amp;nnectivity</translation>
+    </message>
+    <message>
+        <source>Zeigt die Teile des Graphen in Farben, dazu die Brücken (Kanten, ohne die ein Teil zerfällt) und die Schnittknoten (Knoten, ohne die er zerfällt); die Schritte sind eine Tiefensuche mit Entdeckungsnummer und Low je Knoten.</source>
+        <translation>Shows the parts of the graph in colours, together with the bridges (edges without which a part falls apart) and the cut nodes (nodes without which it falls apart); the steps are a depth-first search with a discovery number and a low number for each node.</translation>
+    </message>
 </context>
 <context>
     <name>Anzeige</name>
@@ -221,10 +341,6 @@
         <translation>GRAPHFILE</translation>
     </message>
     <message>
-        <source>Die Graphdatei, die geöffnet wird.</source>
-        <translation>The graph file to open.</translation>
-    </message>
-    <message>
         <source>[GRAPHDATEI]</source>
         <translation>[GRAPHFILE]</translation>
     </message>
@@ -279,6 +395,14 @@
     <message>
         <source>Die Analyse »%1« nimmt %2 nicht</source>
         <translation>The analysis “%1” does not take %2</translation>
+    </message>
+    <message>
+        <source>Die Graphdatei, die geöffnet wird; gelesen wird UTF-8 (mit oder ohne BOM) oder Latin-1.</source>
+        <translation>The graph file to open; it is read as UTF-8 (with or without BOM) or Latin-1.</translation>
+    </message>
+    <message>
+        <source>--%1 darf nur einmal angegeben werden, hier steht es %2-mal.</source>
+        <translation>--%1 may be given only once; here it appears %2 times.</translation>
     </message>
 </context>
 <context>
@@ -403,6 +527,70 @@
         <source>Die vollständige Suche hat %1 Wege ab %2 geprüft; keiner schließt sich zum Kreis.</source>
         <translation>The complete search checked %1 paths from %2; none of them closes into a circuit.</translation>
     </message>
+    <message>
+        <source>Der Graph hat keine Knoten; es gibt nichts zu färben.</source>
+        <translation>The graph has no nodes; there is nothing to colour.</translation>
+    </message>
+    <message>
+        <source>Die Schlinge %1 verbindet %2 mit sich selbst. Eine Färbung gibt benachbarten Knoten verschiedene Farben; %2 müsste also eine andere Farbe tragen als %2 selbst. Mit einer Schlinge gibt es keine Färbung.</source>
+        <translation>The loop %1 joins %2 to itself. A colouring gives adjacent nodes different colours, so %2 would need a colour different from its own. With a loop there is no colouring.</translation>
+    </message>
+    <message>
+        <source>Eine Farbe genügt: Keine Kante verbindet zwei verschiedene Knoten.</source>
+        <translation>One colour is enough: no edge joins two different nodes.</translation>
+    </message>
+    <message>
+        <source>Zwei Farben genügen: Der Graph ist zweiteilig mit den Seiten %1 und %2; jede Kante verbindet die beiden Seiten. Eine Farbe genügt nicht, denn %3 verbindet zwei Knoten.</source>
+        <translation>Two colours are enough: the graph is bipartite with the sides %1 and %2; every edge joins the two sides. One colour is not enough, because %3 joins two nodes.</translation>
+    </message>
+    <message>
+        <source>%1 Farben genügen: Im Bild verbindet keine Kante zwei Knoten derselben Farbe. Weniger gehen nicht: %2 sind paarweise benachbart und brauchen %1 verschiedene Farben.</source>
+        <translation>%1 colours are enough: in the picture no edge joins two nodes of the same colour. Fewer will not do: %2 are pairwise adjacent and need %1 different colours.</translation>
+    </message>
+    <message>
+        <source>Drei Farben genügen: Im Bild verbindet keine Kante zwei Knoten derselben Farbe. Zwei genügen nicht: %1 ist ein Kreis aus %2 Knoten. Mit zwei Farben müssten sie sich entlang des Kreises abwechseln, und bei einer ungeraden Zahl von Knoten geht das nicht auf.</source>
+        <translation>Three colours are enough: in the picture no edge joins two nodes of the same colour. Two are not enough: %1 is a circuit of %2 nodes. With two colours they would have to alternate along the circuit, and with an odd number of nodes that cannot work out.</translation>
+    </message>
+    <message>
+        <source>%1 Farben genügen: Im Bild verbindet keine Kante zwei Knoten derselben Farbe. Weniger gehen nicht: Eine vollständige Suche hat jede Möglichkeit geprüft, die Knoten mit %2 Farben zu färben (%3 Suchschritte); bei jeder tragen zwei Nachbarn dieselbe Farbe. %1 paarweise benachbarte Knoten, die das einfacher zeigten, gibt es hier nicht.</source>
+        <translation>%1 colours are enough: in the picture no edge joins two nodes of the same colour. Fewer will not do: a complete search has tried every way of colouring the nodes with %2 colours (%3 search steps); in each, two neighbours have the same colour. There are no %1 pairwise adjacent nodes here that would show this more simply.</translation>
+    </message>
+    <message>
+        <source>Der Graph hat keine Knoten: Es gibt nichts zu verbinden, also auch keine Brücke und keinen Schnittknoten.</source>
+        <translation>The graph has no nodes: there is nothing to connect, so there is no bridge and no cut node either.</translation>
+    </message>
+    <message>
+        <source>Der Graph hängt zusammen: Die Tiefensuche ab %1 erreicht jeden Knoten. Brücken und Schnittknoten hat er keine: Ohne eine einzelne Kante oder einen einzelnen Knoten hängt der Rest noch zusammen.</source>
+        <translation>The graph is connected: the depth-first search from %1 reaches every node. It has no bridges and no cut nodes: without any single edge or any single node, the rest is still connected.</translation>
+    </message>
+    <message>
+        <source>Der Graph hängt zusammen: Die Tiefensuche ab %1 erreicht jeden Knoten. Brücken, jede mit den Teilen, in die er ohne sie zerfällt: %3. Schnittknoten hat er keine.</source>
+        <translation>The graph is connected: the depth-first search from %1 reaches every node. Bridges, each with the parts the graph falls into without it: %3. It has no cut nodes.</translation>
+    </message>
+    <message>
+        <source>Der Graph hängt zusammen: Die Tiefensuche ab %1 erreicht jeden Knoten. Brücken hat er keine. Schnittknoten, jeder mit den Teilen, in die er ohne ihn zerfällt: %4.</source>
+        <translation>The graph is connected: the depth-first search from %1 reaches every node. It has no bridges. Cut nodes, each with the parts the graph falls into without it: %4.</translation>
+    </message>
+    <message>
+        <source>Der Graph hängt zusammen: Die Tiefensuche ab %1 erreicht jeden Knoten. Brücken, jede mit den Teilen, in die er ohne sie zerfällt: %3. Schnittknoten ebenso: %4.</source>
+        <translation>The graph is connected: the depth-first search from %1 reaches every node. Bridges, each with the parts the graph falls into without it: %3. Cut nodes likewise: %4.</translation>
+    </message>
+    <message>
+        <source>Der Graph zerfällt in %1 Teile, zwischen denen keine Kante verläuft: %2. Brücken und Schnittknoten hat er keine: Ohne eine einzelne Kante oder einen einzelnen Knoten hängt jeder Teil noch zusammen.</source>
+        <translation>The graph falls into %1 parts with no edge between them: %2. It has no bridges and no cut nodes: without any single edge or any single node, each part is still connected.</translation>
+    </message>
+    <message>
+        <source>Der Graph zerfällt in %1 Teile, zwischen denen keine Kante verläuft: %2. Brücken, jede mit den Teilen, in die ihr Teil ohne sie zerfällt: %3. Schnittknoten hat er keine.</source>
+        <translation>The graph falls into %1 parts with no edge between them: %2. Bridges, each with the parts its part falls into without it: %3. It has no cut nodes.</translation>
+    </message>
+    <message>
+        <source>Der Graph zerfällt in %1 Teile, zwischen denen keine Kante verläuft: %2. Brücken hat er keine. Schnittknoten, jeder mit den Teilen, in die sein Teil ohne ihn zerfällt: %4.</source>
+        <translation>The graph falls into %1 parts with no edge between them: %2. It has no bridges. Cut nodes, each with the parts its part falls into without it: %4.</translation>
+    </message>
+    <message>
+        <source>Der Graph zerfällt in %1 Teile, zwischen denen keine Kante verläuft: %2. Brücken, jede mit den Teilen, in die ihr Teil ohne sie zerfällt: %3. Schnittknoten ebenso: %4.</source>
+        <translation>The graph falls into %1 parts with no edge between them: %2. Bridges, each with the parts its part falls into without it: %3. Cut nodes likewise: %4.</translation>
+    </message>
 </context>
 <context>
     <name>Beispiele</name>
@@ -469,6 +657,30 @@
     <message>
         <source>Alle Grade gerade, aber nicht zusammenhängend: kein Eulerkreis</source>
         <translation>All degrees even, but not connected: no Euler circuit</translation>
+    </message>
+    <message>
+        <source>&amp;Stadtplan mit Entfernungen</source>
+        <translation>Town &amp;Map with Distances</translation>
+    </message>
+    <message>
+        <source>Kürzeste Wege nach Dijkstra: von A nach G ist der Umweg über alle Orte am kürzesten</source>
+        <translation>Shortest paths by Dijkstra: from A to G the detour through every place is the shortest</translation>
+    </message>
+    <message>
+        <source>Strom&amp;netz zwischen Dörfern</source>
+        <translation>Power &amp;Grid between Villages</translation>
+    </message>
+    <message>
+        <source>Die billigsten Leitungen, die alle Dörfer verbinden: ein minimaler Spannbaum nach Kruskal oder Prim</source>
+        <translation>The cheapest lines that connect all villages: a minimum spanning tree by Kruskal or Prim</translation>
+    </message>
+    <message>
+        <source>&amp;Landkarte: Deutschland und Nachbarn</source>
+        <translation>Map: Germany and its &amp;Neighbours</translation>
+    </message>
+    <message>
+        <source>Eine Karte färben: Deutschland, Belgien, Luxemburg und Frankreich grenzen paarweise aneinander, also braucht es vier Farben</source>
+        <translation>Colouring a map: Germany, Belgium, Luxembourg and France all border one another, so it takes four colours</translation>
     </message>
 </context>
 <context>
@@ -716,18 +928,6 @@
         <translation>Only regular files are opened: reading from a device or a pipe could block or never end.</translation>
     </message>
     <message>
-        <source>»%1« ist ein Blockgerät, etwa eine Festplatte; dorthin schreibt das Programm keine Graphdatei.</source>
-        <translation>“%1” is a block device, such as a hard disk; the program does not write a graph file there.</translation>
-    </message>
-    <message>
-        <source>»%1« ist ein Socket; dorthin lässt sich keine Graphdatei schreiben.</source>
-        <translation>“%1” is a socket; a graph file cannot be written there.</translation>
-    </message>
-    <message>
-        <source>»%1« ist keine gewöhnliche Datei, kein Gerät und keine Pipe; dorthin lässt sich keine Graphdatei schreiben.</source>
-        <translation>“%1” is neither a regular file nor a device nor a pipe; a graph file cannot be written there.</translation>
-    </message>
-    <message>
         <source>Im Ordner »%1« dürfen Sie keine neuen Dateien anlegen.</source>
         <translation>You may not create new files in the folder “%1”.</translation>
     </message>
@@ -738,6 +938,205 @@
     <message>
         <source>»%1« ist schreibgeschützt; Sie dürfen die Datei lesen, aber nicht ändern.</source>
         <translation>“%1” is write-protected; you may read the file but not change it.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist in UTF-16 geschrieben; Graphen liest Graphdateien in UTF-8 oder Latin-1</source>
+        <translation>The file is written in UTF-16; Graphen reads graph files in UTF-8 or Latin-1</translation>
+    </message>
+    <message>
+        <source>Speichern Sie die Datei im Editor als UTF-8 und öffnen Sie sie dann noch einmal.</source>
+        <translation>Save the file as UTF-8 in your editor and open it again.</translation>
+    </message>
+    <message>
+        <source>Das ist keine Graphdatei: ihr erstes Megabyte nennt keine Anzahl der Knoten</source>
+        <translation>This is not a graph file: its first megabyte names no node count</translation>
+    </message>
+    <message>
+        <source>Eine Graphdatei beginnt mit der Anzahl der Knoten; hier stehen davor mehr als 1 MiB (1.048.576 Bytes) nur Leerzeichen, Steuerzeichen oder Nullbytes.</source>
+        <translation>A graph file begins with the number of nodes; here it is preceded by more than 1 MiB (1,048,576 bytes) of nothing but spaces, control characters or null bytes.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Datei ist kein gültiges UTF-8, obwohl die Datei mit der Kennung für UTF-8 (BOM) beginnt</source>
+        <translation>Line %1 of the file is not valid UTF-8, although the file begins with the UTF-8 byte order mark (BOM)</translation>
+    </message>
+    <message>
+        <source>Speichern Sie die Datei im Editor noch einmal als UTF-8 oder als Latin-1 (ISO 8859-1).</source>
+        <translation>Save the file again in your editor as UTF-8 or as Latin-1 (ISO 8859-1).</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Datei enthält das Zeichen „%2“ (%3); Knoten können nur Zeichen aus Latin-1 (U+0000 bis U+00FF) als Namen haben</source>
+        <translation>Line %1 of the file contains the character “%2” (%3); nodes can only be named by Latin-1 characters (U+0000 to U+00FF)</translation>
+    </message>
+    <message>
+        <source>Die Datei ist in UTF-8 geschrieben und wird so gelesen.</source>
+        <translation>The file is written in UTF-8 and is read as such.</translation>
+    </message>
+    <message>
+        <source>Im Ordner »%1« lässt sich keine Datei »%2« anlegen (%3).</source>
+        <translation>The folder “%1” does not allow creating a file “%2” (%3).</translation>
+    </message>
+    <message>
+        <source>»%1« liegt in einem Dateisystem des Kerns (wie /proc oder /sys) und ist keine gewöhnliche Datei</source>
+        <translation>“%1” lies in a kernel file system (like /proc or /sys) and is not a regular file</translation>
+    </message>
+    <message>
+        <source>Geöffnet werden nur gewöhnliche Dateien: Was der Kern dort anbietet, hat keinen festen Inhalt, und sein Lesen kann nie enden.</source>
+        <translation>Only regular files are opened: what the kernel offers there has no fixed content, and reading it may never end.</translation>
+    </message>
+    <message>
+        <source>»%1« ist ein Blockgerät, etwa eine Festplatte; dorthin schreibt das Programm keine Datei.</source>
+        <translation>“%1” is a block device, such as a hard disk; the program does not write a file there.</translation>
+    </message>
+    <message>
+        <source>»%1« ist ein Socket; dorthin lässt sich keine Datei schreiben.</source>
+        <translation>“%1” is a socket; no file can be written there.</translation>
+    </message>
+    <message>
+        <source>»%1« ist keine gewöhnliche Datei, kein Gerät und keine Pipe; dorthin lässt sich keine Datei schreiben.</source>
+        <translation>“%1” is not a regular file, device or pipe; no file can be written there.</translation>
+    </message>
+    <message>
+        <source>»%1« hat %2 Sekunden lang keine Daten angenommen (%3): Das Programm, das daraus liest, liest nicht weiter.</source>
+        <translation>“%1” accepted no data for %2 seconds (%3): the program reading from it has stopped reading.</translation>
+    </message>
+    <message>
+        <source>Im Ordner »%1« (mit Sticky-Bit, wie /tmp) darf nur ihr Besitzer die Datei »%2« ersetzen, und an Ort und Stelle überschreiben ließ sie sich auch nicht</source>
+        <translation>In the folder “%1” (with the sticky bit, like /tmp) only its owner may replace the file “%2”, and overwriting it in place failed too</translation>
+    </message>
+    <message>
+        <source>»%1« liegt in einem Dateisystem des Kerns (wie /proc oder /sys); dorthin schreibt das Programm keine Datei.</source>
+        <translation>“%1” lies in a kernel file system (like /proc or /sys); the program does not write a file there.</translation>
+    </message>
+    <message>
+        <source>Wohin die Standardausgabe führt, ist kein Platz mehr frei (%1).</source>
+        <translation>There is no space left where standard output leads (%1).</translation>
+    </message>
+    <message>
+        <source>Das Programm, das die Standardausgabe las, hat sie geschlossen (%1).</source>
+        <translation>The program reading standard output has closed it (%1).</translation>
+    </message>
+    <message>
+        <source>Die Standardausgabe ist geschlossen (%1).</source>
+        <translation>Standard output is closed (%1).</translation>
+    </message>
+    <message>
+        <source>Beim Schreiben der Standardausgabe meldet das Gerät einen Ein-/Ausgabefehler (%1).</source>
+        <translation>Writing standard output, the device reports an input/output error (%1).</translation>
+    </message>
+    <message>
+        <source>Das Betriebssystem meldet beim Schreiben der Standardausgabe den Fehler %2 (%1).</source>
+        <translation>Writing standard output, the operating system reports error %2 (%1).</translation>
+    </message>
+    <message>
+        <source>Im Ordner »%1« gibt es mehrere Namen, die wie »%2« aussehen, weil sie Bytes enthalten, die kein UTF-8 sind</source>
+        <translation>The folder “%1” holds several names that look like “%2”, because they contain bytes that are not UTF-8</translation>
+    </message>
+    <message>
+        <source>Öffnen Sie die Datei über die Befehlszeile oder benennen Sie sie um.</source>
+        <translation>Open the file from the command line or rename it.</translation>
+    </message>
+</context>
+<context>
+    <name>Dijkstra</name>
+    <message>
+        <source>Knoten</source>
+        <translation>Node</translation>
+    </message>
+    <message>
+        <source>Distanz</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Vorgänger</source>
+        <translation>Predecessor</translation>
+    </message>
+    <message>
+        <source>fertig</source>
+        <translation>final</translation>
+    </message>
+    <message>
+        <source>Kante vom Vorgänger</source>
+        <translation>Edge from the predecessor</translation>
+    </message>
+    <message>
+        <source>Start bei %1: %1 hat die Distanz 0, alle anderen Knoten ∞ (noch nicht erreicht).</source>
+        <translation>Start at %1: %1 has distance 0, all other nodes ∞ (not reached yet).</translation>
+    </message>
+    <message>
+        <source>%1 ist fertig: Distanz 0, der Start.</source>
+        <translation>%1 is final: distance 0, the start.</translation>
+    </message>
+    <message>
+        <source>%1 ist fertig: kleinste vorläufige Distanz %2, über %3.</source>
+        <translation>%1 is final: smallest tentative distance %2, via %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 statt %3, über %4 (%5 + %6 mit %7).</source>
+        <translation>%1: %2 instead of %3, via %4 (%5 + %6 with %7).</translation>
+    </message>
+    <message>
+        <source>Kürzeste Wege ab %1 (Distanz und Vorgänger): %2.</source>
+        <translation>Shortest paths from %1 (distance and predecessor): %2.</translation>
+    </message>
+    <message>
+        <source>Kürzeste Wege ab %1 (Distanz und Vorgänger): %2. Nicht erreichbar: %3.</source>
+        <translation>Shortest paths from %1 (distance and predecessor): %2. Not reachable: %3.</translation>
+    </message>
+    <message>
+        <source>Von %1 führt kein Weg nach %2. Kürzeste Wege ab %1 (Distanz und Vorgänger): %3. Nicht erreichbar: %4.</source>
+        <translation>There is no path from %1 to %2. Shortest paths from %1 (distance and predecessor): %3. Not reachable: %4.</translation>
+    </message>
+    <message>
+        <source>Kürzester Weg von %1 nach %2: %3, Länge %4. Alle kürzesten Wege ab %1 (Distanz und Vorgänger): %5.</source>
+        <translation>Shortest path from %1 to %2: %3, length %4. All shortest paths from %1 (distance and predecessor): %5.</translation>
+    </message>
+    <message>
+        <source>Kürzester Weg von %1 nach %2: %3, Länge %4. Alle kürzesten Wege ab %1 (Distanz und Vorgänger): %5. Nicht erreichbar: %6.</source>
+        <translation>Shortest path from %1 to %2: %3, length %4. All shortest paths from %1 (distance and predecessor): %5. Not reachable: %6.</translation>
+    </message>
+    <message>
+        <source>Kürzeste Wege ab %1</source>
+        <translation>Shortest paths from %1</translation>
+    </message>
+    <message>
+        <source>Kein Weg von %1 nach %2</source>
+        <translation>No path from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Kürzester Weg von %1 nach %2: Länge %3</source>
+        <translation>Shortest path from %1 to %2: length %3</translation>
+    </message>
+    <message>
+        <source>kürzester Weg</source>
+        <translation>shortest path</translation>
+    </message>
+    <message>
+        <source>Der Graph hat keine Knoten: es gibt keinen Start.</source>
+        <translation>The graph has no nodes: there is no start.</translation>
+    </message>
+    <message>
+        <source>Kein Knoten hat mehr eine vorläufige Distanz: alle sind fertig.</source>
+        <translation>No node has a tentative distance any more: all are final.</translation>
+    </message>
+    <message>
+        <source>Kein Knoten hat mehr eine vorläufige Distanz. Nicht erreichbar, Distanz ∞: %1.</source>
+        <translation>No node has a tentative distance any more. Not reachable, distance ∞: %1.</translation>
+    </message>
+    <message>
+        <source>Start und Ziel sind beide %1: der Weg hat die Länge 0.</source>
+        <translation>Start and target are both %1: the path has length 0.</translation>
+    </message>
+    <message>
+        <source>Von %1 führt kein Weg nach %2; von %1 aus ist überhaupt kein anderer Knoten erreichbar.</source>
+        <translation>There is no path from %1 to %2; no other node at all can be reached from %1.</translation>
+    </message>
+    <message>
+        <source>%1 ist der einzige Knoten: Distanz 0.</source>
+        <translation>%1 is the only node: distance 0.</translation>
+    </message>
+    <message>
+        <source>Von %1 aus ist kein anderer Knoten erreichbar. Nicht erreichbar: %2.</source>
+        <translation>No other node can be reached from %1. Not reachable: %2.</translation>
     </message>
 </context>
 <context>
@@ -806,6 +1205,67 @@
         <source>Zeile %1 der Liste der Kanten: »%2«: %3 steht nicht in der Liste der Knoten</source>
         <translation>Line %1 of the list of edges: “%2”: %3 is not in the list of nodes</translation>
     </message>
+    <message>
+        <source>Zeile %1 der Liste der Kanten: »%2« hat ein negatives Gewicht; Analysen mit Gewichten lehnen den Graphen ab</source>
+        <translation>Line %1 of the list of edges: “%2” has a negative weight; analyses with weights refuse the graph</translation>
+    </message>
+</context>
+<context>
+    <name>Einstellungen</name>
+    <message>
+        <source>graphen: Die Einstellungen »%1« sind keine gewöhnliche Datei (oder größer als 1 MiB); Graphen liest und schreibt sie darum nicht.</source>
+        <translation>graphen: The settings “%1” are not a regular file (or larger than 1 MiB); Graphen therefore neither reads nor writes them.</translation>
+    </message>
+</context>
+<context>
+    <name>Gewichte</name>
+    <message>
+        <source>Kante %1 der Liste (%2) hat das negative Gewicht %3; mit Gewichten rechnet das Programm nur ab 0</source>
+        <translation>Edge %1 of the list (%2) has the negative weight %3; the program computes with weights from 0 only</translation>
+    </message>
+    <message>
+        <source>Gewichte sind hier Längen oder Kosten und nie negativ. Ändern Sie das Gewicht in der Liste der Kanten.</source>
+        <translation>Weights here are lengths or costs and never negative. Change the weight in the list of edges.</translation>
+    </message>
+</context>
+<context>
+    <name>Gewichtsmatrix</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Alle Einträge beginnen mit „–“: keine Kante. Jede Kantenzeile trägt ihr Gewicht bei ihren beiden Knoten ein, in beiden Richtungen; steht dort schon ein Gewicht, bleibt das leichtere.</source>
+        <translation>All entries start as “–”: no edge. Each edge line enters its weight at its two nodes, in both directions; if a weight is already there, the lighter one stays.</translation>
+    </message>
+    <message>
+        <source>Kante %1 trägt nichts ein: Nicht jedes Ende ist ein Knoten der Liste.</source>
+        <translation>Edge %1 enters nothing: not every end is a node in the list.</translation>
+    </message>
+    <message>
+        <source>Kante %1 ist leichter als %4: Bei %3 steht jetzt %2, denn von Mehrfachkanten zählt die leichteste.</source>
+        <translation>Edge %1 is lighter than %4: %2 now stands at %3, because of parallel edges the lightest counts.</translation>
+    </message>
+    <message>
+        <source>Kante %1 (%2) ändert nichts: Bei %3 steht schon %4, nicht schwerer.</source>
+        <translation>Edge %1 (%2) changes nothing: %4 already stands at %3 and is not heavier.</translation>
+    </message>
+    <message>
+        <source>Kante %1 trägt %2 bei %3 ein.</source>
+        <translation>Edge %1 enters %2 at %3.</translation>
+    </message>
+    <message>
+        <source>schon eingetragen</source>
+        <translation>already entered</translation>
+    </message>
+    <message>
+        <source>Kante in der Matrix</source>
+        <translation>Edge in the matrix</translation>
+    </message>
+    <message>
+        <source>Alle Kantenzeilen sind eingetragen; wo „–“ bleibt, verbindet keine Kante die beiden Knoten.</source>
+        <translation>All edge lines are entered; where “–” remains, no edge joins the two nodes.</translation>
+    </message>
 </context>
 <context>
     <name>Gitter</name>
@@ -816,6 +1276,88 @@
     <message>
         <source>%1, veraltet</source>
         <translation>%1, out of date</translation>
+    </message>
+    <message>
+        <source>keine Kante</source>
+        <translation>no edge</translation>
+    </message>
+</context>
+<context>
+    <name>Kruskal</name>
+    <message>
+        <source>Die Kanten nach Gewicht, bei gleichem in der Folge der Liste: %1. Zu Beginn ist jeder Knoten ein Teil für sich.</source>
+        <translation>The edges by weight, equal weights in the order of the list: %1. At the start every node is a part of its own.</translation>
+    </message>
+    <message>
+        <source>%1 nicht: eine Schlinge schlösse immer einen Kreis.</source>
+        <translation>%1 no: a loop would always close a cycle.</translation>
+    </message>
+    <message>
+        <source>%1 nicht: schlösse den Kreis %2.</source>
+        <translation>%1 no: it would close the cycle %2.</translation>
+    </message>
+    <message>
+        <source>%1 kommt dazu: sie verbindet %2 mit %3.</source>
+        <translation>%1 is added: it joins %2 with %3.</translation>
+    </message>
+    <message>
+        <source>Fertig mit %1 Kanten und dem Gewicht %2: Alle Knoten eines Teils hängen zusammen, die übrigen Kanten braucht es nicht mehr.</source>
+        <translation>Done with %1 edges and the weight %2: all nodes of each part are connected, the remaining edges are no longer needed.</translation>
+    </message>
+    <message>
+        <source>Alle Kanten sind angesehen: fertig mit %1 Kanten und dem Gewicht %2.</source>
+        <translation>All edges have been looked at: done with %1 edges and the weight %2.</translation>
+    </message>
+    <message>
+        <source>Baumkante</source>
+        <translation>Tree edge</translation>
+    </message>
+    <message>
+        <source>Teile: %1</source>
+        <translation>Parts: %1</translation>
+    </message>
+    <message>
+        <source>Minimaler Spannbaum nach Kruskal: Gewicht %1</source>
+        <translation>Minimum spanning tree by Kruskal: weight %1</translation>
+    </message>
+</context>
+<context>
+    <name>Prim</name>
+    <message>
+        <source>Start bei %1: %1 ist der erste Knoten im Baum.</source>
+        <translation>Start at %1: %1 is the first node in the tree.</translation>
+    </message>
+    <message>
+        <source>Keine Kante führt mehr aus dem Baum heraus, doch %1 ist noch nicht verbunden: neuer Baum ab %1, dem ersten Knoten außerhalb.</source>
+        <translation>No edge leaves the tree any more, but %1 is not connected yet: a new tree from %1, the first node outside.</translation>
+    </message>
+    <message>
+        <source>Leichteste Kante aus dem Baum heraus: %1; %2 kommt dazu.</source>
+        <translation>Lightest edge leaving the tree: %1; %2 is added.</translation>
+    </message>
+    <message>
+        <source>Alle Knoten sind im Baum: fertig mit %1 Kanten und dem Gewicht %2.</source>
+        <translation>All nodes are in the tree: done with %1 edges and the weight %2.</translation>
+    </message>
+    <message>
+        <source>Baumkante</source>
+        <translation>Tree edge</translation>
+    </message>
+    <message>
+        <source>Im Baum: %1</source>
+        <translation>In the tree: %1</translation>
+    </message>
+    <message>
+        <source>Kanten aus dem Baum heraus: %1</source>
+        <translation>Edges leaving the tree: %1</translation>
+    </message>
+    <message>
+        <source>Der Graph hat keine Knoten: es gibt keinen Start.</source>
+        <translation>The graph has no nodes: there is no start.</translation>
+    </message>
+    <message>
+        <source>Minimaler Spannbaum nach Prim ab %1: Gewicht %2</source>
+        <translation>Minimum spanning tree by Prim from %1: weight %2</translation>
     </message>
 </context>
 <context>
@@ -1159,6 +1701,221 @@
         <source>Adjazenzliste: Schritt %1 von %2</source>
         <translation>Adjacency list: step %1 of %2</translation>
     </message>
+    <message>
+        <source>Dijkstra: Schritt %1 von %2</source>
+        <translation>Dijkstra: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Gewichtsmatrix: Schritt %1 von %2</source>
+        <translation>Weight matrix: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Kruskal: Schritt %1 von %2</source>
+        <translation>Kruskal: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Prim: Schritt %1 von %2</source>
+        <translation>Prim: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Knoten</source>
+        <translation>Node</translation>
+    </message>
+    <message>
+        <source>Nachbarn</source>
+        <translation>Neighbours</translation>
+    </message>
+    <message>
+        <source>Welsh–Powell</source>
+        <translation>Welsh–Powell</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>im Bild</source>
+        <translation>in picture</translation>
+    </message>
+    <message>
+        <source>Farbe %1: %2</source>
+        <translation>Colour %1: %2</translation>
+    </message>
+    <message>
+        <source>Färbung: Schritt %1 von %2</source>
+        <translation>Colouring: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 ist eine Schlinge: Sie verbindet %2 mit sich selbst. Benachbarte Knoten brauchen verschiedene Farben, %2 müsste also anders gefärbt sein als %2 selbst.</source>
+        <translation>%1 is a loop: it joins %2 to itself. Adjacent nodes need different colours, so %2 would have to be coloured differently from itself.</translation>
+    </message>
+    <message>
+        <source>Welsh–Powell ordnet die Knoten nach der Zahl ihrer Nachbarn, absteigend, bei Gleichstand in der Folge der Liste: %1. Mehrfachkanten zählen dabei einmal.</source>
+        <translation>Welsh–Powell orders the nodes by their number of neighbours, descending, ties in the order of the list: %1. Parallel edges count once.</translation>
+    </message>
+    <message>
+        <source>Farbe %2: %1 ist der erste ungefärbte Knoten der Reihe und bekommt Farbe %2.</source>
+        <translation>Colour %2: %1 is the first uncoloured node in the order and gets colour %2.</translation>
+    </message>
+    <message>
+        <source>%1 hat keinen Nachbarn mit Farbe %2 und bekommt sie auch.</source>
+        <translation>%1 has no neighbour with colour %2 and gets it too.</translation>
+    </message>
+    <message>
+        <source>%1 bekommt Farbe %2 nicht: Sein Nachbar %3 hat sie schon.</source>
+        <translation>%1 does not get colour %2: its neighbour %3 already has it.</translation>
+    </message>
+    <message>
+        <source>Welsh–Powell ist fertig: Alle Knoten haben Farbe 1, denn keine Kante verbindet zwei von ihnen.</source>
+        <translation>Welsh–Powell is finished: all nodes have colour 1, because no edge joins two of them.</translation>
+    </message>
+    <message>
+        <source>Welsh–Powell ist fertig: %1 Farben. Weniger gehen nicht (siehe Begründung); Welsh–Powell hat hier die kleinste Zahl gefunden.</source>
+        <translation>Welsh–Powell is finished: %1 colours. Fewer will not do (see the reason); here Welsh–Powell has found the smallest number.</translation>
+    </message>
+    <message>
+        <source>Welsh–Powell ist fertig: %1 Farben. Weniger als %2 gehen sicher nicht; ob es mit weniger als %1 geht, klärt eine vollständige Suche ab %2 Farben.</source>
+        <translation>Welsh–Powell is finished: %1 colours. Fewer than %2 will certainly not do; a complete search starting with %2 colours settles whether fewer than %1 will.</translation>
+    </message>
+    <message>
+        <source>Geht es mit %1 Farben? Die Suche färbt die Knoten in derselben Reihe und probiert jede Möglichkeit durch (%2 Suchschritte): Bei jeder tragen zwei Nachbarn dieselbe Farbe. Mit %1 Farben geht es nicht.</source>
+        <translation>Will %1 colours do? The search colours the nodes in the same order and tries every possibility (%2 search steps): in each, two neighbours have the same colour. %1 colours will not do.</translation>
+    </message>
+    <message>
+        <source>Geht es mit %1 Farben? Die Suche färbt die Knoten in derselben Reihe und findet nach %2 Suchschritten eine Färbung mit %1 Farben (im Bild).</source>
+        <translation>Will %1 colours do? The search colours the nodes in the same order and after %2 search steps finds a colouring with %1 colours (in the picture).</translation>
+    </message>
+    <message>
+        <source>Brücken: %1</source>
+        <translation>Bridges: %1</translation>
+    </message>
+    <message>
+        <source>Schnittknoten: %1</source>
+        <translation>Cut nodes: %1</translation>
+    </message>
+    <message>
+        <source>Zusammenhang: Schritt %1 von %2</source>
+        <translation>Connectivity: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Neuer Teil ab %1, dem ersten unentdeckten Knoten: Entdeckt(%1) = Low(%1) = %2.</source>
+        <translation>New part from %1, the first undiscovered node: Discovered(%1) = Low(%1) = %2.</translation>
+    </message>
+    <message>
+        <source>Von %1 über %2 nach %3: Baumkante. Entdeckt(%3) = Low(%3) = %4.</source>
+        <translation>From %1 via %2 to %3: tree edge. Discovered(%3) = Low(%3) = %4.</translation>
+    </message>
+    <message>
+        <source>Eine zweite Kante %2 führt von %1 zurück zu seinem Vorgänger %3 mit Entdeckt(%3) = %4: Low(%1) sinkt von %5 auf %6.</source>
+        <translation>A second edge %2 leads from %1 back to its predecessor %3 with Discovered(%3) = %4: Low(%1) drops from %5 to %6.</translation>
+    </message>
+    <message>
+        <source>Eine zweite Kante %2 führt von %1 zurück zu seinem Vorgänger %3 mit Entdeckt(%3) = %4: Low(%1) bleibt %5.</source>
+        <translation>A second edge %2 leads from %1 back to its predecessor %3 with Discovered(%3) = %4: Low(%1) stays %5.</translation>
+    </message>
+    <message>
+        <source>%2 führt von %1 zurück zum schon entdeckten %3 mit Entdeckt(%3) = %4: Low(%1) sinkt von %5 auf %6.</source>
+        <translation>%2 leads from %1 back to the already discovered %3 with Discovered(%3) = %4: Low(%1) drops from %5 to %6.</translation>
+    </message>
+    <message>
+        <source>%2 führt von %1 zurück zum schon entdeckten %3 mit Entdeckt(%3) = %4: Low(%1) bleibt %5.</source>
+        <translation>%2 leads from %1 back to the already discovered %3 with Discovered(%3) = %4: Low(%1) stays %5.</translation>
+    </message>
+    <message>
+        <source>%1 ist fertig mit Low(%1) = %2. Zurück bei %3: Low(%3) sinkt von %4 auf %2.</source>
+        <translation>%1 is finished with Low(%1) = %2. Back at %3: Low(%3) drops from %4 to %2.</translation>
+    </message>
+    <message>
+        <source>%1 ist fertig mit Low(%1) = %2. Zurück bei %3: Low(%3) bleibt %4.</source>
+        <translation>%1 is finished with Low(%1) = %2. Back at %3: Low(%3) stays %4.</translation>
+    </message>
+    <message>
+        <source>Low(%1) = %2 &gt; Entdeckt(%3) = %5: Aus dem Teilbaum ab %1 führt außer %6 keine Kante zu %3 oder weiter zurück. %6 ist eine Brücke: Ohne %6 zerfällt der Graph in %7.</source>
+        <translation>Low(%1) = %2 &gt; Discovered(%3) = %5: apart from %6, no edge leads from the subtree below %1 to %3 or further back. %6 is a bridge: without %6 the graph falls into %7.</translation>
+    </message>
+    <message>
+        <source>Low(%1) = %2 &gt; Entdeckt(%3) = %5: Aus dem Teilbaum ab %1 führt außer %6 keine Kante zu %3 oder weiter zurück. %6 ist eine Brücke: Ohne %6 zerfällt ihr Teil in %7.</source>
+        <translation>Low(%1) = %2 &gt; Discovered(%3) = %5: apart from %6, no edge leads from the subtree below %1 to %3 or further back. %6 is a bridge: without %6 its part falls into %7.</translation>
+    </message>
+    <message>
+        <source>Low(%1) = %2 ≥ Entdeckt(%3) = %5: Aus dem Teilbaum ab %1 führt keine Kante an %3 vorbei weiter zurück. %3 ist ein Schnittknoten: Ohne %3 zerfällt der Graph in %6.</source>
+        <translation>Low(%1) = %2 ≥ Discovered(%3) = %5: no edge leads from the subtree below %1 past %3 further back. %3 is a cut node: without %3 the graph falls into %6.</translation>
+    </message>
+    <message>
+        <source>Low(%1) = %2 ≥ Entdeckt(%3) = %5: Aus dem Teilbaum ab %1 führt keine Kante an %3 vorbei weiter zurück. %3 ist ein Schnittknoten: Ohne %3 zerfällt sein Teil in %6.</source>
+        <translation>Low(%1) = %2 ≥ Discovered(%3) = %5: no edge leads from the subtree below %1 past %3 further back. %3 is a cut node: without %3 its part falls into %6.</translation>
+    </message>
+    <message>
+        <source>Der Teil ab %1 ist fertig: %2. Die Wurzel %1 hat höchstens ein Kind im Baum und ist darum kein Schnittknoten.</source>
+        <translation>The part from %1 is finished: %2. The root %1 has at most one child in the tree and is therefore not a cut node.</translation>
+    </message>
+    <message>
+        <source>Der Teil ab %1 ist fertig: %2. Die Wurzel %1 hat %3 Kinder im Baum, und zwischen ihren Teilbäumen gibt es keine Kante: %1 ist ein Schnittknoten. Ohne %1 zerfällt der Graph in %4.</source>
+        <translation>The part from %1 is finished: %2. The root %1 has %3 children in the tree, and there is no edge between their subtrees: %1 is a cut node. Without %1 the graph falls into %4.</translation>
+    </message>
+    <message>
+        <source>Der Teil ab %1 ist fertig: %2. Die Wurzel %1 hat %3 Kinder im Baum, und zwischen ihren Teilbäumen gibt es keine Kante: %1 ist ein Schnittknoten. Ohne %1 zerfällt sein Teil in %4.</source>
+        <translation>The part from %1 is finished: %2. The root %1 has %3 children in the tree, and there is no edge between their subtrees: %1 is a cut node. Without %1 its part falls into %4.</translation>
+    </message>
+    <message>
+        <source>Die Kante %1 hat im Bild mehrere Linien, weil ein Zeichen auf mehreren Plätzen steht; Low prüft nur einzelne Linien. Ohne %1 hängt ihr Teil noch zusammen: %1 ist keine Brücke.</source>
+        <translation>The edge %1 has several lines in the picture because a character stands in several slots; Low only checks single lines. Without %1 its part is still connected: %1 is not a bridge.</translation>
+    </message>
+    <message>
+        <source>Die Kante %1 hat im Bild mehrere Linien, weil ein Zeichen auf mehreren Plätzen steht; Low prüft nur einzelne Linien. %1 ist eine Brücke: Ohne %1 zerfällt der Graph in %2.</source>
+        <translation>The edge %1 has several lines in the picture because a character stands in several slots; Low only checks single lines. %1 is a bridge: without %1 the graph falls into %2.</translation>
+    </message>
+    <message>
+        <source>Die Kante %1 hat im Bild mehrere Linien, weil ein Zeichen auf mehreren Plätzen steht; Low prüft nur einzelne Linien. %1 ist eine Brücke: Ohne %1 zerfällt ihr Teil in %2.</source>
+        <translation>The edge %1 has several lines in the picture because a character stands in several slots; Low only checks single lines. %1 is a bridge: without %1 its part falls into %2.</translation>
+    </message>
+    <message>
+        <source>Weg der Suche: %1</source>
+        <translation>Path of the search: %1</translation>
+    </message>
+    <message>
+        <source>Entdeckt</source>
+        <translation>Discovered</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Vorgänger</source>
+        <translation>Predecessor</translation>
+    </message>
+</context>
+<context>
+    <name>Spannbaum</name>
+    <message>
+        <source>Baumkanten: %1</source>
+        <translation>Tree edges: %1</translation>
+    </message>
+    <message>
+        <source>Gewicht bisher: %1</source>
+        <translation>Weight so far: %1</translation>
+    </message>
+    <message>
+        <source>Der Graph hat keine Knoten: es gibt keinen Spannbaum.</source>
+        <translation>The graph has no nodes: there is no spanning tree.</translation>
+    </message>
+    <message>
+        <source>Ein einzelner Knoten ist schon ein Spannbaum: keine Kante, Gewicht 0.</source>
+        <translation>A single node already is a spanning tree: no edge, weight 0.</translation>
+    </message>
+    <message>
+        <source>Der Graph zerfällt in %3 Teile; kein Baum verbindet alle Knoten. Minimaler Spannwald, ein Baum je Teil: %1; Gewicht %2.</source>
+        <translation>The graph falls into %3 parts; no tree connects all nodes. Minimum spanning forest, one tree per part: %1; weight %2.</translation>
+    </message>
+    <message>
+        <source>Minimaler Spannbaum: %1; Gewicht %2.</source>
+        <translation>Minimum spanning tree: %1; weight %2.</translation>
+    </message>
+    <message>
+        <source>Baumkante</source>
+        <translation>Tree edge</translation>
+    </message>
 </context>
 <context>
     <name>TDateiDialog</name>
@@ -1302,16 +2059,16 @@
         <translation>Grid of the adjacency matrix</translation>
     </message>
     <message>
-        <source>Diese Matrix gehört zu einem früheren Stand der Listen; „Adjazenzmatrix“ berechnet sie neu.</source>
-        <translation>This matrix belongs to an earlier state of the lists; “Adjacency Matrix” computes it again.</translation>
-    </message>
-    <message>
         <source>Graph</source>
         <translation>Graph</translation>
     </message>
     <message>
         <source>Unbenannt</source>
         <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Diese Matrix gehört zu einem früheren Stand der Listen; „%1“ berechnet sie neu.</source>
+        <translation>This matrix belongs to an earlier state of the lists; “%1” computes it again.</translation>
     </message>
 </context>
 <context>
@@ -1503,13 +2260,21 @@
         <source>Ein Bildschirmleser wie Orca liest den ausgewählten Teil vor, etwa „Knoten B, Grad 3, ungerade, besucht“, und sagt jeden Schritt an, den die Schrittleiste zeigt; Wege hört er als Folge ihrer Knoten. Die Matrix hat die Knoten als Zeilen- und Spaltenköpfe, und neue Hinweise unter der Zeichnung werden einmal angesagt.</source>
         <translation>A screen reader such as Orca reads out the selected part, for instance “Node B, degree 3, odd, visited”, and announces every step the step bar shows; walks are read as the sequence of their nodes. The matrix has the nodes as row and column headers, and new notes below the drawing are announced once.</translation>
     </message>
+    <message>
+        <source>Gelesen werden UTF-8, wie heutige Editoren es schreiben, und Latin-1 (ISO 8859-1): als UTF-8, wenn die Datei mit der Kennung für UTF-8 (BOM) beginnt oder wenn alles, was Graphen von ihr liest, gültiges UTF-8 mit mindestens einem Zeichen wie ä ist; sonst als Latin-1. Ein Knoten muss auch in UTF-8 ein Latin-1-Zeichen sein (Umlaute gehen, das Eurozeichen nicht). Graphen schreibt Latin-1; nur wenn sich eine Datei dann als UTF-8 läse (etwa mit einer Kante aus Ã und ¤), schreibt es UTF-8 mit Kennung.</source>
+        <translation>Files are read in UTF-8, as today’s editors write it, and in Latin-1 (ISO 8859-1): as UTF-8 when the file begins with the UTF-8 byte order mark (BOM) or when everything Graphen reads of it is valid UTF-8 with at least one character like ä; otherwise as Latin-1. Even in UTF-8 a node must be a Latin-1 character (umlauts work, the euro sign does not). Graphen writes Latin-1; only when such a file would then read as UTF-8 (say, with an edge made of Ã and ¤) does it write UTF-8 with a byte order mark.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern entsteht die neue Fassung zuerst als eigene Datei im selben Ordner und ersetzt die alte erst, wenn sie ganz auf der Platte steht: Misslingt etwas, bleibt die alte Datei, wie sie war. Nur wo man im Ordner keine Datei anlegen oder die Datei eines anderen nicht ersetzen darf (eine Klassenablage, ein Ordner wie /tmp), wird sie an Ort und Stelle überschrieben; scheitert das mittendrin, bleibt sie unvollständig. Geräte und Pipes werden direkt beschrieben.</source>
+        <translation>Saving first writes the new version as a separate file in the same folder and replaces the old one only once it is completely on disk: if anything fails, the old file stays as it was. Only where you may not create files in the folder, or may not replace someone else’s file (a class share, a folder like /tmp), is the file overwritten in place; if that fails halfway, it remains incomplete. Devices and pipes are written directly.</translation>
+    </message>
+    <message>
+        <source>Eine Kante kann ein Gewicht tragen, eine Zahl nach einem Leerzeichen: AB 7 oder AB 2,5 (Komma oder Punkt, höchstens drei Stellen nach dem Komma, nicht negativ). Eine Kante ohne Zahl wiegt 1.</source>
+        <translation>An edge can carry a weight, a number after a space: AB 7 or AB 2.5 (point or comma, at most three decimal places, not negative). An edge without a number weighs 1.</translation>
+    </message>
 </context>
 <context>
     <name>TKnotenwahl</name>
-    <message>
-        <source>&amp;Start:</source>
-        <translation>&amp;Start:</translation>
-    </message>
     <message>
         <source>Startknoten</source>
         <translation>Start node</translation>
@@ -1517,10 +2282,6 @@
     <message>
         <source>Wo Tiefensuche, Breitensuche, Prim und Dijkstra beginnen; ein Klick auf einen Knoten im Bild wählt ihn.</source>
         <translation>Where depth-first search, breadth-first search, Prim and Dijkstra begin; a click on a node in the picture selects it.</translation>
-    </message>
-    <message>
-        <source>&amp;Ziel:</source>
-        <translation>&amp;Target:</translation>
     </message>
     <message>
         <source>Zielknoten</source>
@@ -1545,6 +2306,14 @@
     <message>
         <source>Wohin Dijkstra den kürzesten Weg zeigt. Im Bild wählt das Kontextmenü des ausgewählten Knotens ihn als Ziel.</source>
         <translation>Where Dijkstra shows the shortest path to. In the picture, the context menu of the selected node makes it the target.</translation>
+    </message>
+    <message>
+        <source>Start&amp;knoten:</source>
+        <translation>Start &amp;node:</translation>
+    </message>
+    <message>
+        <source>Zie&amp;lknoten:</source>
+        <translation>Tar&amp;get node:</translation>
     </message>
 </context>
 <context>
@@ -1576,6 +2345,13 @@
     <message>
         <source>Es wird schon eine Datei gelesen</source>
         <translation>A file is already being read</translation>
+    </message>
+</context>
+<context>
+    <name>TMemo</name>
+    <message>
+        <source>Eingefügt wurde nur der Anfang: Eine Liste übernimmt beim Einfügen höchstens %1 Zeilen mit je höchstens %2 Zeichen. Von jeder Zeile zählen ohnehin nur die ersten Zeichen.</source>
+        <translation>Only the beginning was pasted: a list takes at most %1 lines of at most %2 characters each. Only the first characters of each line count anyway.</translation>
     </message>
 </context>
 <context>

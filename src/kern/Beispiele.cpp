@@ -1,5 +1,7 @@
 #include "Beispiele.h"
 
+#include "Gewicht.h"
+
 const std::vector<TBeispiel>& Beispiele() {
   // Knoten so benannt und gelegt, dass man das Bild erkennt: beim Haus A und B unten, E die
   // Spitze; in Königsberg K die Insel Kneiphof, L die Lomse, N und S die Ufer; beim Petersen-Graph
@@ -75,6 +77,56 @@ const std::vector<TBeispiel>& Beispiele() {
        "ABCDEF",
        {"AB", "BC", "CA", "DE", "EF", "FD"},
        {{-0.6, -0.55}, {-0.2, 0.45}, {-1, 0.45}, {0.6, -0.55}, {1, 0.45}, {0.2, 0.45}}},
+      // Wie auf einem Arbeitsblatt: Orte mit Entfernungen in Kilometern. Der kürzeste Weg von
+      // A nach G führt über jeden Ort, und fast jede Runde verbessert eine Distanz.
+      {{KERN_TEXT("Beispiele", "&Stadtplan mit Entfernungen"), {}},
+       {KERN_TEXT("Beispiele",
+                  "Kürzeste Wege nach Dijkstra: von A nach G ist der Umweg über alle Orte am "
+                  "kürzesten"),
+        {}},
+       "stadtplan.txt",
+       "ABCDEFG",
+       {"AB 4", "AC 2", "AD 9", "BC 1", "BD 5", "CD 8", "CE 10", "DE 2", "DF 6", "EF 2", "EG 6",
+        "FG 3"},
+       {{-0.95, 0},
+        {-0.45, -0.7},
+        {-0.45, 0.65},
+        {0.05, -0.15},
+        {0.35, 0.7},
+        {0.55, -0.65},
+        {0.95, 0.1}}},
+      // Kosten für Leitungen zwischen Dörfern: welche Leitungen verbinden alle am billigsten?
+      {{KERN_TEXT("Beispiele", "Strom&netz zwischen Dörfern"), {}},
+       {KERN_TEXT("Beispiele",
+                  "Die billigsten Leitungen, die alle Dörfer verbinden: ein minimaler Spannbaum "
+                  "nach Kruskal oder Prim"),
+        {}},
+       "stromnetz.txt",
+       "ABCDEF",
+       {"AB 2", "AC 3", "BC 1", "BD 4", "CD 5", "CE 6", "DE 2", "DF 3", "EF 4", "BE 7"},
+       {{-0.95, 0.05}, {-0.35, -0.75}, {-0.4, 0.7}, {0.3, -0.2}, {0.45, 0.8}, {0.95, -0.55}}},
+      // Länder als Knoten, Grenzen als Kanten, gelegt wie auf der Karte: D Deutschland, N die
+      // Niederlande, B Belgien, L Luxemburg, F Frankreich, S die Schweiz, A Österreich,
+      // C Tschechien, P Polen, K Dänemark (nur die Grenzen unter diesen zehn).
+      {{KERN_TEXT("Beispiele", "&Landkarte: Deutschland und Nachbarn"), {}},
+       {KERN_TEXT("Beispiele",
+                  "Eine Karte färben: Deutschland, Belgien, Luxemburg und Frankreich grenzen "
+                  "paarweise aneinander, also braucht es vier Farben"),
+        {}},
+       "landkarte.txt",
+       "DNBLFSACPK",
+       {"DN", "DB", "DL", "DF", "DS", "DA", "DC", "DP", "DK", "NB", "BL", "BF", "LF", "FS", "SA",
+        "AC", "CP"},
+       {{0.05, -0.1},
+        {-0.55, -0.6},
+        {-0.9, -0.2},
+        {-0.5, 0.25},
+        {-0.8, 0.85},
+        {-0.1, 0.85},
+        {0.5, 0.75},
+        {0.65, 0.2},
+        {0.9, -0.4},
+        {0, -0.95}}},
   };
   return Liste;
 }
@@ -88,6 +140,8 @@ TGraph Beispielgraph(const TBeispiel& Beispiel) {
   for (int k = 1; k <= G.AnzKanten; ++k) {
     const std::string_view K = Beispiel.Kanten[static_cast<std::size_t>(k - 1)];
     G.Kanten[k] = TKante{K[0], K[1]};
+    // Wie in der Liste der Kanten: ein Gewicht hinter den beiden Zeichen.
+    if (const auto Wert = LiesGewicht(K.substr(2))) G.Gewichte[k] = TGewicht{*Wert, true};
   }
   return G;
 }

@@ -13,7 +13,7 @@ struct TBeispiel {
   TMeldung Lehrpunkt;                    // kurz, für Statuszeile und Tooltip
   const char* Datei;                     // Name der Graphdatei im Ordner beispiele/
   std::string_view Knoten;               // ein Zeichen je Knoten
-  std::vector<std::string_view> Kanten;  // je zwei Zeichen
+  std::vector<std::string_view> Kanten;  // je zwei Zeichen, dahinter vielleicht ein Gewicht
   // Die Orte, an denen man den Graphen kennt (das Haus, der Würfel), in Kreiseinheiten je
   // Knoten; leer: der Kreis.
   std::vector<TPunkt> Orte = {};

@@ -4,6 +4,7 @@
 
 #include "Ergebnis.h"
 #include "Fehler.h"
+#include "Gewicht.h"
 #include "Zeichen.h"
 
 namespace {
@@ -146,7 +147,13 @@ void KantenHinweise(const TEingabe& E, const TEingabezeilen& Zeilen, std::vector
                      "Zeile %1 der Liste der Kanten: »%2« hat ein Leerzeichen als zweites Zeichen"),
            {Nr, Text}});
     }
-    if (Zeile.size() > 2) {
+    if (G.Gewichte[k].Tausendstel < 0) {
+      H.push_back({KERN_TEXT("Eingabe",
+                             "Zeile %1 der Liste der Kanten: »%2« hat ein negatives Gewicht; "
+                             "Analysen mit Gewichten lehnen den Graphen ab"),
+                   {Nr, Text}});
+    }
+    if (Zeile.size() > 2 && !G.Gewichte[k].Angegeben) {
       H.push_back(
           {KERN_TEXT("Eingabe",
                      "Zeile %1 der Liste der Kanten: »%2« hat mehr als zwei Zeichen; nur %3 zählt"),
@@ -186,6 +193,12 @@ TEingabe LiesEingabe(const TEingabezeilen& KnotenZeilen, const TEingabezeilen& K
   for (int k = 1; k <= G.AnzKanten; ++k) {
     const auto z = static_cast<std::size_t>(E.KantenZeile[static_cast<std::size_t>(k - 1)] - 1);
     G.Kanten[k] = TKante{Zeichen(KantenZeilen[z], 0), Zeichen(KantenZeilen[z], 1)};
+    // Was hinter den beiden Zeichen steht, ist ein Gewicht oder bleibt ohne Bedeutung.
+    if (KantenZeilen[z].size() > 2) {
+      if (const auto Wert = LiesGewicht(std::u32string_view(KantenZeilen[z]).substr(2))) {
+        G.Gewichte[k] = TGewicht{*Wert, true};
+      }
+    }
   }
   KnotenHinweise(E, KnotenZeilen, E.Hinweise);
   KantenHinweise(E, KantenZeilen, E.Hinweise);

@@ -136,8 +136,11 @@ std::string ErgebnisAlsJson(const TAnalyseergebnis& E, const TUebersetzer& Text)
     }
     TObjekt Gitter;
     Gitter.Feld("kopf", Reihe(Kopf, JsonText));
-    Gitter.Feld("zeilen", Reihe(Zeilen, [](const std::vector<std::string>& Z) {
-                  return Reihe(Z, JsonText);
+    // Gewichte in den Zellen mit dem Dezimaltrenner der Sprache, wie das Gitter sie zeigt.
+    Gitter.Feld("zeilen", Reihe(Zeilen, [&](const std::vector<std::string>& Z) {
+                  return Reihe(Z, [&](const std::string& Zelle) {
+                    return JsonText(Text({"", "%1", {Zelle}}));
+                  });
                 }));
     O.Feld("gitter", Gitter.Fertig());
   }

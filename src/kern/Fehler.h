@@ -44,4 +44,5 @@ constexpr int ZuGross = 201;
 constexpr int ZeichenUngueltig = 202;
 constexpr int KeineDatei = 203;         // Gerät, Pipe oder Socket statt einer gewöhnlichen Datei
 constexpr int UnbekannterKnoten = 204;  // --von, --nach nennen keinen Knoten des Graphen
+constexpr int NegativesGewicht = 205;   // eine Analyse mit Gewichten lehnt den Graphen ab
 }  // namespace Fehlercode

@@ -1,5 +1,6 @@
 #include "Listen.h"
 
+#include "Gewicht.h"
 #include "Zeichen.h"
 
 TGraph GraphAusZeilen(const TEingabezeilen& KnotenZeilen, const TEingabezeilen& KantenZeilen) {
@@ -13,10 +14,14 @@ std::vector<TLatin1Text> KnotenZeilen(const TGraph& Graph) {
   return Zeilen;
 }
 
-std::vector<TLatin1Text> KantenZeilen(const TGraph& Graph) {
+std::vector<TLatin1Text> KantenZeilen(const TGraph& Graph, char Dezimaltrenner) {
   std::vector<TLatin1Text> Zeilen;
   for (int k = 1; k <= Graph.AnzKanten; ++k) {
-    Zeilen.push_back({Graph.Kanten[k].Knoten1, Graph.Kanten[k].Knoten2});
+    TLatin1Text Zeile{Graph.Kanten[k].Knoten1, Graph.Kanten[k].Knoten2};
+    if (Graph.Gewichte[k].Angegeben) {
+      Zeile += ' ' + Gewichtstext(Graph.Gewichte[k].Tausendstel, Dezimaltrenner);
+    }
+    Zeilen.push_back(std::move(Zeile));
   }
   return Zeilen;
 }

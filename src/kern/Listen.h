@@ -15,7 +15,8 @@ using TLatin1Text = std::string;
 TGraph GraphAusZeilen(const TEingabezeilen& KnotenZeilen, const TEingabezeilen& KantenZeilen);
 
 std::vector<TLatin1Text> KnotenZeilen(const TGraph& Graph);
-std::vector<TLatin1Text> KantenZeilen(const TGraph& Graph);
+// Eine Kante mit Gewicht als "AB 2,5", mit dem Dezimaltrenner der Sprache des Fensters.
+std::vector<TLatin1Text> KantenZeilen(const TGraph& Graph, char Dezimaltrenner = ',');
 
 // Je Eintrag die beiden Zeichen und danach der Trenner, auch hinter dem letzten.
 TLatin1Text KantenlisteText(const TKantenliste& Liste, std::string_view Trenner);

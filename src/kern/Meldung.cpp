@@ -7,7 +7,22 @@ bool TMeldung::operator==(const TMeldung& Andere) const {
          Werte == Andere.Werte;
 }
 
-std::string Einsetzen(std::string_view Vorlage, const std::vector<std::string>& Werte) {
+namespace {
+
+void HaengeAn(std::string& Ziel, std::string_view Wert, char Dezimaltrenner) {
+  for (std::size_t Marke = Wert.find(Dezimalmarke); Marke != std::string_view::npos;
+       Marke = Wert.find(Dezimalmarke)) {
+    Ziel += Wert.substr(0, Marke);
+    Ziel += Dezimaltrenner;
+    Wert.remove_prefix(Marke + Dezimalmarke.size());
+  }
+  Ziel += Wert;
+}
+
+}  // namespace
+
+std::string Einsetzen(std::string_view Vorlage, const std::vector<std::string>& Werte,
+                      char Dezimaltrenner) {
   std::string Ergebnis;
   Ergebnis.reserve(Vorlage.size());
   for (std::size_t i = 0; i < Vorlage.size(); ++i) {
@@ -22,7 +37,7 @@ std::string Einsetzen(std::string_view Vorlage, const std::vector<std::string>& 
       ++i;
     } else if (n >= '1' && n <= '9') {
       const auto Index = static_cast<std::size_t>(n - '1');
-      if (Index < Werte.size()) Ergebnis += Werte[Index];
+      if (Index < Werte.size()) HaengeAn(Ergebnis, Werte[Index], Dezimaltrenner);
       ++i;
     } else {
       Ergebnis += c;

@@ -24,9 +24,15 @@ struct TMeldung {
   bool operator==(const TMeldung& Andere) const;
 };
 
-// Setzt die Werte für %1 .. %9 in einem Durchgang ein; "%%" ergibt "%".
-// Ein eingesetzter Wert wird nicht noch einmal durchsucht.
-std::string Einsetzen(std::string_view Vorlage, const std::vector<std::string>& Werte);
+// Steht in einem Wert für das Dezimaltrennzeichen ("2" Dezimalmarke "5"): Komma oder Punkt
+// wählt erst die Anzeige, nach der Sprache, in die sie übersetzt. U+E000 aus dem privaten
+// Bereich, das weder ein Knotenname noch ein Zitat je enthält.
+inline constexpr std::string_view Dezimalmarke = "\xEE\x80\x80";
+
+// Setzt die Werte für %1 .. %9 in einem Durchgang ein; "%%" ergibt "%". Die Dezimalmarke in
+// einem Wert wird zum Dezimaltrenner. Ein eingesetzter Wert wird nicht noch einmal durchsucht.
+std::string Einsetzen(std::string_view Vorlage, const std::vector<std::string>& Werte,
+                      char Dezimaltrenner = ',');
 
 // Der deutsche Text der Meldung.
 std::string DeutscherText(const TMeldung& Meldung);

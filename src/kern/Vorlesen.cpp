@@ -3,27 +3,13 @@
 #include <cstdint>
 
 #include "Ergebnis.h"
+#include "Gewicht.h"
 #include "Protokoll.h"
 
 namespace {
 
 TAngabe Wort(const char* Kontext, const char* Vorlage, std::vector<std::string> Werte = {}) {
   return {TMeldung{Kontext, Vorlage, std::move(Werte)}};
-}
-
-// Ein Gewicht wie in der Liste: 2, 2,5, 0,125.
-std::string Gewichtstext(std::int64_t Tausendstel) {
-  const bool Negativ = Tausendstel < 0;
-  const std::int64_t Betrag = Negativ ? -Tausendstel : Tausendstel;
-  std::string Text = std::to_string(Betrag / 1000);
-  std::int64_t Rest = Betrag % 1000;
-  if (Rest != 0) {
-    std::string Nachkomma = std::to_string(1000 + Rest).substr(1);
-    while (Nachkomma.back() == '0')
-      Nachkomma.pop_back();
-    Text += "," + Nachkomma;
-  }
-  return Negativ ? "-" + Text : Text;
 }
 
 // Die Codepunkte eines UTF-8-Texts, jeder als eigener Text.
@@ -114,7 +100,7 @@ TBeschreibung Kantenbeschreibung(const TGraph& G, const TBildzustand& Z, int Kan
   if (K.Knoten1 == K.Knoten2) B.push_back(Wort(KERN_TEXT("Vorlesen", "Schlinge")));
   if (G.HatGewichte()) {
     B.push_back(
-        Wort(KERN_TEXT("Vorlesen", "Gewicht %1"), {Gewichtstext(G.Gewichte[Kante].Tausendstel)}));
+        Wort(KERN_TEXT("Vorlesen", "Gewicht %1"), {Gewichtswert(G.Gewichte[Kante].Tausendstel)}));
   }
   switch (Z.Kantenart(Kante)) {
     case TKantenart::Betont:

@@ -16,6 +16,7 @@
 
 #include "Fehler.h"
 #include "Meldungstext.h"
+#include "Pfad.h"
 
 namespace {
 
@@ -95,11 +96,14 @@ std::optional<TDateiwahl> TQtAnzeige::WaehleDatei(QWidget* Eltern, const TDialog
     Dialog.selectNameFilter(E.Filter.at(Vorschlag.Filterindex - 1));
   }
   // Ein Muster wie "*.txt" ist noch keine gewählte Datei.
-  if (!Vorschlag.Dateiname.contains(QLatin1Char('*'))) Dialog.selectFile(Vorschlag.Dateiname);
+  // Der Dialog kennt Namen nur so, wie Qt sie liest (fremde Bytes als U+FFFD).
+  if (!Vorschlag.Dateiname.contains(QLatin1Char('*'))) {
+    Dialog.selectFile(PfadFuerDialog(Vorschlag.Dateiname));
+  }
   if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return std::nullopt;
-  QString Name = Dialog.selectedFiles().constFirst();
-  const QFileInfo Datei(Name);
-  if (Oeffnen && !E.Standardendung.isEmpty() && !Datei.exists() && Datei.suffix().isEmpty()) {
+  QString Name = PfadVomDialog(Dialog.selectedFiles().constFirst());
+  if (Oeffnen && !E.Standardendung.isEmpty() && !PfadVorhanden(Name) &&
+      QFileInfo(Dateiname(Name)).suffix().isEmpty()) {
     Name += QLatin1Char('.') + E.Standardendung;
   }
   return TDateiwahl{Name, Filterindex(E.Filter, Dialog.selectedNameFilter())};

@@ -19,6 +19,7 @@
 #include "Anzeige.h"
 #include "Fehler.h"
 #include "Meldungstext.h"
+#include "Pfad.h"
 #include "Systemdatei.h"
 #include "Text.h"
 #include "Tikz.h"
@@ -136,7 +137,7 @@ TBildformat PruefeEndung(const QString& Dateiname) {
                      TMeldung{KERN_TEXT("Bildexport",
                                         "»%1« hat keine Endung, die ein Bild bestimmt; möglich "
                                         "sind .png, .svg, .pdf und .tex"),
-                              {QFileInfo(Dateiname).fileName().toStdString()}});
+                              {PfadAnzeige(::Dateiname(Dateiname)).toStdString()}});
 }
 
 void SchreibeBild(const QString& Dateiname, const TBildinhalt& I, const QSizeF& G) {

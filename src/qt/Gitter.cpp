@@ -2,19 +2,24 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPalette>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "qt/Gitterzugang.h"
 #include "qt/Zugang.h"
 
 namespace {
 
-// Die Zelle mit dem Fokus bekommt einen Rahmen von 2 Pixeln, der gegen Zelle und Umgebung
-// mindestens 3:1 erreicht; der Rahmen des Stils wäre kaum zu sehen.
-class TZellrahmen : public QStyledItemDelegate {
+// Ein Eintrag, der breiter ist als seine Zelle (ein Gewicht wie 12,5), wird kleiner geschrieben
+// statt mit "…" gekürzt: jede Zahl der Matrix bleibt ganz lesbar. Die Zelle mit dem Fokus
+// bekommt einen Rahmen von 2 Pixeln, der gegen Zelle und Umgebung mindestens 3:1 erreicht; der
+// Rahmen des Stils wäre kaum zu sehen.
+class TZelldarstellung : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -30,6 +35,29 @@ class TZellrahmen : public QStyledItemDelegate {
     P->setBrush(Qt::NoBrush);
     P->drawRect(QRectF(Option.rect).adjusted(1, 1, -1, -1));
     P->restore();
+  }
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* Option, const QModelIndex& Index) const override {
+    QStyledItemDelegate::initStyleOption(Option, Index);
+    // Wie viel der Stil links und rechts vom Text frei lässt (QCommonStyle: Fokusrand + 1).
+    const QStyle* Stil = Option->widget != nullptr ? Option->widget->style() : nullptr;
+    const int Rand =
+        2 *
+        ((Stil != nullptr ? Stil->pixelMetric(QStyle::PM_FocusFrameHMargin, Option, Option->widget)
+                          : 2) +
+         1);
+    const int Platz = Option->rect.width() - Rand;
+    const int Breite = Option->fontMetrics.horizontalAdvance(Option->text);
+    if (Platz <= 0 || Breite <= Platz) return;
+    const double Faktor = static_cast<double>(Platz) / Breite;
+    if (Option->font.pixelSize() > 0) {
+      Option->font.setPixelSize(std::max(1, static_cast<int>(Option->font.pixelSize() * Faktor)));
+    } else {
+      Option->font.setPointSizeF(std::max(1.0, Option->font.pointSizeF() * Faktor));
+    }
+    Option->fontMetrics = QFontMetrics(Option->font);
+    Option->textElideMode = Qt::ElideNone;
   }
 };
 
@@ -53,7 +81,7 @@ TGitter::TGitter(int Spalten, int Zeilen, int Zellgroesse, QWidget* Eltern)
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setWordWrap(false);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  setItemDelegate(new TZellrahmen(this));
+  setItemDelegate(new TZelldarstellung(this));
   for (int s = 0; s < Spalten; ++s) {
     for (int z = 0; z < Zeilen; ++z) {
       auto* Eintrag = new QTableWidgetItem();

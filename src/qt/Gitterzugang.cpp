@@ -83,8 +83,12 @@ class TGitterteil : public QAccessibleInterface, public QAccessibleTableCellInte
         Ort.Spalte >= Gitter->SichtbarZahl()) {
       return QCoreApplication::translate("Gitter", "leer");
     }
+    // Der Strich der Gewichtsmatrix hieße vorgelesen nur "Strich".
+    const QString Eintrag = Wert == QString::fromUtf8("–")
+                                ? QCoreApplication::translate("Gitter", "keine Kante")
+                                : Wert;
     return Meldungstext(Zellname(Kopf(Gitter, Ort.Zeile).toStdString(),
-                                 Kopf(Gitter, Ort.Spalte).toStdString(), Wert.toStdString()));
+                                 Kopf(Gitter, Ort.Spalte).toStdString(), Eintrag.toStdString()));
   }
   QRect rect() const override {
     if (!Gitter) return {};

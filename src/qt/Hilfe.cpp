@@ -153,6 +153,10 @@ QString KurzanleitungHtml(const QMenuBar* Menue) {
       "beiden Enden: AB verbindet A mit B, AA ist eine Schlinge, zweimal BC sind zwei Kanten "
       "zwischen B und C."));
   Html += Absatz(THilfe::tr(
+      "Eine Kante kann ein Gewicht tragen, eine Zahl nach einem Leerzeichen: AB 7 oder AB 2,5 "
+      "(Komma oder Punkt, höchstens drei Stellen nach dem Komma, nicht negativ). Eine Kante "
+      "ohne Zahl wiegt 1."));
+  Html += Absatz(THilfe::tr(
       "Ein Graph hat höchstens 10 Knoten und 100 Kanten. Leere Zeilen zählen nicht, und von "
       "jeder Zeile zählen nur die ersten Zeichen. Jeder Befehl liest den Graphen frisch aus den "
       "Listen: Was Sie dort ändern, sieht der nächste Befehl."));
@@ -215,6 +219,20 @@ QString KurzanleitungHtml(const QMenuBar* Menue) {
   Html += QStringLiteral("<pre>3\nA\nB\nC\n---------------------\n3\nAB\nBC\nCA</pre>\n");
   Html += Absatz(
       THilfe::tr("Graphen schreibt die Zeilen mit CR LF und liest auch Dateien mit LF allein."));
+  Html += Absatz(THilfe::tr(
+      "Gelesen werden UTF-8, wie heutige Editoren es schreiben, und Latin-1 (ISO 8859-1): als "
+      "UTF-8, wenn die Datei mit der Kennung für UTF-8 (BOM) beginnt oder wenn alles, was "
+      "Graphen von ihr liest, gültiges UTF-8 mit mindestens einem Zeichen wie ä ist; sonst als "
+      "Latin-1. Ein Knoten muss auch in UTF-8 ein Latin-1-Zeichen sein (Umlaute gehen, das "
+      "Eurozeichen nicht). Graphen schreibt Latin-1; nur wenn sich eine Datei dann als UTF-8 "
+      "läse (etwa mit einer Kante aus Ã und ¤), schreibt es UTF-8 mit Kennung."));
+  Html += Absatz(THilfe::tr(
+      "Beim Speichern entsteht die neue Fassung zuerst als eigene Datei im selben Ordner und "
+      "ersetzt die alte erst, wenn sie ganz auf der Platte steht: Misslingt etwas, bleibt die "
+      "alte Datei, wie sie war. Nur wo man im Ordner keine Datei anlegen oder die Datei eines "
+      "anderen nicht ersetzen darf (eine Klassenablage, ein Ordner wie /tmp), wird sie an Ort "
+      "und Stelle überschrieben; scheitert das mittendrin, bleibt sie unvollständig. Geräte und "
+      "Pipes werden direkt beschrieben."));
 
   Html += Ueberschrift(THilfe::tr("Ohne Fenster"));
   // Je Befehl eine Zeile, die nicht umbricht: So lässt er sich abschreiben.

@@ -10,7 +10,7 @@ TKnotenwahl::TKnotenwahl(QWidget* Eltern) : QWidget(Eltern) {
   setObjectName(QStringLiteral("Knotenwahl"));
   auto* Zeile = new QHBoxLayout(this);
   Zeile->setContentsMargins(0, 0, 0, 0);
-  LB_Start = new QLabel(tr("&Start:"), this);
+  LB_Start = new QLabel(tr("Start&knoten:"), this);
   LB_Start->setObjectName(QStringLiteral("LB_Start"));
   CB_Start = new QComboBox(this);
   CB_Start->setObjectName(QStringLiteral("CB_Start"));
@@ -21,7 +21,7 @@ TKnotenwahl::TKnotenwahl(QWidget* Eltern) : QWidget(Eltern) {
   CB_Start->setToolTip(
       tr("Wo Tiefensuche, Breitensuche, Prim und Dijkstra beginnen; ein Klick auf einen Knoten "
          "im Bild wählt ihn."));
-  LB_Ziel = new QLabel(tr("&Ziel:"), this);
+  LB_Ziel = new QLabel(tr("Zie&lknoten:"), this);
   LB_Ziel->setObjectName(QStringLiteral("LB_Ziel"));
   CB_Ziel = new QComboBox(this);
   CB_Ziel->setObjectName(QStringLiteral("CB_Ziel"));

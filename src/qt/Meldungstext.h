@@ -12,3 +12,6 @@ QString Meldungstext(const TMeldung& Meldung);
 inline QString AusUtf8(const std::string& Text) {
   return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }
+
+// Eine Zelle von Gitter oder Tabelle: Gewichte darin mit dem Dezimaltrenner der Sprache.
+QString Zelltext(const std::string& Zelle);

@@ -64,3 +64,7 @@ TSprache LadeUebersetzungen() {
   SetzeSprache(Sprache);
   return Sprache;
 }
+
+char Dezimaltrenner() {
+  return QLocale().language() == QLocale::English ? '.' : ',';
+}

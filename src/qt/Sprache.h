@@ -16,3 +16,7 @@ bool SetzeSprache(TSprache Sprache);
 
 // Nach der Systemsprache, gleich nach dem Anlegen der Anwendung und vor allen Texten.
 TSprache LadeUebersetzungen();
+
+// Wie das Fenster Gewichte schreibt: Komma im Deutschen, Punkt im Englischen. Nach der Sprache,
+// deren Zahlen SetzeSprache als QLocale vorgibt.
+char Dezimaltrenner();

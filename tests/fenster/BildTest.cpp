@@ -524,6 +524,27 @@ class BildTest : public QObject {
 
   // ---- Gitter und Aufteilung des Fensters -----------------------------------------------
 
+  // Die Gewichtsmatrix füllt dasselbe Gitter; veraltet nennt es den Befehl, der es neu füllt,
+  // und jede Zahl steht ganz da.
+  void gewichtsmatrixImGitter() {
+    TGitter* G = Fenster->SG_Matrix;
+    Fenster->M_Kanten->setPlainText(QStringLiteral("AB 12,5\nAB 3\nCC 0"));
+    Befehl("MI_Gewichtsmatrix");
+    QCOMPARE(G->Zelle(2, 1), QStringLiteral("3"));
+    QCOMPARE(G->Zelle(1, 1), QString::fromUtf8("–"));
+    QCOMPARE(G->Zelle(3, 3), QStringLiteral("0"));
+    // Für Bildschirmleser: Zeile, Spalte, Eintrag; ohne Kante sagt die Zelle es.
+    QAccessibleTableInterface* T = QAccessible::queryAccessibleInterface(G)->tableInterface();
+    QCOMPARE(T->cellAt(1, 0)->text(QAccessible::Name), QString::fromUtf8("B–A: 3"));
+    QCOMPARE(T->cellAt(0, 0)->text(QAccessible::Name), QString::fromUtf8("A–A: keine Kante"));
+    Fenster->M_Kanten->setPlainText(QStringLiteral("AB 12,5\nCC 0"));
+    QVERIFY(G->Veraltet());
+    QVERIFY(G->toolTip().contains(QString::fromUtf8("„Gewichtsmatrix“ berechnet sie neu")));
+    Befehl("MI_Gewichtsmatrix");
+    QCOMPARE(G->Zelle(2, 1), QStringLiteral("12,5"));
+    QVERIFY(!G->Veraltet());
+  }
+
   void gitterGrautNachAenderung() {
     TGitter* G = Fenster->SG_Matrix;
     QVERIFY(!G->Veraltet());
@@ -542,6 +563,7 @@ class BildTest : public QObject {
                 ->text(QAccessible::Name)
                 .contains(QStringLiteral("veraltet")));
     QVERIFY(G->toolTip().contains(QString::fromUtf8("früheren Stand der Listen")));
+    QVERIFY(G->toolTip().contains(QString::fromUtf8("„Adjazenzmatrix“ berechnet sie neu")));
     QCOMPARE(G->Zelle(2, 1), Zeile1);  // der Inhalt bleibt
     Fenster->M_Kanten->undo();
     QVERIFY(!G->Veraltet());  // wieder derselbe Graph

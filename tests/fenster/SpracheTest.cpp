@@ -4,9 +4,12 @@
 #include <QtTest>
 #include <memory>
 
+#include "Gewicht.h"
+#include "Graphen.h"
 #include "PruefAnzeige.h"
 #include "Unit1.h"
 #include "qt/Hilfe.h"
+#include "qt/Meldungstext.h"
 #include "qt/Sprache.h"
 
 namespace {
@@ -130,6 +133,37 @@ class SpracheTest : public QObject {
     TPruefAnzeige Anzeige;
     TForm1 Fenster(Anzeige);
     QCOMPARE(MenueText(Fenster, "MI_Datei"), Datei);
+  }
+
+  // Gewichte zeigt die Liste mit dem Trennzeichen der Sprache und liest beide zurück; die Datei
+  // hängt an keiner Sprache.
+  void gewichteFolgenDerSprache_data() {
+    QTest::addColumn<TSprache>("Sprache");
+    QTest::addColumn<QStringList>("Kanten");
+    QTest::addColumn<QString>("Zahl");
+    QTest::newRow("deutsch") << TSprache::Deutsch << QStringList{"AB 2,5", "BA", "AA 7", "BB 0,125"}
+                             << "2,5";
+    QTest::newRow("englisch") << TSprache::Englisch
+                              << QStringList{"AB 2.5", "BA", "AA 7", "BB 0.125"} << "2.5";
+  }
+  void gewichteFolgenDerSprache() {
+    QFETCH(TSprache, Sprache);
+    QFETCH(QStringList, Kanten);
+    QFETCH(QString, Zahl);
+    QVERIFY(SetzeSprache(Sprache));
+    // Ebenso ein Gewicht in einer Meldung des Kerns.
+    QCOMPARE(Meldungstext({KERN_TEXT("Pruefung", "%1"), {Gewichtswert(2500)}}), Zahl);
+    QCOMPARE(Zelltext(Gewichtswert(2500)), Zahl);
+    TPruefAnzeige Anzeige;
+    TForm1 Fenster(Anzeige);
+    const TGraph G = Graph("AB", {"AB 2.5", "BA", "AA 7", "BB 0,125"});
+    Fenster.ZeigeGraph(G);
+    QCOMPARE(Fenster.M_Kanten->Zeilen(), Kanten);
+    QVERIFY(*Fenster.LiesGraph() == G);
+    // Getippt gilt jedes der beiden Zeichen, in jeder Sprache.
+    Fenster.M_Kanten->setPlainText(QStringLiteral("AB 2.5\nBA\nAA 7\nBB 0,125"));
+    QVERIFY(*Fenster.LiesGraph() == G);
+    QVERIFY(Anzeige.Fehler.isEmpty());
   }
 };
 

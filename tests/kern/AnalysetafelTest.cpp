@@ -20,7 +20,9 @@ TEST(Analysetafel, NamenTastenUndRaengeEindeutig) {
     SCOPED_TRACE(A->Schluessel);
     EXPECT_TRUE(Schluessel.insert(A->Schluessel).second);
     EXPECT_TRUE(Objekte.insert(A->Objektname).second);
-    if (*A->Taste != '\0') EXPECT_TRUE(Tasten.insert(A->Taste).second);
+    if (*A->Taste != '\0') {
+      EXPECT_TRUE(Tasten.insert(A->Taste).second);
+    }
     EXPECT_TRUE(Raenge.insert({A->Menue, A->Rang}).second);
     EXPECT_NE(A->Fuehre, nullptr);
     EXPECT_FALSE(A->Titel.Leer());

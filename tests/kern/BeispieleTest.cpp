@@ -60,7 +60,7 @@ TEST(Beispiele, ZugriffstastenUndNamenEindeutig) {
     EXPECT_TRUE(Dateien.insert(B.Datei).second);
     EXPECT_FALSE(B.Lehrpunkt.Leer());
   }
-  EXPECT_EQ(Beispiele().size(), 8u);
+  EXPECT_EQ(Beispiele().size(), 11u);
 }
 
 struct TLehrpunkt {
@@ -107,6 +107,43 @@ INSTANTIATE_TEST_SUITE_P(
       return Name;
     });
 
+const TBeispiel& BeispielAus(const char* Datei) {
+  return *std::ranges::find_if(Beispiele(),
+                               [&](const TBeispiel& B) { return std::string(B.Datei) == Datei; });
+}
+
+// Der Stadtplan: der kürzeste Weg von A nach G ist der Umweg über alle Orte, und unterwegs
+// verbessert Dijkstra mehrmals eine schon gefundene Distanz – die Übung der Tafel.
+TEST(Beispiele, StadtplanZeigtDijkstra) {
+  const TGraph G = Beispielgraph(BeispielAus("stadtplan.txt"));
+  ASSERT_TRUE(G.HatGewichte());
+  const TAnalyseergebnis E = AnalysiereSchrittweise(G, TArt("dijkstra"), {1, 7});
+  EXPECT_EQ(DeutscherText(E.Text),
+            "Kürzester Weg von A nach G: A–C–B–D–E–F–G, Länge 15. Alle kürzesten Wege ab A "
+            "(Distanz und Vorgänger): B 3 (C), C 2 (A), D 8 (B), E 10 (D), F 12 (E), G 15 (F).");
+  int Ersetzt = 0;
+  for (const TSchritt& S : E.Schritte)
+    Ersetzt +=
+        S.Art == TSchrittart::Verbesserung && DeutscherText(S.Text).find("∞") == std::string::npos
+            ? 1
+            : 0;
+  EXPECT_GE(Ersetzt, 5);
+}
+
+// Das Stromnetz: Kruskal und Prim finden dieselben Kosten, Kruskal lehnt unterwegs einen Kreis
+// ab und braucht die teuersten Leitungen nicht mehr anzusehen.
+TEST(Beispiele, StromnetzZeigtSpannbaeume) {
+  const TGraph G = Beispielgraph(BeispielAus("stromnetz.txt"));
+  const TAnalyseergebnis K = AnalysiereSchrittweise(G, TArt("kruskal"));
+  EXPECT_EQ(DeutscherText(K.Text), "Minimaler Spannbaum: BC, AB, DE, DF, BD; Gewicht 12.");
+  EXPECT_EQ(Analysiere(G, TArt("prim")).Gewicht, K.Gewicht);
+  bool Kreis = false;
+  for (const TSchritt& S : K.Schritte)
+    Kreis = Kreis || S.Art == TSchrittart::Abgelehnt;
+  EXPECT_TRUE(Kreis);
+  EXPECT_NE(DeutscherText(K.Schritte.back().Text).find("braucht es nicht mehr"), std::string::npos);
+}
+
 }  // namespace
 
 // Eine eigene Gestalt hat einen Ort je Knoten, alle verschieden und im Bild.
@@ -127,4 +164,17 @@ TEST(Beispiele, GestaltPasstZumGraphen) {
       }
     }
   }
+}
+
+// Die Landkarte zeigt, warum vier Farben nötig sind: vier Länder grenzen paarweise aneinander.
+TEST(Beispiele, LandkarteBrauchtVierFarben) {
+  const auto B = std::ranges::find_if(
+      Beispiele(), [](const TBeispiel& E) { return std::string(E.Datei) == "landkarte.txt"; });
+  ASSERT_NE(B, Beispiele().end());
+  const TAnalyseergebnis E = Analysiere(Beispielgraph(*B), TArt("faerbung"));
+  EXPECT_EQ(E.Farbzahl, 4);
+  EXPECT_EQ(DeutscherText(E.Begruendung),
+            "4 Farben genügen: Im Bild verbindet keine Kante zwei Knoten derselben Farbe. Weniger "
+            "gehen nicht: D, B, L, F sind paarweise benachbart und brauchen 4 verschiedene "
+            "Farben.");
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Eingabe.h"
+#include "Gewicht.h"
 #include "Meldung.h"
 #include "Zeichen.h"
 
@@ -75,6 +76,24 @@ INSTANTIATE_TEST_SUITE_P(
             ABC,
             {U"ABC"},
             {"Zeile 1 der Liste der Kanten: »ABC« hat mehr als zwei Zeichen; nur AB zählt"}},
+        // Ein Gewicht hinter den beiden Zeichen ist kein überzähliges Zeichen.
+        THinweisfall{"Gewichte", ABC, {U"AB 7", U"BC\t2,5", U"CA 0.125  ", U"AA 0"}, {}},
+        THinweisfall{
+            "KeinGewicht",
+            ABC,
+            {U"AB x", U"BC 2,5555"},
+            {"Zeile 1 der Liste der Kanten: »AB x« hat mehr als zwei Zeichen; nur AB zählt",
+             "Zeile 2 der Liste der Kanten: »BC 2,5555« hat mehr als zwei Zeichen; nur BC zählt"}},
+        THinweisfall{"NegativesGewicht",
+                     ABC,
+                     {U"", U"AB -3"},
+                     {"Zeile 2 der Liste der Kanten: »AB -3« hat ein negatives Gewicht; Analysen "
+                      "mit Gewichten lehnen den Graphen ab"}},
+        THinweisfall{"GewichtAnUnbekanntem",
+                     ABC,
+                     {U"AX 3"},
+                     {"Zeile 1 der Liste der Kanten: »AX 3«: X steht nicht in der Liste der "
+                      "Knoten"}},
         THinweisfall{"KnotenDoppelt",
                      {U"A", U"", U"B", U"A"},
                      {},
@@ -105,6 +124,20 @@ TEST(Eingabe, MerktSichDieZeileJedesPlatzesUndJederKante) {
   EXPECT_EQ(E.KnotenZeile, (std::vector<int>{2, 4}));
   EXPECT_EQ(E.KantenZeile, (std::vector<int>{1, 4}));
   EXPECT_EQ(E.Graph.AnzKanten, 2);
+}
+
+// Jede Kantenzeile trägt ihr Gewicht genau, wie getippt; ohne Zahl wiegt sie 1.
+TEST(Eingabe, GewichteJeKantenzeile) {
+  const TEingabe E = LiesEingabe(
+      {U"A", U"B"}, {U"AB 7", U"", U"BA 2,5", U"AB", U"AB x", U"BB -0.25", U"A", U"AB 1000001"});
+  const TGraph& G = E.Graph;
+  ASSERT_EQ(G.AnzKanten, 7);
+  const std::vector<TGewicht> Erwartet{{7000, true}, {2500, true},  {1000, false}, {1000, false},
+                                       {-250, true}, {1000, false}, {1000, false}};
+  for (int k = 1; k <= G.AnzKanten; ++k)
+    EXPECT_EQ(G.Gewichte[k], Erwartet[static_cast<std::size_t>(k - 1)]) << k;
+  EXPECT_TRUE(G.HatGewichte());
+  EXPECT_FALSE(LiesEingabe({U"A"}, {U"AA", U"AA x"}).Graph.HatGewichte());
 }
 
 struct TZeichenfall {
@@ -146,5 +179,15 @@ INSTANTIATE_TEST_SUITE_P(
         TEinsetzfall{"%1 und %2", {"%2", "B"}, "%2 und B"},
         TEinsetzfall{"100%% von %1", {"A"}, "100% von A"},
         TEinsetzfall{"fehlt: %3", {"A"}, "fehlt: "}, TEinsetzfall{"Ende %", {}, "Ende %"}));
+
+// Gewichte in Meldungen: das Trennzeichen wählt erst die Anzeige, nur in den Werten.
+TEST(Einsetzen, DezimalmarkeWirdZumTrennerDerSprache) {
+  const std::vector<std::string> Werte{Gewichtswert(2500), Gewichtswert(-1125), Gewichtswert(7000)};
+  const std::string Vorlage = "%1; %2 und %3" + std::string(Dezimalmarke);
+  EXPECT_EQ(::Einsetzen(Vorlage, Werte), "2,5; -1,125 und 7" + std::string(Dezimalmarke));
+  EXPECT_EQ(::Einsetzen(Vorlage, Werte, '.'), "2.5; -1.125 und 7" + std::string(Dezimalmarke));
+  EXPECT_EQ(DeutscherText({KERN_TEXT("Pruefung", "Distanz %1"), {Gewichtswert(250)}}),
+            "Distanz 0,25");
+}
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Gewicht.h"
 #include "Listen.h"
 
 TGraph Graph(std::string_view Knoten, const std::vector<std::string>& Kanten) {
@@ -14,6 +15,11 @@ TGraph Graph(std::string_view Knoten, const std::vector<std::string>& Kanten) {
   for (int k = 1; k <= G.AnzKanten; ++k) {
     const std::string& K = Kanten[static_cast<std::size_t>(k - 1)];
     G.Kanten[k] = TKante{K.at(0), K.size() > 1 ? K[1] : '\0'};
+    if (K.size() > 2) {
+      if (const auto Wert = LiesGewicht(std::string_view(K).substr(2))) {
+        G.Gewichte[k] = TGewicht{*Wert, true};
+      }
+    }
   }
   return G;
 }
@@ -51,6 +57,20 @@ TGraph Zufallsgraph(std::mt19937& Zufall, int AnzKnoten, int AnzKanten) {
 
 std::string Text(const TKantenliste& Liste, std::string_view Trenner) {
   return KantenlisteText(Liste, Trenner);
+}
+
+void Zufallsgewichte(std::mt19937& Zufall, TGraph& G) {
+  std::uniform_int_distribution<int> Art(0, 9);
+  std::uniform_int_distribution<int> Ganz(0, 9);
+  std::uniform_int_distribution<int> Bruch(0, 999);
+  for (int k = 1; k <= G.AnzKanten; ++k) {
+    const int a = Art(Zufall);
+    if (a == 0) continue;  // ohne Zahl: wiegt 1
+    std::int64_t Wert = std::int64_t{Ganz(Zufall)} * 1000;
+    if (a == 1) Wert = 0;
+    if (a == 2) Wert += Bruch(Zufall);
+    G.Gewichte[k] = TGewicht{Wert, true};
+  }
 }
 
 TArt::TArt(const char* Schluessel) : Analyse(AnalyseNach(Schluessel)) {

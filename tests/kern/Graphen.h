@@ -18,7 +18,8 @@ struct TArt {
   const TAnalyse* Analyse;
 };
 
-// Graph aus einer Zeichenkette von Knoten und einer Liste von Kanten aus je zwei Zeichen.
+// Graph aus einer Zeichenkette von Knoten und einer Liste von Kanten aus je zwei Zeichen, wie in
+// der Liste der Kanten mit Gewicht dahinter: "AB 2,5".
 TGraph Graph(std::string_view Knoten, std::initializer_list<std::string_view> Kanten);
 TGraph Graph(std::string_view Knoten, const std::vector<std::string>& Kanten);
 
@@ -34,5 +35,9 @@ std::vector<TGrundfall> Grundfaelle();
 
 // Zufallsgraph auf den Knoten A, B, ... mit Schlingen und Mehrfachkanten.
 TGraph Zufallsgraph(std::mt19937& Zufall, int AnzKnoten, int AnzKanten);
+
+// Gibt jeder Kantenzeile ein zufälliges Gewicht: oft ganze Zahlen bis 9, manchmal 0, manchmal
+// mit Tausendsteln, manchmal keins (dann wiegt sie 1).
+void Zufallsgewichte(std::mt19937& Zufall, TGraph& G);
 
 std::string Text(const TKantenliste& Liste, std::string_view Trenner);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "Analyse.h"
 #include "Fehler.h"
 #include "Graphen.h"
@@ -126,6 +128,41 @@ TEST(Listen, ZeilenDesGraphenGebenIhnZurueck) {
   const TGraph G = Graph("AB", {"BA", "A"});
   EXPECT_EQ(KnotenZeilen(G), (std::vector<TLatin1Text>{"A", "B"}));
   EXPECT_EQ(KantenZeilen(G), (std::vector<TLatin1Text>{"BA", std::string("A\0", 2)}));
+}
+
+TEST(Listen, KantenzeilenZeigenGewichteMitDemTrennerDerSprache) {
+  const TGraph G = Graph("AB", {"AB 7", "BA", "AA 2,5", "BB 0", "AB -0.125", "AB 1"});
+  EXPECT_EQ(KantenZeilen(G),
+            (std::vector<TLatin1Text>{"AB 7", "BA", "AA 2,5", "BB 0", "AB -0,125", "AB 1"}));
+  EXPECT_EQ(KantenZeilen(G, '.'),
+            (std::vector<TLatin1Text>{"AB 7", "BA", "AA 2.5", "BB 0", "AB -0.125", "AB 1"}));
+}
+
+// Was die Listen zeigen, liest sich als derselbe Graph zurück, in jeder Sprache.
+TEST(Listen, GewichteteZeilenGebenDenGraphenZurueck) {
+  std::mt19937 Zufall(11);
+  using namespace std::string_view_literals;
+  // Leerzeichen und das Zeichen 0 als Ende, vor dem Gewicht.
+  std::vector<TGraph> Graphen{Graph(" A", {"   3", "A  7", "A 7"}), Graph("A", {"A\0 2,5"sv})};
+  for (int Runde = 0; Runde < 50; ++Runde) {
+    Graphen.push_back(Zufallsgraph(Zufall, 1 + Runde % 10, Runde * 2));
+    Zufallsgewichte(Zufall, Graphen.back());
+  }
+  for (const TGraph& G : Graphen) {
+    for (char Trenner : {',', '.'}) {
+      TEingabezeilen Knoten;
+      TEingabezeilen Kanten;
+      for (const TLatin1Text& Z : KnotenZeilen(G))
+        Knoten.emplace_back(Z.begin(), Z.end());
+      for (const TLatin1Text& Z : KantenZeilen(G, Trenner)) {
+        std::u32string Zeile;
+        for (char c : Z)
+          Zeile += static_cast<char32_t>(static_cast<unsigned char>(c));
+        Kanten.push_back(Zeile);
+      }
+      EXPECT_EQ(GraphAusZeilen(Knoten, Kanten), G) << Trenner;
+    }
+  }
 }
 
 TEST(Listen, KantenlisteTextSetztTrennerHinterJedenEintrag) {

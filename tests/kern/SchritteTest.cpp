@@ -109,6 +109,19 @@ TEST(Schritte, MitAufzeichnungDasselbeErgebnis) {
   }
 }
 
+// Ebenso mit Gewichten, auch 0 und Tausendsteln, die die Analysen mit Gewichten lesen.
+TEST(Schritte, MitAufzeichnungDasselbeErgebnisMitGewichten) {
+  std::mt19937 Zufall(2025);
+  for (int Runde = 0; Runde < 200; ++Runde) {
+    SCOPED_TRACE(Runde);
+    const int n = Runde % 11;
+    TGraph G = WilderGraph(Zufall, n, std::uniform_int_distribution<int>(0, 30)(Zufall));
+    Zufallsgewichte(Zufall, G);
+    std::uniform_int_distribution<int> Platz(0, n);
+    PruefeGleichesErgebnis(G, {Platz(Zufall), Platz(Zufall)});
+  }
+}
+
 // Zehn Knoten, dicht: die aufgezeichnete Suche ist die vollständige, die schnelle bricht ab.
 TEST(Schritte, HamiltonAufgezeichnetGleichSchnell) {
   std::mt19937 Zufall(77);

@@ -2085,6 +2085,10 @@
         <source>Hinweis: %1</source>
         <translation>Note: %1</translation>
     </message>
+    <message>
+        <source>%1 Hinweise: %2</source>
+        <translation>%1 notes: %2</translation>
+    </message>
 </context>
 <context>
     <name>THilfe</name>
@@ -2253,10 +2257,6 @@
         <translation>With the keyboard and a screen reader</translation>
     </message>
     <message>
-        <source>In der Zeichnung (Tab führt hin) wählen Pfeil hoch und Pfeil runter nacheinander die Knoten, die Kanten, die losen Kantenenden und die Zeilen der Tafel; Bild auf und Bild ab springen zur nächsten Art, ein Zeichen wählt den Knoten dieses Namens, Esc hebt die Auswahl auf. Die Auswahl trägt einen gestrichelten Ring. Eingabe, die Menütaste oder Umschalt+F10 öffnen ihr Kontextmenü, dort auch „Als Start wählen“ und „Als Ziel wählen“. Einfg fügt einen Knoten an, K und dann ein Zeichen eine Kante vom ausgewählten Knoten zu diesem (Strg+K, wenn ein Knoten K heißt), Entf entfernt den ausgewählten Teil, Strg und die Pfeiltasten verschieben den Knoten, mit Umschalt feiner.</source>
-        <translation>In the drawing (Tab gets there), Up and Down arrow select the nodes, the edges, the loose edge ends and the lines of the panel one after another; Page Up and Page Down jump to the next kind, a character selects the node of that name, Esc clears the selection. The selection has a dashed ring. Enter, the Menu key or Shift+F10 open its context menu, which also offers “Use as start” and “Use as target”. Insert adds a node, K followed by a character adds an edge from the selected node to that one (Ctrl+K if a node is called K), Delete removes the selected part, Ctrl with the arrow keys moves the node, finer with Shift.</translation>
-    </message>
-    <message>
         <source>Ein Bildschirmleser wie Orca liest den ausgewählten Teil vor, etwa „Knoten B, Grad 3, ungerade, besucht“, und sagt jeden Schritt an, den die Schrittleiste zeigt; Wege hört er als Folge ihrer Knoten. Die Matrix hat die Knoten als Zeilen- und Spaltenköpfe, und neue Hinweise unter der Zeichnung werden einmal angesagt.</source>
         <translation>A screen reader such as Orca reads out the selected part, for instance “Node B, degree 3, odd, visited”, and announces every step the step bar shows; walks are read as the sequence of their nodes. The matrix has the nodes as row and column headers, and new notes below the drawing are announced once.</translation>
     </message>
@@ -2271,6 +2271,10 @@
     <message>
         <source>Eine Kante kann ein Gewicht tragen, eine Zahl nach einem Leerzeichen: AB 7 oder AB 2,5 (Komma oder Punkt, höchstens drei Stellen nach dem Komma, nicht negativ). Eine Kante ohne Zahl wiegt 1.</source>
         <translation>An edge can carry a weight, a number after a space: AB 7 or AB 2.5 (point or comma, at most three decimal places, not negative). An edge without a number weighs 1.</translation>
+    </message>
+    <message>
+        <source>In der Zeichnung (Tab führt hin) wählen Pfeil hoch und Pfeil runter nacheinander die Knoten, die Kanten, die losen Kantenenden und die Zeilen der Tafel; Bild auf und Bild ab springen zur nächsten Art, ein Zeichen wählt den Knoten dieses Namens, Esc hebt die Auswahl auf. Die Auswahl trägt einen gestrichelten Ring. Eingabe, die Menütaste oder Umschalt+F10 öffnen ihr Kontextmenü, dort auch „Als Start wählen“ und „Als Ziel wählen“. N (oder Einfg) fügt einen Knoten an, K und dann ein Zeichen eine Kante vom ausgewählten Knoten zu diesem (Strg+N und Strg+K, wenn ein Knoten so heißt), Entf entfernt den ausgewählten Teil, Strg und die Pfeiltasten verschieben den Knoten, mit Umschalt feiner.</source>
+        <translation>In the drawing (Tab gets there), Up and Down arrow select the nodes, the edges, the loose edge ends and the lines of the panel one after another; Page Up and Page Down jump to the next kind, a character selects the node of that name, Esc clears the selection. The selection has a dashed ring. Enter, the Menu key or Shift+F10 open its context menu, which also offers “Use as start” and “Use as target”. N (or Insert) adds a node, K followed by a character adds an edge from the selected node to that one (Ctrl+N and Ctrl+K if a node has that name), Delete removes the selected part, Ctrl with the arrow keys moves the node, finer with Shift.</translation>
     </message>
 </context>
 <context>
@@ -2451,6 +2455,10 @@
     <message>
         <source>Schritt %1 von %2: %3</source>
         <translation>Step %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>Pfeil links und rechts gehen einen Schritt zurück und vor, Pos1 und Ende zum ersten und letzten, die Leertaste spielt ab.</source>
+        <translation>Left and right arrow go one step back and forward, Home and End to the first and last, the space bar plays.</translation>
     </message>
 </context>
 <context>

@@ -150,10 +150,10 @@ QAccessibleInterface* NeuerBildzugang(const QString& Klasse, QObject* Objekt) {
   return nullptr;
 }
 
+// Kein ObjectReorder: Qt 6.4 schickt es über AT-SPI mit falscher Signatur, Orca verwirft es. Die
+// Teile sind Listenelemente, die niemand zwischenspeichert (AT-SPI "transient"), und ihre Zahl
+// fragt ein Bildschirmleser jedes Mal frisch ab.
 void BildteileNeuGeordnet(TZeichenflaeche* Flaeche) {
   auto* Zugang = dynamic_cast<TBildzugang*>(QAccessible::queryAccessibleInterface(Flaeche));
-  if (Zugang == nullptr) return;
-  Zugang->Aufraeumen();
-  QAccessibleEvent Neu(Flaeche, QAccessible::ObjectReorder);
-  QAccessible::updateAccessibility(&Neu);
+  if (Zugang != nullptr) Zugang->Aufraeumen();
 }

@@ -373,6 +373,17 @@ void TZeichenflaeche::contextMenuEvent(QContextMenuEvent* E) {
 }
 
 void TZeichenflaeche::keyPressEvent(QKeyEvent* E) {
+  if (Tastenbefehl(E, true)) {
+    E->accept();
+    return;
+  }
+  QWidget::keyPressEvent(E);
+}
+
+// Eine Taste des Bildes: true, wenn sie hierher gehört; mit Ausfuehren tut sie es auch. Ohne
+// Ausfuehren fragt das ShortcutOverride: so gehen Esc, Entf oder Buchstaben dem Bild nicht an
+// Kürzel des Fensters verloren, solange es den Fokus hat.
+bool TZeichenflaeche::Tastenbefehl(QKeyEvent* E, bool Ausfuehren) {
   const Qt::KeyboardModifiers Mod = E->modifiers() & ~Qt::KeypadModifier;
   const bool Strg = (Mod & Qt::ControlModifier) != 0;
   const bool Umschalt = (Mod & Qt::ShiftModifier) != 0;
@@ -380,102 +391,112 @@ void TZeichenflaeche::keyPressEvent(QKeyEvent* E) {
   const int Taste = E->key();
   const TAuswahl A = Auswahl();
   const TTeilzahlen Z = Teile();
-  E->accept();
-  if (Alt || !Bild.Ablehnung.isEmpty()) {
-    E->ignore();
-    QWidget::keyPressEvent(E);
-    return;
-  }
-  // Nach K wartet die Kante auf das Zeichen ihres zweiten Knotens.
-  if (KanteVon > 0) {
-    if (Taste == Qt::Key_Escape) {
-      KanteVon = 0;
-      Ansager->Sage(tr("Keine neue Kante."));
-      return;
-    }
-    if (!E->text().isEmpty() && E->text().at(0).isPrint() && !Strg) {
-      KanteZu(E->text());
-      return;
-    }
-    if (Taste == Qt::Key_Shift || Taste == Qt::Key_Control || Taste == Qt::Key_AltGr) return;
-    KanteVon = 0;
-  }
-  if (Strg && (Taste == Qt::Key_Left || Taste == Qt::Key_Right || Taste == Qt::Key_Up ||
-               Taste == Qt::Key_Down)) {
-    Verschiebe(Taste == Qt::Key_Left    ? -1
-               : Taste == Qt::Key_Right ? 1
-                                        : 0,
-               Taste == Qt::Key_Up     ? -1
-               : Taste == Qt::Key_Down ? 1
-                                       : 0,
-               Umschalt);
-    return;
-  }
-  switch (Taste) {
-    case Qt::Key_Down:
-    case Qt::Key_Up:
-      if (Strg) break;
-      Waehle(Naechster(Z, A, Taste == Qt::Key_Down ? 1 : -1));
-      if (Auswahl() == A) MeldeFokus();  // am Ende: noch einmal nennen
-      return;
-    case Qt::Key_PageDown:
-    case Qt::Key_PageUp:
-      Waehle(NaechsteArt(Z, A, Taste == Qt::Key_PageDown ? 1 : -1));
-      if (Auswahl() == A) MeldeFokus();
-      return;
-    case Qt::Key_Escape:
-      if (A.Leer()) break;
-      Modell->Leeren();
-      return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Menu:
-      ZeigeKontextmenue(A);
-      return;
-    case Qt::Key_F10:
-      if (!Umschalt) break;
-      ZeigeKontextmenue(A);
-      return;
-    case Qt::Key_Insert:
-      MerkeVor({TTeilart::Knoten, Bild.Graph.AnzKnoten + 1}, FreiesZeichen(Bild.Graph), {0, 0});
-      emit KnotenAmKreisGewuenscht();
-      Vorgemerkt = {};
-      return;
-    case Qt::Key_Delete:
-      if (A.Art == TTeilart::Knoten) {
-        EntferneKnoten(A.Nummer, false);
-        return;
-      }
-      if (A.Art == TTeilart::Kante) {
-        EntferneKante(A.Nummer);
-        return;
-      }
-      break;
-    default:
-      break;
-  }
+  if (Alt || !Bild.Ablehnung.isEmpty()) return false;
   const QString Text = E->text();
   const char Zeichen = Text.size() == 1 && Text.at(0).unicode() <= 0xFF && Text.at(0).isPrint()
                            ? static_cast<char>(Text.at(0).unicode())
                            : '\0';
-  // K beginnt eine Kante, wenn ein Knoten ausgewählt ist und keiner genau so heißt; Strg+K immer.
-  if (Taste == Qt::Key_K && A.Art == TTeilart::Knoten &&
-      (Strg || (Zeichen != '\0' && !IstKnoten(Bild.Graph, Zeichen)))) {
-    KanteVon = A.Nummer;
-    Ansager->Sage(tr("Neue Kante von %1: Zeichen des anderen Knotens tippen, Esc bricht ab.")
-                      .arg(Beschriftung(Bild.Graph.Knoten[A.Nummer])));
-    return;
-  }
-  if (!Strg && Zeichen != '\0') {
-    const TAuswahl Knoten = KnotenNamens(Bild.Graph, A, Zeichen);
-    if (!Knoten.Leer()) {
-      Waehle(Knoten);
-      if (Auswahl() == A) MeldeFokus();
-      return;
+  // Nach K wartet die Kante auf das Zeichen ihres zweiten Knotens.
+  if (KanteVon > 0) {
+    if (Taste == Qt::Key_Shift || Taste == Qt::Key_Control || Taste == Qt::Key_AltGr) return true;
+    if (Taste == Qt::Key_Escape) {
+      if (Ausfuehren) {
+        KanteVon = 0;
+        Ansager->Sage(tr("Keine neue Kante."));
+      }
+      return true;
     }
+    if (!Text.isEmpty() && Text.at(0).isPrint() && !Strg) {
+      if (Ausfuehren) KanteZu(Text);
+      return true;
+    }
+    if (Ausfuehren) KanteVon = 0;
   }
-  E->ignore();
-  QWidget::keyPressEvent(E);
+  const bool Pfeil = Taste == Qt::Key_Left || Taste == Qt::Key_Right || Taste == Qt::Key_Up ||
+                     Taste == Qt::Key_Down;
+  if (Strg && Pfeil) {
+    if (A.Art != TTeilart::Knoten) return false;
+    if (Ausfuehren) {
+      Verschiebe(Taste == Qt::Key_Left    ? -1
+                 : Taste == Qt::Key_Right ? 1
+                                          : 0,
+                 Taste == Qt::Key_Up     ? -1
+                 : Taste == Qt::Key_Down ? 1
+                                         : 0,
+                 Umschalt);
+    }
+    return true;
+  }
+  // Nach Buchstaben: K beginnt eine Kante, N legt einen Knoten an, wenn keiner genau so heißt
+  // (mit Strg immer; Einfg gehört unter Orca dem Bildschirmleser).
+  const bool Befehlsbuchstabe = Strg || (Zeichen != '\0' && !IstKnoten(Bild.Graph, Zeichen));
+  switch (Taste) {
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp: {
+      if (Strg) return false;
+      if (!Ausfuehren) return true;
+      const int Richtung = Taste == Qt::Key_Down || Taste == Qt::Key_PageDown ? 1 : -1;
+      Waehle(Taste == Qt::Key_Down || Taste == Qt::Key_Up ? Naechster(Z, A, Richtung)
+                                                          : NaechsteArt(Z, A, Richtung));
+      if (Auswahl() == A) MeldeFokus();  // am Ende: noch einmal nennen
+      return true;
+    }
+    case Qt::Key_Escape:
+      if (A.Leer()) return false;
+      if (Ausfuehren) Modell->Leeren();
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Menu:
+      if (Ausfuehren) ZeigeKontextmenue(A);
+      return true;
+    case Qt::Key_F10:
+      if (!Umschalt) return false;
+      if (Ausfuehren) ZeigeKontextmenue(A);
+      return true;
+    case Qt::Key_Insert:
+      if (Ausfuehren) NeuerKnotenVonTaste();
+      return true;
+    case Qt::Key_N:
+      if (!Befehlsbuchstabe) break;
+      if (Ausfuehren) NeuerKnotenVonTaste();
+      return true;
+    case Qt::Key_K:
+      if (!Befehlsbuchstabe || A.Art != TTeilart::Knoten) break;
+      if (Ausfuehren) {
+        KanteVon = A.Nummer;
+        Ansager->Sage(tr("Neue Kante von %1: Zeichen des anderen Knotens tippen, Esc bricht ab.")
+                          .arg(Beschriftung(Bild.Graph.Knoten[A.Nummer])));
+      }
+      return true;
+    case Qt::Key_Delete:
+      if (A.Art != TTeilart::Knoten && A.Art != TTeilart::Kante) return false;
+      if (!Ausfuehren) return true;
+      if (A.Art == TTeilart::Knoten) {
+        EntferneKnoten(A.Nummer, false);
+      } else {
+        EntferneKante(A.Nummer);
+      }
+      return true;
+    default:
+      break;
+  }
+  if (Strg || Zeichen == '\0') return false;
+  const TAuswahl Knoten = KnotenNamens(Bild.Graph, A, Zeichen);
+  if (Knoten.Leer()) return false;
+  if (Ausfuehren) {
+    Waehle(Knoten);
+    if (Auswahl() == A) MeldeFokus();
+  }
+  return true;
+}
+
+void TZeichenflaeche::NeuerKnotenVonTaste() {
+  MerkeVor({TTeilart::Knoten, Bild.Graph.AnzKnoten + 1}, FreiesZeichen(Bild.Graph), {0, 0});
+  emit KnotenAmKreisGewuenscht();
+  Vorgemerkt = {};
 }
 
 bool TZeichenflaeche::KanteZu(const QString& Text) {
@@ -695,6 +716,10 @@ QString TZeichenflaeche::Kurzinfo(const TTreffer& T) const {
 }
 
 bool TZeichenflaeche::event(QEvent* E) {
+  if (E->type() == QEvent::ShortcutOverride && Tastenbefehl(static_cast<QKeyEvent*>(E), false)) {
+    E->accept();
+    return true;
+  }
   if (E->type() == QEvent::ToolTip) {
     auto* Hilfe = static_cast<QHelpEvent*>(E);
     const QString Text = Kurzinfo(Treffer(Hilfe->pos()));
@@ -783,7 +808,13 @@ void TGraphbild::SageNeueHinweise(const QStringList& Jetzt) {
     Ansager->Verwirf();
     return;
   }
-  Ansager->Sage(tr("Hinweis: %1").arg(Wartend.join(QStringLiteral(" "))), Hinweispause);
+  QStringList Saetze;
+  for (const QString& H : std::as_const(Wartend))
+    Saetze << MitSchlusspunkt(H);
+  Ansager->Sage(Wartend.size() == 1
+                    ? tr("Hinweis: %1").arg(Saetze.first())
+                    : tr("%1 Hinweise: %2").arg(Wartend.size()).arg(Saetze.join(QLatin1Char(' '))),
+                Hinweispause);
 }
 
 void TGraphbild::ZeigeErgebnis(const TBildzustand& Z) {

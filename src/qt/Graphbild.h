@@ -22,8 +22,9 @@
 // Mit der Tastatur: Pfeil hoch/runter gehen durch Knoten, Kanten, lose Enden und die Zeilen der
 // Tafel, Bild auf/ab springen zur nächsten Art, ein Zeichen wählt den Knoten dieses Namens,
 // Esc hebt die Auswahl auf. Eingabe, die Menütaste oder Umschalt+F10 öffnen das Kontextmenü an
-// der Auswahl; Einfg fügt einen Knoten an, K und ein Zeichen eine Kante vom ausgewählten Knoten
-// (auch Strg+K), Entf entfernt den ausgewählten Teil, Strg+Pfeile verschieben den Knoten.
+// der Auswahl; N (oder Einfg) fügt einen Knoten an, K und ein Zeichen eine Kante vom
+// ausgewählten Knoten (Strg+N, Strg+K, wenn ein Knoten N oder K heißt), Entf entfernt den
+// ausgewählten Teil, Strg+Pfeile verschieben den Knoten.
 // Bildschirmleser sehen jeden Teil als eigenes Element und folgen der Auswahl.
 class TZeichenflaeche : public QWidget {
   Q_OBJECT
@@ -102,6 +103,8 @@ class TZeichenflaeche : public QWidget {
   void MeldeFokus();
   // Nach einer Bearbeitung von der Tastatur: diesen Teil wählen, sobald der Graph ihn hat.
   void MerkeVor(TAuswahl A, char Zeichen, TKante Kante);
+  bool Tastenbefehl(QKeyEvent* E, bool Ausfuehren);
+  void NeuerKnotenVonTaste();
   bool KanteZu(const QString& Zeichen);
   void Verschiebe(int dx, int dy, bool Fein);
   void EntferneKnoten(int Platz, bool MitKanten);

@@ -182,8 +182,9 @@ QString KurzanleitungHtml(const QMenuBar* Menue) {
       "springen zur nächsten Art, ein Zeichen wählt den Knoten dieses Namens, Esc hebt die "
       "Auswahl auf. Die Auswahl trägt einen gestrichelten Ring. Eingabe, die Menütaste oder "
       "Umschalt+F10 öffnen ihr Kontextmenü, dort auch „Als Start wählen“ und „Als Ziel "
-      "wählen“. Einfg fügt einen Knoten an, K und dann ein Zeichen eine Kante vom ausgewählten "
-      "Knoten zu diesem (Strg+K, wenn ein Knoten K heißt), Entf entfernt den ausgewählten Teil, "
+      "wählen“. N (oder Einfg) fügt einen Knoten an, K und dann ein Zeichen eine Kante vom "
+      "ausgewählten Knoten zu diesem (Strg+N und Strg+K, wenn ein Knoten so heißt), Entf "
+      "entfernt den ausgewählten Teil, "
       "Strg und die Pfeiltasten verschieben den Knoten, mit Umschalt feiner."));
   Html += Absatz(THilfe::tr(
       "Ein Bildschirmleser wie Orca liest den ausgewählten Teil vor, etwa „Knoten B, Grad 3, "

@@ -93,6 +93,9 @@ TSchrittleiste::TSchrittleiste(QWidget* Eltern) : QWidget(Eltern) {
   RichteZugangEin();
   setObjectName(QStringLiteral("Schrittleiste"));
   setAccessibleName(tr("Schritte der Analyse"));
+  setAccessibleDescription(
+      tr("Pfeil links und rechts gehen einen Schritt zurück und vor, Pos1 "
+         "und Ende zum ersten und letzten, die Leertaste spielt ab."));
   // Die Leiste selbst nimmt den Fokus, damit Tab sie erreicht und ihre Tasten ankommen.
   setFocusPolicy(Qt::StrongFocus);
 

@@ -324,6 +324,13 @@ class ZugangTest : public QObject {
     Taste(Qt::Key_Insert);
     QCOMPARE(Fenster->M_Knoten->Zeilen().last(), QStringLiteral("E"));
     QCOMPARE(Ausgewaehlt(), QStringLiteral("Knoten E, Grad 0"));
+    // N wie Einfg (Einfg nimmt Orca für sich); Strg+Z in der Liste nimmt es zurück.
+    Tippe(QStringLiteral("n"));
+    QCOMPARE(Fenster->M_Knoten->Zeilen().last(), QStringLiteral("F"));
+    QCOMPARE(Ausgewaehlt(), QStringLiteral("Knoten F, Grad 0"));
+    Fenster->M_Knoten->undo();
+    QCOMPARE(Fenster->M_Knoten->Zeilen().last(), QStringLiteral("E"));
+    Tippe(QStringLiteral("e"));
     Tippe(QStringLiteral("k a"));
     QCOMPARE(Fenster->M_Kanten->Zeilen().last(), QStringLiteral("EA"));
     QCOMPARE(Ausgewaehlt(), QStringLiteral("Kante EA, Zeile 5"));
@@ -357,16 +364,42 @@ class ZugangTest : public QObject {
     QCOMPARE(Fenster->M_Knoten->Zeilen().size(), 4);  // verschoben, nicht bearbeitet
   }
 
-  // Heißt ein Knoten K, wählt K ihn; Strg+K beginnt dann die Kante.
-  void strgKWennEinKnotenKHeisst() {
-    Setze(QStringLiteral("K\nL"), QString());
+  // Heißen Knoten K und N, wählen K und N sie; Strg+K und Strg+N tun dann, was sonst K und N
+  // tun.
+  void strgWennKnotenKundNHeissen() {
+    Setze(QStringLiteral("K\nN"), QString());
     FokusInsBild();
-    QTest::keyClicks(Flaeche(), QStringLiteral("L"));
+    QTest::keyClicks(Flaeche(), QStringLiteral("N"));
+    QCOMPARE(Ausgewaehlt(), QStringLiteral("Knoten N, Grad 0"));
     QTest::keyClicks(Flaeche(), QStringLiteral("K"));
     QCOMPARE(Ausgewaehlt(), QStringLiteral("Knoten K, Grad 0"));
+    QCOMPARE(Fenster->M_Knoten->Zeilen().size(), 2);
     Taste(Qt::Key_K, Qt::ControlModifier);
-    QTest::keyClicks(Flaeche(), QStringLiteral("L"));
-    QCOMPARE(Fenster->M_Kanten->Zeilen(), QStringList{"KL"});
+    QTest::keyClicks(Flaeche(), QStringLiteral("N"));
+    QCOMPARE(Fenster->M_Kanten->Zeilen(), QStringList{"KN"});
+    Taste(Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(Fenster->M_Knoten->Zeilen(), (QStringList{"K", "N", "A"}));
+  }
+
+  // Solange das Bild den Fokus hat, gehören ihm seine Tasten, auch wenn das Fenster ein Kürzel
+  // darauf legt (etwa Esc für die Vollbildansicht).
+  void tastenDesBildesVorKuerzelnDesFensters() {
+    Setze(BeispielKnoten, BeispielKanten);
+    int Ausgeloest = 0;
+    auto* Kuerzel = new QAction(Fenster.get());
+    Kuerzel->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_C)});
+    Kuerzel->setShortcutContext(Qt::WindowShortcut);
+    Fenster->addAction(Kuerzel);
+    connect(Kuerzel, &QAction::triggered, this, [&] { ++Ausgeloest; });
+    FokusInsBild();
+    QTest::keyClick(Flaeche(), Qt::Key_C);
+    QCOMPARE(Ausgewaehlt(), QStringLiteral("Knoten C, Grad 4"));
+    QTest::keyClick(Flaeche(), Qt::Key_Escape);
+    QVERIFY(Flaeche()->Auswahl().Leer());
+    QCOMPARE(Ausgeloest, 0);
+    // Ohne Auswahl braucht das Bild Esc nicht: dann gilt das Kürzel.
+    QTest::keyClick(Flaeche(), Qt::Key_Escape);
+    QCOMPARE(Ausgeloest, 1);
   }
 
   // Eingabe, Menütaste und Umschalt+F10 öffnen das Kontextmenü an der Auswahl, nicht am

@@ -2563,6 +2563,10 @@
         <source>Als Zie&amp;l wählen</source>
         <translation>Use as &amp;target</translation>
     </message>
+    <message>
+        <source>Nichts ausgewählt.</source>
+        <translation>Nothing selected.</translation>
+    </message>
 </context>
 <context>
     <name>Vorlesen</name>

@@ -130,8 +130,13 @@ void TGitter::SetzeVeraltet(bool Ja) {
 
 void TGitter::SetzeSichtbar(int Anzahl) {
   Sichtbar = Anzahl;
-  for (int z = 0; z < rowCount() - 1; ++z) {
-    for (int s = 0; s < columnCount() - 1; ++s) {
+  GitterNeuGeordnet(this);
+  const QModelIndex Jetzt = currentIndex();
+  if (Jetzt.isValid() && Sichtbar > 0 && (Jetzt.row() > Sichtbar || Jetzt.column() > Sichtbar))
+    setCurrentIndex(
+        model()->index(std::min(Jetzt.row(), Sichtbar), std::min(Jetzt.column(), Sichtbar)));
+  for (int z = 0; z < Sichtbar; ++z) {
+    for (int s = 0; s < Sichtbar; ++s) {
       QAccessibleEvent Name(this, QAccessible::NameChanged);
       Name.setChild(Gitterkind(this, z, s));
       QAccessible::updateAccessibility(&Name);
@@ -160,11 +165,13 @@ QSize TGitter::sizeHint() const {
   return {horizontalHeader()->length() + Rand, verticalHeader()->length() + Rand};
 }
 
-// Die Köpfe sind keine Zellen, auf denen man steht: die Tastatur bleibt in der Matrix.
+// Die Köpfe sind keine Zellen, auf denen man steht: die Tastatur bleibt in der Matrix, und
+// steht eine da, in den Zeilen und Spalten ihrer Knoten.
 QModelIndex TGitter::moveCursor(CursorAction Wohin, Qt::KeyboardModifiers Tasten) {
   const QModelIndex Ziel = QTableWidget::moveCursor(Wohin, Tasten);
   if (!Ziel.isValid()) return Ziel;
-  return model()->index(std::max(1, Ziel.row()), std::max(1, Ziel.column()));
+  const int Rand = Sichtbar > 0 ? Sichtbar : rowCount() - 1;
+  return model()->index(std::clamp(Ziel.row(), 1, Rand), std::clamp(Ziel.column(), 1, Rand));
 }
 
 void TGitter::focusInEvent(QFocusEvent* Ereignis) {

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QPointer>
+#include <algorithm>
 #include <map>
 
 #include "Vorlesen.h"
@@ -15,13 +16,20 @@ namespace {
 
 class TGitterzugang;
 
+// So viele Zeilen und Spalten hat die Tabelle: die der Knoten, solange eine Matrix dasteht;
+// leere Plätze dahinter läse ein Bildschirmleser sonst Zeile für Zeile als "leer" vor.
+int Groesse(const TGitter* G) {
+  const int Alle = std::min(G->columnCount(), G->rowCount()) - 1;
+  return G->SichtbarZahl() > 0 ? std::min(G->SichtbarZahl(), Alle) : Alle;
+}
+
 // Die Zählung der Kinder: erst die Ecke und die Spaltenköpfe, dann je Zeile ihr Kopf und ihre
 // Zellen, wie Qt es für Tabellen mit Köpfen tut.
 int Spalten(const TGitter* G) {
-  return G->columnCount() - 1;
+  return Groesse(G);
 }
 int Zeilen(const TGitter* G) {
-  return G->rowCount() - 1;
+  return Groesse(G);
 }
 
 enum class TArt { Ecke, Spaltenkopf, Zeilenkopf, Zelle };
@@ -30,7 +38,13 @@ struct TOrt {
   TArt Art = TArt::Ecke;
   int Zeile = -1;  // ab 0, ohne Kopfzeile
   int Spalte = -1;
+
+  auto operator<=>(const TOrt&) const = default;
 };
+
+bool Gibt(const TGitter* G, TOrt O) {
+  return O.Zeile < Zeilen(G) && O.Spalte < Spalten(G);
+}
 
 TOrt OrtDes(const TGitter* G, int Kind) {
   const int Breite = Spalten(G) + 1;
@@ -54,7 +68,7 @@ class TGitterteil : public QAccessibleInterface, public QAccessibleTableCellInte
  public:
   TGitterteil(TGitter* G, TOrt O) : Gitter(G), Ort(O) {}
 
-  bool isValid() const override { return !Gitter.isNull(); }
+  bool isValid() const override { return !Gitter.isNull() && Gibt(Gitter, Ort); }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return Gitter ? Gitter->window()->windowHandle() : nullptr; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
@@ -79,10 +93,7 @@ class TGitterteil : public QAccessibleInterface, public QAccessibleTableCellInte
         break;
     }
     const QString Wert = Gitter->Zelle(Ort.Spalte + 1, Ort.Zeile + 1);
-    if (Wert.isEmpty() || Ort.Zeile >= Gitter->SichtbarZahl() ||
-        Ort.Spalte >= Gitter->SichtbarZahl()) {
-      return QCoreApplication::translate("Gitter", "leer");
-    }
+    if (Wert.isEmpty()) return QCoreApplication::translate("Gitter", "leer");
     // Der Strich der Gewichtsmatrix hieße vorgelesen nur "Strich".
     const QString Eintrag = Wert == QString::fromUtf8("–")
                                 ? QCoreApplication::translate("Gitter", "keine Kante")
@@ -112,7 +123,7 @@ class TGitterteil : public QAccessibleInterface, public QAccessibleTableCellInte
   }
   QAccessible::State state() const override {
     QAccessible::State S;
-    if (!Gitter) {
+    if (!isValid()) {
       S.invalid = true;
       return S;
     }
@@ -150,8 +161,20 @@ class TGitterzugang : public QAccessibleWidget, public QAccessibleTableInterface
  public:
   explicit TGitterzugang(TGitter* G) : QAccessibleWidget(G, QAccessible::Table) {}
   ~TGitterzugang() override {
-    for (const auto& [Kind, Id] : Kinder)
+    for (const auto& [Ort, Id] : Kinder)
       QAccessible::deleteAccessibleInterface(Id);
+  }
+
+  // Teile außerhalb der jetzigen Größe verlieren ihre Beschreibung.
+  void Aufraeumen() {
+    for (auto i = Kinder.begin(); i != Kinder.end();) {
+      if (Gibt(Gitter(), i->first)) {
+        ++i;
+      } else {
+        QAccessible::deleteAccessibleInterface(i->second);
+        i = Kinder.erase(i);
+      }
+    }
   }
 
   void* interface_cast(QAccessible::InterfaceType t) override {
@@ -168,15 +191,18 @@ class TGitterzugang : public QAccessibleWidget, public QAccessibleTableInterface
   int childCount() const override { return (Zeilen(Gitter()) + 1) * (Spalten(Gitter()) + 1); }
   QAccessibleInterface* child(int i) const override {
     if (i < 0 || i >= childCount()) return nullptr;
-    const auto Da = Kinder.find(i);
+    const TOrt Ort = OrtDes(Gitter(), i);
+    const auto Da = Kinder.find(Ort);
     if (Da != Kinder.end()) return QAccessible::accessibleInterface(Da->second);
-    auto* Neu = new TGitterteil(Gitter(), OrtDes(Gitter(), i));
-    Kinder[i] = QAccessible::registerAccessibleInterface(Neu);
+    auto* Neu = new TGitterteil(Gitter(), Ort);
+    Kinder[Ort] = QAccessible::registerAccessibleInterface(Neu);
     return Neu;
   }
   int indexOfChild(const QAccessibleInterface* Kind) const override {
-    for (const auto& [i, Id] : Kinder) {
-      if (QAccessible::accessibleInterface(Id) == Kind) return i;
+    for (const auto& [Ort, Id] : Kinder) {
+      if (QAccessible::accessibleInterface(Id) != Kind) continue;
+      if (!Gibt(Gitter(), Ort)) return -1;
+      return KindAn(Gitter(), Ort.Zeile, Ort.Spalte);
     }
     return -1;
   }
@@ -189,7 +215,8 @@ class TGitterzugang : public QAccessibleWidget, public QAccessibleTableInterface
   QAccessibleInterface* childAt(int x, int y) const override {
     const QPoint Innen = Gitter()->viewport()->mapFromGlobal(QPoint(x, y));
     const QModelIndex Index = Gitter()->indexAt(Innen);
-    if (!Index.isValid()) return nullptr;
+    if (!Index.isValid() || Index.row() > Zeilen(Gitter()) || Index.column() > Spalten(Gitter()))
+      return nullptr;
     return child(Index.row() * (Spalten(Gitter()) + 1) + Index.column());
   }
   QStringList actionNames() const override { return {}; }
@@ -226,7 +253,7 @@ class TGitterzugang : public QAccessibleWidget, public QAccessibleTableInterface
  private:
   [[nodiscard]] TGitter* Gitter() const { return static_cast<TGitter*>(widget()); }
 
-  mutable std::map<int, QAccessible::Id> Kinder;
+  mutable std::map<TOrt, QAccessible::Id> Kinder;
 };
 
 QList<QAccessibleInterface*> TGitterteil::columnHeaderCells() const {
@@ -246,6 +273,11 @@ QList<QAccessibleInterface*> TGitterteil::rowHeaderCells() const {
 QAccessibleInterface* NeuerGitterzugang(const QString& Klasse, QObject* Objekt) {
   if (Klasse == QLatin1String("TGitter")) return new TGitterzugang(static_cast<TGitter*>(Objekt));
   return nullptr;
+}
+
+void GitterNeuGeordnet(TGitter* Gitter) {
+  if (auto* Z = dynamic_cast<TGitterzugang*>(QAccessible::queryAccessibleInterface(Gitter)))
+    Z->Aufraeumen();
 }
 
 int Gitterkind(const TGitter* G, int z, int s) {

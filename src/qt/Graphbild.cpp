@@ -445,7 +445,10 @@ bool TZeichenflaeche::Tastenbefehl(QKeyEvent* E, bool Ausfuehren) {
     }
     case Qt::Key_Escape:
       if (A.Leer()) return false;
-      if (Ausfuehren) Modell->Leeren();
+      if (Ausfuehren) {
+        Modell->Leeren();
+        Ansager->Sage(tr("Nichts ausgewählt."));
+      }
       return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -232,6 +232,9 @@ void TSchrittleiste::SetzeTempo(int Stufe) {
   LB_Tempo->setText(ProSekunde == 1 ? tr("Tempo: 1 Schritt/s")
                                     : tr("Tempo: %1 Schritte/s").arg(Zahl));
   SL_Tempo->setToolTip(LB_Tempo->text());
+  // Die Beschriftung benennt den Regler für Bildschirmleser; "Schritt/s" läse sich als
+  // "Schritt Schrägstrich s".
+  LB_Tempo->setAccessibleName(tr("Tempo beim Abspielen"));
   if (TempoVomBenutzer) Ansager->Sage(Tempowortlaut(Stufe));
   TempoVomBenutzer = false;
 }

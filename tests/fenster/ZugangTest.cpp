@@ -455,15 +455,21 @@ class ZugangTest : public QObject {
   // Zelle mit Zeile, Spalte und Eintrag; die Tastatur bleibt in den Zellen. Veraltet sagt sie
   // es.
   void matrixHatKoepfeUndNamen() {
-    Setze(BeispielKnoten, BeispielKanten);
-    Befehl("MI_Adjazenzmatrix");
     TGitter* G = Fenster->SG_Matrix;
     QAccessibleInterface* T = QAccessible::queryAccessibleInterface(G);
     QCOMPARE(T->role(), QAccessible::Table);
     QAccessibleTableInterface* Tabelle = T->tableInterface();
     QVERIFY(Tabelle != nullptr);
+    // Vor der ersten Matrix: zehn mal zehn leere Zellen.
     QCOMPARE(Tabelle->rowCount(), 10);
-    QCOMPARE(Tabelle->columnCount(), 10);
+    QCOMPARE(Tabelle->cellAt(9, 9)->text(QAccessible::Name), QStringLiteral("leer"));
+    // Mit Matrix die Zeilen und Spalten der sechs Knoten.
+    Setze(BeispielKnoten, BeispielKanten);
+    Befehl("MI_Adjazenzmatrix");
+    QCOMPARE(Tabelle->rowCount(), 6);
+    QCOMPARE(Tabelle->columnCount(), 6);
+    QCOMPARE(T->childCount(), 49);
+    QVERIFY(Tabelle->cellAt(6, 6) == nullptr);
     QStringList Koepfe;
     for (int s = 0; s < 6; ++s)
       Koepfe << Tabelle->columnDescription(s);
@@ -477,8 +483,7 @@ class ZugangTest : public QObject {
     QCOMPARE(Zelle->columnHeaderCells().value(0)->role(), QAccessible::ColumnHeader);
     QCOMPARE(Zelle->rowHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("B"));
     QCOMPARE(Zelle->rowHeaderCells().value(0)->role(), QAccessible::RowHeader);
-    QCOMPARE(Tabelle->cellAt(7, 7)->text(QAccessible::Name), QStringLiteral("leer"));
-    QCOMPARE(Tabelle->cellAt(0, 7)->text(QAccessible::Name), QStringLiteral("leer"));
+    QCOMPARE(Tabelle->cellAt(5, 5)->text(QAccessible::Name), QString::fromUtf8("F–F: 0"));
     for (int i = 0; i < T->childCount(); ++i)
       QCOMPARE(T->indexOfChild(T->child(i)), i);
 
@@ -499,6 +504,20 @@ class ZugangTest : public QObject {
     QCOMPARE(G->currentIndex().row(), 1);
     QCOMPARE(G->currentIndex().column(), 1);
     QCOMPARE(T->focusChild()->text(QAccessible::Name), QString::fromUtf8("A–A: 0"));
+    // Hinter dem letzten Knoten ist Schluss.
+    for (int i = 0; i < 8; ++i) {
+      QTest::keyClick(G, Qt::Key_Down);
+      QTest::keyClick(G, Qt::Key_Right);
+    }
+    QCOMPARE(Zellfokus(), QString::fromUtf8("F–F: 0"));
+    // Eine kleinere Matrix schneidet die Tabelle und holt den Fokus herein.
+    Setze(QStringLiteral("A\nB"), QStringLiteral("AB"));
+    Befehl("MI_Adjazenzmatrix");
+    QCOMPARE(Tabelle->rowCount(), 2);
+    QCOMPARE(Zellfokus(), QString::fromUtf8("B–B: 0"));
+    Setze(BeispielKnoten, BeispielKanten);
+    Befehl("MI_Adjazenzmatrix");
+    G->setFocus(Qt::TabFocusReason);
 
     // Veraltet: im Namen, lesbar, erreichbar.
     Fenster->M_Kanten->appendPlainText(QStringLiteral("AF"));

@@ -347,7 +347,8 @@ void TForm1::ZeigeGraph(const TGraph& Graph) {
 }
 
 void TForm1::ZeigeText(const QString& Text) {
-  Anzeige.ShowMessage(this, Text);
+  // Neben den Knoten, damit das eingezeichnete Ergebnis sichtbar bleibt.
+  Anzeige.ZeigeErgebnis(this, Text, PB_Graph->Knotenfeld());
 }
 
 void TForm1::MI_OeffnenClick() {
@@ -476,7 +477,8 @@ void TForm1::FuehreAus(const TAnalyse& A) {
   if (Ergebnis.Gitter) ZeigeGitter(*Graph, A, *Ergebnis.Gitter);
   ZeigeErgebnisMitSchritten(*Graph, Ergebnis);
   if (Ergebnis.MitMeldung()) {
-    Anzeige.ZeigeErgebnis(this, Meldungstext(Ergebnis.Text),
+    // Neben den Knoten; ein Bildschirmleser hört einen Weg als Folge seiner Knoten.
+    Anzeige.ZeigeErgebnis(this, Meldungstext(Ergebnis.Text), PB_Graph->Knotenfeld(),
                           Meldungstext(Sprechbar(Ergebnis.Text)));
   }
   // Nach der Meldung, sonst fiele die Ansage ihr ins Wort; und erst, wenn der Fokus ins Fenster
@@ -502,7 +504,7 @@ void TForm1::ZeigeGitter(const TGraph& Graph, const TAnalyse& A, const TGitterin
 void TForm1::ZeigeErgebnisMitSchritten(const TGraph& Graph, TAnalyseergebnis& Ergebnis) {
   // Erst Bild und Schritte, dann die Meldung: während sie offen ist, steht das Ergebnis schon
   // im Bild, und die Leiste zeigt den letzten Schritt, bei Ja und Nein die Begründung.
-  Bildsteuerung->ZeigeErgebnis(Graph, Ergebnis.Bild);
+  Bildsteuerung->ZeigeErgebnis(Graph, Ergebnis.Bild, Ergebnis.Schritte);
   Schritte = std::move(Ergebnis.Schritte);
   if (Schritte.empty()) {
     Leiste->Leeren();

@@ -713,6 +713,34 @@
         <source>Kantenende ohne Knoten</source>
         <translation>edge end without a node</translation>
     </message>
+    <message>
+        <source>vorläufig</source>
+        <translation>tentative</translation>
+    </message>
+    <message>
+        <source>fertig</source>
+        <translation>final</translation>
+    </message>
+    <message>
+        <source>Nummer des Schritts</source>
+        <translation>step number</translation>
+    </message>
+    <message>
+        <source>verworfene Kante</source>
+        <translation>rejected edge</translation>
+    </message>
+    <message>
+        <source>Farbe mit ihrer Nummer</source>
+        <translation>colour with its number</translation>
+    </message>
+    <message>
+        <source>Gewicht</source>
+        <translation>weight</translation>
+    </message>
+    <message>
+        <source>Grad</source>
+        <translation>degree</translation>
+    </message>
 </context>
 <context>
     <name>Bildexport</name>

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -31,9 +34,11 @@ class TAnzeige {
   virtual ~TAnzeige() = default;
   // Meldung ohne Symbol mit einem OK-Knopf.
   virtual void ShowMessage(QWidget* Eltern, const QString& Text) = 0;
-  // Das Ergebnis eines Befehls wie ShowMessage; ein Bildschirmleser liest statt des Texts
-  // Gesprochen, etwa einen Weg als Folge seiner Knoten.
-  virtual void ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QString& Gesprochen);
+  // Das Ergebnis eines Befehls wie ShowMessage, aber neben dem Rechteck (Bildschirmkoordinaten),
+  // das es nicht verdecken soll: die Knoten im Bild. Ein Bildschirmleser liest statt des Texts
+  // Gesprochen (leer: den Text), etwa einen Weg als Folge seiner Knoten.
+  virtual void ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QRect& Freihalten,
+                             const QString& Gesprochen = {});
   // Fehlermeldung mit Fehlersymbol; der Text hat seinen Schlusspunkt schon. Die Erläuterung
   // (leer: keine) steht kleiner darunter.
   virtual void ZeigeFehler(QWidget* Eltern, const QString& Text, const QString& Erlaeuterung) = 0;
@@ -51,13 +56,19 @@ class TAnzeige {
 class TQtAnzeige : public TAnzeige {
  public:
   void ShowMessage(QWidget* Eltern, const QString& Text) override;
-  void ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QString& Gesprochen) override;
+  void ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QRect& Freihalten,
+                     const QString& Gesprochen = {}) override;
   void ZeigeFehler(QWidget* Eltern, const QString& Text, const QString& Erlaeuterung) override;
   std::optional<TDateiwahl> WaehleDatei(QWidget* Eltern, const TDialogEinstellungen& E,
                                         const TDateiwahl& Vorschlag) override;
   TSpeicherfrage FrageSpeichern(QWidget* Eltern, const QString& Dateiname) override;
   bool WaehleDrucker(QWidget* Eltern, QPrinter& Drucker) override;
 };
+
+// Wo ein Fenster der Größe Box steht, damit es Freihalten nicht verdeckt: links, rechts, unter
+// oder über ihm auf dem Schirm, sonst an der Stelle, die am wenigsten davon verdeckt. Die Wahl
+// bevorzugt Orte nahe am Fenster Nahe (das Hauptfenster).
+QPoint OrtNeben(const QSize& Box, const QRect& Freihalten, const QRect& Schirm, const QRect& Nahe);
 
 // Hängt einen Punkt an, wenn das letzte Zeichen hinter "." einsortiert wird.
 QString MitSchlusspunkt(const QString& Meldung);

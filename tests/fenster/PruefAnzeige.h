@@ -20,11 +20,13 @@ class TPruefAnzeige : public TAnzeige {
   QList<TDialogEinstellungen> Dialoge;
 
   void ShowMessage(QWidget*, const QString& Text) override { Meldungen << Text; }
-  // Was ein Bildschirmleser statt des Ergebnistexts liest.
-  QStringList Gesprochen;
-  void ZeigeErgebnis(QWidget*, const QString& Text, const QString& Sprache) override {
-    Meldungen << Text;
-    Gesprochen << Sprache;
+  QList<QRect> Freigehalten;  // je Ergebnis das Rechteck, das seine Meldung nicht verdeckt
+  QStringList Gesprochen;     // was ein Bildschirmleser statt des Ergebnistexts liest
+  void ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QRect& Frei,
+                     const QString& Sprache) override {
+    Freigehalten << Frei;
+    Gesprochen << (Sprache.isEmpty() ? Text : Sprache);
+    ShowMessage(Eltern, Text);
   }
   QStringList Erlaeuterungen;
   void ZeigeFehler(QWidget*, const QString& Text, const QString& Erlaeuterung) override {

@@ -7,10 +7,8 @@
 // Kontrast nach WCAG 2.1: Text braucht 4,5:1 gegen seinen Grund, Linien und Rahmen, die etwas
 // bedeuten (der Fokus), 3:1. Fenster und Bild prüfen ihre Farben damit.
 
-// Relative Helligkeit 0 (schwarz) .. 1 (weiß).
-double RelativeHelligkeit(TRgb Farbe);
-// Verhältnis 1 .. 21, gleich in beiden Richtungen.
-double Kontrastverhaeltnis(TRgb a, TRgb b);
+// Das Verhältnis selbst rechnet Kontrast (Farbtafel.h).
+
 // a mit dem Anteil t (0 .. 1) von b gemischt.
 TRgb Gemischt(TRgb a, TRgb b, double t);
 // Die Farbe auf dem Weg von Wunsch nach Ausweg, die Wunsch am nächsten liegt und gegen jeden

@@ -186,7 +186,7 @@ QColor AlsFarbe(TRgb F) {
 }
 
 double Kontrast(const QColor& a, const QColor& b) {
-  return Kontrastverhaeltnis(AlsRgb(a), AlsRgb(b));
+  return ::Kontrast(AlsRgb(a), AlsRgb(b));
 }
 
 QColor Fokusfarbe(const QPalette& P) {

@@ -1,32 +1,31 @@
 #pragma once
 
+#include <QMetaType>
 #include <QObject>
-#include <QPointF>
 
-class TZeichenflaeche;
+#include "Auswahl.h"
 
-// Was der Benutzer im Bild anklickt, ohne zu ziehen: ein Knoten oder eine Kante. Die Übung hört
-// nur hierauf; eine Auswahl mit der Tastatur im Bild meldet sich über dieselben Einträge
-// (MeldeKnoten, MeldeKante), so bleibt die Übung unabhängig davon, wie gewählt wird.
+Q_DECLARE_METATYPE(TAuswahl)
+
+// Was im Bild ausgewählt ist, für alle, die es wissen wollen: das Bild zeichnet den Ring,
+// Bildschirmleser lesen den Teil vor, andere (etwa Übungen) hören auf Geaendert.
 class TBildauswahl : public QObject {
   Q_OBJECT
 
  public:
-  explicit TBildauswahl(TZeichenflaeche* Flaeche);
+  explicit TBildauswahl(QObject* Eltern = nullptr) : QObject(Eltern) {}
 
- public slots:
-  void MeldeKnoten(int Platz) { emit KnotenAngeklickt(Platz); }
-  void MeldeKante(int Kante) { emit KanteAngeklickt(Kante); }
+  [[nodiscard]] TAuswahl Auswahl() const { return Jetzt; }
+  void Setze(TAuswahl A) {
+    if (A == Jetzt) return;
+    Jetzt = A;
+    emit Geaendert(Jetzt);
+  }
+  void Leeren() { Setze({}); }
 
  signals:
-  void KnotenAngeklickt(int Platz);
-  void KanteAngeklickt(int Kante);
-
- protected:
-  bool eventFilter(QObject* Ziel, QEvent* Ereignis) override;
+  void Geaendert(TAuswahl Neu);
 
  private:
-  TZeichenflaeche* Flaeche;
-  QPointF Druckort;
-  bool Gedrueckt = false;
+  TAuswahl Jetzt;
 };

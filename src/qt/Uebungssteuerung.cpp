@@ -56,8 +56,8 @@ TUebungssteuerung::TUebungssteuerung(TForm1& Fenster, QMenu* Menue, TAnzeige& A)
   connect(DW_Ueben, &QDockWidget::visibilityChanged, this,
           [this](bool) { MI_UebenBeenden->setEnabled(!DW_Ueben->isHidden()); });
 
-  Auswahl = new TBildauswahl(F.PB_Graph->Zeichenflaeche());
-  connect(Auswahl, &TBildauswahl::KnotenAngeklickt, this, [this](int Platz) {
+  Klick = new TBildklick(F.PB_Graph->Zeichenflaeche());
+  connect(Klick, &TBildklick::KnotenAngeklickt, this, [this](int Platz) {
     if (!Aktiv()) return;
     switch (Jetzt->Zugart()) {
       case TZugart::Zelle:
@@ -85,7 +85,7 @@ TUebungssteuerung::TUebungssteuerung(TForm1& Fenster, QMenu* Menue, TAnzeige& A)
     Z.Platz = Platz;
     Ziehe(Z);
   });
-  connect(Auswahl, &TBildauswahl::KanteAngeklickt, this, [this](int Kante) {
+  connect(Klick, &TBildklick::KanteAngeklickt, this, [this](int Kante) {
     if (!Aktiv()) return;
     if (Jetzt->Zugart() != TZugart::Kante && Jetzt->Zugart() != TZugart::Knoten) return;
     TZug Z;

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "Anzeige.h"
-#include "Bildauswahl.h"
+#include "Bildklick.h"
 #include "Uebung.h"
 #include "Uebungsleiste.h"
 
@@ -38,7 +38,7 @@ class TUebungssteuerung : public QObject {
 
   QDockWidget* DW_Ueben;
   TUebungsleiste* Leiste;
-  TBildauswahl* Auswahl;
+  TBildklick* Klick;
   QAction* MI_NeueAufgabe;
   QAction* MI_UebenBeenden;
 

@@ -1,4 +1,4 @@
-#include "Bildauswahl.h"
+#include "Bildklick.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -7,13 +7,13 @@
 
 #include "Graphbild.h"
 
-TBildauswahl::TBildauswahl(TZeichenflaeche* F) : QObject(F), Flaeche(F) {
-  setObjectName(QStringLiteral("Bildauswahl"));
+TBildklick::TBildklick(TZeichenflaeche* F) : QObject(F), Flaeche(F) {
+  setObjectName(QStringLiteral("Bildklick"));
   // Nur zuhören: Ziehen, Kontextmenü und Wahl des Startknotens bleiben, wie sie sind.
   F->installEventFilter(this);
 }
 
-bool TBildauswahl::eventFilter(QObject* Ziel, QEvent* Ereignis) {
+bool TBildklick::eventFilter(QObject* Ziel, QEvent* Ereignis) {
   if (Ziel != Flaeche) return false;
   if (Ereignis->type() == QEvent::MouseButtonPress) {
     const auto* E = static_cast<QMouseEvent*>(Ereignis);

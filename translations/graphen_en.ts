@@ -143,6 +143,10 @@
         <source>Brücke</source>
         <translation>Bridge</translation>
     </message>
+    <message>
+        <source>Schnittknoten</source>
+        <translation>cut node</translation>
+    </message>
 </context>
 <context>
     <name>Analysen</name>
@@ -1066,6 +1070,10 @@
     <message>
         <source>Grad</source>
         <translation>degree</translation>
+    </message>
+    <message>
+        <source>Knoten des Ergebnisses</source>
+        <translation>node of the result</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,10 @@ TBeschreibung Knotenbeschreibung(const TGraph& G, const TBildzustand& Z, int Pla
     case TKnotenart::Blass:
       B.push_back(Wort(KERN_TEXT("Vorlesen", "nicht im Ergebnis")));
       break;
+    case TKnotenart::Hervorgehoben:
+      B.push_back(Z.Knotenergebnis.Leer() ? Wort(KERN_TEXT("Vorlesen", "im Ergebnis"))
+                                          : TAngabe{Z.Knotenergebnis});
+      break;
     case TKnotenart::Ungerade:  // sagt schon der Grad
     case TKnotenart::Normal:
       break;

@@ -23,5 +23,6 @@ installiere_fehlende() {
 GRUNDPAKETE=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libpng-dev fonts-dejavu-core
   fonts-freefont-ttf qt6-tools-dev qt6-l10n-tools qt6-translations-l10n file)
 # Was dazu die Prüfungen und Messungen brauchen (TeX nur für die TikZ-Prüfung).
+# at-spi2-core, dbus-daemon und python3-pyatspi: die Prüfung mit dem Bildschirmleser-Dienst.
 PRUEFPAKETE=(libgtest-dev libbenchmark-dev xvfb xauth texlive-pictures texlive-latex-extra
-  desktop-file-utils appstream)
+  desktop-file-utils appstream at-spi2-core dbus-daemon python3-pyatspi)

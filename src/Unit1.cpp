@@ -13,16 +13,21 @@
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
+#include <filesystem>
 
 #include "Analyse.h"
 #include "Beispiele.h"
 #include "Fehler.h"
 #include "Graphdatei.h"
+#include "Lageabgleich.h"
 #include "Listen.h"
+#include "Vorlesen.h"
 #include "Zeichen.h"
+#include "qt/Arbeitsblattausgabe.h"
 #include "qt/Bildexport.h"
 #include "qt/Einstellungen.h"
 #include "qt/Fensterlage.h"
+#include "qt/Fokusrahmen.h"
 #include "qt/Gitterhalter.h"
 #include "qt/Hilfe.h"
 #include "qt/Hintergrundladen.h"
@@ -37,6 +42,8 @@ namespace {
 
 constexpr int GitterGroesse = MaxKnoten + 1;
 constexpr int Zellgroesse = 20;
+// So lange nach dem Schließen einer Meldung wartet die Ansage des gezeigten Schritts.
+constexpr int Ansagepause = 400;
 
 const QStringList BeispielKnoten{"A", "B", "C", "D", "E", "F"};
 const QStringList BeispielKanten{"AB", "AC", "AD", "AE", "BC", "BC", "BE", "CE", "DF", "EF"};
@@ -78,7 +85,16 @@ TForm1::TForm1(TAnzeige& A, QWidget* Eltern) : QMainWindow(Eltern), Anzeige(A) {
   OD->setObjectName(QStringLiteral("OD"));
   SD = new TDateiDialog(TDialogart::Speichern, Anzeige, this);
   SD->setObjectName(QStringLiteral("SD"));
-  Bildsteuerung = new TBildsteuerung(M_Knoten, M_Kanten, PB_Graph, Anzeige, this);
+  Dokument = new TDokument(M_Knoten, M_Kanten, PB_Graph->Zeichenflaeche(), this);
+  Bildsteuerung = new TBildsteuerung(M_Knoten, M_Kanten, PB_Graph, *Dokument, Anzeige, this);
+  ErzeugeBearbeiten();
+  Ansicht = new TAnsicht(this, centralWidget(), SP_Links, findChild<TGitterhalter*>(),
+                         PB_Graph->Zeichenflaeche(), this);
+  {
+    const QList<QAction*> Oben = MainMenu1->actions();
+    const qsizetype Nach = Oben.indexOf(MI_Bearbeiten->menuAction()) + 1;
+    MI_Ansicht = Ansicht->ErzeugeMenue(MainMenu1, Nach < Oben.size() ? Oben.at(Nach) : nullptr);
+  }
   // Die Schritte des letzten Befehls, unter dem Bild; ändert sich der Graph, gehen sie mit dem
   // Ergebnis.
   Knotenwahl = new TKnotenwahl(PB_Graph);
@@ -94,6 +110,9 @@ TForm1::TForm1(TAnzeige& A, QWidget* Eltern) : QMainWindow(Eltern), Anzeige(A) {
   setTabOrder(PB_Graph->Zeichenflaeche(), Knotenwahl->CB_Start);
   setTabOrder(Knotenwahl->CB_Start, Knotenwahl->CB_Ziel);
   setTabOrder(Knotenwahl->CB_Ziel, Leiste);
+  // Üben: die Leiste rechts, die Einträge des Menüs aus der Tafel.
+  Uebung = new TUebungssteuerung(*this, MI_Ueben, Anzeige);
+  connect(Uebung, &TUebungssteuerung::AufgabennameGeaendert, this, &TForm1::AktualisiereTitel);
   connect(Bildsteuerung, &TBildsteuerung::GraphGeaendert, this, &TForm1::PruefeGitter);
   connect(Bildsteuerung, &TBildsteuerung::GraphGeaendert, this, [this] {
     const std::optional<TEingabe>& E = Bildsteuerung->Eingabe();
@@ -130,13 +149,11 @@ TForm1::TForm1(TAnzeige& A, QWidget* Eltern) : QMainWindow(Eltern), Anzeige(A) {
 
   Zuletzt = new TZuletzt(MI_Zuletzt);
   connect(Zuletzt, &TZuletzt::Gewaehlt, this, &TForm1::OeffneZuletzt);
-  for (TMemo* Memo : {M_Knoten, M_Kanten}) {
-    Memo->document()->setModified(false);
-    connect(Memo->document(), &QTextDocument::modificationChanged, this,
-            &TForm1::AktualisiereTitel);
+  connect(Dokument, &TDokument::ZustandGeaendert, this, &TForm1::AktualisiereTitel);
+  for (TMemo* Memo : {M_Knoten, M_Kanten})
     connect(Memo, &TMemo::EinfuegenGekuerzt, this, &TForm1::ZeigeText);
-  }
   setAcceptDrops(true);
+  new TFokusrahmen(this);
   BenenneFuerVorleser();
   AktualisiereTitel();
 }
@@ -194,6 +211,11 @@ void TForm1::ErzeugeSteuerelemente() {
     Memo->setMinimumWidth(81);
     Memo->setMaximumWidth(130);
     Memo->setMinimumHeight(90);
+    // So wächst alles mit, wenn die Ansicht vergrößert.
+    Memo->setProperty("Schriftfaktor", 1.3);
+    Memo->setProperty("Mindestbreite", 81);
+    Memo->setProperty("Hoechstbreite", 130);
+    Memo->setProperty("Mindesthoehe", 90);
   }
   M_Knoten->Fuellen(BeispielKnoten);
   M_Kanten->Fuellen(BeispielKanten);
@@ -213,6 +235,8 @@ void TForm1::ErzeugeSteuerelemente() {
   SG_Matrix->setTabKeyNavigation(false);
   auto* Halter = new TGitterhalter(SG_Matrix, Zellgroesse, SP_Links);
   Halter->setAccessibleName(tr("Gitter der Adjazenzmatrix"));
+  // Wie über den Listen: was hier steht, auch bevor es etwas zeigt.
+  Halter->Beschriftung()->setText(tr("Adjazenzmatrix:"));
 
   PB_Graph = new TGraphbild(SP_Haupt);
   PB_Graph->setMinimumSize(280, 220);
@@ -270,21 +294,18 @@ void TForm1::ErzeugeMenue() {
   MI_BildExportieren = NeuerBefehl(MI_Datei, "MI_BildExportieren", tr("Bild e&xportieren..."),
                                    QKeySequence(tr("Ctrl+E")));
   MI_Drucken = NeuerBefehl(MI_Datei, "MI_Drucken", tr("&Drucken..."), QKeySequence::Print);
+  MI_Arbeitsblatt = NeuerBefehl(MI_Datei, "MI_Arbeitsblatt", tr("&Arbeitsblatt erstellen..."));
   N1 = MI_Datei->addSeparator();
   N1->setObjectName(QStringLiteral("N1"));
   MI_Beenden = NeuerBefehl(MI_Datei, "MI_Beenden", tr("&Beenden"), QKeySequence::Quit);
 
   ErzeugeAnalysemenues();
+  MI_Ueben = NeuesMenue("MI_Ueben", tr("&Üben"));
 
   // Die Einträge füllt ErzeugeBeispiele.
   MI_Beispiele = NeuesMenue("MI_Beispiele", tr("&Beispiele"));
-  // Ein Beispiel ersetzt beide Listen, je als ein Schritt, den Strg+Z zurücknimmt.
   ErzeugeBeispiele(MI_Beispiele, [this](const TBeispiel& B) {
-    FuehreSicherAus(Anzeige, this, [this, &B] {
-      ZeigeGraph(Beispielgraph(B));
-      // In der Gestalt, in der man das Beispiel kennt; "Anordnung zurücksetzen" gibt den Kreis.
-      PB_Graph->Zeichenflaeche()->SetzeLage(Beispiellage(B));
-    });
+    FuehreSicherAus(Anzeige, this, [this, &B] { OeffneBeispiel(B); });
   });
 
   MI_Hilfe = NeuesMenue("MI_Hilfe", tr("&Hilfe"));
@@ -320,6 +341,7 @@ void TForm1::VerbindeBefehle() {
   Verbinde(MI_Speichern, &TForm1::MI_SpeichernClick);
   Verbinde(MI_BildExportieren, &TForm1::MI_BildExportierenClick);
   Verbinde(MI_Drucken, &TForm1::MI_DruckenClick);
+  Verbinde(MI_Arbeitsblatt, &TForm1::MI_ArbeitsblattClick);
   Verbinde(MI_Beenden, &TForm1::MI_BeendenClick);
   Verbinde(MI_Kurzanleitung, &TForm1::MI_KurzanleitungClick);
   Verbinde(MI_Ueber, &TForm1::MI_UeberClick);
@@ -347,23 +369,57 @@ void TForm1::ZeigeText(const QString& Text) {
 }
 
 void TForm1::MI_OeffnenClick() {
-  if (!OD->Execute()) return;
+  // Erst fragen, dann wählen, wie jedes Dokumentfenster.
+  if (!DarfErsetzen() || !OD->Execute()) return;
   OeffneDatei(OD->FileName());
 }
 
 void TForm1::OeffneDatei(const QString& Pfad) {
+  // Der Stand vor dem Lesen: schreibt jemand währenddessen, fragt das Speichern später nach.
+  const TDateistand Stand = Dateistand(AlsPfad(Pfad));
   // Im Hintergrund: das Fenster bleibt gezeichnet, ein langes Lesen lässt sich abbrechen.
-  const std::optional<TGraph> Graph = LadeImHintergrund(
-      this, Pfad,
-      [Name = AlsPfad(Pfad)](const TLeseverlauf& Verlauf) { return LadeGraph(Name, Verlauf); });
-  if (!Graph) return;  // abgebrochen: die Listen bleiben, gemeldet wird nichts
-  // Erst jetzt, nach dem ganzen Lesen, ändern sich die Listen.
-  ZeigeGraph(*Graph);
-  DateiUebernommen(Pfad);
+  const std::optional<TGraphdatei> Datei =
+      LadeImHintergrund(this, Pfad, [Name = AlsPfad(Pfad)](const TLeseverlauf& Verlauf) {
+        return LadeGraphdatei(Name, Verlauf);
+      });
+  if (!Datei) return;  // abgebrochen: die Listen bleiben, gemeldet wird nichts
+  // Erst jetzt, nach dem ganzen Lesen, ändern sich Listen und Lage, als ein Schritt.
+  Dokument->Ersetze(Datei->Graph, Datei->Lage);
+  DateiUebernommen(Pfad, Stand);
+}
+
+void TForm1::OeffneVonAussen(const QString& Pfad) {
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+  FuehreSicherAus(Anzeige, this, [&] {
+    if (DarfErsetzen()) OeffneDatei(Pfad);
+  });
+}
+
+void TForm1::OeffneBeispiel(const TBeispiel& B) {
+  if (!DarfErsetzen()) return;
+  // In der Gestalt, in der man das Beispiel kennt; "Anordnung zurücksetzen" gibt den Kreis. Ein
+  // neues Dokument ohne Datei: Speichern fragt nach einem Namen, nie wird eine offene Datei
+  // still zum Beispiel.
+  Dokument->Ersetze(Beispielgraph(B), Beispiellage(B));
+  setWindowFilePath({});
+  Dokument->Gespeichert({}, {});
+  AktualisiereTitel();
+}
+
+bool TForm1::OeffneAufgabe(const TGraph& Graph) {
+  if (!DarfErsetzen()) return false;
+  Dokument->Ersetze(Graph, {});
+  setWindowFilePath({});
+  Dokument->Gespeichert({}, {});
+  AktualisiereTitel();
+  return true;
 }
 
 void TForm1::OeffneZuletzt(const QString& Pfad) {
   FuehreSicherAus(Anzeige, this, [&] {
+    if (!DarfErsetzen()) return;
     try {
       OeffneDatei(Pfad);
     } catch (const EInOutError& Fehler) {
@@ -379,17 +435,30 @@ void TForm1::OeffneZuletzt(const QString& Pfad) {
 
 void TForm1::SpeichereIn(const QString& Pfad) {
   const auto Graph = LiesGraph();
-  Graph->Speichern(AlsPfad(Pfad));
-  DateiUebernommen(Pfad);
+  SpeichereGraphdatei(AlsPfad(Pfad), *Graph, Dokument->Lage());
+  DateiUebernommen(Pfad, Dateistand(AlsPfad(Pfad)));
+}
+
+bool TForm1::DarfSchreiben(const QString& Pfad) {
+  // Geräte und Pipes werden beschrieben, nicht ersetzt; gefragt wird nur bei Dateien.
+  std::error_code Fehler;
+  return !std::filesystem::is_regular_file(AlsPfad(Pfad), Fehler) ||
+         Anzeige.FrageErsetzen(this, PfadAnzeige(Dateiname(Pfad)), TErsetzgrund::Vorhanden);
 }
 
 void TForm1::MI_SpeichernClick() {
-  if (!SD->Execute()) return;
+  if (!SD->Execute() || !DarfSchreiben(SD->FileName())) return;
   SpeichereIn(SD->FileName());
 }
 
 void TForm1::MI_SichernClick() {
   if (windowFilePath().isEmpty()) return MI_SpeichernClick();
+  // Hat ein anderer die Datei inzwischen geschrieben, ginge seine Fassung sonst still verloren.
+  if (Dokument->AndersAufDerPlatte() &&
+      !Anzeige.FrageErsetzen(this, PfadAnzeige(Dateiname(windowFilePath())),
+                             TErsetzgrund::Veraendert)) {
+    return;
+  }
   SpeichereIn(windowFilePath());
 }
 
@@ -397,44 +466,52 @@ void TForm1::MI_SpeichernUnterClick() {
   MI_SpeichernClick();
 }
 
-void TForm1::DateiUebernommen(const QString& Pfad) {
+void TForm1::DateiUebernommen(const QString& Pfad, const TDateistand& Stand) {
   setWindowFilePath(AbsoluterPfad(Pfad));
-  M_Knoten->document()->setModified(false);
-  M_Kanten->document()->setModified(false);
+  Dokument->Gespeichert(windowFilePath(), Stand);
   Zuletzt->Hinzufuegen(Pfad);
   AktualisiereTitel();
 }
 
 bool TForm1::Geaendert() const {
-  return M_Knoten->document()->isModified() || M_Kanten->document()->isModified();
+  return Dokument->Geaendert();
+}
+
+bool TForm1::DarfErsetzen() {
+  if (!Geaendert()) return true;
+  switch (Anzeige.FrageSpeichern(this, PfadAnzeige(Dateiname(windowFilePath())))) {
+    case TSpeicherfrage::Abbrechen:
+      return false;
+    case TSpeicherfrage::Speichern:
+      // Scheitert oder endet das Speichern ohne Datei, bleibt alles, wie es ist.
+      return FuehreSicherAus(Anzeige, this, [this] { MI_SichernClick(); }) && !Geaendert();
+    case TSpeicherfrage::Verwerfen:
+      break;
+  }
+  return true;
 }
 
 void TForm1::AktualisiereTitel() {
   // Wie jedes Dokumentfenster: der Dateiname, dahinter das Programm; ein Stern für [*], solange
   // die Listen ungespeicherte Änderungen haben. Ohne Datei steht "Unbenannt" da, denn hinter
   // einem Titel, der nicht auf "Graphen" endet, hängte das System "Graphen" noch einmal an.
+  // Eine erzeugte Übungsaufgabe heißt nach ihrer Nummer, damit die Klasse sie wiederfindet.
   const QString Datei = PfadAnzeige(Dateiname(windowFilePath()));
-  setWindowTitle(tr("%1[*] – Graphen").arg(Datei.isEmpty() ? tr("Unbenannt") : Datei));
+  const QString Aufgabe = Uebung != nullptr ? Uebung->Aufgabenname() : QString();
+  setWindowTitle(tr("%1[*] – Graphen")
+                     .arg(!Datei.isEmpty()     ? Datei
+                          : !Aufgabe.isEmpty() ? Aufgabe
+                                               : tr("Unbenannt")));
   setWindowModified(Geaendert());
 }
 
 void TForm1::closeEvent(QCloseEvent* Ereignis) {
-  if (Geaendert()) {
-    switch (Anzeige.FrageSpeichern(this, PfadAnzeige(Dateiname(windowFilePath())))) {
-      case TSpeicherfrage::Abbrechen:
-        Ereignis->ignore();
-        return;
-      case TSpeicherfrage::Speichern:
-        // Scheitert oder endet das Speichern ohne Datei, bleibt das Fenster offen.
-        if (!FuehreSicherAus(Anzeige, this, [this] { MI_SichernClick(); }) || Geaendert()) {
-          Ereignis->ignore();
-          return;
-        }
-        break;
-      case TSpeicherfrage::Verwerfen:
-        break;
-    }
+  if (!DarfErsetzen()) {
+    Ereignis->ignore();
+    return;
   }
+  // Gemerkt wird das gewöhnliche Fenster, mit Listen, nicht die Präsentation.
+  Ansicht->SetzePraesentation(false);
   TEinstellungen Einstellungen;
   Einstellungen.Setze(QStringLiteral("Fenster/Geometrie"), saveGeometry());
   Einstellungen.Setze(QStringLiteral("Fenster/Teilung"), SP_Haupt->saveState());
@@ -459,7 +536,9 @@ void TForm1::dropEvent(QDropEvent* Ereignis) {
   const QString Pfad = AbgelegteDatei(Ereignis->mimeData());
   if (Pfad.isEmpty()) return;
   Ereignis->acceptProposedAction();
-  FuehreSicherAus(Anzeige, this, [&] { OeffneDatei(Pfad); });
+  FuehreSicherAus(Anzeige, this, [&] {
+    if (DarfErsetzen()) OeffneDatei(Pfad);
+  });
 }
 
 void TForm1::MI_BeendenClick() {
@@ -471,7 +550,20 @@ void TForm1::FuehreAus(const TAnalyse& A) {
   TAnalyseergebnis Ergebnis = AnalysiereSchrittweise(*Graph, A, Knotenwahl->Aufruf());
   if (Ergebnis.Gitter) ZeigeGitter(*Graph, A, *Ergebnis.Gitter);
   ZeigeErgebnisMitSchritten(*Graph, Ergebnis);
-  if (Ergebnis.MitMeldung()) ZeigeText(Meldungstext(Ergebnis.Text));
+  if (Ergebnis.MitMeldung()) {
+    // Neben den Knoten; ein Bildschirmleser hört einen Weg als Folge seiner Knoten.
+    Anzeige.ZeigeErgebnis(this, Meldungstext(Ergebnis.Text), PB_Graph->Knotenfeld(),
+                          Meldungstext(Sprechbar(Ergebnis.Text)));
+  }
+  // Nach der Meldung, sonst fiele die Ansage ihr ins Wort; und erst, wenn der Fokus ins Fenster
+  // zurückgekehrt ist und genannt wurde.
+  if (!Schritte.empty()) Leiste->SageAn(Ergebnis.MitMeldung() ? Ansagepause : 0);
+}
+
+void TForm1::ZeigeLoesung(const TGraph& Graph, TAnalyseergebnis& Ergebnis) {
+  if (Ergebnis.Gitter && Ergebnis.Analyse != nullptr)
+    ZeigeGitter(Graph, *Ergebnis.Analyse, *Ergebnis.Gitter);
+  ZeigeErgebnisMitSchritten(Graph, Ergebnis);
 }
 
 void TForm1::ZeigeGitter(const TGraph& Graph, const TAnalyse& A, const TGitterinhalt& Inhalt) {
@@ -483,6 +575,7 @@ void TForm1::ZeigeGitter(const TGraph& Graph, const TAnalyse& A, const TGitterin
     for (int j = 1; j <= MaxKnoten; ++j)
       SG_Matrix->Cells(i, j) = Zelltext(Inhalt.Zellen[s][static_cast<std::size_t>(j - 1)]);
   }
+  SG_Matrix->SetzeSichtbar(static_cast<int>(Inhalt.Sichtbar));
   Matrixgraph = Graph;
   Matrixanalyse = &A;
   PruefeGitter();
@@ -513,7 +606,7 @@ void TForm1::ZeigeSchritt(int Nummer) {
 void TForm1::PruefeGitter() {
   const std::optional<TEingabe>& E = Bildsteuerung->Eingabe();
   const bool Veraltet = Matrixgraph && (!E || !(*Matrixgraph == E->Graph));
-  SG_Matrix->setEnabled(!Veraltet);
+  SG_Matrix->SetzeVeraltet(Veraltet);
   // Der Befehl, der die Matrix berechnet hat, beim Namen seines Menüeintrags.
   const QString Befehl = Matrixanalyse != nullptr
                              ? Meldungstext(Matrixanalyse->Titel).remove(QLatin1Char('&'))
@@ -540,6 +633,9 @@ void TForm1::MI_BildExportierenClick() {
     const int i = std::clamp(Bildwahl.Filterindex, 1, static_cast<int>(std::size(Bildfilter)));
     Bildwahl.Dateiname += QLatin1Char('.') + QLatin1String(Bildfilter[i - 1].Endung);
   }
+  // Die Endung prüft SchreibeBild; vorher nie auf die Graphdatei, und nie ungefragt ersetzen.
+  if (!windowFilePath().isEmpty()) PruefeAnderesZiel(Bildwahl.Dateiname, windowFilePath());
+  if (!DarfSchreiben(Bildwahl.Dateiname)) return;
   SchreibeBild(Bildwahl.Dateiname, PB_Graph->Inhalt(), PB_Graph->Bildgroesse());
 }
 
@@ -554,10 +650,44 @@ void TForm1::MI_DruckenClick() {
   DruckeBild(Drucker, PB_Graph->Inhalt(), Groesse);
 }
 
+void TForm1::MI_ArbeitsblattClick() {
+  ErstelleArbeitsblatt(*this, Anzeige);
+}
+
 void TForm1::MI_KurzanleitungClick() {
   ZeigeKurzanleitung(this, MainMenu1);
 }
 
 void TForm1::MI_UeberClick() {
   ZeigeUeber(this);
+}
+
+void TForm1::ErzeugeBearbeiten() {
+  // Gleich hinter "Datei", wie in jedem Dokumentfenster.
+  MI_Bearbeiten = new QMenu(tr("Bearbe&iten"), MainMenu1);
+  MI_Bearbeiten->setObjectName(QStringLiteral("MI_Bearbeiten"));
+  MI_Bearbeiten->menuAction()->setObjectName(QStringLiteral("MI_Bearbeiten"));
+  const QList<QAction*> Oben = MainMenu1->actions();
+  const qsizetype Datei = Oben.indexOf(MI_Datei->menuAction());
+  MainMenu1->insertMenu(Datei + 1 < Oben.size() ? Oben.at(Datei + 1) : nullptr, MI_Bearbeiten);
+  MI_Rueckgaengig = NeuerBefehl(MI_Bearbeiten, "MI_Rueckgaengig", tr("&Rückgängig"));
+  MI_Rueckgaengig->setShortcuts(QKeySequence::Undo);
+  MI_Rueckgaengig->setStatusTip(
+      tr("Nimmt die letzte Änderung zurück: Getipptes, eine Bearbeitung im Bild, ein "
+         "Verschieben, ein geöffnetes Beispiel."));
+  MI_Wiederholen = NeuerBefehl(MI_Bearbeiten, "MI_Wiederholen", tr("&Wiederholen"));
+  MI_Wiederholen->setShortcuts(QKeySequence::Redo);
+  MI_Wiederholen->setStatusTip(tr("Wiederholt, was Rückgängig zurückgenommen hat."));
+  TVerlauf& Verlauf = Dokument->Verlauf();
+  connect(MI_Rueckgaengig, &QAction::triggered, &Verlauf, &TVerlauf::Rueckgaengig);
+  connect(MI_Wiederholen, &QAction::triggered, &Verlauf, &TVerlauf::Wiederholen);
+  const auto Freigeben = [this, &Verlauf] {
+    MI_Rueckgaengig->setEnabled(Verlauf.KannRueckgaengig());
+    MI_Wiederholen->setEnabled(Verlauf.KannWiederholen());
+  };
+  connect(&Verlauf, &TVerlauf::Geaendert, this, Freigeben);
+  Freigeben();
+  // In den Listen gilt dasselbe Rückgängig, über die Tasten und ihr Kontextmenü.
+  for (TMemo* Memo : {M_Knoten, M_Kanten})
+    Memo->LeiteRueckgaengigUm(MI_Rueckgaengig, MI_Wiederholen);
 }

@@ -252,11 +252,30 @@ class THamiltonaufzeichnung {
     if (Suche.Wege == 0) {
       Sch.Text = {
           KERN_TEXT("Schritte", "Damit steht ohne Suche fest: Es gibt keinen Hamiltonkreis."), {}};
+    } else if (Suche.Wege == 1 && Gefunden) {
+      // Ein Weg in der Einzahl: nur bei einem Knoten, und dort schneidet die Suche nie.
+      Sch.Text = {KERN_TEXT("Schritte",
+                            "Die Suche ist fertig: 1 Weg ab %1 geprüft. Gezeigt wird der Kreis, "
+                            "den sie gefunden hat: %2."),
+                  {Namen[1], Kreisfolge(G, Suche.Pfad)}};
+    } else if (Suche.Wege == 1) {
+      Sch.Text = {
+          KERN_TEXT("Schritte", "Die Suche ist fertig: 1 Weg ab %1 geprüft, kein Kreis gefunden."),
+          {Namen[1]}};
+    } else if (Gefunden && Suche.Abschnitte == 0) {
+      Sch.Text = {KERN_TEXT("Schritte",
+                            "Die Suche ist fertig: %1 Wege ab %2 geprüft. Gezeigt wird der Kreis, "
+                            "den sie zuerst gefunden hat: %3."),
+                  {Wege, Namen[1], Kreisfolge(G, Suche.Pfad)}};
     } else if (Gefunden) {
       Sch.Text = {KERN_TEXT("Schritte",
                             "Die Suche ist fertig: %1 Wege ab %2 geprüft, %3 davon abgeschnitten. "
                             "Gezeigt wird der Kreis, den sie zuerst gefunden hat: %4."),
                   {Wege, Namen[1], Schnitte, Kreisfolge(G, Suche.Pfad)}};
+    } else if (Suche.Abschnitte == 0) {
+      Sch.Text = {KERN_TEXT("Schritte",
+                            "Die Suche ist fertig: %1 Wege ab %2 geprüft, kein Kreis gefunden."),
+                  {Wege, Namen[1]}};
     } else {
       Sch.Text = {KERN_TEXT("Schritte",
                             "Die Suche ist fertig: %1 Wege ab %2 geprüft, %3 davon abgeschnitten, "

@@ -157,6 +157,11 @@ TKnotenstil Knotenstil(TKnotenart A, int Farbe, double r) {
       S.Schrift = TFarbe::AufAktuell;
       S.Randbreite = std::max(3.0, 0.2 * r);
       break;
+    case TKnotenart::Hervorgehoben:
+      // Ein breiter Rand in der Farbe des Ergebnisses: die Füllung bleibt der Färbung.
+      S.Rand = TFarbe::Betont;
+      S.Randbreite = std::max(3.0, 0.2 * r);
+      break;
     case TKnotenart::Blass:
       // Dünner Rand und graue Schrift, die noch lesbar bleibt.
       S.Rolle = TRolle::KnotenBlass;
@@ -575,7 +580,8 @@ TZeichnung BaueZeichnung(const TGraph& G, const TBildzustand& Z, const TLage& La
   }
 
   Bild.Grafik = {M.Rand, M.Rand, std::max(1.0, Rechts - M.Rand), std::max(1.0, Unten - M.Rand)};
-  Bild.Geo = BerechneGeometrie(G, Lage, Bild.Grafik, Knotenradius(Bild.Grafik));
+  Bild.Geo = BerechneGeometrie(G, Lage, Bild.Grafik,
+                               A.Knotenradius > 0 ? A.Knotenradius : Knotenradius(Bild.Grafik));
   const TGeometrie& Geo = Bild.Geo;
   const double r = Geo.Knotenradius;
   TSchildmasse SM;

@@ -47,6 +47,7 @@ enum class TRolle : std::uint8_t {
   MarkierteZeile,
   Ablehnung,
   AblehnungHinweis,
+  Auswahl,  // der Ring um den ausgewählten Teil, nur auf dem Schirm
 };
 
 enum class TFormart : std::uint8_t { Pfad, Kreis, Rechteck, Text };
@@ -82,7 +83,6 @@ struct TForm {
   TAnker Anker = TAnker::Mitte;
 };
 
-
 // Was ein ganzer Lauf (alle Schritte eines Befehls) an Platz braucht, ohne Größe des Bildes:
 // so reserviert jeder Schritt den größten Bedarf, und der Graph rückt nie.
 struct TLaufbedarf {
@@ -104,6 +104,9 @@ struct TZeichenangaben {
   std::string Ablehnung;
   std::string AblehnungHinweis;
   const TLaufbedarf* Lauf = nullptr;  // der Lauf, zu dem der Stand gehört; nullptr: keiner
+  // Fest in Bildpunkten, etwa für ein Blatt, das wie TikZ feste Knoten hat; 0: passend zur
+  // Fläche (Knotenradius).
+  double Knotenradius = 0;
 };
 
 struct TZeichnung {

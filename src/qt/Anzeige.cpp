@@ -5,15 +5,18 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
 #include <algorithm>
 #include <cstdio>
 #include <exception>
 
+#include "Arbeitsblattdialog.h"
 #include "Fehler.h"
 #include "Meldungstext.h"
 #include "Pfad.h"
@@ -45,13 +48,18 @@ int Filterindex(const QStringList& Filter, const QString& Gewaehlt) {
 }
 
 void ZeigeBox(QWidget* Eltern, QMessageBox::Icon Symbol, const QString& Text,
-              const QString& Erlaeuterung = {}, const QRect& Freihalten = {}) {
+              const QString& Erlaeuterung = {}, const QRect& Freihalten = {},
+              const QString& Gesprochen = {}) {
   QMessageBox Box(Symbol, QApplication::applicationDisplayName(), Text, QMessageBox::Ok, Eltern);
   Box.setObjectName(QStringLiteral("Meldung"));
   Box.setTextFormat(Qt::PlainText);
   // Ergebnisse wandern in Arbeitsblätter: markieren und mit Strg+C kopieren.
   Box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   if (!Erlaeuterung.isEmpty()) Box.setInformativeText(Erlaeuterung);
+  if (!Gesprochen.isEmpty() && Gesprochen != Text) {
+    if (auto* Label = Box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+      Label->setAccessibleName(Gesprochen);
+  }
   MindestensSoBreit(Box, Text);
   if (!Freihalten.isEmpty() && Eltern != nullptr && Eltern->screen() != nullptr) {
     Box.adjustSize();
@@ -71,7 +79,7 @@ qint64 Ueberdeckung(const QRect& a, const QRect& b) {
 
 }  // namespace
 
-void TAnzeige::ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QRect&) {
+void TAnzeige::ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QRect&, const QString&) {
   ShowMessage(Eltern, Text);
 }
 
@@ -79,8 +87,9 @@ void TQtAnzeige::ShowMessage(QWidget* Eltern, const QString& Text) {
   ZeigeBox(Eltern, QMessageBox::NoIcon, Text);
 }
 
-void TQtAnzeige::ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QRect& Freihalten) {
-  ZeigeBox(Eltern, QMessageBox::NoIcon, Text, {}, Freihalten);
+void TQtAnzeige::ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QRect& Freihalten,
+                               const QString& Gesprochen) {
+  ZeigeBox(Eltern, QMessageBox::NoIcon, Text, {}, Freihalten, Gesprochen);
 }
 
 QPoint OrtNeben(const QSize& Box, const QRect& F, const QRect& Schirm, const QRect& Nahe) {
@@ -164,13 +173,16 @@ TSpeicherfrage TQtAnzeige::FrageSpeichern(QWidget* Eltern, const QString& Datein
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, Eltern);
   Box.setObjectName(QStringLiteral("Speicherfrage"));
   Box.setInformativeText(
+      // Auch verschobene Knoten sind eine Änderung des Dokuments.
       Dateiname.isEmpty()
           ? QApplication::translate("Anzeige",
-                                    "Die Listen enthalten Änderungen, die noch in keiner Datei "
-                                    "stehen. Ohne Speichern gehen sie verloren.")
+                                    "Die Listen oder die Orte der Knoten haben Änderungen, die "
+                                    "noch in keiner Datei stehen. Ohne Speichern gehen sie "
+                                    "verloren.")
           : QApplication::translate("Anzeige",
-                                    "Die Listen enthalten Änderungen, die noch nicht in »%1« "
-                                    "stehen. Ohne Speichern gehen sie verloren.")
+                                    "Die Listen oder die Orte der Knoten haben Änderungen, die "
+                                    "noch nicht in »%1« stehen. Ohne Speichern gehen sie "
+                                    "verloren.")
                 .arg(Dateiname));
   Box.setDefaultButton(QMessageBox::Save);
   Box.setEscapeButton(QMessageBox::Cancel);
@@ -182,6 +194,43 @@ TSpeicherfrage TQtAnzeige::FrageSpeichern(QWidget* Eltern, const QString& Datein
     default:
       return TSpeicherfrage::Abbrechen;
   }
+}
+
+std::optional<TBlattwahl> TAnzeige::WaehleArbeitsblatt(QWidget*, const TBlattwahl&) {
+  return std::nullopt;
+}
+
+std::optional<TBlattwahl> TQtAnzeige::WaehleArbeitsblatt(QWidget* Eltern,
+                                                         const TBlattwahl& Vorschlag) {
+  return FrageArbeitsblatt(Eltern, Vorschlag);
+}
+
+bool TQtAnzeige::FrageErsetzen(QWidget* Eltern, const QString& Dateiname, TErsetzgrund Grund) {
+  const bool Vorhanden = Grund == TErsetzgrund::Vorhanden;
+  QMessageBox Box(
+      QMessageBox::Warning, QApplication::applicationDisplayName(),
+      Vorhanden ? QApplication::translate("Anzeige", "»%1« ist schon vorhanden.").arg(Dateiname)
+                : QApplication::translate("Anzeige", "»%1« wurde inzwischen anderswo geändert.")
+                      .arg(Dateiname),
+      QMessageBox::NoButton, Eltern);
+  Box.setObjectName(QStringLiteral("Ersetzfrage"));
+  Box.setTextFormat(Qt::PlainText);
+  Box.setInformativeText(
+      Vorhanden ? QApplication::translate("Anzeige", "Möchten Sie die Datei ersetzen?")
+                : QApplication::translate("Anzeige",
+                                          "Ein anderes Programm oder ein zweites Fenster hat die "
+                                          "Datei geschrieben, seit Graphen sie geöffnet oder "
+                                          "gespeichert hat. Überschreiben ersetzt diese Fassung "
+                                          "durch den Inhalt der Listen."));
+  QPushButton* Ja = Box.addButton(Vorhanden ? QApplication::translate("Anzeige", "&Ersetzen")
+                                            : QApplication::translate("Anzeige", "Ü&berschreiben"),
+                                  QMessageBox::AcceptRole);
+  QPushButton* Nein = Box.addButton(QMessageBox::Cancel);
+  // Wie Qts eigene Frage: wer nur Eingabe drückt, ersetzt nichts.
+  Box.setDefaultButton(Nein);
+  Box.setEscapeButton(Nein);
+  Box.exec();
+  return Box.clickedButton() == Ja;
 }
 
 bool TAnzeige::WaehleDrucker(QWidget*, QPrinter&) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -25,8 +26,20 @@ struct TDialogEinstellungen {
   QStringList Filter;  // je Eintrag "Name (Muster)"
 };
 
+// Was "Arbeitsblatt erstellen..." fragt, bevor es nach dem Dateinamen fragt.
+struct TBlattwahl {
+  QStringList Aufgaben;  // Namen der Tafel: "eulerkreis", ...
+  std::uint32_t Nummer = 1;
+  int Gruppen = 1;
+  bool GraphDerListen = false;  // jede Aufgabe mit dem Graphen der Listen statt erzeugter
+};
+
 // Die Antwort auf "Änderungen speichern?".
 enum class TSpeicherfrage { Speichern, Verwerfen, Abbrechen };
+
+// Warum gefragt wird, bevor eine Datei ersetzt wird: es gibt sie schon (ein Name aus dem
+// Dialog), oder ein anderer hat sie geändert, seit das Fenster sie gelesen oder geschrieben hat.
+enum class TErsetzgrund { Vorhanden, Veraendert };
 
 // Alle modalen Fenster laufen hierüber, damit die Prüfungen sie ersetzen können.
 class TAnzeige {
@@ -35,8 +48,10 @@ class TAnzeige {
   // Meldung ohne Symbol mit einem OK-Knopf.
   virtual void ShowMessage(QWidget* Eltern, const QString& Text) = 0;
   // Das Ergebnis eines Befehls wie ShowMessage, aber neben dem Rechteck (Bildschirmkoordinaten),
-  // das es nicht verdecken soll: die Knoten im Bild.
-  virtual void ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QRect& Freihalten);
+  // das es nicht verdecken soll: die Knoten im Bild. Ein Bildschirmleser liest statt des Texts
+  // Gesprochen (leer: den Text), etwa einen Weg als Folge seiner Knoten.
+  virtual void ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QRect& Freihalten,
+                             const QString& Gesprochen = {});
   // Fehlermeldung mit Fehlersymbol; der Text hat seinen Schlusspunkt schon. Die Erläuterung
   // (leer: keine) steht kleiner darunter.
   virtual void ZeigeFehler(QWidget* Eltern, const QString& Text, const QString& Erlaeuterung) = 0;
@@ -45,21 +60,31 @@ class TAnzeige {
                                                 const TDateiwahl& Vorschlag) = 0;
   // Vor dem Schließen mit ungespeicherten Änderungen; Dateiname leer: noch keine Datei.
   virtual TSpeicherfrage FrageSpeichern(QWidget* Eltern, const QString& Dateiname) = 0;
+  // Vor dem Schreiben auf eine vorhandene Datei; true, wenn der Benutzer sie ersetzen will.
+  virtual bool FrageErsetzen(QWidget* Eltern, const QString& Dateiname, TErsetzgrund Grund) = 0;
   // Druckdialog; true, wenn der Benutzer druckt. Ohne eigene Fassung wird nie gedruckt, damit
   // Prüfungen ohne diesen Dialog nicht auf ein Fenster warten.
   virtual bool WaehleDrucker(QWidget* Eltern, QPrinter& Drucker);
+  // Aufgaben, Nummer und Gruppen eines Arbeitsblatts; leer, wenn der Benutzer abbricht. Ohne
+  // eigene Fassung immer leer, aus demselben Grund.
+  virtual std::optional<TBlattwahl> WaehleArbeitsblatt(QWidget* Eltern,
+                                                       const TBlattwahl& Vorschlag);
 };
 
 // Die echten Qt-Dialoge.
 class TQtAnzeige : public TAnzeige {
  public:
   void ShowMessage(QWidget* Eltern, const QString& Text) override;
-  void ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QRect& Freihalten) override;
+  void ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QRect& Freihalten,
+                     const QString& Gesprochen = {}) override;
   void ZeigeFehler(QWidget* Eltern, const QString& Text, const QString& Erlaeuterung) override;
   std::optional<TDateiwahl> WaehleDatei(QWidget* Eltern, const TDialogEinstellungen& E,
                                         const TDateiwahl& Vorschlag) override;
   TSpeicherfrage FrageSpeichern(QWidget* Eltern, const QString& Dateiname) override;
+  bool FrageErsetzen(QWidget* Eltern, const QString& Dateiname, TErsetzgrund Grund) override;
   bool WaehleDrucker(QWidget* Eltern, QPrinter& Drucker) override;
+  std::optional<TBlattwahl> WaehleArbeitsblatt(QWidget* Eltern,
+                                               const TBlattwahl& Vorschlag) override;
 };
 
 // Wo ein Fenster der Größe Box steht, damit es Freihalten nicht verdeckt: links, rechts, unter

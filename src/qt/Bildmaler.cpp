@@ -6,6 +6,7 @@
 #include <map>
 #include <utility>
 
+#include "Auswahlring.h"
 #include "Meldungstext.h"
 #include "Schriftmass.h"
 #include "Sprache.h"
@@ -99,7 +100,8 @@ QString Beschriftung(const TKante& Kante) {
   return Beschriftung(Kante.Knoten1) + Beschriftung(Kante.Knoten2);
 }
 
-TZeichnung BaueZeichnung(const TBildinhalt& I, const QSizeF& Groesse, const TLaufbedarf* Lauf) {
+TZeichnung BaueZeichnung(const TBildinhalt& I, const QSizeF& Groesse, const TLaufbedarf* Lauf,
+                         double Knotenradius) {
   TZeichenangaben A;
   A.Breite = Groesse.width();
   A.Hoehe = Groesse.height();
@@ -109,7 +111,10 @@ TZeichnung BaueZeichnung(const TBildinhalt& I, const QSizeF& Groesse, const TLau
   A.Ablehnung = I.Ablehnung.toStdString();
   A.AblehnungHinweis = I.AblehnungHinweis.toStdString();
   A.Lauf = Lauf;
-  return ::BaueZeichnung(I.Graph, I.Zustand, I.Lage, A);
+  A.Knotenradius = Knotenradius;
+  TZeichnung Z = ::BaueZeichnung(I.Graph, I.Zustand, I.Lage, A);
+  HaengeAuswahlringAn(Z, I.Auswahl);
+  return Z;
 }
 
 void MaleZeichnung(QPainter& P, const TZeichnung& Z, const TPalette& Farben) {

@@ -16,6 +16,7 @@
 
 #include "Analysetafel.h"
 #include "Programm.h"
+#include "Uebung.h"
 #include "qt/Meldungstext.h"
 
 // Übersetzungskontext der Hilfetexte.
@@ -53,19 +54,34 @@ constexpr std::array Befehlstexte{
                                    "Speichert die Zeichnung als PNG, SVG, PDF oder "
                                    "TikZ, etwa für ein Arbeitsblatt.")},
     TBefehlstext{"MI_Drucken", QT_TRANSLATE_NOOP("THilfe", "Druckt die Zeichnung.")},
+    TBefehlstext{"MI_Arbeitsblatt",
+                 QT_TRANSLATE_NOOP("THilfe",
+                                   "Schreibt ein Arbeitsblatt mit nummerierten Aufgaben und, auf "
+                                   "eigenen Seiten, ihren Lösungen als PDF und TeX, dazu je "
+                                   "Aufgabe ihren Graphen als Datei.")},
+    TBefehlstext{"MI_NeueAufgabe",
+                 QT_TRANSLATE_NOOP("THilfe",
+                                   "Schreibt einen frischen Graphen für die gewählte Übung in die "
+                                   "Listen; dieselbe Nummer gibt allen denselben Graphen.")},
+    TBefehlstext{"MI_UebenBeenden", QT_TRANSLATE_NOOP("THilfe", "Schließt die Leiste der Übung.")},
     TBefehlstext{"MI_Beenden", QT_TRANSLATE_NOOP("THilfe", "Schließt das Programm.")},
     TBefehlstext{"MI_Kurzanleitung", QT_TRANSLATE_NOOP("THilfe", "Zeigt diese Seite.")},
     TBefehlstext{"MI_Ueber", QT_TRANSLATE_NOOP("THilfe", "Nennt Version, Lizenz und Qt-Version.")},
 };
 
-QString Befehlstext(const QString& Name) {
+// Ohne Eintrag oben erklärt sich ein Befehl mit seinem Text für die Statuszeile.
+QString Befehlstext(const QAction* Befehl) {
+  const QString Name = Befehl->objectName();
   for (const TAnalyse* A : Analysen()) {
     if (Name == QLatin1String(A->Objektname)) return Meldungstext(A->Hilfe);
+  }
+  for (const TAnalyse* A : Uebungen()) {
+    if (Name == QString::fromStdString(Uebungsname(*A))) return Meldungstext(A->Aufgabe->Hilfe);
   }
   for (const TBefehlstext& B : Befehlstexte) {
     if (Name == QLatin1String(B.Name)) return THilfe::tr(B.Text);
   }
-  return {};
+  return Befehl->statusTip();
 }
 
 // "&Öffnen..." wird "Öffnen...", "&&" bleibt ein "&".
@@ -108,7 +124,7 @@ QString Befehlstabelle(const QMenuBar* Menue) {
       Html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>\n")
                   .arg(OhneZugriffstaste(Eintrag->text()).toHtmlEscaped(),
                        Eintrag->shortcut().toString(QKeySequence::NativeText).toHtmlEscaped(),
-                       Befehlstext(Eintrag->objectName()).toHtmlEscaped());
+                       Befehlstext(Eintrag).toHtmlEscaped());
     }
   }
   return Html + QStringLiteral("</table>\n");
@@ -168,12 +184,30 @@ QString KurzanleitungHtml(const QMenuBar* Menue) {
       "nennt sie darunter. Knoten lassen sich mit der Maus verschieben. Ein Doppelklick auf eine "
       "freie Stelle fügt einen Knoten hinzu, Ziehen mit gedrückter Umschalttaste von Knoten zu "
       "Knoten eine Kante, und das Kontextmenü entfernt Knoten und Kanten – alles über die "
-      "Listen, Strg+Z nimmt es dort zurück. Nach einem Befehl zeichnet sie das Ergebnis ein, "
-      "etwa den Eulerkreis als nummerierte Pfeile."));
+      "Listen. Strg+Z nimmt jede Bearbeitung als einen Schritt zurück, gleich wo der Fokus "
+      "steht, auch das Verschieben. Nach einem Befehl zeichnet sie das Ergebnis ein, etwa den "
+      "Eulerkreis als nummerierte Pfeile."));
   Html += Absatz(THilfe::tr(
       "Unter der Zeichnung spielt die Schrittleiste die Analyse Schritt für Schritt ab "
       "(Pfeiltasten, Pos1 und Ende, die Leertaste spielt ab) und sagt, warum die Antwort "
       "„Ja“ oder „Nein“ lautet."));
+
+  Html += Ueberschrift(THilfe::tr("Mit der Tastatur und mit einem Bildschirmleser"));
+  Html += Absatz(THilfe::tr(
+      "In der Zeichnung (Tab führt hin) wählen Pfeil hoch und Pfeil runter nacheinander die "
+      "Knoten, die Kanten, die losen Kantenenden und die Zeilen der Tafel; Bild auf und Bild ab "
+      "springen zur nächsten Art, ein Zeichen wählt den Knoten dieses Namens, Esc hebt die "
+      "Auswahl auf. Die Auswahl trägt einen gestrichelten Ring. Eingabe, die Menütaste oder "
+      "Umschalt+F10 öffnen ihr Kontextmenü, dort auch „Als Start wählen“ und „Als Ziel "
+      "wählen“. N (oder Einfg) fügt einen Knoten an, K und dann ein Zeichen eine Kante vom "
+      "ausgewählten Knoten zu diesem (Strg+N und Strg+K, wenn ein Knoten so heißt), Entf "
+      "entfernt den ausgewählten Teil, "
+      "Strg und die Pfeiltasten verschieben den Knoten, mit Umschalt feiner."));
+  Html += Absatz(THilfe::tr(
+      "Ein Bildschirmleser wie Orca liest den ausgewählten Teil vor, etwa „Knoten B, Grad 3, "
+      "ungerade, besucht“, und sagt jeden Schritt an, den die Schrittleiste zeigt; Wege hört er "
+      "als Folge ihrer Knoten. Die Matrix hat die Knoten als Zeilen- und Spaltenköpfe, und "
+      "neue Hinweise unter der Zeichnung werden einmal angesagt."));
 
   Html += Ueberschrift(THilfe::tr("Die Befehle"));
   Html += Absatz(THilfe::tr(
@@ -186,8 +220,9 @@ QString KurzanleitungHtml(const QMenuBar* Menue) {
 
   Html += Ueberschrift(THilfe::tr("Beispiele"));
   QString Beispiele = THilfe::tr(
-      "Das Menü <b>Beispiele</b> füllt beide Listen mit einem bekannten Graphen. Strg+Z in "
-      "einer Liste holt zurück, was vorher darin stand.");
+      "Das Menü <b>Beispiele</b> füllt beide Listen mit einem bekannten Graphen, in seiner "
+      "bekannten Gestalt, als neues Dokument ohne Datei: Speichern fragt nach einem Namen. "
+      "Strg+Z holt zurück, was vorher dastand.");
   const QStringList Namen = Beispielnamen(Menue);
   if (!Namen.isEmpty()) {
     Beispiele +=
@@ -217,6 +252,10 @@ QString KurzanleitungHtml(const QMenuBar* Menue) {
       "anderen nicht ersetzen darf (eine Klassenablage, ein Ordner wie /tmp), wird sie an Ort "
       "und Stelle überschrieben; scheitert das mittendrin, bleibt sie unvollständig. Geräte und "
       "Pipes werden direkt beschrieben."));
+  Html += Absatz(THilfe::tr(
+      "Haben Sie Knoten verschoben oder „Schöner anordnen“ gewählt, folgt auf die letzte Kante "
+      "ein Block <code>Lage</code> mit je Knoten einer Zeile: dem Zeichen und dem Ort im "
+      "Quadrat von 0 0 (links oben) bis 1 1 (rechts unten). Ältere Programme übergehen ihn."));
 
   Html += Ueberschrift(THilfe::tr("Ohne Fenster"));
   // Je Befehl eine Zeile, die nicht umbricht: So lässt er sich abschreiben.

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTextDocument>
@@ -134,9 +135,9 @@ class BildTest : public QObject {
         << "A\nB"
         << " BA\nAX" << 2 << 2 << " X"
         << QStringList{QString::fromUtf8(
-                           "Zeile 1 der Liste der Kanten: » BA« beginnt mit einem Leerzeichen"),
-                       QString::fromUtf8("Zeile 1 der Liste der Kanten: » BA« hat mehr als zwei "
-                                         "Zeichen; nur  B zählt"),
+                           "Zeile 1 der Liste der Kanten: »␣BA« beginnt mit einem Leerzeichen"),
+                       QString::fromUtf8("Zeile 1 der Liste der Kanten: »␣BA« hat mehr als zwei "
+                                         "Zeichen; nur ␣B zählt"),
                        QString::fromUtf8(
                            "Zeile 2 der Liste der Kanten: »AX«: X steht nicht in der Liste der "
                            "Knoten")}
@@ -154,9 +155,9 @@ class BildTest : public QObject {
                                        "höchstens 10 Knoten.");
     QTest::newRow("kein Latin-1") << "A" << QString::fromUtf8("A€") << 0 << 0 << "" << QStringList()
                                   << QString::fromUtf8(
-                                         "Zeile 1 der Liste der Kanten enthält das Zeichen „€“ "
-                                         "(U+20AC); Knoten können nur Zeichen aus Latin-1 "
-                                         "(U+0000 bis U+00FF) als Namen haben.");
+                                         "Zeile 1 der Liste der Kanten: Das Zeichen € kann "
+                                         "Graphen nicht speichern; erlaubt sind Buchstaben, "
+                                         "Ziffern, Umlaute und die üblichen Satzzeichen.");
   }
   void bildFolgtDenListen() {
     QFETCH(QString, Knoten);
@@ -226,7 +227,8 @@ class BildTest : public QObject {
     QFETCH(QString, Beschreibung);
     Setze(Knoten, Kanten);
     QCOMPARE(this->Kurzinfo(Ort(Ziel)), Kurzinfo);
-    QCOMPARE(Flaeche()->accessibleDescription(), Beschreibung);
+    QCOMPARE(QAccessible::queryAccessibleInterface(Flaeche())->text(QAccessible::Description),
+             Beschreibung);
   }
 
   void hinweisImTooltipAlsText() {
@@ -615,10 +617,18 @@ class BildTest : public QObject {
     QCOMPARE(Fenster->M_Kanten->toPlainText(), Kanten);
     Fenster->M_Kanten->appendPlainText(QStringLiteral("AF"));
     QVERIFY(QLineF(Knotenmitte(1), QPointF(Nach)).length() < 2);
-    // Heißt der Platz anders, gilt sein Ort nicht mehr.
+    // Heißt der Platz anders, ist es ein anderer Knoten: er bekommt nicht den Ort von A, die
+    // übrigen bleiben, wo sie waren, auch die auf dem Kreis.
+    const auto Kreisort = [this](int Platz) {
+      return ::Ort(Flaeche()->Inhalt().Lage, Flaeche()->Inhalt().Graph, Platz);
+    };
+    const TPunkt A = Kreisort(1);
+    const TPunkt B = Kreisort(2);
     Fenster->M_Knoten->setPlainText(QStringLiteral("X\n") + Knoten.mid(2));
-    QVERIFY(Flaeche()->Inhalt().Lage.Leer());
+    QVERIFY(!(Kreisort(1) == A));
+    QCOMPARE(Kreisort(2), B);
     Fenster->M_Knoten->setPlainText(Knoten);
+    Menue(QPointF(5, 5), "MI_AnordnungZuruecksetzen");
 
     Menue(QPointF(5, 5), "MI_SchoenerAnordnen");
     const TLage Eins = Flaeche()->Inhalt().Lage;
@@ -641,33 +651,43 @@ class BildTest : public QObject {
     QCOMPARE(G->Zelle(2, 1), QStringLiteral("3"));
     QCOMPARE(G->Zelle(1, 1), QString::fromUtf8("–"));
     QCOMPARE(G->Zelle(3, 3), QStringLiteral("0"));
+    // Für Bildschirmleser: Zeile, Spalte, Eintrag; ohne Kante sagt die Zelle es.
+    QAccessibleTableInterface* T = QAccessible::queryAccessibleInterface(G)->tableInterface();
+    QCOMPARE(T->cellAt(1, 0)->text(QAccessible::Name), QString::fromUtf8("B–A: 3"));
+    QCOMPARE(T->cellAt(0, 0)->text(QAccessible::Name), QString::fromUtf8("A–A: keine Kante"));
     Fenster->M_Kanten->setPlainText(QStringLiteral("AB 12,5\nCC 0"));
-    QVERIFY(!G->isEnabled());
+    QVERIFY(G->Veraltet());
     QVERIFY(G->toolTip().contains(QString::fromUtf8("„Gewichtsmatrix“ berechnet sie neu")));
     Befehl("MI_Gewichtsmatrix");
     QCOMPARE(G->Zelle(2, 1), QStringLiteral("12,5"));
-    QVERIFY(G->isEnabled());
+    QVERIFY(!G->Veraltet());
   }
 
   void gitterGrautNachAenderung() {
     TGitter* G = Fenster->SG_Matrix;
-    QVERIFY(G->isEnabled());
+    QVERIFY(!G->Veraltet());
     Fenster->M_Kanten->appendPlainText(QStringLiteral("AF"));
-    QVERIFY(G->isEnabled());  // vor dem ersten Befehl steht keine Matrix da
+    QVERIFY(!G->Veraltet());  // vor dem ersten Befehl steht keine Matrix da
     Befehl("MI_Adjazenzmatrix");
-    QVERIFY(G->isEnabled());
+    QVERIFY(!G->Veraltet());
     QVERIFY(G->toolTip().isEmpty());
     const QString Zeile1 = G->Zelle(2, 1);
     Fenster->M_Kanten->appendPlainText(QStringLiteral("BD"));
-    QVERIFY(!G->isEnabled());
+    QVERIFY(G->Veraltet());
+    // Veraltet bleibt sie erreichbar, und Bildschirmleser hören es.
+    QVERIFY(G->isEnabled());
+    QVERIFY(G->focusPolicy() & Qt::TabFocus);
+    QVERIFY(QAccessible::queryAccessibleInterface(G)
+                ->text(QAccessible::Name)
+                .contains(QStringLiteral("veraltet")));
     QVERIFY(G->toolTip().contains(QString::fromUtf8("früheren Stand der Listen")));
     QVERIFY(G->toolTip().contains(QString::fromUtf8("„Adjazenzmatrix“ berechnet sie neu")));
     QCOMPARE(G->Zelle(2, 1), Zeile1);  // der Inhalt bleibt
     Fenster->M_Kanten->undo();
-    QVERIFY(G->isEnabled());  // wieder derselbe Graph
+    QVERIFY(!G->Veraltet());  // wieder derselbe Graph
     Fenster->M_Kanten->appendPlainText(QStringLiteral("BD"));
     Befehl("MI_Adjazenzmatrix");
-    QVERIFY(G->isEnabled());
+    QVERIFY(!G->Veraltet());
     QVERIFY(G->toolTip().isEmpty());
   }
 

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDataStream>
@@ -22,6 +23,7 @@
 #include <memory>
 #include "Analysetafel.h"
 #include "qt/Meldungstext.h"
+#include "qt/Zugang.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -118,6 +120,12 @@ class FensterTest : public QObject {
              (QStringList{"AB", "AC", "AD", "AE", "BC", "BC", "BE", "CE", "DF", "EF"}));
     QCOMPARE(Fenster->findChild<QLabel*>("Label1")->text(), QStringLiteral("Liste der Knoten:"));
     QCOMPARE(Fenster->findChild<QLabel*>("Label2")->text(), QStringLiteral("Liste der Kanten:"));
+    // Auch das leere Gitter sagt, was es zeigen wird.
+    auto* Label3 = Fenster->findChild<QLabel*>("Label3");
+    QVERIFY(Label3 && Label3->isVisible());
+    QCOMPARE(Label3->text(), QStringLiteral("Adjazenzmatrix:"));
+    QVERIFY(Label3->mapTo(Fenster.get(), QPoint(0, Label3->height())).y() <=
+            Fenster->SG_Matrix->mapTo(Fenster.get(), QPoint(0, 0)).y());
     auto* Gitter = Fenster->findChild<TGitter*>("SG_Matrix");
     QVERIFY(Gitter);
     QCOMPARE(Gitter->columnCount(), 11);
@@ -135,11 +143,13 @@ class FensterTest : public QObject {
     }
     QVERIFY(Anzeige->Meldungen.isEmpty());
     QVERIFY(Anzeige->Fehler.isEmpty());
-    // Jedes bedienbare Element hat einen Namen für Bildschirmleser.
+    // Jedes bedienbare Element hat einen Namen für Bildschirmleser: so, wie er ihn erfährt.
     for (QWidget* W : Fenster->findChildren<QWidget*>()) {
       if (W->focusPolicy() == Qt::NoFocus || !W->isVisibleTo(Fenster.get())) continue;
       if (qobject_cast<QScrollBar*>(W) != nullptr) continue;
-      QVERIFY2(!W->accessibleName().isEmpty(), qPrintable(W->objectName()));
+      QAccessibleInterface* Zugang = QAccessible::queryAccessibleInterface(W);
+      QVERIFY2(Zugang != nullptr && !Zugang->text(QAccessible::Name).isEmpty(),
+               qPrintable(W->objectName()));
     }
     QCOMPARE(Fenster->M_Knoten->accessibleName(), QStringLiteral("Liste der Knoten"));
   }
@@ -183,8 +193,18 @@ class FensterTest : public QObject {
                                "   -",
                                "  MI_BildExportieren Bild exportieren...",
                                "  MI_Drucken Drucken...",
+                               "  MI_Arbeitsblatt Arbeitsblatt erstellen...",
                                "  N1 -",
                                "  MI_Beenden Beenden",
+                               "MI_Bearbeiten Bearbeiten",
+                               "  MI_Rueckgaengig Rückgängig",
+                               "  MI_Wiederholen Wiederholen",
+                               "MI_Ansicht Ansicht",
+                               "  MI_Vergroessern Vergrößern",
+                               "  MI_Verkleinern Verkleinern",
+                               "  MI_Originalgroesse Originalgröße",
+                               "   -",
+                               "  MI_Praesentation Präsentation",
                                "MI_Eulerkreis Eulerkreis",
                                "  MI_ExistenzEulerkreis Prüfe Existenz",
                                "  MI_FindeEulerkreis Finde Eulerkreis",
@@ -554,14 +574,18 @@ class FensterTest : public QObject {
       QCOMPARE(Kopf->foreground().color(), QColor(230, 230, 230));
       QCOMPARE(Kopf->background().color(), QColor(40, 40, 40));
     }
-    // Eine veraltete Matrix graut auch die Köpfe aus.
-    Dunkel.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 120, 120));
-    Fenster->SG_Matrix->setPalette(Dunkel);
+    // Eine veraltete Matrix dämpft auch die Köpfe, bleibt aber lesbar (4,5:1) und erreichbar.
     Fenster->M_Kanten->setPlainText(QStringLiteral("AB"));
-    QVERIFY(!Fenster->SG_Matrix->isEnabled());
-    QCOMPARE(Fenster->SG_Matrix->item(0, 1)->foreground().color(), QColor(120, 120, 120));
+    QVERIFY(Fenster->SG_Matrix->Veraltet());
+    QVERIFY(Fenster->SG_Matrix->isEnabled());
+    const QColor Gedaempft = Fenster->SG_Matrix->item(0, 1)->foreground().color();
+    QVERIFY(Gedaempft != QColor(230, 230, 230));
+    QVERIFY2(Kontrast(Gedaempft, QColor(40, 40, 40)) >= 4.5,
+             qPrintable(QString::number(Kontrast(Gedaempft, QColor(40, 40, 40)))));
+    QVERIFY(Fenster->SG_Matrix->item(0, 1)->font().italic());
     Befehl("MI_Adjazenzmatrix")->trigger();
     QCOMPARE(Fenster->SG_Matrix->item(0, 1)->foreground().color(), QColor(230, 230, 230));
+    QVERIFY(!Fenster->SG_Matrix->item(0, 1)->font().italic());
   }
 
   void meldungIstMarkierbarUndBreitGenug() {
@@ -895,9 +919,9 @@ class FensterTest : public QObject {
                                        "höchstens 100 Kanten.");
     QTest::newRow("kein Latin-1") << "A" << QString::fromUtf8("AB\nA€")
                                   << QString::fromUtf8(
-                                         "Zeile 2 der Liste der Kanten enthält das Zeichen „€“ "
-                                         "(U+20AC); Knoten können nur Zeichen aus Latin-1 "
-                                         "(U+0000 bis U+00FF) als Namen haben.");
+                                         "Zeile 2 der Liste der Kanten: Das Zeichen € kann "
+                                         "Graphen nicht speichern; erlaubt sind Buchstaben, "
+                                         "Ziffern, Umlaute und die üblichen Satzzeichen.");
   }
   void ablehnungen() {
     QFETCH(QString, Knoten);

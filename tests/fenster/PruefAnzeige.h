@@ -21,8 +21,11 @@ class TPruefAnzeige : public TAnzeige {
 
   void ShowMessage(QWidget*, const QString& Text) override { Meldungen << Text; }
   QList<QRect> Freigehalten;  // je Ergebnis das Rechteck, das seine Meldung nicht verdeckt
-  void ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QRect& Frei) override {
+  QStringList Gesprochen;     // was ein Bildschirmleser statt des Ergebnistexts liest
+  void ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QRect& Frei,
+                     const QString& Sprache) override {
     Freigehalten << Frei;
+    Gesprochen << (Sprache.isEmpty() ? Text : Sprache);
     ShowMessage(Eltern, Text);
   }
   QStringList Erlaeuterungen;
@@ -37,6 +40,18 @@ class TPruefAnzeige : public TAnzeige {
     if (Speicherantworten.empty()) return TSpeicherfrage::Verwerfen;
     const TSpeicherfrage Antwort = Speicherantworten.front();
     Speicherantworten.pop_front();
+    return Antwort;
+  }
+  // Je Frage "Vorhanden: Name" oder "Veraendert: Name"; ohne vorgegebene Antwort wird ersetzt.
+  QStringList Ersetzfragen;
+  std::deque<bool> Ersetzantworten;
+  bool FrageErsetzen(QWidget*, const QString& Dateiname, TErsetzgrund Grund) override {
+    Ersetzfragen << (Grund == TErsetzgrund::Vorhanden ? QStringLiteral("Vorhanden: ")
+                                                      : QStringLiteral("Veraendert: ")) +
+                        Dateiname;
+    if (Ersetzantworten.empty()) return true;
+    const bool Antwort = Ersetzantworten.front();
+    Ersetzantworten.pop_front();
     return Antwort;
   }
   QString Druckziel;  // leer: der Druckdialog wird abgebrochen

@@ -296,6 +296,31 @@ TEST(Schritte, HamiltonSchritteSindDieSuche) {
   }
 }
 
+// Ein Weg, ein Kreis: der letzte Schritt zählt in der Einzahl.
+TEST(Schritte, HamiltonZaehltInDerEinzahl) {
+  const std::pair<TGraph, const char*> Faelle[] = {
+      {Graph("A", {}), "Die Suche ist fertig: 1 Weg ab A geprüft, kein Kreis gefunden."},
+      {Graph("A", {"AA"}),
+       "Die Suche ist fertig: 1 Weg ab A geprüft. Gezeigt wird der Kreis, den sie gefunden hat: "
+       "A → A."},
+      {Graph("AB", {"AB"}),
+       "Die Suche ist fertig: 2 Wege ab A geprüft. Gezeigt wird der Kreis, den sie zuerst "
+       "gefunden hat: A → B → A."},
+      {Graph("AB", {}), "Die Suche ist fertig: 1 Weg ab A geprüft, kein Kreis gefunden."},
+      // Ohne Schnitte nennt der Satz keine; vor der Suche zählt er keine Wege.
+      {Graph("ABCD", {"AB", "BC", "CD", "DA"}),
+       "Die Suche ist fertig: 4 Wege ab A geprüft. Gezeigt wird der Kreis, den sie zuerst "
+       "gefunden hat: A → D → C → B → A."},
+      {Graph("ABC", {"AB", "BC"}), "Damit steht ohne Suche fest: Es gibt keinen Hamiltonkreis."},
+  };
+  for (const auto& [G, Erwartet] : Faelle) {
+    const TAnalyseergebnis E = AnalysiereSchrittweise(G, TArt("hamilton"));
+    const auto Ende = std::ranges::find(E.Schritte, TSchrittart::Ende, &TSchritt::Art);
+    ASSERT_NE(Ende, E.Schritte.end()) << Erwartet;
+    EXPECT_EQ(DeutscherText(Ende->Text), Erwartet);
+  }
+}
+
 // Über der Grenze zählt die Suche nur noch; eine Zusammenfassung nennt die richtigen Zahlen und
 // das Ergebnis bleibt dasselbe.
 TEST(Schritte, AufzeichnungBleibtBegrenzt) {
@@ -456,11 +481,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ("Kreis gefunden: A → C → B → A. Weil die Suche die Nachbarn von der "
                        "höchsten Stelle abwärts nimmt, ist er der erste in dieser Folge; die "
                        "Suche endet hier."),
-                      ("Die Suche ist fertig: 3 Wege ab A geprüft, 0 davon abgeschnitten. Gezeigt "
-                       "wird der Kreis, den sie zuerst gefunden hat: A → C → B → A."),
+                      ("Die Suche ist fertig: 3 Wege ab A geprüft. Gezeigt wird der Kreis, den "
+                       "sie zuerst gefunden hat: A → C → B → A."),
                       ("A → C → B → A besucht jeden Knoten genau einmal und kehrt über die Kante "
-                       "BA zu A zurück. Die Suche nimmt die Nachbarn von der höchsten Stelle "
-                       "abwärts; gezeigt wird der erste Kreis, den sie so findet.")}},
+                       "BA zu A zurück. Es ist der einzige Hamiltonkreis; die Suche nimmt die "
+                       "Nachbarn von der höchsten Stelle abwärts und zeigt ihn in der Richtung, "
+                       "in der sie ihn so zuerst findet.")}},
         // Abgeschnitten wird, wo ein Knoten nur noch die Enden des Wegs hat und wo die Suche einen
         // Stand schon kennt; der Kreis, bei dem sie endet, ist der größte.
         TSchrittfall{
@@ -499,8 +525,9 @@ INSTANTIATE_TEST_SUITE_P(
              ("Die Suche ist fertig: 14 Wege ab A geprüft, 4 davon abgeschnitten. Gezeigt wird der "
               "Kreis, den sie zuerst gefunden hat: A → F → G → B → C → E → D → A."),
              ("A → F → G → B → C → E → D → A besucht jeden Knoten genau einmal und kehrt über die "
-              "Kante DA zu A zurück. Die Suche nimmt die Nachbarn von der höchsten Stelle abwärts; "
-              "gezeigt wird der erste Kreis, den sie so findet.")}},
+              "Kante DA zu A zurück. Es gibt 2 verschiedene Hamiltonkreise; die Suche nimmt die "
+              "Nachbarn von der höchsten Stelle abwärts und zeigt den ersten, den sie so "
+              "findet.")}},
         // Ein einfacher Grund schließt den Kreis schon vor der Suche aus.
         TSchrittfall{"HamiltonVorab",
                      TArt("hamilton"),

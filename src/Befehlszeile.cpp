@@ -324,9 +324,10 @@ int ZeigeFenster(int argc, char* argv[], const TAuftrag& Auftrag) {
   Form1 = &Fenster;
   TEmpfang Empfang(Name);
   QObject::connect(&Empfang, &TEmpfang::DateiGewuenscht, &Fenster, &TForm1::OeffneVonAussen);
-  EndeNachErstemBildWennVerlangt(Fenster);
   // Das erste Bild braucht das Symbol nicht; seine acht Größen laden danach.
   NachErstemBild(Fenster, [] { QGuiApplication::setWindowIcon(Programmsymbol()); });
+  // Zuletzt angemeldet, kommt es zuerst dran: gemessen wird nur bis zum ersten Bild.
+  EndeNachErstemBildWennVerlangt(Fenster);
   Fenster.show();
   if (!Auftrag.Datei.isEmpty()) {
     // Erst wenn das Fenster steht, damit eine Fehlermeldung darüber erscheint.

@@ -133,12 +133,13 @@ TEST(Adjazenzmatrix, WieDieDreifacheSchleife) {
       for (int i = G.AnzKnoten + 1; i <= MaxKnoten; ++i)
         G.Knoten[i] = "AB \0X"[std::uniform_int_distribution<int>(0, 4)(Zufall)];
     }
-    ASSERT_EQ(Ziffern(G.Adjazenzmatrix()), Ziffern(DreifacheSchleife(G)));
+    const TMatrix Erwartet = DreifacheSchleife(G);
+    ASSERT_EQ(Ziffern(G.Adjazenzmatrix()), Ziffern(Erwartet));
     const TNachbarschaft N = NachbarschaftMitZeilen(G);
     for (int i = 1; i <= MaxKnoten; ++i) {
       for (int j = 1; j <= MaxKnoten; ++j) {
         ASSERT_EQ(N.ErsteZeile[i][j], ErsteKante(G, G.Knoten[i], G.Knoten[j])) << i << " " << j;
-        ASSERT_EQ((N.Masken[i] >> (j - 1)) & 1, DreifacheSchleife(G)[i][j]);
+        ASSERT_EQ((N.Masken[i] >> (j - 1)) & 1, Erwartet[i][j]);
       }
     }
   }

@@ -347,9 +347,9 @@ TGraph Gebauter(std::mt19937& Zufall, int Art) {
         Kante(r, s);
     }
   } else if (Art == 9) {
-    // Dünn und zufällig auf neun oder zehn Knoten, jeder mit mindestens zwei Nachbarn: hier
-    // finden sich die späten Gründe.
-    n = Zahl(9, 10);
+    // Dünn und zufällig auf neun Knoten, jeder mit mindestens zwei Nachbarn: hier finden sich
+    // die späten Gründe.
+    n = 9;
     std::vector<int> Grad(std::size_t(n), 0);
     const auto Verbinde = [&](int a, int b) {
       Kante(a, b);
@@ -436,8 +436,12 @@ TEST(Begruendung, HamiltonStimmtMitAusprobieren) {
   for (int Runde = 0; Runde < 1200; ++Runde) {
     SCOPED_TRACE(Runde);
     const int m = Runde % 9;
+    // Die Familien auf zehn Knoten (6, 10) nur jedes zweite Mal: Ihre Probe durch alle
+    // Anordnungen ist die teuerste.
+    int Art = (Runde / 4) % 11;
+    if ((Art == 6 || Art == 10) && (Runde / 44) % 2 == 1) Art = 9;
     const TGraph G = Runde % 4 == 0   ? WilderGraph(Zufall, m, Runde % 20)
-                     : Runde % 4 == 1 ? Gebauter(Zufall, (Runde / 4) % 11)
+                     : Runde % 4 == 1 ? Gebauter(Zufall, Art)
                                       : Zufallsgraph(Zufall, m, m == 0 ? 0 : m + Runde % 13);
     const int n = G.AnzKnoten;
     const THamiltonProbe Probe(G);

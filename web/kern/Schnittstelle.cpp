@@ -290,14 +290,23 @@ AUSGABE const char* gr_listen(const char* Knoten, const char* Kanten) {
     std::vector<std::string> Hinweise;
     for (const TMeldung& M : Stand.Eingabe->Hinweise)
       Hinweise.push_back(Meldungstext(M));
+    // Der Grad je Platz, wie das Bild ihn zeigt (aus derselben Geometrie).
+    const TGeometrie Geo = BerechneGeometrie(Stand.Eingabe->Graph, Stand.Lage, {0, 0, 1000, 625}, 20);
+    std::vector<int> Grade;
+    for (const TKnotenort& K : Geo.Knoten)
+      Grade.push_back(K.Grad);
     J.Feld("hinweise", Texte(Hinweise))
         .Feld("namen", Namenjson(Stand.Eingabe->Graph))
+        .Feld("knotenzeilen", Zahlen(Stand.Eingabe->KnotenZeile))
+        .Feld("grade", Zahlen(Grade))
         .Zahl("kanten", Stand.Eingabe->Graph.AnzKanten);
   } else {
     J.Text_("ablehnung", MitSchlusspunkt(Meldungstext(Stand.Ablehnung)))
         .Text_("ablehnungHinweis", Meldungstext(Stand.AblehnungHinweis))
         .Feld("hinweise", "[]")
         .Feld("namen", "[]")
+        .Feld("knotenzeilen", "[]")
+        .Feld("grade", "[]")
         .Zahl("kanten", 0);
   }
   return Gib(J.Fertig());

@@ -1,0 +1,461 @@
+// @ts-check
+// Das Bild: der Kern zeichnet es als SVG in der Größe der Fläche, die Seite setzt es nur ein.
+// Maus, Finger und Tastatur bearbeiten den Graphen wie im Fenster, immer über die Listen.
+
+/** @typedef {{art: string, platz?: number, kante?: number, ende?: number, name?: string,
+ *   zeile?: number, grad?: number, x?: number, y?: number, kx: number, ky: number}} TTreffer */
+
+const Bild = {
+  flaeche: /** @type {HTMLElement} */ (document.getElementById('PB_Graph')),
+  inhalt: /** @type {HTMLElement} */ (document.getElementById('bild')),
+  ueberlage: /** @type {SVGSVGElement} */ (/** @type {unknown} */ (document.getElementById('ueberlage'))),
+  breite: 0,
+  hoehe: 0,
+  geplant: false,
+  /** Der gewählte Knoten (Tastatur, Tippen), 0: keiner. */
+  auswahl: 0,
+  /** Der Knoten, von dem eine Kante ausgeht (Kontextmenü "Kante von … ziehen"), 0: keiner. */
+  kanteVon: 0,
+  /** @type {{art: 'nichts'|'knoten'|'kante', x: number, y: number, taste: number, bewegt: boolean,
+   *   von?: {platz: number, ende: number}, zeiger: number, touch: boolean, umschalt: boolean}} */
+  zug: { art: 'nichts', x: 0, y: 0, taste: 0, bewegt: false, zeiger: -1, touch: false, umschalt: false },
+  /** @type {number | undefined} */
+  langDruck: undefined,
+  letztesTippen: { zeit: 0, x: 0, y: 0 },
+};
+
+/** Zeichnet beim nächsten Bild des Browsers neu (höchstens einmal je Bild). */
+function zeichneBald() {
+  if (Bild.geplant) return;
+  Bild.geplant = true;
+  requestAnimationFrame(() => {
+    Bild.geplant = false;
+    zeichneJetzt();
+  });
+}
+
+/** Zeichnet sofort: das Bild des Kerns in der Größe der Fläche. */
+function zeichneJetzt() {
+  if (!Kern.zeichnet) return;
+  const r = Bild.inhalt.getBoundingClientRect();
+  Bild.breite = Math.max(100, Math.round(r.width));
+  Bild.hoehe = Math.max(100, Math.round(r.height));
+  performance.mark('zeichnen-anfang');
+  const svg = Kern.text('gr_bild', Bild.breite, Bild.hoehe);
+  // Ohne die XML-Zeile: im HTML steht das SVG mitten im Dokument.
+  Bild.inhalt.innerHTML = svg.slice(svg.indexOf('<svg'));
+  performance.mark('zeichnen-ende');
+  performance.measure('zeichnen', 'zeichnen-anfang', 'zeichnen-ende');
+  beschreibeBild();
+  zeichneUeberlage();
+}
+
+/** Beschreibt das Bild für Vorleser: der Satz des Fensters, dazu jeder Knoten und jede Kante. */
+function beschreibeBild() {
+  const svg = Bild.inhalt.querySelector('svg');
+  if (!svg) return;
+  svg.setAttribute('role', 'img');
+  svg.setAttribute('aria-label', Zustand.bildbeschreibung);
+  for (const knoten of svg.querySelectorAll('circle[data-platz]')) {
+    const p = Number(knoten.getAttribute('data-platz'));
+    if (!/^knoten/.test(knoten.getAttribute('class') ?? '')) continue;
+    knoten.setAttribute('role', 'img');
+    knoten.setAttribute('aria-label', arg(qsTranslate('Seite', 'Knoten %1'), Zustand.namen[p - 1] ?? ''));
+  }
+}
+
+/** Ring um den gewählten Knoten und das Gummiband einer neuen Kante, über dem Bild. */
+function zeichneUeberlage(ziel = /** @type {{x: number, y: number} | null} */ (null)) {
+  const u = Bild.ueberlage;
+  u.setAttribute('width', String(Bild.breite));
+  u.setAttribute('height', String(Bild.hoehe));
+  u.textContent = '';
+  if (!Kern.zeichnet || !Zustand.gueltig) return;
+  const orte = Kern.json('gr_orte');
+  const ring = (/** @type {number} */ x, /** @type {number} */ y, /** @type {number} */ r, /** @type {string} */ klasse) => {
+    const c = document.createElementNS('http://www.w3.org/2000/svg', 'circle');
+    c.setAttribute('cx', String(x));
+    c.setAttribute('cy', String(y));
+    c.setAttribute('r', String(r));
+    c.setAttribute('class', klasse);
+    u.append(c);
+  };
+  const a = Bild.auswahl > 0 ? orte.knoten[Bild.auswahl - 1] : null;
+  if (a) ring(a.x, a.y, orte.radius * 1.3, 'auswahlring');
+  const von = Bild.zug.art === 'kante' && Bild.zug.von ? Bild.zug.von : Bild.kanteVon > 0 ? { platz: Bild.kanteVon, ende: 0 } : null;
+  if (von && ziel) {
+    const o = von.platz > 0 ? orte.knoten[von.platz - 1] : orte.enden[von.ende - 1];
+    if (o) {
+      const l = document.createElementNS('http://www.w3.org/2000/svg', 'line');
+      l.setAttribute('x1', String(o.x));
+      l.setAttribute('y1', String(o.y));
+      l.setAttribute('x2', String(ziel.x));
+      l.setAttribute('y2', String(ziel.y));
+      l.setAttribute('class', 'gummiband');
+      l.setAttribute('stroke-width', String(Math.max(2, 0.1 * orte.radius)));
+      u.append(l);
+      const t = treffer(ziel.x, ziel.y);
+      const e = t.art === 'knoten' ? orte.knoten[(t.platz ?? 1) - 1] : t.art === 'ende' ? orte.enden[(t.ende ?? 1) - 1] : null;
+      if (e) ring(e.x, e.y, 1.2 * (t.art === 'knoten' ? orte.radius : orte.enderadius), 'zielring');
+    }
+  }
+}
+
+/** @param {number} x @param {number} y @returns {TTreffer} */
+function treffer(x, y) {
+  if (!Kern.zeichnet) return { art: '', kx: 0, ky: 0 };
+  return Kern.json('gr_treffer', x, y);
+}
+
+/** Ort eines Ereignisses in Bildpunkten der Fläche. @param {{clientX: number, clientY: number}} e */
+function ortIm(e) {
+  const r = Bild.inhalt.getBoundingClientRect();
+  return { x: e.clientX - r.left, y: e.clientY - r.top };
+}
+
+/** Der Text des Tooltips, wie im Fenster. @param {TTreffer} t */
+function kurzinfo(t) {
+  switch (t.art) {
+    case 'knoten':
+      return arg(qsTranslate('TZeichenflaeche', 'Knoten %1 aus Zeile %2 der Liste der Knoten, Grad %3'),
+        t.name ?? '', t.zeile ?? 0, t.grad ?? 0);
+    case 'kante':
+      return arg(qsTranslate('TZeichenflaeche', 'Kante %1 aus Zeile %2 der Liste der Kanten'), t.name ?? '', t.zeile ?? 0);
+    case 'ende':
+      return arg(qsTranslate('TZeichenflaeche', '%1 steht nicht in der Liste der Knoten; Grad %2'), t.name ?? '', t.grad ?? 0);
+    default:
+      return '';
+  }
+}
+
+/** Ein Endpunkt für eine Kante: Knoten oder loses Ende. @param {TTreffer} t */
+function endpunkt(t) {
+  if (t.art === 'knoten') return { platz: t.platz ?? 0, ende: 0 };
+  if (t.art === 'ende') return { platz: 0, ende: t.ende ?? 0 };
+  return null;
+}
+
+/** Legt eine Kante an, über die Liste der Kanten. @param {{platz: number, ende: number}} von @param {{platz: number, ende: number}} nach */
+function legeKanteAn(von, nach) {
+  const r = Kern.json('gr_neue_kante', von.platz, von.ende, nach.platz, nach.ende, Listen.knoten.value, Listen.kanten.value);
+  if (r.fehler) return zeigeFehler(r.fehler, r.hinweis);
+  if (r.zeile) haengeZeileAn(Listen.kanten, r.zeile);
+}
+
+/** Ein neuer Knoten an diesem Ort (Kreiseinheiten). @param {number} kx @param {number} ky */
+function legeKnotenAn(kx, ky) {
+  if (!Zustand.gueltig) return;
+  const r = Kern.json('gr_neuer_knoten', Listen.knoten.value, Listen.kanten.value);
+  if (r.fehler) return zeigeFehler(r.fehler, r.hinweis);
+  if (!r.zeile) return;
+  haengeZeileAn(Listen.knoten, r.zeile);
+  // Der neue Knoten steht, wo geklickt wurde: die Lage gilt für seinen Platz.
+  if (Zustand.namen.length > 0 && Zustand.namen[Zustand.namen.length - 1] === r.zeile) {
+    Kern.ruf('gr_setze_ort', Zustand.namen.length, kx, ky);
+    lageGeaendert();
+  }
+}
+
+/** @param {number} platz @param {boolean} mitKanten */
+function entferneKnoten(platz, mitKanten) {
+  const r = Kern.json('gr_knoten_entfernen', platz, mitKanten ? 1 : 0);
+  if (!r.knotenzeilen) return;
+  // Erst die Kanten, dann der Knoten, je Liste ein Schritt wie im Fenster.
+  if (r.kantenzeilen.length > 0) entferneZeilen(Listen.kanten, r.kantenzeilen);
+  entferneZeilen(Listen.knoten, r.knotenzeilen);
+}
+
+/** @param {number} kante */
+function entferneKante(kante) {
+  const r = Kern.json('gr_kante_entfernen', kante);
+  if (r.kantenzeilen) entferneZeilen(Listen.kanten, r.kantenzeilen);
+}
+
+/** Die Lage hat sich geändert (gezogen, angeordnet): neu zeichnen und merken. */
+function lageGeaendert() {
+  zeichneBald();
+}
+
+/** Wählt einen Knoten als Start oder Ziel, wie ein Klick im Fenster. @param {number} platz @param {boolean} ziel */
+function waehleKnoten(platz, ziel) {
+  const feld = ziel ? Knotenwahl.ziel : Knotenwahl.start;
+  feld.value = String(platz);
+  Bild.auswahl = platz;
+  zeichneUeberlage();
+  sage(kurzinfo(/** @type {TTreffer} */ ({ art: 'knoten', platz, name: Zustand.namen[platz - 1],
+    zeile: Zustand.knotenzeilen[platz - 1], grad: Zustand.grade[platz - 1], kx: 0, ky: 0 })));
+}
+
+// --- Zeiger: Maus, Stift und Finger ---------------------------------------------------------
+
+Bild.flaeche.addEventListener('pointerdown', (e) => {
+  if (!Kern.zeichnet || !Zustand.gueltig) return;
+  if (e.pointerType === 'mouse' && e.button !== 0 && e.button !== 2) return;
+  schliesseKontextmenue();
+  const o = ortIm(e);
+  const t = treffer(o.x, o.y);
+  const touch = e.pointerType !== 'mouse';
+  Bild.zug = { art: 'nichts', x: o.x, y: o.y, taste: e.button, bewegt: false, zeiger: e.pointerId, touch, umschalt: e.shiftKey };
+  const kanteZiehen = e.button === 2 || (e.button === 0 && e.shiftKey) || Bild.kanteVon > 0;
+  const ende = endpunkt(t);
+  if (kanteZiehen && (ende || Bild.kanteVon > 0)) {
+    Bild.zug.art = 'kante';
+    Bild.zug.von = Bild.kanteVon > 0 ? { platz: Bild.kanteVon, ende: 0 } : ende ?? undefined;
+  } else if (e.button === 0 && t.art === 'knoten') {
+    Bild.zug.art = 'knoten';
+    Kern.ruf('gr_greife', t.platz ?? 0, o.x, o.y);
+    Bild.flaeche.classList.add('greift');
+  }
+  Bild.flaeche.setPointerCapture(e.pointerId);
+  if (touch) {
+    // Langes Drücken öffnet das Kontextmenü, wie die rechte Maustaste.
+    clearTimeout(Bild.langDruck);
+    Bild.langDruck = window.setTimeout(() => {
+      if (Bild.zug.bewegt || Bild.zug.zeiger !== e.pointerId) return;
+      Bild.zug.art = 'nichts';
+      Kern.ruf('gr_lasse');
+      oeffneKontextmenue(o.x, o.y);
+    }, 550);
+  }
+  Bild.flaeche.focus({ preventScroll: true });
+  e.preventDefault();
+});
+
+Bild.flaeche.addEventListener('pointermove', (e) => {
+  const o = ortIm(e);
+  const z = Bild.zug;
+  if (z.zeiger !== e.pointerId || z.art === 'nichts') {
+    if (e.pointerType === 'mouse' && Kern.zeichnet) {
+      const t = treffer(o.x, o.y);
+      Bild.flaeche.title = kurzinfo(t);
+      Bild.flaeche.classList.toggle('ueberKnoten', t.art === 'knoten');
+      if (Bild.kanteVon > 0) zeichneUeberlage(o);
+    }
+    return;
+  }
+  if (!z.bewegt && Math.hypot(o.x - z.x, o.y - z.y) >= (z.touch ? 10 : 4)) {
+    z.bewegt = true;
+    clearTimeout(Bild.langDruck);
+  }
+  if (!z.bewegt) return;
+  if (z.art === 'knoten') {
+    Kern.ruf('gr_ziehe', o.x, o.y);
+    zeichneBald();
+  } else if (z.art === 'kante') {
+    zeichneUeberlage(o);
+  }
+});
+
+/** @param {PointerEvent} e */
+function zeigerLos(e) {
+  const z = Bild.zug;
+  if (z.zeiger !== e.pointerId) return;
+  clearTimeout(Bild.langDruck);
+  Bild.zug = { art: 'nichts', x: 0, y: 0, taste: 0, bewegt: false, zeiger: -1, touch: false, umschalt: false };
+  Bild.flaeche.classList.remove('greift');
+  Kern.ruf('gr_lasse');
+  if (e.type === 'pointercancel') return zeichneUeberlage();
+  const o = ortIm(e);
+  const t = treffer(o.x, o.y);
+  if (z.art === 'kante' && (z.bewegt || Bild.kanteVon > 0)) {
+    const nach = endpunkt(t);
+    Bild.kanteVon = 0;
+    zeichneUeberlage();
+    if (nach && z.von) legeKanteAn(z.von, nach);
+    return;
+  }
+  if (z.art === 'knoten' && z.bewegt) return lageGeaendert();
+  // Ein Klick ohne Ziehen wählt den Knoten: als Start, mit Umschalt als Ziel.
+  if (z.taste === 0 && !z.bewegt && t.art === 'knoten') {
+    waehleKnoten(t.platz ?? 0, z.umschalt);
+  }
+  // Rechtsklick ohne Ziehen: das Kontextmenü; das Ziehen mit rechts legt Kanten an.
+  if (z.taste === 2 && !z.bewegt) oeffneKontextmenue(o.x, o.y);
+  // Zweimal Tippen ins Leere: ein neuer Knoten, wie der Doppelklick.
+  if (z.touch && !z.bewegt && t.art === '') {
+    const jetzt = performance.now();
+    const l = Bild.letztesTippen;
+    if (jetzt - l.zeit < 400 && Math.hypot(o.x - l.x, o.y - l.y) < 30) {
+      Bild.letztesTippen.zeit = 0;
+      legeKnotenAn(t.kx, t.ky);
+    } else {
+      Bild.letztesTippen = { zeit: jetzt, x: o.x, y: o.y };
+    }
+  }
+  zeichneUeberlage();
+}
+Bild.flaeche.addEventListener('pointerup', zeigerLos);
+Bild.flaeche.addEventListener('pointercancel', zeigerLos);
+
+Bild.flaeche.addEventListener('dblclick', (e) => {
+  if (!Kern.zeichnet || !Zustand.gueltig) return;
+  const o = ortIm(e);
+  const t = treffer(o.x, o.y);
+  if (t.art === '') legeKnotenAn(t.kx, t.ky);
+});
+
+// Das eigene Kontextmenü ersetzt das des Browsers; mit der Maus öffnet es das Loslassen.
+Bild.flaeche.addEventListener('contextmenu', (e) => e.preventDefault());
+
+// --- Kontextmenü ---------------------------------------------------------------------------
+
+const Kontextmenue = /** @type {HTMLElement} */ (document.getElementById('kontextmenue'));
+
+/** Das Kontextmenü an einem Ort der Fläche, mit den Einträgen des Fensters. @param {number} x @param {number} y */
+function oeffneKontextmenue(x, y) {
+  const t = treffer(x, y);
+  /** @type {TEintrag[]} */
+  const e = [];
+  const name = t.name ?? '';
+  if (t.art === 'knoten') {
+    const p = t.platz ?? 0;
+    const info = Kern.json('gr_knoten_entfernen', p, 0);
+    e.push({ id: 'MI_KnotenEntfernen', titel: arg(qsTranslate('TZeichenflaeche', 'Knoten %1 &entfernen'), name.replace(/&/g, '&&')),
+      aktion: () => entferneKnoten(p, false) });
+    e.push({ id: 'MI_KnotenMitKantenEntfernen', titel: arg(qsTranslate('TZeichenflaeche', 'Knoten %1 mit seinen &Kanten entfernen'), name.replace(/&/g, '&&')),
+      aktiv: () => info.hatKanten === true, aktion: () => entferneKnoten(p, true) });
+    // Für Finger und Tastatur: eine Kante ohne Ziehen, und Start und Ziel ohne Umschalt.
+    e.push({ id: 'MI_KanteVon', titel: arg(qsTranslate('Seite', 'Kante &von %1 zu …'), name.replace(/&/g, '&&')),
+      aktion: () => beginneKanteVon(p) });
+    e.push({ id: 'MI_AlsStart', titel: qsTranslate('Seite', 'Als S&tartknoten'), aktion: () => waehleKnoten(p, false) });
+    e.push({ id: 'MI_AlsZiel', titel: qsTranslate('Seite', 'Als Zie&lknoten'), aktion: () => waehleKnoten(p, true) });
+    e.push({ id: 't1', titel: '', trenner: true });
+  } else if (t.art === 'kante') {
+    const k = t.kante ?? 0;
+    e.push({ id: 'MI_KanteEntfernen', titel: arg(qsTranslate('TZeichenflaeche', 'Kante %1 ent&fernen (Zeile %2)'), name.replace(/&/g, '&&'), t.zeile ?? 0),
+      aktion: () => entferneKante(k) });
+    e.push({ id: 't1', titel: '', trenner: true });
+  } else if (t.art === '' && Zustand.gueltig) {
+    e.push({ id: 'MI_KnotenHinzufuegen', titel: qsTranslate('TZeichenflaeche', 'Knoten &hier hinzufügen'),
+      aktion: () => legeKnotenAn(t.kx, t.ky) });
+    e.push({ id: 't1', titel: '', trenner: true });
+  }
+  e.push({ id: 'MI_SchoenerAnordnen', titel: qsTranslate('TZeichenflaeche', '&Schöner anordnen'),
+    aktiv: () => Zustand.gueltig && Zustand.namen.length >= 3, aktion: schoenerAnordnen });
+  e.push({ id: 'MI_AnordnungZuruecksetzen', titel: qsTranslate('TZeichenflaeche', 'Anordnung &zurücksetzen'),
+    aktiv: () => Kern.ruf('gr_hat_lage') === 1, aktion: () => { Kern.ruf('gr_anordnung_zuruecksetzen'); lageGeaendert(); } });
+  e.push({ id: 't2', titel: '', trenner: true });
+  e.push({ id: 'MI_GradAnzeigen', titel: qsTranslate('TZeichenflaeche', '&Grad anzeigen'), haken: () => Zustand.mitGrad,
+    aktion: () => { Zustand.mitGrad = !Zustand.mitGrad; Kern.ruf('gr_mit_grad', Zustand.mitGrad ? 1 : 0); zeichneBald(); } });
+  e.push({ id: 'MI_BildKopieren', titel: qsTranslate('TZeichenflaeche', 'Bild k&opieren'), aktiv: () => Zustand.gueltig,
+    aktion: kopiereBild });
+
+  Kontextmenue.textContent = '';
+  Kontextmenue.setAttribute('aria-label', qsTranslate('Seite', 'Kontextmenü des Bildes'));
+  for (const x of e) {
+    if (x.trenner) {
+      const s = document.createElement('div');
+      s.setAttribute('role', 'separator');
+      s.className = 'trenner';
+      Kontextmenue.append(s);
+    } else {
+      Kontextmenue.append(menueeintrag(x, schliesseKontextmenue));
+    }
+  }
+  const r = Bild.inhalt.getBoundingClientRect();
+  Kontextmenue.hidden = false;
+  const b = Kontextmenue.getBoundingClientRect();
+  Kontextmenue.style.left = Math.max(0, Math.min(r.left + x, innerWidth - b.width - 4)) + scrollX + 'px';
+  Kontextmenue.style.top = Math.max(0, Math.min(r.top + y, innerHeight - b.height - 4)) + scrollY + 'px';
+  Kontextmenue.onkeydown = (ev) => {
+    const alle = /** @type {HTMLButtonElement[]} */ ([...Kontextmenue.querySelectorAll('button')]);
+    const i = alle.indexOf(/** @type {HTMLButtonElement} */ (document.activeElement));
+    if (ev.key === 'ArrowDown') alle[(i + 1) % alle.length].focus();
+    else if (ev.key === 'ArrowUp') alle[(i - 1 + alle.length) % alle.length].focus();
+    else if (ev.key === 'Escape' || ev.key === 'Tab') schliesseKontextmenue();
+    else if (ev.key.length === 1) alle.find((b) => b.dataset.zugriff === ev.key.toLowerCase())?.click();
+    else return;
+    ev.preventDefault();
+    ev.stopPropagation();
+  };
+  ersterEintrag(Kontextmenue)?.focus();
+}
+
+function schliesseKontextmenue() {
+  if (Kontextmenue.hidden) return;
+  const zurueck = Kontextmenue.contains(document.activeElement);
+  Kontextmenue.hidden = true;
+  if (zurueck) Bild.flaeche.focus();
+}
+
+document.addEventListener('pointerdown', (e) => {
+  if (!Kontextmenue.hidden && !Kontextmenue.contains(/** @type {Node} */ (e.target))) schliesseKontextmenue();
+}, true);
+
+/** Eine Kante von diesem Knoten: der nächste Knoten (Klick, Tippen oder sein Buchstabe) ist ihr Ende. @param {number} platz */
+function beginneKanteVon(platz) {
+  Bild.kanteVon = platz;
+  Bild.auswahl = platz;
+  zeichneUeberlage();
+  sage(arg(qsTranslate('Seite', 'Kante von %1: wählen Sie das andere Ende (Escape bricht ab).'), Zustand.namen[platz - 1] ?? ''));
+}
+
+function schoenerAnordnen() {
+  if (Kern.ruf('gr_schoener_anordnen') === 1) lageGeaendert();
+}
+
+async function kopiereBild() {
+  try {
+    const blob = await pngBlob();
+    await navigator.clipboard.write([new ClipboardItem({ 'image/png': blob })]);
+  } catch (f) {
+    zeigeFehler(qsTranslate('Seite', 'Der Browser lässt das Bild nicht in die Zwischenablage.'), String(f));
+  }
+}
+
+// --- Tastatur im Bild ----------------------------------------------------------------------
+
+Bild.flaeche.addEventListener('keydown', (e) => {
+  if (schrittTaste(e)) return e.preventDefault();
+  const n = Zustand.namen.length;
+  if (e.key === 'Escape' && Bild.kanteVon > 0) {
+    Bild.kanteVon = 0;
+    zeichneUeberlage();
+  } else if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey) || (e.key === 'Enter' && !e.ctrlKey)) {
+    const orte = Kern.zeichnet ? Kern.json('gr_orte') : null;
+    const a = orte && Bild.auswahl > 0 ? orte.knoten[Bild.auswahl - 1] : null;
+    if (a && Bild.kanteVon > 0) {
+      legeKanteAn({ platz: Bild.kanteVon, ende: 0 }, { platz: Bild.auswahl, ende: 0 });
+      Bild.kanteVon = 0;
+    } else {
+      oeffneKontextmenue(a ? a.x : Bild.breite / 2, a ? a.y : Bild.hoehe / 2);
+    }
+  } else if (e.key === 'Insert') {
+    legeKnotenAn(0, 0);
+  } else if (e.key === 'Delete' && Bild.auswahl > 0) {
+    entferneKnoten(Bild.auswahl, false);
+    Bild.auswahl = 0;
+  } else if (e.ctrlKey && e.key.startsWith('Arrow') && Bild.auswahl > 0) {
+    const d = 10;
+    const dx = e.key === 'ArrowLeft' ? -d : e.key === 'ArrowRight' ? d : 0;
+    const dy = e.key === 'ArrowUp' ? -d : e.key === 'ArrowDown' ? d : 0;
+    Kern.ruf('gr_verschiebe', Bild.auswahl, dx, dy);
+    lageGeaendert();
+  } else if ((e.key === 'ArrowUp' || e.key === 'ArrowDown') && n > 0) {
+    // Auf und ab gehen durch die Knoten; links und rechts gehören den Schritten.
+    Bild.auswahl = ((Bild.auswahl - 1 + (e.key === 'ArrowDown' ? 1 : -1) + n) % n) + 1;
+    waehleAuswahl();
+  } else if (e.key.length === 1 && !e.ctrlKey && !e.altKey && !e.metaKey && e.key !== ' ') {
+    // Ein Buchstabe wählt den Knoten dieses Namens; mit einer angefangenen Kante ist er ihr Ende.
+    const i = Zustand.namen.indexOf(e.key);
+    if (i < 0) return;
+    if (Bild.kanteVon > 0) {
+      legeKanteAn({ platz: Bild.kanteVon, ende: 0 }, { platz: i + 1, ende: 0 });
+      Bild.kanteVon = 0;
+      zeichneUeberlage();
+    } else {
+      Bild.auswahl = i + 1;
+      waehleAuswahl();
+    }
+  } else return;
+  e.preventDefault();
+});
+
+function waehleAuswahl() {
+  zeichneUeberlage();
+  const p = Bild.auswahl;
+  sage(kurzinfo(/** @type {TTreffer} */ ({ art: 'knoten', platz: p, name: Zustand.namen[p - 1],
+    zeile: Zustand.knotenzeilen[p - 1], grad: Zustand.grade[p - 1], kx: 0, ky: 0 })));
+}
+
+new ResizeObserver(() => zeichneBald()).observe(Bild.inhalt);

@@ -1,0 +1,213 @@
+// @ts-check
+// Dateien: Öffnen (Dateiwahl oder Ablegen auf der Seite), Speichern (Herunterladen, oder zurück
+// in die geöffnete Datei, wo der Browser das erlaubt), Bild exportieren und Drucken. Gelesen und
+// geschrieben wird mit dem Leser und Schreiber des Kerns, Byte für Byte wie im Fenster.
+
+/** Die geöffnete Datei, wo der Browser sie wieder beschreiben lässt. @type {any} */
+let Dateigriff = null;
+
+/** Liest eine Graphdatei; die Listen ändern sich erst, wenn die ganze Datei gelesen ist.
+ * @param {Uint8Array} daten @param {string} name */
+function oeffneDaten(daten, name) {
+  const r = Kern.jsonMitBytes('gr_oeffne', daten);
+  if (r.fehler) {
+    zeigeFehler(r.fehler, r.hinweis);
+    return false;
+  }
+  zeigeGraph(r.knoten, r.kanten);
+  Zustand.dateiname = name;
+  dateiUebernommen();
+  return true;
+}
+
+/** Nach Öffnen oder Speichern: die Datei ist jetzt die der Seite, ohne Änderungen. */
+function dateiUebernommen() {
+  Listen.gespeichert = { knoten: Listen.knoten.value, kanten: Listen.kanten.value };
+  aktualisiereTitel();
+  merkeListen();
+}
+
+function oeffneDateiwahl() {
+  const w = /** @type {any} */ (window);
+  if (typeof w.showOpenFilePicker === 'function') {
+    w.showOpenFilePicker({ types: [{ description: qsTranslate('TDateiDialog', 'Textdateien'), accept: { 'text/plain': ['.txt'] } }] })
+      .then(async (/** @type {any[]} */ [griff]) => {
+        const datei = await griff.getFile();
+        if (oeffneDaten(new Uint8Array(await datei.arrayBuffer()), datei.name)) Dateigriff = griff;
+      })
+      .catch((/** @type {any} */ f) => {
+        if (f?.name !== 'AbortError') zeigeFehler(String(f));
+      });
+    return;
+  }
+  /** @type {HTMLInputElement} */ (document.getElementById('datei_oeffnen')).click();
+}
+
+/** @param {File} datei */
+async function oeffneDatei(datei) {
+  if (oeffneDaten(new Uint8Array(await datei.arrayBuffer()), datei.name)) Dateigriff = null;
+}
+
+/** Lädt Daten als Datei herunter. @param {BlobPart} daten @param {string} name @param {string} art */
+function lade(daten, name, art) {
+  const url = URL.createObjectURL(new Blob([daten], { type: art }));
+  const a = document.createElement('a');
+  a.href = url;
+  a.download = name;
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 1000);
+}
+
+/** Die Graphdatei der Listen; ergeben sie keinen Graphen, die Meldung dazu. */
+function graphdatei() {
+  if (!Zustand.gueltig) {
+    const f = Kern.json('gr_fehler');
+    zeigeFehler(f.fehler, f.hinweis);
+    return null;
+  }
+  return Kern.bytes('gr_datei');
+}
+
+/** Speichern: in die geöffnete Datei, wo das geht; sonst (und "unter") als Download.
+ * @param {boolean} unter */
+async function speichere(unter) {
+  const daten = graphdatei();
+  if (!daten) return;
+  const w = /** @type {any} */ (window);
+  const name = Zustand.dateiname || qsTranslate('Seite', 'Graph.txt');
+  try {
+    if (unter && typeof w.showSaveFilePicker === 'function') {
+      const griff = await w.showSaveFilePicker({ suggestedName: name,
+        types: [{ description: qsTranslate('TDateiDialog', 'Textdateien'), accept: { 'text/plain': ['.txt'] } }] });
+      await schreibe(griff, daten);
+      Dateigriff = griff;
+      Zustand.dateiname = griff.name;
+    } else if (!unter && Dateigriff) {
+      await schreibe(Dateigriff, daten);
+    } else {
+      lade(daten, name, 'text/plain');
+      Zustand.dateiname = name;
+    }
+    dateiUebernommen();
+  } catch (f) {
+    if (/** @type {any} */ (f)?.name !== 'AbortError') zeigeFehler(String(f));
+  }
+}
+
+/** @param {any} griff @param {Uint8Array} daten */
+async function schreibe(griff, daten) {
+  const s = await griff.createWritable();
+  await s.write(daten);
+  await s.close();
+}
+
+// --- Bild exportieren und drucken ----------------------------------------------------------
+
+/** Die Schriften der Seite als Stil im SVG: ein Bild aus einer SVG-Datei sieht die Seite nicht. */
+function schriftstil() {
+  let css = '';
+  for (const regel of document.styleSheets[0]?.cssRules ?? []) {
+    if (regel instanceof CSSFontFaceRule) css += regel.cssText;
+  }
+  return css ? `<style>${css}</style>` : '';
+}
+
+/** Das Bild als PNG, mindestens 1600 Pixel breit (für den Beamer), wie das Fenster. */
+async function pngBlob() {
+  const b = Bild.breite;
+  const h = Bild.hoehe;
+  const svg = Kern.text('gr_svg', b, h).replace(/(<svg[^>]*>)/, (m) => m + schriftstil());
+  const faktor = Math.max(1, 1600 / b);
+  const bild = new Image();
+  const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+  try {
+    bild.src = url;
+    await bild.decode();
+    const c = document.createElement('canvas');
+    c.width = Math.ceil(b * faktor);
+    c.height = Math.ceil(h * faktor);
+    const g = /** @type {CanvasRenderingContext2D} */ (c.getContext('2d'));
+    g.scale(faktor, faktor);
+    g.drawImage(bild, 0, 0, b, h);
+    return await new Promise((fertig, fehler) =>
+      c.toBlob((x) => (x ? fertig(x) : fehler(new Error('PNG'))), 'image/png'));
+  } finally {
+    URL.revokeObjectURL(url);
+  }
+}
+
+/** Der Export wie im Fenster: PNG, SVG oder TikZ (PDF gibt der Druck des Browsers). */
+function oeffneExport() {
+  if (!Zustand.gueltig) {
+    const f = Kern.json('gr_fehler');
+    return zeigeFehler(f.fehler, f.hinweis);
+  }
+  const d = /** @type {HTMLDialogElement} */ (document.getElementById('F_Export'));
+  const form = /** @type {HTMLFormElement} */ (document.getElementById('FO_Export'));
+  form.textContent = '';
+  const kopf = document.createElement('h2');
+  kopf.textContent = ohneZugriffstaste(qsTranslate('TForm1', 'Bild e&xportieren...'));
+  form.append(kopf);
+  const formate = [
+    { art: 'png', titel: qsTranslate('TForm1', 'PNG-Bild (*.png)') },
+    { art: 'svg', titel: qsTranslate('TForm1', 'SVG-Grafik (*.svg)') },
+    { art: 'tex', titel: qsTranslate('TForm1', 'TikZ für LaTeX (*.tex)') },
+  ];
+  for (const f of formate) {
+    const k = document.createElement('button');
+    k.value = f.art;
+    k.id = 'EX_' + f.art;
+    k.textContent = f.titel;
+    form.append(k);
+  }
+  const ab = document.createElement('button');
+  ab.value = '';
+  ab.textContent = qsTranslate('Seite', 'Abbrechen');
+  form.append(ab);
+  d.onclose = () => {
+    if (d.returnValue) exportiere(d.returnValue);
+    d.returnValue = '';
+  };
+  d.showModal();
+}
+
+/** @param {string} art */
+async function exportiere(art) {
+  const name = (Zustand.dateiname || 'Graph.txt').replace(/\.[^.]*$/, '') + '.' + art;
+  try {
+    if (art === 'png') lade(await pngBlob(), name, 'image/png');
+    if (art === 'svg') lade(Kern.text('gr_svg', Bild.breite, Bild.hoehe), name, 'image/svg+xml');
+    if (art === 'tex') lade(Kern.text('gr_tikz', Bild.breite, Bild.hoehe), name, 'application/x-tex');
+  } catch (f) {
+    zeigeFehler(qsTranslate('Bildexport', 'Das Bild ließ sich nicht erzeugen') + '.', String(f));
+  }
+}
+
+function drucke() {
+  if (!Zustand.gueltig) {
+    const f = Kern.json('gr_fehler');
+    return zeigeFehler(f.fehler, f.hinweis);
+  }
+  window.print();
+}
+
+function richteDateienEin() {
+  const wahl = /** @type {HTMLInputElement} */ (document.getElementById('datei_oeffnen'));
+  wahl.onchange = () => {
+    const d = wahl.files?.[0];
+    wahl.value = '';
+    if (d) oeffneDatei(d);
+  };
+  // Eine Datei, die man auf die Seite zieht, öffnet sich ebenso.
+  document.addEventListener('dragover', (e) => {
+    if (e.dataTransfer?.types.includes('Files')) e.preventDefault();
+  });
+  document.addEventListener('drop', (e) => {
+    const d = e.dataTransfer?.files;
+    if (!d || d.length !== 1) return;
+    e.preventDefault();
+    oeffneDatei(d[0]);
+  });
+}

@@ -1,8 +1,10 @@
 // Laden der Dateiformen, die beliebig lang werden können, je neben einem bloßen Lesen derselben
 // Datei: eine lange Knotenzeile, eine lange Anzahlzeile (Text hinter der Zahl), ein langer Lauf
-// aus Leerzeilen vor der Anzahl und ein langer Lauf aus Nullbytes (eine Datei mit Loch, wie eine
-// 2-GiB-Datei ohne Inhalt). Größe in MiB über GRAPHEN_BENCH_MIB (Vorgabe 1024); die Dateien
-// entstehen im temporären Ordner und werden am Ende gelöscht.
+// aus Leerzeilen vor der Anzahl der Kanten und ein langer Lauf aus Nullbytes dort (eine Datei
+// mit Loch). Vor der Anzahl der Knoten darf höchstens 1 MiB Leerraum stehen: wie schnell eine
+// Datei aus 5 GiB Nullbytes abgelehnt wird, misst "Ablehnung". Größe in MiB über
+// GRAPHEN_BENCH_MIB (Vorgabe 1024); die Dateien entstehen im temporären Ordner und werden am
+// Ende gelöscht.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Fehler.h"
 #include "U_Graph.h"
 
 namespace fs = std::filesystem;
@@ -21,6 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string Schluss = "\r\n---------------------\r\n1\r\nAA\r\n";
+const std::string BisZurKantenzahl = "1\r\nA\r\n---------------------\r\n";
 
 struct TForm {
   const char* Name;
@@ -57,6 +61,16 @@ std::string Muster(const std::string& Stueck) {
   return Block;
 }
 
+// Vorspann, dann MiB Mebibytes Loch, dann Nachspann.
+void Loch(const fs::path& Name, const std::string& Vorspann, std::size_t MiB,
+          const std::string& Nachspann) {
+  Schreibe(Name, Vorspann, "", 0, "");
+  const int Fd = open(Name.c_str(), O_WRONLY);
+  const auto Ort = static_cast<off_t>(Vorspann.size() + (MiB << 20));
+  if (pwrite(Fd, Nachspann.data(), Nachspann.size(), Ort) < 0) std::abort();
+  close(Fd);
+}
+
 std::vector<TForm> ErzeugeDateien(std::size_t MiB) {
   std::vector<TForm> Formen{{"Knotenzeile", Dateiname("knoten")},
                             {"Anzahlzeile", Dateiname("anzahl")},
@@ -65,15 +79,10 @@ std::vector<TForm> ErzeugeDateien(std::size_t MiB) {
   Schreibe(Formen[0].Datei, "1\r\n", Muster("A"), MiB, Schluss);
   Schreibe(Formen[1].Datei, "1 Knoten", Muster("x"), MiB, "\r\nA" + Schluss);
   // Leerzeilen aus Leerzeichen und CR LF, 64 Bytes je Zeile.
-  Schreibe(Formen[2].Datei, "", Muster(std::string(62, ' ') + "\r\n"), MiB, "1\r\nA" + Schluss);
-  {
-    // Ein Loch: das System liefert Nullbytes, ohne dass die Platte sie hält.
-    Schreibe(Formen[3].Datei, "", "", 0, "");
-    const int Fd = open(Formen[3].Datei.c_str(), O_WRONLY);
-    const std::string Text = "1\r\nA" + Schluss;
-    if (pwrite(Fd, Text.data(), Text.size(), static_cast<off_t>(MiB << 20)) < 0) std::abort();
-    close(Fd);
-  }
+  Schreibe(Formen[2].Datei, BisZurKantenzahl, Muster(std::string(62, ' ') + "\r\n"), MiB,
+           "1\r\nAA\r\n");
+  // Ein Loch: das System liefert Nullbytes, ohne dass die Platte sie hält.
+  Loch(Formen[3].Datei, BisZurKantenzahl, MiB, "1\r\nAA\r\n");
   for (TForm& F : Formen)
     F.Groesse = fs::file_size(F.Datei);
   return Formen;
@@ -89,6 +98,18 @@ void Laden(benchmark::State& State, const TForm* F) {
   State.SetBytesProcessed(static_cast<int64_t>(State.iterations() * F->Groesse));
   State.counters["ZusatzspeicherMiB"] = SpitzeMiB() - Vorher;
   State.counters["SpitzeMiB"] = SpitzeMiB();
+}
+
+// Wie schnell eine Datei, die keine Graphdatei sein kann, abgelehnt wird.
+void Ablehnung(benchmark::State& State, const TForm* F) {
+  for (auto _ : State) {
+    try {
+      TGraph G;
+      G.Laden(F->Datei);
+      State.SkipWithError("nicht abgelehnt");
+    } catch (const EInOutError&) {
+    }
+  }
 }
 
 void BlossesLesen(benchmark::State& State, const TForm* F) {
@@ -120,9 +141,14 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark((std::string("Laden/") + F.Name).c_str(), Laden, &F)
         ->Unit(benchmark::kMillisecond);
   }
+  const TForm Nullen{"NullbytesVorDerKnotenzahl", Dateiname("ablehnung")};
+  Loch(Nullen.Datei, "", 5120, "1\r\nA" + Schluss);
+  benchmark::RegisterBenchmark("Ablehnung/5GiBNullbytesVorDerKnotenzahl", Ablehnung, &Nullen)
+      ->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   for (const TForm& F : Formen)
     fs::remove(F.Datei);
+  fs::remove(Nullen.Datei);
   return 0;
 }

@@ -38,7 +38,7 @@ TListen Schwerster() {
 }
 
 // Liest die Listen wie bei jedem Tastendruck und malt das Bild mit dem Ergebnis der Analyse.
-void Zeichne(benchmark::State& Zustand, const char* Art) {
+void Zeichne(benchmark::State& Zustand, const char* Art, bool MitGewichten) {
   const TListen L = Schwerster();
   TMemo Knoten;
   TMemo Kanten;
@@ -49,10 +49,13 @@ void Zeichne(benchmark::State& Zustand, const char* Art) {
                  *AnalyseNach(Art))
           .Bild;
   QImage Bild(1600, 1000, QImage::Format_ARGB32_Premultiplied);
-  const TFarben Farben = TFarben::Hell();
+  const TPalette Farben = TPalette::Hell();
   for (auto _ : Zustand) {
     TBildinhalt Inhalt;
     Inhalt.Graph = LiesEingabe(AlsEingabe(Knoten.Zeilen()), AlsEingabe(Kanten.Zeilen())).Graph;
+    // Gewichte an jeder Kante: hundert Schilder mehr, die ihren Ort suchen.
+    for (int k = 1; MitGewichten && k <= Inhalt.Graph.AnzKanten; ++k)
+      Inhalt.Graph.Gewichte[k] = {500 + 125 * (k % 97), true};
     Inhalt.Zustand = Ergebnis;
     QPainter P(&Bild);
     ZeichneBild(P, QSizeF(Bild.size()), Inhalt, Farben);
@@ -69,13 +72,19 @@ int main(int argc, char** argv) {
   QApplication Anwendung(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RegisterBenchmark("Zeichnung/Eulerkreis_10Knoten_100Kanten_1600x1000", Zeichne,
-                               "eulerkreis")
+                               "eulerkreis", false)
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Zeichnung/Tiefensuche_10Knoten_100Kanten_1600x1000", Zeichne,
-                               "tiefensuche")
+                               "tiefensuche", false)
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Zeichnung/OhneErgebnis_10Knoten_100Kanten_1600x1000", Zeichne,
-                               "adjazenzmatrix")
+                               "adjazenzmatrix", false)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Zeichnung/Gewichte_Eulerkreis_10Knoten_100Kanten_1600x1000",
+                               Zeichne, "eulerkreis", true)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Zeichnung/Gewichte_OhneErgebnis_10Knoten_100Kanten_1600x1000",
+                               Zeichne, "adjazenzmatrix", true)
       ->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,5 +1,5 @@
 // Der Leser der Graphdatei unter libFuzzer: kein Absturz, kein Hängen, und was er liest,
-// schreibt sich unverändert zurück.
+// schreibt sich unverändert zurück, als Latin-1 wie in UTF-8 mit und ohne Kennung.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -8,12 +8,20 @@
 #include "Bytequelle.h"
 #include "Fehler.h"
 #include "Graphtext.h"
+#include "Kodierung.h"
 #include "U_Graph.h"
 
 namespace {
 
 void Pruefe(bool Bedingung) {
   if (!Bedingung) std::abort();
+}
+
+void PruefeGleich(const TGraph& G, const std::string& Text) {
+  TSpeicherquelle Quelle(Text);
+  const TGraph H = LiesGraphtext(Quelle);
+  Pruefe(H.AnzKnoten == G.AnzKnoten && H.AnzKanten == G.AnzKanten);
+  Pruefe(H.Knoten == G.Knoten && H.Kanten == G.Kanten && H.Gewichte == G.Gewichte);
 }
 
 }  // namespace
@@ -42,10 +50,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
     Pruefe(G.Knoten[i] == ' ');
 
   const std::string Text = Graphtext(G);
-  TSpeicherquelle Zurueck(Text);
-  const TGraph H = LiesGraphtext(Zurueck);
-  Pruefe(H.AnzKnoten == G.AnzKnoten && H.AnzKanten == G.AnzKanten);
-  Pruefe(H.Knoten == G.Knoten && H.Kanten == G.Kanten && H.Gewichte == G.Gewichte);
+  PruefeGleich(G, Text);
+  // Was Graphen schreibt, speichert ein Editor als UTF-8, mit oder ohne Kennung: derselbe Graph.
+  const bool MitKennung = Text.rfind(Utf8Kennung, 0) == 0;
+  if (!MitKennung) {
+    const std::string Utf8 = Utf8AusLatin1(Text);
+    PruefeGleich(G, Utf8);
+    PruefeGleich(G, std::string(Utf8Kennung) + Utf8);
+  }
+  // UTF-8 mit Kennung schreibt Graphen nur, wo Latin-1 sich als UTF-8 läse.
+  Pruefe(MitKennung || !GiltAlsUtf8(Text));
 
   // Auch die Analysen bekommen, was der Leser liefert.
   const TKantenliste Euler = G.FindeEulerkreis();

@@ -12,6 +12,7 @@
 #include "Unit1.h"
 #include "qt/Anzeige.h"
 #include "qt/Bildexport.h"
+#include "qt/Pfad.h"
 #include "qt/Programm.h"
 #include "qt/Schrittausgabe.h"
 #include "qt/Sprache.h"
@@ -28,6 +29,23 @@ QString Namensliste() {
 
 int Fehler(const QString& Text) {
   return MeldeAufStandardfehler({Text, {}});
+}
+
+// --help und --version: auch deren Ausgabe kann scheitern (/dev/full, geschlossene Pipe).
+int GibAus(const QString& Text) {
+  return FuehreInBefehlszeileAus([&] {
+    const QByteArray Bytes = Text.toLocal8Bit();
+    SchreibeStandardausgabe({Bytes.constData(), static_cast<std::size_t>(Bytes.size())});
+    return 0;
+  });
+}
+
+// Die Argumente aus ihren Bytes (Pfad.h): ein Dateiname, der kein UTF-8 ist, bleibt derselbe.
+QStringList ArgumenteAus(int argc, char* argv[]) {
+  QStringList Argumente;
+  for (int i = 0; i < argc; ++i)
+    Argumente << PfadAusBytes(QByteArray(argv[i]));
+  return Argumente;
 }
 
 // Was die Befehlszeile verlangt; geprüft, bevor ein Fenster oder Bild entsteht.
@@ -120,31 +138,46 @@ TAuftrag Befehlszeile::Lies(const QStringList& Argumente) {
   Parser.addOption(Von);
   Parser.addOption(Nach);
   Parser.addOption(Json);
-  Parser.addPositionalArgument(tr("GRAPHDATEI"), tr("Die Graphdatei, die geöffnet wird."),
-                               tr("[GRAPHDATEI]"));
+  Parser.addPositionalArgument(
+      tr("GRAPHDATEI"),
+      tr("Die Graphdatei, die geöffnet wird; gelesen wird UTF-8 (mit oder ohne BOM) oder "
+         "Latin-1."),
+      tr("[GRAPHDATEI]"));
 
   TAuftrag A;
   A.Art = TAuftrag::TArt::Fertig;
   A.Rueckgabe = 1;
   if (!Parser.parse(Argumente)) {
-    Fehler(Parser.errorText());
+    // Qts Text zitiert die Option, wie sie dasteht, auch mit Steuerzeichen.
+    Fehler(PfadAnzeige(Parser.errorText()));
     return A;
   }
-  A.Rueckgabe = 0;
   if (Parser.isSet(Hilfe)) {
-    std::fputs(Parser.helpText().toLocal8Bit().constData(), stdout);
+    A.Rueckgabe = GibAus(Parser.helpText());
     return A;
   }
   if (Parser.isSet(Version)) {
-    std::printf("Graphen %s\n", qPrintable(Programmversion()));
+    A.Rueckgabe = GibAus(QStringLiteral("Graphen %1\n").arg(Programmversion()));
     return A;
   }
-  A.Rueckgabe = 1;
+  // Zweimal --export: welches Bild gemeint ist, wäre geraten.
+  for (const QCommandLineOption* Option : {&Export, &Zeige, &Schritte, &Von, &Nach}) {
+    const qsizetype Anzahl = Parser.values(*Option).size();
+    if (Anzahl > 1) {
+      Fehler(tr("--%1 darf nur einmal angegeben werden, hier steht es %2-mal.")
+                 .arg(Option->names().constFirst())
+                 .arg(Anzahl));
+      return A;
+    }
+  }
   const QStringList Dateien = Parser.positionalArguments();
   if (Dateien.size() > 1) {
+    QStringList Namen;
+    for (const QString& Datei : Dateien)
+      Namen << PfadAnzeige(Datei);
     Fehler(tr("Nur eine Graphdatei auf einmal; angegeben sind %1: %2.")
                .arg(Dateien.size())
-               .arg(Dateien.join(QStringLiteral(", "))));
+               .arg(Namen.join(QStringLiteral(", "))));
     return A;
   }
   if (!Dateien.isEmpty()) A.Datei = Dateien.first();
@@ -175,8 +208,8 @@ TAuftrag Befehlszeile::Lies(const QStringList& Argumente) {
   if (Parser.isSet(Mit)) {
     A.Analyse = AnalyseNach(Parser.value(Mit).toStdString());
     if (A.Analyse == nullptr) {
-      Fehler(
-          tr("Unbekannte Analyse »%1«; bekannt sind: %2.").arg(Parser.value(Mit), Namensliste()));
+      Fehler(tr("Unbekannte Analyse »%1«; bekannt sind: %2.")
+                 .arg(PfadAnzeige(Parser.value(Mit)), Namensliste()));
       return A;
     }
   }
@@ -224,10 +257,12 @@ int StarteGraphen(int argc, char* argv[]) {
   RichteDateizugriffEin();
   // Erst die Befehlszeile prüfen, ohne Bildschirm: Fehler und --help gehen auch ohne Anzeige.
   TAuftrag Auftrag;
+  // Vor QCoreApplication, das argv lesen und ändern darf.
+  const QStringList Argumente = ArgumenteAus(argc, argv);
   {
     QCoreApplication Vorlauf(argc, argv);
     SetzeAnwendungsdaten();
-    Auftrag = Befehlszeile::Lies(QCoreApplication::arguments());
+    Auftrag = Befehlszeile::Lies(Argumente);
     if (Auftrag.Art == TAuftrag::TArt::Schritte) {
       return SchritteAusBefehlszeile(*Auftrag.Analyse, Auftrag.Knoten, Auftrag.Json, Auftrag.Datei);
     }

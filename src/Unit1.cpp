@@ -9,7 +9,6 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QScreen>
-#include <QSettings>
 #include <QTextDocument>
 #include <QUrl>
 #include <QWidget>
@@ -22,10 +21,13 @@
 #include "Listen.h"
 #include "Zeichen.h"
 #include "qt/Bildexport.h"
+#include "qt/Einstellungen.h"
+#include "qt/Fensterlage.h"
 #include "qt/Gitterhalter.h"
 #include "qt/Hilfe.h"
 #include "qt/Hintergrundladen.h"
 #include "qt/Meldungstext.h"
+#include "qt/Pfad.h"
 #include "qt/Sprache.h"
 #include "qt/Text.h"
 
@@ -117,11 +119,14 @@ TForm1::TForm1(TAnzeige& A, QWidget* Eltern) : QMainWindow(Eltern), Anzeige(A) {
   SP_Haupt->setSizes({Links, std::max(1, width() - Links)});
   const int Gitter = SP_Links->widget(1)->minimumSizeHint().height();
   SP_Links->setSizes({std::max(1, height() - Gitter), Gitter});
-  // Gemerkte Fenstergröße und Teilungen ersetzen die Startaufteilung.
-  QSettings Einstellungen;
-  restoreGeometry(Einstellungen.value(QStringLiteral("Fenster/Geometrie")).toByteArray());
-  SP_Haupt->restoreState(Einstellungen.value(QStringLiteral("Fenster/Teilung")).toByteArray());
-  SP_Links->restoreState(Einstellungen.value(QStringLiteral("Fenster/TeilungLinks")).toByteArray());
+  // Gemerkte Fenstergröße und Teilungen ersetzen die Startaufteilung, wenn sie vernünftig sind.
+  const TEinstellungen Einstellungen;
+  StelleGeometrieWieder(*this,
+                        Einstellungen.Wert(QStringLiteral("Fenster/Geometrie")).toByteArray());
+  StelleTeilungWieder(*SP_Haupt,
+                      Einstellungen.Wert(QStringLiteral("Fenster/Teilung")).toByteArray());
+  StelleTeilungWieder(*SP_Links,
+                      Einstellungen.Wert(QStringLiteral("Fenster/TeilungLinks")).toByteArray());
 
   Zuletzt = new TZuletzt(MI_Zuletzt);
   connect(Zuletzt, &TZuletzt::Gewaehlt, this, &TForm1::OeffneZuletzt);
@@ -129,6 +134,7 @@ TForm1::TForm1(TAnzeige& A, QWidget* Eltern) : QMainWindow(Eltern), Anzeige(A) {
     Memo->document()->setModified(false);
     connect(Memo->document(), &QTextDocument::modificationChanged, this,
             &TForm1::AktualisiereTitel);
+    connect(Memo, &TMemo::EinfuegenGekuerzt, this, &TForm1::ZeigeText);
   }
   setAcceptDrops(true);
   BenenneFuerVorleser();
@@ -336,7 +342,8 @@ void TForm1::ZeigeGraph(const TGraph& Graph) {
 }
 
 void TForm1::ZeigeText(const QString& Text) {
-  Anzeige.ShowMessage(this, Text);
+  // Neben den Knoten, damit das eingezeichnete Ergebnis sichtbar bleibt.
+  Anzeige.ZeigeErgebnis(this, Text, PB_Graph->Knotenfeld());
 }
 
 void TForm1::MI_OeffnenClick() {
@@ -391,7 +398,7 @@ void TForm1::MI_SpeichernUnterClick() {
 }
 
 void TForm1::DateiUebernommen(const QString& Pfad) {
-  setWindowFilePath(QFileInfo(Pfad).absoluteFilePath());
+  setWindowFilePath(AbsoluterPfad(Pfad));
   M_Knoten->document()->setModified(false);
   M_Kanten->document()->setModified(false);
   Zuletzt->Hinzufuegen(Pfad);
@@ -406,14 +413,14 @@ void TForm1::AktualisiereTitel() {
   // Wie jedes Dokumentfenster: der Dateiname, dahinter das Programm; ein Stern für [*], solange
   // die Listen ungespeicherte Änderungen haben. Ohne Datei steht "Unbenannt" da, denn hinter
   // einem Titel, der nicht auf "Graphen" endet, hängte das System "Graphen" noch einmal an.
-  const QString Datei = QFileInfo(windowFilePath()).fileName();
+  const QString Datei = PfadAnzeige(Dateiname(windowFilePath()));
   setWindowTitle(tr("%1[*] – Graphen").arg(Datei.isEmpty() ? tr("Unbenannt") : Datei));
   setWindowModified(Geaendert());
 }
 
 void TForm1::closeEvent(QCloseEvent* Ereignis) {
   if (Geaendert()) {
-    switch (Anzeige.FrageSpeichern(this, QFileInfo(windowFilePath()).fileName())) {
+    switch (Anzeige.FrageSpeichern(this, PfadAnzeige(Dateiname(windowFilePath())))) {
       case TSpeicherfrage::Abbrechen:
         Ereignis->ignore();
         return;
@@ -428,10 +435,10 @@ void TForm1::closeEvent(QCloseEvent* Ereignis) {
         break;
     }
   }
-  QSettings Einstellungen;
-  Einstellungen.setValue(QStringLiteral("Fenster/Geometrie"), saveGeometry());
-  Einstellungen.setValue(QStringLiteral("Fenster/Teilung"), SP_Haupt->saveState());
-  Einstellungen.setValue(QStringLiteral("Fenster/TeilungLinks"), SP_Links->saveState());
+  TEinstellungen Einstellungen;
+  Einstellungen.Setze(QStringLiteral("Fenster/Geometrie"), saveGeometry());
+  Einstellungen.Setze(QStringLiteral("Fenster/Teilung"), SP_Haupt->saveState());
+  Einstellungen.Setze(QStringLiteral("Fenster/TeilungLinks"), SP_Links->saveState());
   Ereignis->accept();
 }
 
@@ -439,8 +446,8 @@ namespace {
 // Genau eine lokale Datei, sonst nichts.
 QString AbgelegteDatei(const QMimeData* Daten) {
   if (Daten == nullptr || !Daten->hasUrls() || Daten->urls().size() != 1) return {};
-  const QUrl& Adresse = Daten->urls().constFirst();
-  return Adresse.isLocalFile() ? Adresse.toLocalFile() : QString();
+  // Aus den Bytes der Adresse: toLocalFile machte aus graph%E4.txt "graph\uFFFD.txt".
+  return PfadAusUrl(Daten->urls().constFirst());
 }
 }  // namespace
 
@@ -484,7 +491,7 @@ void TForm1::ZeigeGitter(const TGraph& Graph, const TAnalyse& A, const TGitterin
 void TForm1::ZeigeErgebnisMitSchritten(const TGraph& Graph, TAnalyseergebnis& Ergebnis) {
   // Erst Bild und Schritte, dann die Meldung: während sie offen ist, steht das Ergebnis schon
   // im Bild, und die Leiste zeigt den letzten Schritt, bei Ja und Nein die Begründung.
-  Bildsteuerung->ZeigeErgebnis(Graph, Ergebnis.Bild);
+  Bildsteuerung->ZeigeErgebnis(Graph, Ergebnis.Bild, Ergebnis.Schritte);
   Schritte = std::move(Ergebnis.Schritte);
   if (Schritte.empty()) {
     Leiste->Leeren();

@@ -147,6 +147,30 @@
 <context>
     <name>Analysen</name>
     <message>
+        <source>&amp;Eulerkreis</source>
+        <translation>&amp;Euler Circuit</translation>
+    </message>
+    <message>
+        <source>Dar&amp;stellung als...</source>
+        <translation>&amp;Display as...</translation>
+    </message>
+    <message>
+        <source>&amp;Traversierung</source>
+        <translation>&amp;Traversal</translation>
+    </message>
+    <message>
+        <source>&amp;Rundreiseproblem</source>
+        <translation>&amp;Round Trip</translation>
+    </message>
+    <message>
+        <source>&amp;Wege und Bäume</source>
+        <translation>&amp;Paths and Trees</translation>
+    </message>
+    <message>
+        <source>Ei&amp;genschaften</source>
+        <translation>Pr&amp;operties</translation>
+    </message>
+    <message>
         <source>Adjazenz&amp;liste</source>
         <translation>Adjacency &amp;List</translation>
     </message>
@@ -211,46 +235,6 @@
         <translation>Lists the tree edges of a breadth-first search in the same way.</translation>
     </message>
     <message>
-        <source>&amp;Eulerkreis</source>
-        <translation>&amp;Euler Circuit</translation>
-    </message>
-    <message>
-        <source>Dar&amp;stellung als...</source>
-        <translation>&amp;Display as...</translation>
-    </message>
-    <message>
-        <source>&amp;Traversierung</source>
-        <translation>&amp;Traversal</translation>
-    </message>
-    <message>
-        <source>&amp;Rundreiseproblem</source>
-        <translation>&amp;Round Trip</translation>
-    </message>
-    <message>
-        <source>&amp;Wege und Bäume</source>
-        <translation>&amp;Paths and Trees</translation>
-    </message>
-    <message>
-        <source>Ei&amp;genschaften</source>
-        <translation>Pr&amp;operties</translation>
-    </message>
-    <message>
-        <source>&amp;Färbung</source>
-        <translation>&amp;Colouring</translation>
-    </message>
-    <message>
-        <source>Färbt die Knoten nach Welsh–Powell (nach Zahl der Nachbarn absteigend, bei Gleichstand in der Folge der Liste) und nennt die kleinste Zahl der Farben mit Begründung; das Bild zeigt eine Färbung mit dieser kleinsten Zahl. Eine Schlinge macht jede Färbung unmöglich.</source>
-        <translation>Colours the nodes by Welsh–Powell (by number of neighbours, descending; ties in the order of the list) and gives the smallest number of colours with a reason; the picture shows a colouring with this smallest number. A loop makes any colouring impossible.</translation>
-    </message>
-    <message>
-        <source>&amp;Zusammenhang</source>
-        <translation>Co&amp;nnectivity</translation>
-    </message>
-    <message>
-        <source>Zeigt die Teile des Graphen in Farben, dazu die Brücken (Kanten, ohne die ein Teil zerfällt) und die Schnittknoten (Knoten, ohne die er zerfällt); die Schritte sind eine Tiefensuche mit Entdeckungsnummer und Low je Knoten.</source>
-        <translation>Shows the parts of the graph in colours, together with the bridges (edges without which a part falls apart) and the cut nodes (nodes without which it falls apart); the steps are a depth-first search with a discovery number and a low number for each node.</translation>
-    </message>
-    <message>
         <source>&amp;Kürzeste Wege (Dijkstra)</source>
         <translation>&amp;Shortest Paths (Dijkstra)</translation>
     </message>
@@ -281,6 +265,22 @@
     <message>
         <source>Baut einen minimalen Spannbaum ab dem Startknoten (sonst dem ersten): je Schritt die leichteste Kante aus dem Baum heraus, bei gleichem Gewicht die erste der Liste. Zerfällt der Graph, beginnt je Teil ein neuer Baum.</source>
         <translation>Builds a minimum spanning tree from the start node (otherwise the first): each step takes the lightest edge leaving the tree, at equal weight the first in the list. If the graph falls apart, a new tree begins in each part.</translation>
+    </message>
+    <message>
+        <source>&amp;Färbung</source>
+        <translation>&amp;Colouring</translation>
+    </message>
+    <message>
+        <source>Färbt die Knoten nach Welsh–Powell (nach Zahl der Nachbarn absteigend, bei Gleichstand in der Folge der Liste) und nennt die kleinste Zahl der Farben mit Begründung; das Bild zeigt eine Färbung mit dieser kleinsten Zahl. Eine Schlinge macht jede Färbung unmöglich.</source>
+        <translation>Colours the nodes by Welsh–Powell (by number of neighbours, descending; ties in the order of the list) and gives the smallest number of colours with a reason; the picture shows a colouring with this smallest number. A loop makes any colouring impossible.</translation>
+    </message>
+    <message>
+        <source>&amp;Zusammenhang</source>
+        <translation>Co&amp;nnectivity</translation>
+    </message>
+    <message>
+        <source>Zeigt die Teile des Graphen in Farben, dazu die Brücken (Kanten, ohne die ein Teil zerfällt) und die Schnittknoten (Knoten, ohne die er zerfällt); die Schritte sind eine Tiefensuche mit Entdeckungsnummer und Low je Knoten.</source>
+        <translation>Shows the parts of the graph in colours, together with the bridges (edges without which a part falls apart) and the cut nodes (nodes without which it falls apart); the steps are a depth-first search with a discovery number and a low number for each node.</translation>
     </message>
 </context>
 <context>
@@ -341,10 +341,6 @@
         <translation>GRAPHFILE</translation>
     </message>
     <message>
-        <source>Die Graphdatei, die geöffnet wird.</source>
-        <translation>The graph file to open.</translation>
-    </message>
-    <message>
         <source>[GRAPHDATEI]</source>
         <translation>[GRAPHFILE]</translation>
     </message>
@@ -399,6 +395,14 @@
     <message>
         <source>Die Analyse »%1« nimmt %2 nicht</source>
         <translation>The analysis “%1” does not take %2</translation>
+    </message>
+    <message>
+        <source>Die Graphdatei, die geöffnet wird; gelesen wird UTF-8 (mit oder ohne BOM) oder Latin-1.</source>
+        <translation>The graph file to open; it is read as UTF-8 (with or without BOM) or Latin-1.</translation>
+    </message>
+    <message>
+        <source>--%1 darf nur einmal angegeben werden, hier steht es %2-mal.</source>
+        <translation>--%1 may be given only once; here it appears %2 times.</translation>
     </message>
 </context>
 <context>
@@ -655,14 +659,6 @@
         <translation>All degrees even, but not connected: no Euler circuit</translation>
     </message>
     <message>
-        <source>&amp;Landkarte: Deutschland und Nachbarn</source>
-        <translation>Map: Germany and its &amp;Neighbours</translation>
-    </message>
-    <message>
-        <source>Eine Karte färben: Deutschland, Belgien, Luxemburg und Frankreich grenzen paarweise aneinander, also braucht es vier Farben</source>
-        <translation>Colouring a map: Germany, Belgium, Luxembourg and France all border one another, so it takes four colours</translation>
-    </message>
-    <message>
         <source>&amp;Stadtplan mit Entfernungen</source>
         <translation>Town &amp;Map with Distances</translation>
     </message>
@@ -677,6 +673,14 @@
     <message>
         <source>Die billigsten Leitungen, die alle Dörfer verbinden: ein minimaler Spannbaum nach Kruskal oder Prim</source>
         <translation>The cheapest lines that connect all villages: a minimum spanning tree by Kruskal or Prim</translation>
+    </message>
+    <message>
+        <source>&amp;Landkarte: Deutschland und Nachbarn</source>
+        <translation>Map: Germany and its &amp;Neighbours</translation>
+    </message>
+    <message>
+        <source>Eine Karte färben: Deutschland, Belgien, Luxemburg und Frankreich grenzen paarweise aneinander, also braucht es vier Farben</source>
+        <translation>Colouring a map: Germany, Belgium, Luxembourg and France all border one another, so it takes four colours</translation>
     </message>
 </context>
 <context>
@@ -708,6 +712,34 @@
     <message>
         <source>Kantenende ohne Knoten</source>
         <translation>edge end without a node</translation>
+    </message>
+    <message>
+        <source>vorläufig</source>
+        <translation>tentative</translation>
+    </message>
+    <message>
+        <source>fertig</source>
+        <translation>final</translation>
+    </message>
+    <message>
+        <source>Nummer des Schritts</source>
+        <translation>step number</translation>
+    </message>
+    <message>
+        <source>verworfene Kante</source>
+        <translation>rejected edge</translation>
+    </message>
+    <message>
+        <source>Farbe mit ihrer Nummer</source>
+        <translation>colour with its number</translation>
+    </message>
+    <message>
+        <source>Gewicht</source>
+        <translation>weight</translation>
+    </message>
+    <message>
+        <source>Grad</source>
+        <translation>degree</translation>
     </message>
 </context>
 <context>
@@ -924,18 +956,6 @@
         <translation>Only regular files are opened: reading from a device or a pipe could block or never end.</translation>
     </message>
     <message>
-        <source>»%1« ist ein Blockgerät, etwa eine Festplatte; dorthin schreibt das Programm keine Graphdatei.</source>
-        <translation>“%1” is a block device, such as a hard disk; the program does not write a graph file there.</translation>
-    </message>
-    <message>
-        <source>»%1« ist ein Socket; dorthin lässt sich keine Graphdatei schreiben.</source>
-        <translation>“%1” is a socket; a graph file cannot be written there.</translation>
-    </message>
-    <message>
-        <source>»%1« ist keine gewöhnliche Datei, kein Gerät und keine Pipe; dorthin lässt sich keine Graphdatei schreiben.</source>
-        <translation>“%1” is neither a regular file nor a device nor a pipe; a graph file cannot be written there.</translation>
-    </message>
-    <message>
         <source>Im Ordner »%1« dürfen Sie keine neuen Dateien anlegen.</source>
         <translation>You may not create new files in the folder “%1”.</translation>
     </message>
@@ -946,6 +966,102 @@
     <message>
         <source>»%1« ist schreibgeschützt; Sie dürfen die Datei lesen, aber nicht ändern.</source>
         <translation>“%1” is write-protected; you may read the file but not change it.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist in UTF-16 geschrieben; Graphen liest Graphdateien in UTF-8 oder Latin-1</source>
+        <translation>The file is written in UTF-16; Graphen reads graph files in UTF-8 or Latin-1</translation>
+    </message>
+    <message>
+        <source>Speichern Sie die Datei im Editor als UTF-8 und öffnen Sie sie dann noch einmal.</source>
+        <translation>Save the file as UTF-8 in your editor and open it again.</translation>
+    </message>
+    <message>
+        <source>Das ist keine Graphdatei: ihr erstes Megabyte nennt keine Anzahl der Knoten</source>
+        <translation>This is not a graph file: its first megabyte names no node count</translation>
+    </message>
+    <message>
+        <source>Eine Graphdatei beginnt mit der Anzahl der Knoten; hier stehen davor mehr als 1 MiB (1.048.576 Bytes) nur Leerzeichen, Steuerzeichen oder Nullbytes.</source>
+        <translation>A graph file begins with the number of nodes; here it is preceded by more than 1 MiB (1,048,576 bytes) of nothing but spaces, control characters or null bytes.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Datei ist kein gültiges UTF-8, obwohl die Datei mit der Kennung für UTF-8 (BOM) beginnt</source>
+        <translation>Line %1 of the file is not valid UTF-8, although the file begins with the UTF-8 byte order mark (BOM)</translation>
+    </message>
+    <message>
+        <source>Speichern Sie die Datei im Editor noch einmal als UTF-8 oder als Latin-1 (ISO 8859-1).</source>
+        <translation>Save the file again in your editor as UTF-8 or as Latin-1 (ISO 8859-1).</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Datei enthält das Zeichen „%2“ (%3); Knoten können nur Zeichen aus Latin-1 (U+0000 bis U+00FF) als Namen haben</source>
+        <translation>Line %1 of the file contains the character “%2” (%3); nodes can only be named by Latin-1 characters (U+0000 to U+00FF)</translation>
+    </message>
+    <message>
+        <source>Die Datei ist in UTF-8 geschrieben und wird so gelesen.</source>
+        <translation>The file is written in UTF-8 and is read as such.</translation>
+    </message>
+    <message>
+        <source>Im Ordner »%1« lässt sich keine Datei »%2« anlegen (%3).</source>
+        <translation>The folder “%1” does not allow creating a file “%2” (%3).</translation>
+    </message>
+    <message>
+        <source>»%1« liegt in einem Dateisystem des Kerns (wie /proc oder /sys) und ist keine gewöhnliche Datei</source>
+        <translation>“%1” lies in a kernel file system (like /proc or /sys) and is not a regular file</translation>
+    </message>
+    <message>
+        <source>Geöffnet werden nur gewöhnliche Dateien: Was der Kern dort anbietet, hat keinen festen Inhalt, und sein Lesen kann nie enden.</source>
+        <translation>Only regular files are opened: what the kernel offers there has no fixed content, and reading it may never end.</translation>
+    </message>
+    <message>
+        <source>»%1« ist ein Blockgerät, etwa eine Festplatte; dorthin schreibt das Programm keine Datei.</source>
+        <translation>“%1” is a block device, such as a hard disk; the program does not write a file there.</translation>
+    </message>
+    <message>
+        <source>»%1« ist ein Socket; dorthin lässt sich keine Datei schreiben.</source>
+        <translation>“%1” is a socket; no file can be written there.</translation>
+    </message>
+    <message>
+        <source>»%1« ist keine gewöhnliche Datei, kein Gerät und keine Pipe; dorthin lässt sich keine Datei schreiben.</source>
+        <translation>“%1” is not a regular file, device or pipe; no file can be written there.</translation>
+    </message>
+    <message>
+        <source>»%1« hat %2 Sekunden lang keine Daten angenommen (%3): Das Programm, das daraus liest, liest nicht weiter.</source>
+        <translation>“%1” accepted no data for %2 seconds (%3): the program reading from it has stopped reading.</translation>
+    </message>
+    <message>
+        <source>Im Ordner »%1« (mit Sticky-Bit, wie /tmp) darf nur ihr Besitzer die Datei »%2« ersetzen, und an Ort und Stelle überschreiben ließ sie sich auch nicht</source>
+        <translation>In the folder “%1” (with the sticky bit, like /tmp) only its owner may replace the file “%2”, and overwriting it in place failed too</translation>
+    </message>
+    <message>
+        <source>»%1« liegt in einem Dateisystem des Kerns (wie /proc oder /sys); dorthin schreibt das Programm keine Datei.</source>
+        <translation>“%1” lies in a kernel file system (like /proc or /sys); the program does not write a file there.</translation>
+    </message>
+    <message>
+        <source>Wohin die Standardausgabe führt, ist kein Platz mehr frei (%1).</source>
+        <translation>There is no space left where standard output leads (%1).</translation>
+    </message>
+    <message>
+        <source>Das Programm, das die Standardausgabe las, hat sie geschlossen (%1).</source>
+        <translation>The program reading standard output has closed it (%1).</translation>
+    </message>
+    <message>
+        <source>Die Standardausgabe ist geschlossen (%1).</source>
+        <translation>Standard output is closed (%1).</translation>
+    </message>
+    <message>
+        <source>Beim Schreiben der Standardausgabe meldet das Gerät einen Ein-/Ausgabefehler (%1).</source>
+        <translation>Writing standard output, the device reports an input/output error (%1).</translation>
+    </message>
+    <message>
+        <source>Das Betriebssystem meldet beim Schreiben der Standardausgabe den Fehler %2 (%1).</source>
+        <translation>Writing standard output, the operating system reports error %2 (%1).</translation>
+    </message>
+    <message>
+        <source>Im Ordner »%1« gibt es mehrere Namen, die wie »%2« aussehen, weil sie Bytes enthalten, die kein UTF-8 sind</source>
+        <translation>The folder “%1” holds several names that look like “%2”, because they contain bytes that are not UTF-8</translation>
+    </message>
+    <message>
+        <source>Öffnen Sie die Datei über die Befehlszeile oder benennen Sie sie um.</source>
+        <translation>Open the file from the command line or rename it.</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1236,13 @@
     <message>
         <source>Zeile %1 der Liste der Kanten: »%2« hat ein negatives Gewicht; Analysen mit Gewichten lehnen den Graphen ab</source>
         <translation>Line %1 of the list of edges: “%2” has a negative weight; analyses with weights refuse the graph</translation>
+    </message>
+</context>
+<context>
+    <name>Einstellungen</name>
+    <message>
+        <source>graphen: Die Einstellungen »%1« sind keine gewöhnliche Datei (oder größer als 1 MiB); Graphen liest und schreibt sie darum nicht.</source>
+        <translation>graphen: The settings “%1” are not a regular file (or larger than 1 MiB); Graphen therefore neither reads nor writes them.</translation>
     </message>
 </context>
 <context>
@@ -1592,6 +1715,22 @@
         <translation>Adjacency list: step %1 of %2</translation>
     </message>
     <message>
+        <source>Dijkstra: Schritt %1 von %2</source>
+        <translation>Dijkstra: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Gewichtsmatrix: Schritt %1 von %2</source>
+        <translation>Weight matrix: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Kruskal: Schritt %1 von %2</source>
+        <translation>Kruskal: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Prim: Schritt %1 von %2</source>
+        <translation>Prim: step %1 of %2</translation>
+    </message>
+    <message>
         <source>Knoten</source>
         <translation>Node</translation>
     </message>
@@ -1758,22 +1897,6 @@
     <message>
         <source>Vorgänger</source>
         <translation>Predecessor</translation>
-    </message>
-    <message>
-        <source>Dijkstra: Schritt %1 von %2</source>
-        <translation>Dijkstra: step %1 of %2</translation>
-    </message>
-    <message>
-        <source>Gewichtsmatrix: Schritt %1 von %2</source>
-        <translation>Weight matrix: step %1 of %2</translation>
-    </message>
-    <message>
-        <source>Kruskal: Schritt %1 von %2</source>
-        <translation>Kruskal: step %1 of %2</translation>
-    </message>
-    <message>
-        <source>Prim: Schritt %1 von %2</source>
-        <translation>Prim: step %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -2138,6 +2261,14 @@
         <source>Eine Kante kann ein Gewicht tragen, eine Zahl nach einem Leerzeichen: AB 7 oder AB 2,5 (Komma oder Punkt, höchstens drei Stellen nach dem Komma, nicht negativ). Eine Kante ohne Zahl wiegt 1.</source>
         <translation>An edge can carry a weight, a number after a space: AB 7 or AB 2.5 (point or comma, at most three decimal places, not negative). An edge without a number weighs 1.</translation>
     </message>
+    <message>
+        <source>Gelesen werden UTF-8, wie heutige Editoren es schreiben, und Latin-1 (ISO 8859-1): als UTF-8, wenn die Datei mit der Kennung für UTF-8 (BOM) beginnt oder wenn alles, was Graphen von ihr liest, gültiges UTF-8 mit mindestens einem Zeichen wie ä ist; sonst als Latin-1. Ein Knoten muss auch in UTF-8 ein Latin-1-Zeichen sein (Umlaute gehen, das Eurozeichen nicht). Graphen schreibt Latin-1; nur wenn sich eine Datei dann als UTF-8 läse (etwa mit einer Kante aus Ã und ¤), schreibt es UTF-8 mit Kennung.</source>
+        <translation>Files are read in UTF-8, as today’s editors write it, and in Latin-1 (ISO 8859-1): as UTF-8 when the file begins with the UTF-8 byte order mark (BOM) or when everything Graphen reads of it is valid UTF-8 with at least one character like ä; otherwise as Latin-1. Even in UTF-8 a node must be a Latin-1 character (umlauts work, the euro sign does not). Graphen writes Latin-1; only when such a file would then read as UTF-8 (say, with an edge made of Ã and ¤) does it write UTF-8 with a byte order mark.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern entsteht die neue Fassung zuerst als eigene Datei im selben Ordner und ersetzt die alte erst, wenn sie ganz auf der Platte steht: Misslingt etwas, bleibt die alte Datei, wie sie war. Nur wo man im Ordner keine Datei anlegen oder die Datei eines anderen nicht ersetzen darf (eine Klassenablage, ein Ordner wie /tmp), wird sie an Ort und Stelle überschrieben; scheitert das mittendrin, bleibt sie unvollständig. Geräte und Pipes werden direkt beschrieben.</source>
+        <translation>Saving first writes the new version as a separate file in the same folder and replaces the old one only once it is completely on disk: if anything fails, the old file stays as it was. Only where you may not create files in the folder, or may not replace someone else’s file (a class share, a folder like /tmp), is the file overwritten in place; if that fails halfway, it remains incomplete. Devices and pipes are written directly.</translation>
+    </message>
 </context>
 <context>
     <name>TKnotenwahl</name>
@@ -2203,6 +2334,13 @@
     <message>
         <source>Es wird schon eine Datei gelesen</source>
         <translation>A file is already being read</translation>
+    </message>
+</context>
+<context>
+    <name>TMemo</name>
+    <message>
+        <source>Eingefügt wurde nur der Anfang: Eine Liste übernimmt beim Einfügen höchstens %1 Zeilen mit je höchstens %2 Zeichen. Von jeder Zeile zählen ohnehin nur die ersten Zeichen.</source>
+        <translation>Only the beginning was pasted: a list takes at most %1 lines of at most %2 characters each. Only the first characters of each line count anyway.</translation>
     </message>
 </context>
 <context>

@@ -5,8 +5,6 @@
 
 #include "Analysetafel.h"
 
-// Wie ein Text des Kerns zum Benutzer kommt: übersetzt und ausgefüllt (UTF-8).
-using TUebersetzer = std::function<std::string(const TMeldung&)>;
 
 // Das Ergebnis einer Analyse als ein JSON-Objekt für --json und die Seite im Browser: analyse,
 // text (genau die Meldung), antwort, begruendung, schritte, start, ziel und je nach Antwortart

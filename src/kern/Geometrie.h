@@ -129,19 +129,6 @@ TPunkt Kurvenrichtung(const TLinie& L, double t);
 // und vor der Spitze einer Schlinge.
 TPunkt Beschriftungsort(const TLinie& L, double t, double Abstand);
 
-// Wo ein nummerierter Pfeil eines Bildzustands sitzt: auf welcher Linie, an welcher Stelle der
-// Kurve und ob er in ihrer Richtung (von Von nach Nach) läuft; seine Nummer steht im Abstand
-// neben der Linie (Beschriftungsort). Pfeile einer Linie teilen sie gleichmäßig; die Nummern
-// weichen einander und den Knoten aus.
-struct TPfeilort {
-  std::size_t Linie = 0;
-  double t = 0.5;
-  bool Vorwaerts = true;
-  int Nummer = 0;
-};
-std::vector<TPfeilort> Pfeilorte(const TGeometrie& Geo, const std::vector<TPfeil>& Pfeile,
-                                 double Abstand);
-
 struct TTreffer {
   enum class TArt : std::uint8_t { Nichts, Knoten, Kante, Ende } Art = TArt::Nichts;
   int Platz = 0;  // bei Knoten

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,10 @@ inline constexpr std::string_view Dezimalmarke = "\xEE\x80\x80";
 // einem Wert wird zum Dezimaltrenner. Ein eingesetzter Wert wird nicht noch einmal durchsucht.
 std::string Einsetzen(std::string_view Vorlage, const std::vector<std::string>& Werte,
                       char Dezimaltrenner = ',');
+
+// Macht aus einer Meldung den Text in der Sprache des Benutzers (UTF-8): Fenster, Befehlszeile und
+// Browser übersetzen je auf ihre Weise; leer heißt Deutsch.
+using TUebersetzer = std::function<std::string(const TMeldung&)>;
 
 // Der deutsche Text der Meldung.
 std::string DeutscherText(const TMeldung& Meldung);

@@ -1,8 +1,11 @@
 #include "Systemdatei.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "Dateiname.h"
 #include "Fehler.h"
 
 namespace fs = std::filesystem;
@@ -22,11 +26,46 @@ namespace {
 
 enum class TVorgang { Lesen, Schreiben };
 
-constexpr int MaxVerweise = 40;  // so viele folgt auch der Kern von Linux
-constexpr int Versuche = 100;    // zufällige Namen, bis einer frei ist
+constexpr int MaxVerweise = 40;    // so viele folgt auch der Kern von Linux
+constexpr int Versuche = 100;      // zufällige Namen, bis einer frei ist
+constexpr int WartezeitMs = 5000;  // so lange darf eine Pipe mit Leser keine Daten annehmen
+constexpr std::time_t ResteNachSekunden = 60;  // älter ist kein Speichern, das noch läuft
+constexpr std::string_view Restanfang = ".graphen-";
+constexpr std::size_t Zufallszeichen = 6;
 
+// Dateisysteme des Kerns (/proc, /sys und ihre Verwandten): ihre "Dateien" haben keinen festen
+// Inhalt, melden oft die Größe 0 und können beim Lesen nie enden (/proc/self/pagemap).
+bool IstKerndateisystem(const struct statfs& S) {
+  switch (static_cast<unsigned long>(S.f_type)) {
+    case 0x9fa0UL:      // proc
+    case 0x62656572UL:  // sysfs
+    case 0x64626720UL:  // debugfs
+    case 0x74726163UL:  // tracefs
+    case 0x73636673UL:  // securityfs
+    case 0x27e0ebUL:    // cgroup
+    case 0x63677270UL:  // cgroup2
+    case 0x62656570UL:  // configfs
+    case 0xde5e81e4UL:  // efivarfs
+    case 0xcafe4a11UL:  // bpf
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool ImKern(const fs::path& Name) {
+  struct statfs S {};
+  return ::statfs(Name.c_str(), &S) == 0 && IstKerndateisystem(S);
+}
+
+bool ImKern(int Fd) {
+  struct statfs S {};
+  return ::fstatfs(Fd, &S) == 0 && IstKerndateisystem(S);
+}
+
+// In Meldungen erscheint ein Name mit sichtbaren Steuerzeichen, nie roh.
 std::string Text(const fs::path& Name) {
-  return Name.string();
+  return Dateinamentext(Name.native());
 }
 
 fs::path Ordner(const fs::path& Name) {
@@ -105,7 +144,14 @@ TMeldung Systemhinweis(int Nummer, const fs::path& Name) {
       if (Vorgang == TVorgang::Lesen && IstOrdner(Ordner(Name))) {
         throw EInOutError(Fehlercode::DateiNichtGefunden,
                           {KERN_TEXT("Datei", "Im Ordner »%1« gibt es keine Datei »%2«."),
-                           {Text(Ordner(Name)), Name.filename().string()}});
+                           {Text(Ordner(Name)), Text(Name.filename())}});
+      }
+      if (Vorgang == TVorgang::Schreiben && IstOrdner(Ordner(Name))) {
+        // Den Ordner gibt es; er lässt nur hier keine Datei entstehen.
+        throw EInOutError(
+            Fehlercode::UngueltigerName,
+            {KERN_TEXT("Datei", "Im Ordner »%1« lässt sich keine Datei »%2« anlegen (%3)."),
+             {Text(Ordner(Name)), Text(Name.filename()), Fehlername(Fehler)}});
       }
       throw EInOutError(
           Fehlercode::UngueltigerName,
@@ -149,6 +195,20 @@ TMeldung Systemhinweis(int Nummer, const fs::path& Name) {
   }
 }
 
+// Eine Datei aus /proc oder /sys gilt wie ein Gerät.
+[[noreturn]] void WirfKerndatei(const fs::path& Name) {
+  throw EInOutError(Fehlercode::KeineDatei,
+                    {KERN_TEXT("Datei",
+                               "»%1« liegt in einem Dateisystem des Kerns (wie /proc oder /sys) "
+                               "und ist keine gewöhnliche Datei"),
+                     {Text(Name)}},
+                    {KERN_TEXT("Datei",
+                               "Geöffnet werden nur gewöhnliche Dateien: Was der Kern dort "
+                               "anbietet, hat keinen festen Inhalt, und sein Lesen kann nie "
+                               "enden."),
+                     {}});
+}
+
 // Geöffnet wird nur eine gewöhnliche Datei; ein Ordner bleibt "File access denied".
 [[noreturn]] void WirfKeineDatei(mode_t Art, const fs::path& Name) {
   if (S_ISDIR(Art)) Wirf(EISDIR, TVorgang::Lesen, Name);
@@ -168,7 +228,7 @@ TMeldung Systemhinweis(int Nummer, const fs::path& Name) {
                      {}});
 }
 
-// Wohin keine Graphdatei geschrieben wird: Sockets, Festplatten und Ähnliches.
+// Wohin keine Datei geschrieben wird: Sockets, Festplatten und Ähnliches.
 [[noreturn]] void WirfUnbeschreibbar(mode_t Art, const fs::path& Name) {
   const std::vector<std::string> W{Text(Name)};
   throw EInOutError(
@@ -176,16 +236,15 @@ TMeldung Systemhinweis(int Nummer, const fs::path& Name) {
       S_ISBLK(Art)
           ? TMeldung{KERN_TEXT("Datei",
                                "»%1« ist ein Blockgerät, etwa eine Festplatte; dorthin schreibt "
-                               "das Programm keine Graphdatei."),
+                               "das Programm keine Datei."),
                      W}
       : S_ISSOCK(Art)
           ? TMeldung{KERN_TEXT("Datei",
-                               "»%1« ist ein Socket; dorthin lässt sich keine Graphdatei "
-                               "schreiben."),
+                               "»%1« ist ein Socket; dorthin lässt sich keine Datei schreiben."),
                      W}
           : TMeldung{KERN_TEXT("Datei",
                                "»%1« ist keine gewöhnliche Datei, kein Gerät und keine Pipe; "
-                               "dorthin lässt sich keine Graphdatei schreiben."),
+                               "dorthin lässt sich keine Datei schreiben."),
                      W});
 }
 
@@ -238,11 +297,32 @@ class TOhneSigpipe {
   bool SchonWartend = false;
 };
 
-void SchreibeAlles(int Fd, std::string_view Inhalt, const fs::path& Name) {
+// Wartet, bis Fd wieder Daten annimmt; false nach Wartezeit ms ohne Erfolg (-1: ohne Ende).
+bool WarteAufPlatz(int Fd, int Wartezeit) {
+  pollfd Warten{Fd, POLLOUT, 0};
+  for (;;) {
+    const int n = ::poll(&Warten, 1, Wartezeit);
+    if (n >= 0) return n > 0;  // auch POLLERR und POLLHUP: das folgende write sagt, was ist
+    if (errno != EINTR) return true;
+  }
+}
+
+// Schreibt alles. Nimmt ein Ziel ohne Blockieren gerade nichts an (EAGAIN), wird gewartet,
+// höchstens Wartezeit ms am Stück.
+void SchreibeAlles(int Fd, std::string_view Inhalt, const fs::path& Name, int Wartezeit = 0) {
   while (!Inhalt.empty()) {
     const ssize_t n = ::write(Fd, Inhalt.data(), Inhalt.size());
     if (n < 0) {
       if (errno == EINTR) continue;
+      if ((errno == EAGAIN || errno == EWOULDBLOCK) && Wartezeit != 0) {
+        if (WarteAufPlatz(Fd, Wartezeit)) continue;
+        throw EInOutError::Systemfehler(
+            EAGAIN,
+            {KERN_TEXT("Datei",
+                       "»%1« hat %2 Sekunden lang keine Daten angenommen (%3): Das Programm, das "
+                       "daraus liest, liest nicht weiter."),
+             {Text(Name), std::to_string(Wartezeit / 1000), Fehlername(EAGAIN)}});
+      }
       Wirf(errno, TVorgang::Schreiben, Name);
     }
     Inhalt.remove_prefix(static_cast<std::size_t>(n));
@@ -269,8 +349,9 @@ fs::path Verweisziel(fs::path Name) {
 }
 
 // Geräte und Pipes haben keinen Inhalt, der verloren ginge: sie werden direkt beschrieben.
-// O_NONBLOCK bleibt gesetzt: eine Pipe ohne Leser oder eine volle Pipe ist ein Fehler
-// (ENXIO, EAGAIN), kein Warten ohne Ende.
+// Geöffnet wird ohne Blockieren: eine Pipe ohne Leser ist ein Fehler (ENXIO), kein Warten ohne
+// Ende. Hat sie einen Leser, wird alles geschrieben; nur wenn er 5 Sekunden lang nichts mehr
+// abnimmt, ist auch das ein Fehler.
 void SchreibeDirekt(const fs::path& Name, std::string_view Inhalt) {
   TDeskriptor D(::open(Name.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (D.Fd < 0) Wirf(errno, TVorgang::Schreiben, Name);
@@ -279,7 +360,7 @@ void SchreibeDirekt(const fs::path& Name, std::string_view Inhalt) {
   if (!S_ISCHR(St.st_mode) && !S_ISFIFO(St.st_mode)) WirfUnbeschreibbar(St.st_mode, Name);
   {
     const TOhneSigpipe Ohne;
-    SchreibeAlles(D.Fd, Inhalt, Name);
+    SchreibeAlles(D.Fd, Inhalt, Name, WartezeitMs);
   }
   D.Schliessen(Name);
 }
@@ -303,8 +384,8 @@ std::string Zufallsname(const fs::path& ImOrdner) {
   static constexpr std::string_view Zeichen =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   thread_local std::mt19937_64 Zufall{std::random_device{}()};
-  std::string Name = ".graphen-";
-  for (int i = 0; i < 6; ++i)
+  std::string Name(Restanfang);
+  for (std::size_t i = 0; i < Zufallszeichen; ++i)
     Name += Zeichen[Zufall() % Zeichen.size()];
   return (ImOrdner / Name).string();
 }
@@ -365,9 +446,11 @@ class TNeueDatei {
     if (::close(Alt) != 0) Wirf(errno, TVorgang::Schreiben, Ziel);
   }
 
-  void ErsetzeDurchMich(const fs::path& Ziel) {
-    if (::rename(Name.c_str(), Ziel.c_str()) != 0) Wirf(errno, TVorgang::Schreiben, Ziel);
+  // 0 oder errno.
+  int ErsetzeDurchMich(const fs::path& Ziel) {
+    if (::rename(Name.c_str(), Ziel.c_str()) != 0) return errno;
     Name.clear();
+    return 0;
   }
 
   int Fd = -1;
@@ -391,6 +474,64 @@ void OrdnerSichern(const fs::path& Name) {
   ::close(Fd);
 }
 
+// Ein Name, wie ihn Zufallsname vergibt.
+bool IstRestname(std::string_view Name) {
+  if (Name.size() != Restanfang.size() + Zufallszeichen ||
+      Name.substr(0, Restanfang.size()) != Restanfang) {
+    return false;
+  }
+  for (const char c : Name.substr(Restanfang.size())) {
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+// Ein Speichern, das zwischen dem Benennen der neuen Fassung und dem Ersetzen endete (kill -9,
+// Stromausfall), hinterlässt sie unter ihrem Zufallsnamen. Solche Reste räumt das nächste
+// Speichern in denselben Ordner weg: nur gewöhnliche Dateien des Benutzers, älter als eine
+// Minute, damit kein Speichern stört, das gerade läuft. Was misslingt, bleibt liegen.
+void RaeumeReste(const fs::path& ImOrdner) {
+  DIR* Verzeichnis = ::opendir(ImOrdner.c_str());
+  if (Verzeichnis == nullptr) return;
+  const int Fd = ::dirfd(Verzeichnis);
+  const std::time_t Grenze = std::time(nullptr) - ResteNachSekunden;
+  while (const dirent* Eintrag = ::readdir(Verzeichnis)) {
+    if (!IstRestname(Eintrag->d_name)) continue;
+    struct stat St {};
+    if (::fstatat(Fd, Eintrag->d_name, &St, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(St.st_mode) && St.st_uid == ::geteuid() && St.st_mtime < Grenze) {
+      ::unlinkat(Fd, Eintrag->d_name, 0);
+    }
+  }
+  ::closedir(Verzeichnis);
+}
+
+// Im Ordner mit Sticky-Bit (wie /tmp, Klassenablagen) ersetzt oder löscht eine Datei nur,
+// wem sie oder der Ordner gehört; beschreiben darf sie, wer das Schreibrecht hat.
+bool FremdImKlebrigenOrdner(const fs::path& ImOrdner, const struct stat& Alt) {
+  struct stat Ordnerdaten {};
+  if (::stat(ImOrdner.c_str(), &Ordnerdaten) != 0 || (Ordnerdaten.st_mode & S_ISVTX) == 0) {
+    return false;
+  }
+  return Alt.st_uid != ::geteuid() && Ordnerdaten.st_uid != ::geteuid();
+}
+
+// Der Ausweg im Ordner mit Sticky-Bit; misslingt auch er, nennt die Meldung beides.
+void SchreibeAnOrtStattErsetzen(const fs::path& Ziel, const fs::path& ImOrdner,
+                                std::string_view Inhalt) {
+  try {
+    SchreibeAnOrt(Ziel, Inhalt);
+  } catch (const EInOutError& Fehler) {
+    throw EInOutError(Fehler.ErrorCode,
+                      {KERN_TEXT("Datei",
+                                 "Im Ordner »%1« (mit Sticky-Bit, wie /tmp) darf nur ihr Besitzer "
+                                 "die Datei »%2« ersetzen, und an Ort und Stelle überschreiben "
+                                 "ließ sie sich auch nicht"),
+                       {Text(ImOrdner), Text(Ziel.filename())}},
+                      Fehler.Hinweis.Leer() ? Fehler.Meldung : Fehler.Hinweis);
+  }
+}
+
 // Eine gewöhnliche Datei (Alt) oder eine neue (Alt == nullptr) ersetzen.
 void ErsetzeGewoehnlich(const fs::path& Ziel, const struct stat* Alt, std::string_view Inhalt) {
   const fs::path ImOrdner = Ordner(Ziel);
@@ -400,7 +541,11 @@ void ErsetzeGewoehnlich(const fs::path& Ziel, const struct stat* Alt, std::strin
     if (Neu.Fd < 0) {
       if (OhneNamen && OhneNamenUnmoeglich(Neu.Fehler)) continue;
       if (Neu.Fehler == EACCES || Neu.Fehler == EPERM) {
-        if (Alt != nullptr) return SchreibeAnOrt(Ziel, Inhalt);
+        if (Alt != nullptr) {
+          SchreibeAnOrt(Ziel, Inhalt);
+          RaeumeReste(ImOrdner);
+          return;
+        }
         throw EInOutError(
             Fehlercode::ZugriffVerweigert,
             {KERN_TEXT("Datei", "Im Ordner »%1« dürfen Sie keine neuen Dateien anlegen."),
@@ -420,8 +565,15 @@ void ErsetzeGewoehnlich(const fs::path& Ziel, const struct stat* Alt, std::strin
     if (::fsync(Neu.Fd) != 0) Wirf(errno, TVorgang::Schreiben, Ziel);
     if (!Neu.Benennen(Ziel)) continue;
     Neu.Schliessen(Ziel);
-    Neu.ErsetzeDurchMich(Ziel);
+    if (const int Fehler = Neu.ErsetzeDurchMich(Ziel); Fehler != 0) {
+      // Eine fremde Datei im Ordner mit Sticky-Bit: EPERM, wie bei einer unveränderlichen.
+      if (Fehler != EPERM || Alt == nullptr || !FremdImKlebrigenOrdner(ImOrdner, *Alt)) {
+        Wirf(Fehler, TVorgang::Schreiben, Ziel);
+      }
+      SchreibeAnOrtStattErsetzen(Ziel, ImOrdner, Inhalt);
+    }
     OrdnerSichern(ImOrdner);
+    RaeumeReste(ImOrdner);
     return;
   }
 }
@@ -434,6 +586,7 @@ TDateiquelle::TDateiquelle(fs::path Dateiname) : Name(std::move(Dateiname)) {
   if (::stat(Name.c_str(), &Vorab) == 0 && !S_ISREG(Vorab.st_mode)) {
     WirfKeineDatei(Vorab.st_mode, Name);
   }
+  if (ImKern(Name)) WirfKerndatei(Name);
   // O_NONBLOCK, damit eine Pipe, die erst jetzt an die Stelle trat, das Öffnen nicht anhält.
   Fd = ::open(Name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (Fd < 0) Wirf(errno, TVorgang::Lesen, Name);
@@ -447,6 +600,10 @@ TDateiquelle::TDateiquelle(fs::path Dateiname) : Name(std::move(Dateiname)) {
   if (!S_ISREG(St.st_mode)) {
     ::close(std::exchange(Fd, -1));
     WirfKeineDatei(St.st_mode, Name);
+  }
+  if (ImKern(Fd)) {
+    ::close(std::exchange(Fd, -1));
+    WirfKerndatei(Name);
   }
   Blockierend(Fd);
   Bytes = static_cast<std::uint64_t>(St.st_size);
@@ -489,6 +646,13 @@ void SchreibeErsetzend(const fs::path& Name, std::string_view Inhalt) {
                        {Text(Name)}});
   }
   if (Vorhanden && !S_ISREG(Alt.st_mode)) WirfUnbeschreibbar(Alt.st_mode, Ziel);
+  if (ImKern(Vorhanden ? Ziel : Ordner(Ziel))) {
+    throw EInOutError(Fehlercode::KeinGeraet,
+                      {KERN_TEXT("Datei",
+                                 "»%1« liegt in einem Dateisystem des Kerns (wie /proc oder /sys); "
+                                 "dorthin schreibt das Programm keine Datei."),
+                       {Text(Ziel)}});
+  }
   // Das Umbenennen fragt nur den Ordner; eine schreibgeschützte Datei bleibt aber geschützt.
   if (Vorhanden && ::faccessat(AT_FDCWD, Ziel.c_str(), W_OK, AT_EACCESS) != 0) {
     if (errno != EACCES) Wirf(errno, TVorgang::Schreiben, Ziel);
@@ -499,6 +663,50 @@ void SchreibeErsetzend(const fs::path& Name, std::string_view Inhalt) {
                        {Text(Ziel)}});
   }
   ErsetzeGewoehnlich(Ziel, Vorhanden ? &Alt : nullptr, Inhalt);
+}
+
+void SchreibeStandardausgabe(std::string_view Inhalt) {
+  const TOhneSigpipe Ohne;
+  while (!Inhalt.empty()) {
+    const ssize_t n = ::write(STDOUT_FILENO, Inhalt.data(), Inhalt.size());
+    if (n >= 0) {
+      Inhalt.remove_prefix(static_cast<std::size_t>(n));
+      continue;
+    }
+    const int Fehler = errno;
+    if (Fehler == EINTR) continue;
+    // Ohne Blockieren geöffnet: warten wie jedes Programm, dessen Leser (etwa less) noch blättert.
+    if ((Fehler == EAGAIN || Fehler == EWOULDBLOCK) && WarteAufPlatz(STDOUT_FILENO, -1)) continue;
+    const std::vector<std::string> W{Fehlername(Fehler), std::to_string(Fehler)};
+    switch (Fehler) {
+      case ENOSPC:
+        throw EInOutError::Systemfehler(
+            Fehler,
+            {KERN_TEXT("Datei", "Wohin die Standardausgabe führt, ist kein Platz mehr frei (%1)."),
+             W});
+      case EPIPE:
+        throw EInOutError::Systemfehler(
+            Fehler, {KERN_TEXT("Datei",
+                               "Das Programm, das die Standardausgabe las, hat sie geschlossen "
+                               "(%1)."),
+                     W});
+      case EBADF:
+        throw EInOutError::Systemfehler(
+            Fehler, {KERN_TEXT("Datei", "Die Standardausgabe ist geschlossen (%1)."), W});
+      case EIO:
+        throw EInOutError::Systemfehler(
+            Fehler, {KERN_TEXT("Datei",
+                               "Beim Schreiben der Standardausgabe meldet das Gerät einen "
+                               "Ein-/Ausgabefehler (%1)."),
+                     W});
+      default:
+        throw EInOutError::Systemfehler(
+            Fehler, {KERN_TEXT("Datei",
+                               "Das Betriebssystem meldet beim Schreiben der Standardausgabe den "
+                               "Fehler %2 (%1)."),
+                     W});
+    }
+  }
 }
 
 void RichteDateizugriffEin() {

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QSpacerItem>
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +16,7 @@
 
 #include "Fehler.h"
 #include "Meldungstext.h"
+#include "Pfad.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ int Filterindex(const QStringList& Filter, const QString& Gewaehlt) {
 }
 
 void ZeigeBox(QWidget* Eltern, QMessageBox::Icon Symbol, const QString& Text,
-              const QString& Erlaeuterung = {}) {
+              const QString& Erlaeuterung = {}, const QRect& Freihalten = {}) {
   QMessageBox Box(Symbol, QApplication::applicationDisplayName(), Text, QMessageBox::Ok, Eltern);
   Box.setObjectName(QStringLiteral("Meldung"));
   Box.setTextFormat(Qt::PlainText);
@@ -51,13 +53,74 @@ void ZeigeBox(QWidget* Eltern, QMessageBox::Icon Symbol, const QString& Text,
   Box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   if (!Erlaeuterung.isEmpty()) Box.setInformativeText(Erlaeuterung);
   MindestensSoBreit(Box, Text);
+  if (!Freihalten.isEmpty() && Eltern != nullptr && Eltern->screen() != nullptr) {
+    Box.adjustSize();
+    // Der Rahmen des Fensterverwalters kommt noch dazu.
+    const QSize Aussen = Box.size() + QSize(16, 48);
+    Box.move(OrtNeben(Aussen, Freihalten, Eltern->screen()->availableGeometry(),
+                      Eltern->window()->frameGeometry()));
+  }
   Box.exec();
+}
+
+// Wie viel von b in a liegt.
+qint64 Ueberdeckung(const QRect& a, const QRect& b) {
+  const QRect S = a.intersected(b);
+  return S.isEmpty() ? 0 : static_cast<qint64>(S.width()) * S.height();
 }
 
 }  // namespace
 
+void TAnzeige::ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QRect&) {
+  ShowMessage(Eltern, Text);
+}
+
 void TQtAnzeige::ShowMessage(QWidget* Eltern, const QString& Text) {
   ZeigeBox(Eltern, QMessageBox::NoIcon, Text);
+}
+
+void TQtAnzeige::ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QRect& Freihalten) {
+  ZeigeBox(Eltern, QMessageBox::NoIcon, Text, {}, Freihalten);
+}
+
+QPoint OrtNeben(const QSize& Box, const QRect& F, const QRect& Schirm, const QRect& Nahe) {
+  constexpr int Luft = 12;
+  const auto Eingepasst = [&](int x, int y) {
+    return QPoint(
+        std::clamp(x, Schirm.left(), std::max(Schirm.left(), Schirm.right() + 1 - Box.width())),
+        std::clamp(y, Schirm.top(), std::max(Schirm.top(), Schirm.bottom() + 1 - Box.height())));
+  };
+  const int Mittig = F.center().y() - Box.height() / 2;
+  const int Mitte = F.center().x() - Box.width() / 2;
+  // Neben den Knoten, dann in den Ecken des Fensters.
+  const QPoint Orte[] = {
+      Eingepasst(F.left() - Luft - Box.width(), Mittig),
+      Eingepasst(F.right() + 1 + Luft, Mittig),
+      Eingepasst(Mitte, F.bottom() + 1 + Luft),
+      Eingepasst(Mitte, F.top() - Luft - Box.height()),
+      Eingepasst(Nahe.left() + Luft, Nahe.top() + Luft),
+      Eingepasst(Nahe.left() + Luft, Nahe.bottom() + 1 - Luft - Box.height()),
+      Eingepasst(Nahe.right() + 1 - Luft - Box.width(), Nahe.top() + Luft),
+      Eingepasst(Nahe.right() + 1 - Luft - Box.width(), Nahe.bottom() + 1 - Luft - Box.height()),
+  };
+  QPoint Bester = Orte[0];
+  qint64 BesteDeckung = -1;
+  qint64 BesteFerne = 0;
+  for (const QPoint& O : Orte) {
+    const QRect R(O, Box);
+    const qint64 Deckung = Ueberdeckung(R, F);
+    // Nahe am Hauptfenster: wie weit die Mitte der Meldung außerhalb liegt.
+    const QPoint M = R.center();
+    const qint64 Ferne = std::max({Nahe.left() - M.x(), M.x() - Nahe.right(), 0}) +
+                         std::max({Nahe.top() - M.y(), M.y() - Nahe.bottom(), 0});
+    if (BesteDeckung < 0 || Deckung < BesteDeckung ||
+        (Deckung == BesteDeckung && Ferne < BesteFerne)) {
+      Bester = O;
+      BesteDeckung = Deckung;
+      BesteFerne = Ferne;
+    }
+  }
+  return Bester;
 }
 
 void TQtAnzeige::ZeigeFehler(QWidget* Eltern, const QString& Text, const QString& Erlaeuterung) {
@@ -82,11 +145,14 @@ std::optional<TDateiwahl> TQtAnzeige::WaehleDatei(QWidget* Eltern, const TDialog
     Dialog.selectNameFilter(E.Filter.at(Vorschlag.Filterindex - 1));
   }
   // Ein Muster wie "*.txt" ist noch keine gewählte Datei.
-  if (!Vorschlag.Dateiname.contains(QLatin1Char('*'))) Dialog.selectFile(Vorschlag.Dateiname);
+  // Der Dialog kennt Namen nur so, wie Qt sie liest (fremde Bytes als U+FFFD).
+  if (!Vorschlag.Dateiname.contains(QLatin1Char('*'))) {
+    Dialog.selectFile(PfadFuerDialog(Vorschlag.Dateiname));
+  }
   if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return std::nullopt;
-  QString Name = Dialog.selectedFiles().constFirst();
-  const QFileInfo Datei(Name);
-  if (Oeffnen && !E.Standardendung.isEmpty() && !Datei.exists() && Datei.suffix().isEmpty()) {
+  QString Name = PfadVomDialog(Dialog.selectedFiles().constFirst());
+  if (Oeffnen && !E.Standardendung.isEmpty() && !PfadVorhanden(Name) &&
+      QFileInfo(Dateiname(Name)).suffix().isEmpty()) {
     Name += QLatin1Char('.') + E.Standardendung;
   }
   return TDateiwahl{Name, Filterindex(E.Filter, Dialog.selectedNameFilter())};

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -31,6 +34,9 @@ class TAnzeige {
   virtual ~TAnzeige() = default;
   // Meldung ohne Symbol mit einem OK-Knopf.
   virtual void ShowMessage(QWidget* Eltern, const QString& Text) = 0;
+  // Das Ergebnis eines Befehls wie ShowMessage, aber neben dem Rechteck (Bildschirmkoordinaten),
+  // das es nicht verdecken soll: die Knoten im Bild.
+  virtual void ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QRect& Freihalten);
   // Fehlermeldung mit Fehlersymbol; der Text hat seinen Schlusspunkt schon. Die Erläuterung
   // (leer: keine) steht kleiner darunter.
   virtual void ZeigeFehler(QWidget* Eltern, const QString& Text, const QString& Erlaeuterung) = 0;
@@ -48,12 +54,18 @@ class TAnzeige {
 class TQtAnzeige : public TAnzeige {
  public:
   void ShowMessage(QWidget* Eltern, const QString& Text) override;
+  void ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QRect& Freihalten) override;
   void ZeigeFehler(QWidget* Eltern, const QString& Text, const QString& Erlaeuterung) override;
   std::optional<TDateiwahl> WaehleDatei(QWidget* Eltern, const TDialogEinstellungen& E,
                                         const TDateiwahl& Vorschlag) override;
   TSpeicherfrage FrageSpeichern(QWidget* Eltern, const QString& Dateiname) override;
   bool WaehleDrucker(QWidget* Eltern, QPrinter& Drucker) override;
 };
+
+// Wo ein Fenster der Größe Box steht, damit es Freihalten nicht verdeckt: links, rechts, unter
+// oder über ihm auf dem Schirm, sonst an der Stelle, die am wenigsten davon verdeckt. Die Wahl
+// bevorzugt Orte nahe am Fenster Nahe (das Hauptfenster).
+QPoint OrtNeben(const QSize& Box, const QRect& Freihalten, const QRect& Schirm, const QRect& Nahe);
 
 // Hängt einen Punkt an, wenn das letzte Zeichen hinter "." einsortiert wird.
 QString MitSchlusspunkt(const QString& Meldung);

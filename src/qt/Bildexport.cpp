@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +18,9 @@
 #include "Anzeige.h"
 #include "Fehler.h"
 #include "Meldungstext.h"
+#include "Pfad.h"
+#include "Sprache.h"
+#include "Svg.h"
 #include "Systemdatei.h"
 #include "Text.h"
 #include "Tikz.h"
@@ -38,22 +40,13 @@ QByteArray Png(const TBildinhalt& I, const QSizeF& G) {
   return Daten;
 }
 
+// Der Text schreibt der Kern, wie ihn auch die Seite im Browser schreibt.
 QByteArray Svg(const TBildinhalt& I, const QSizeF& G) {
-  QByteArray Daten;
-  QBuffer Puffer(&Daten);
-  Puffer.open(QIODevice::WriteOnly);
-  QSvgGenerator Svg;
-  Svg.setOutputDevice(&Puffer);
-  Svg.setSize(G.toSize());
-  Svg.setViewBox(QRectF(QPointF(0, 0), G));
-  Svg.setResolution(96);
-  Svg.setTitle(QCoreApplication::translate("Bildexport", "Graph"));
-  Svg.setDescription(Meldungstext(I.Zustand.Unterschrift));
-  QPainter P;
-  if (!P.begin(&Svg)) Misslungen();
-  ZeichneBild(P, G, I, TFarben::Hell());
-  P.end();
-  return Daten;
+  const TZeichnung Z = BaueZeichnung(I, G);
+  const std::string T =
+      SvgDokument(Z, TPalette::Hell(),
+                  QCoreApplication::translate("Bildexport", "Graph").toStdString(), Z.Unterschrift);
+  return {T.data(), static_cast<qsizetype>(T.size())};
 }
 
 QByteArray Pdf(const TBildinhalt& I, const QSizeF& G) {
@@ -80,6 +73,9 @@ QByteArray Tex(const TBildinhalt& I, const QSizeF& G) {
   TTikzAngaben A;
   A.Unterschrift = Meldungstext(I.Zustand.Unterschrift).toStdString();
   A.MitGrad = I.MitGrad;
+  A.MitLegende = true;  // wie im Bild; im Dokument leicht zu löschen
+  A.Dezimaltrenner = Dezimaltrenner();
+  A.Text = Uebersetzer();
   A.Breite = 14;
   A.Hoehe = std::clamp(14 * G.height() / std::max(1.0, G.width()), 8.0, 14.0);
   const std::string T = TikzDokument(I.Graph, I.Lage, I.Zustand, A);
@@ -110,7 +106,7 @@ QImage Rasterbild(const TBildinhalt& I, const QSizeF& G, int MinBreite) {
   Bild.setDotsPerMeterX(ProMeter);
   Bild.setDotsPerMeterY(ProMeter);
   QPainter P(&Bild);
-  ZeichneBild(P, G, I, TFarben::Hell());
+  ZeichneBild(P, G, I, TPalette::Hell());
   P.end();
   return Bild;
 }
@@ -136,7 +132,7 @@ TBildformat PruefeEndung(const QString& Dateiname) {
                      TMeldung{KERN_TEXT("Bildexport",
                                         "»%1« hat keine Endung, die ein Bild bestimmt; möglich "
                                         "sind .png, .svg, .pdf und .tex"),
-                              {QFileInfo(Dateiname).fileName().toStdString()}});
+                              {PfadAnzeige(::Dateiname(Dateiname)).toStdString()}});
 }
 
 void SchreibeBild(const QString& Dateiname, const TBildinhalt& I, const QSizeF& G) {
@@ -151,7 +147,7 @@ void MaleSeite(QPainter& P, const QRectF& Seite, const TBildinhalt& I, const QSi
   P.save();
   P.translate(Seite.x() + (Seite.width() - s * G.width()) / 2, Seite.y());
   P.scale(s, s);
-  ZeichneBild(P, G, I, TFarben::Hell());
+  ZeichneBild(P, G, I, TPalette::Hell());
   P.restore();
 }
 

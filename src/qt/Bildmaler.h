@@ -4,15 +4,14 @@
 #include <QFont>
 #include <QPainter>
 #include <QPalette>
-#include <QRectF>
 #include <QSizeF>
 #include <QString>
-#include <QStringList>
-#include <vector>
 
 #include "Bildzustand.h"
+#include "Farbtafel.h"
 #include "Geometrie.h"
 #include "U_Graph.h"
+#include "Zeichnung.h"
 
 // Alles, was ein Bild des Graphen zeigt: derselbe Inhalt geht an den Schirm, in jede Datei
 // und an den Drucker.
@@ -26,64 +25,24 @@ struct TBildinhalt {
   QString AblehnungHinweis;
 };
 
-// Farben nach Okabe und Ito, für Farbfehlsichtige unterscheidbar; je eine Fassung für helle und
-// dunkle Umgebungen.
-struct TFarben {
-  QColor Hintergrund;
-  QColor Text;
-  QColor Nebentext;
-  QColor Kante;
-  QColor Blass;
-  QColor Betont;
-  QColor AufBetont;  // Schrift auf Betont
-  QColor Aktuell;
-  QColor AufAktuell;
-  QColor Ungerade;
-  QColor AufUngerade;
-  QColor Besucht;
-  QColor AufBesucht;
-  QColor Knotenflaeche;
-  QColor Knotenrand;
-  QColor Tafel;
+// Die Palette des Kerns passend zur Palette eines Fensters: dunkler Grund gibt die dunkle.
+TPalette PaletteFuer(const QPalette& Palette);
+QColor Farbe(const TPalette& Palette, TFarbe F);
 
-  static TFarben Hell();
-  static TFarben Dunkel(const QColor& Hintergrund);
-  // Passend zur Palette eines Fensters: dunkle Grundfarbe gibt die dunkle Fassung.
-  static TFarben Fuer(const QPalette& Palette);
-};
+// Die Meldungen des Kerns in der Sprache des Programms.
+TUebersetzer Uebersetzer();
 
-// Was ein Eintrag der Legende vorführt und in welcher Farbe.
-enum class TMusterart : std::uint8_t { Linie, Pfeil, Knotenflaeche, Gradmarke, Marke };
-enum class TRolle : std::uint8_t { Betont, Aktuell, Blass, Ungerade, Besucht, Kante };
+// Die Zeichnung des Kerns für diese Größe; der Lauf (nullptr: keiner) hält den Graphen still.
+TZeichnung BaueZeichnung(const TBildinhalt& Inhalt, const QSizeF& Groesse,
+                         const TLaufbedarf* Lauf = nullptr);
+// Übersetzt die Formen nur in QPainter-Befehle: so zeichnen Fläche, PNG, PDF und Drucker.
+void MaleZeichnung(QPainter& P, const TZeichnung& Z, const TPalette& Farben);
+// Beides.
+void ZeichneBild(QPainter& P, const QSizeF& Groesse, const TBildinhalt& Inhalt,
+                 const TPalette& Farben);
 
-struct TLegendeneintrag {
-  TMusterart Muster = TMusterart::Linie;
-  TRolle Rolle = TRolle::Kante;
-  QString Text;
-};
-
-// Die Aufteilung eines Bildes einer bestimmten Größe; Geometrie aus dem Kern.
-struct TSzene {
-  QSizeF Groesse;
-  double Rand = 8;
-  TGeometrie Geo;
-  std::vector<TPfeilort> Pfeile;
-  QRectF Grafik;
-  QString Unterschrift;
-  QFont Unterschriftschrift;
-  QRectF Unterschriftfeld;
-  std::vector<TLegendeneintrag> Legende;
-  QFont Legendenschrift;
-  QRectF Legendenfeld;
-  QStringList Daten;
-  QRectF Tafelfeld;
-};
-
-// Teilt die Fläche auf: Graph, darunter Unterschrift und Legende, rechts die Tafel der Daten.
-TSzene BaueSzene(const TBildinhalt& Inhalt, const QSizeF& Groesse);
-void ZeichneSzene(QPainter& P, const TSzene& Szene, const TBildinhalt& Inhalt, const TFarben& F);
-// Beides: so zeichnen Fläche, Bilddateien und Drucker.
-void ZeichneBild(QPainter& P, const QSizeF& Groesse, const TBildinhalt& Inhalt, const TFarben& F);
+// Die Schrift, in der der Kern misst (DejaVu Sans, ohne Unterschneidung und Hinting), in Pixeln.
+QFont Bildschrift(int Pixel, bool Fett);
 
 // Ein Knotenzeichen, wie das Bild es beschriftet (Bildzeichen des Kerns).
 QString Beschriftung(char Zeichen);

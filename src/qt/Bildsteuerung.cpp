@@ -47,9 +47,10 @@ void TBildsteuerung::Aktualisiere() {
   if (Anders) emit GraphGeaendert();
 }
 
-void TBildsteuerung::ZeigeErgebnis(const TGraph& G, const TBildzustand& Z) {
+void TBildsteuerung::ZeigeErgebnis(const TGraph& G, const TBildzustand& Z,
+                                   const std::vector<TSchritt>& Schritte) {
   Ergebnisgraph = G;
-  PB_Graph->ZeigeErgebnis(Z);
+  PB_Graph->ZeigeErgebnis(Z, Schritte);
 }
 
 void TBildsteuerung::PruefeNeu(const QStringList& Knotenzeilen,

@@ -21,8 +21,10 @@ class TBildsteuerung : public QObject {
   TBildsteuerung(TMemo* Knoten, TMemo* Kanten, TGraphbild* Bild, TAnzeige& Anzeige,
                  QWidget* Fenster);
 
-  // Das Ergebnis eines Befehls, berechnet auf dem Graphen G, den er aus den Listen las.
-  void ZeigeErgebnis(const TGraph& G, const TBildzustand& Z);
+  // Das Ergebnis eines Befehls, berechnet auf dem Graphen G, den er aus den Listen las, mit den
+  // Schritten seines Laufs.
+  void ZeigeErgebnis(const TGraph& G, const TBildzustand& Z,
+                     const std::vector<TSchritt>& Schritte = {});
   // Was die Listen jetzt ergeben; leer, wenn sie abgelehnt sind.
   const std::optional<TEingabe>& Eingabe() const { return Jetzt; }
 

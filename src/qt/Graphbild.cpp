@@ -62,9 +62,14 @@ QSize TZeichenflaeche::minimumSizeHint() const {
   return {260, 200};
 }
 
-const TSzene& TZeichenflaeche::Szene() const {
-  if (!Zwischen) Zwischen = BaueSzene(Bild, QSizeF(size()));
+const TZeichnung& TZeichenflaeche::Szene() const {
+  if (!Zwischen) Zwischen = BaueZeichnung(Bild, QSizeF(size()), Lauf.Leer() ? nullptr : &Lauf);
   return *Zwischen;
+}
+
+void TZeichenflaeche::SetzeLauf(const TLaufbedarf& Neu) {
+  Lauf = Neu;
+  Geaendert();
 }
 
 void TZeichenflaeche::Geaendert() {
@@ -140,28 +145,29 @@ std::optional<TEndpunkt> TZeichenflaeche::Endpunkt(const TTreffer& T) const {
 
 void TZeichenflaeche::paintEvent(QPaintEvent*) {
   QPainter P(this);
-  const TFarben F = TFarben::Fuer(palette());
-  const TSzene& S = Szene();
-  ZeichneSzene(P, S, Bild, F);
+  const TPalette F = PaletteFuer(palette());
+  const TZeichnung& S = Szene();
+  MaleZeichnung(P, S, F);
   P.setRenderHint(QPainter::Antialiasing);
   const TGraph& G = Bild.Graph;
   if (Bild.Ablehnung.isEmpty() && G.AnzKnoten == 0 && G.AnzKanten == 0) {
     QFont Schrift = font();
     Schrift.setPixelSize(std::clamp(height() / 28, 13, 20));
     P.setFont(Schrift);
-    P.setPen(F.Nebentext);
+    P.setPen(Farbe(F, TFarbe::Nebentext));
     P.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap,
                tr("Noch kein Knoten: tippen Sie links in die Liste der Knoten ein Zeichen je "
                   "Zeile, oder doppelklicken Sie hier."));
   }
   if (Zug == TZiehen::Kante && Bewegt) {
     // Die neue Kante als Gummiband; das Ziel unter der Maus bekommt einen Ring.
-    QPen Band(F.Betont, std::max(2.0, 0.1 * S.Geo.Knotenradius), Qt::DashLine, Qt::RoundCap);
+    QPen Band(Farbe(F, TFarbe::Betont), std::max(2.0, 0.1 * S.Geo.Knotenradius), Qt::DashLine,
+              Qt::RoundCap);
     P.setPen(Band);
     P.drawLine(Q(S.Geo.Ort(ZugAnfang)), Mausort);
     if (const auto Ziel = Endpunkt(Treffer(Mausort))) {
       const double r = Ziel->Platz > 0 ? S.Geo.Knotenradius : S.Geo.Enderadius;
-      P.setPen(QPen(F.Betont, 0.2 * S.Geo.Knotenradius));
+      P.setPen(QPen(Farbe(F, TFarbe::Betont), 0.2 * S.Geo.Knotenradius));
       P.setBrush(Qt::NoBrush);
       P.drawEllipse(Q(S.Geo.Ort(*Ziel)), 1.2 * r, 1.2 * r);
     }
@@ -419,9 +425,17 @@ void TGraphbild::ZeigeAblehnung(const TMeldung& Meldung, const TMeldung& Hinweis
   Hinweise->hide();
 }
 
-void TGraphbild::ZeigeErgebnis(const TBildzustand& Z) {
+void TGraphbild::ZeigeErgebnis(const TBildzustand& Z, const std::vector<TSchritt>& Schritte) {
   Ergebnisbild = Z;
   ZeigtAnderes = false;
+  TLaufbedarf Lauf;
+  if (!Schritte.empty()) {
+    std::vector<const TBildzustand*> Staende{&Z};
+    for (const TSchritt& S : Schritte)
+      Staende.push_back(&S.Bild);
+    Lauf = Laufbedarf(Zeichnung->Inhalt().Graph, Staende, Uebersetzer());
+  }
+  Zeichnung->SetzeLauf(Lauf);
   Zeichnung->SetzeZustand(Z);
 }
 
@@ -439,6 +453,7 @@ void TGraphbild::LoescheErgebnis() {
   const bool Hatte = !Ergebnisbild.Leer() || !Angezeigt().Leer();
   Ergebnisbild = {};
   ZeigtAnderes = false;
+  Zeichnung->SetzeLauf({});
   Zeichnung->SetzeZustand({});
   if (Hatte) emit ErgebnisGeloescht();
 }
@@ -448,4 +463,22 @@ QSizeF TGraphbild::Bildgroesse() const {
   const QSize G = Zeichnung->size();
   if (G.width() < 100 || G.height() < 100) return Befehlszeilengroesse;
   return {G};
+}
+
+QRect TGraphbild::Knotenfeld() const {
+  const TZeichnung& Z = Zeichnung->Szene();
+  if (Z.Geo.Knoten.empty() && Z.Geo.Enden.empty()) return {};
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  const auto Nimm = [&](TPunkt P, double r) {
+    x0 = std::min(x0, P.x - r);
+    y0 = std::min(y0, P.y - r);
+    x1 = std::max(x1, P.x + r);
+    y1 = std::max(y1, P.y + r);
+  };
+  for (const TKnotenort& K : Z.Geo.Knoten)
+    Nimm(K.Mitte, Z.Geo.Knotenradius);
+  for (const TEndeort& E : Z.Geo.Enden)
+    Nimm(E.Mitte, Z.Geo.Enderadius);
+  const QRect Innen = QRectF(QPointF(x0, y0), QPointF(x1, y1)).toAlignedRect();
+  return {Zeichnung->mapToGlobal(Innen.topLeft()), Innen.size()};
 }

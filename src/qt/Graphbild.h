@@ -12,6 +12,8 @@
 #include "Bildzustand.h"
 #include "Eingabe.h"
 #include "Geometrie.h"
+#include "Protokoll.h"
+#include "Zeichnung.h"
 
 // Die Zeichenfläche: zeichnet den Bildinhalt, lässt Knoten verschieben und meldet, was der
 // Benutzer am Graphen ändern möchte. Geändert wird nie hier, sondern in den Listen.
@@ -22,14 +24,16 @@ class TZeichenflaeche : public QWidget {
   explicit TZeichenflaeche(QWidget* Eltern = nullptr);
 
   const TBildinhalt& Inhalt() const { return Bild; }
-  // Die Aufteilung bei der jetzigen Größe; Geometrie in logischen Pixeln des Widgets.
-  const TSzene& Szene() const;
+  // Die Zeichnung bei der jetzigen Größe; Geometrie in logischen Pixeln des Widgets.
+  const TZeichnung& Szene() const;
 
   void SetzeGraph(const TGraph& G, std::vector<int> KnotenZeile, std::vector<int> KantenZeile);
   void SetzeAblehnung(const QString& Meldung, const QString& Hinweis);
   void SetzeZustand(const TBildzustand& Z);
   void SetzeLage(const TLage& Lage);
   void SetzeMitGrad(bool Mit);
+  // Der Platzbedarf des Laufs, zu dem die gezeigten Stände gehören; leer: keiner.
+  void SetzeLauf(const TLaufbedarf& Lauf);
 
   // Das Kontextmenü für einen Punkt der Fläche, ungezeigt; Prüfungen lösen seine Einträge aus.
   QMenu* BaueKontextmenue(const QPointF& Ort, QWidget* Eltern);
@@ -68,7 +72,8 @@ class TZeichenflaeche : public QWidget {
   TBildinhalt Bild;
   std::vector<int> KnotenZeile;
   std::vector<int> KantenZeile;
-  mutable std::optional<TSzene> Zwischen;  // zuletzt gebaute Szene, bis sich etwas ändert
+  mutable std::optional<TZeichnung> Zwischen;  // zuletzt gebaute Zeichnung, bis sich etwas ändert
+  TLaufbedarf Lauf;
   TZiehen Zug = TZiehen::Nichts;
   QPointF Druckort;
   QPointF Mausort;
@@ -96,8 +101,9 @@ class TGraphbild : public QWidget {
   void ZeigeEingabe(const TEingabe& E);
   void ZeigeAblehnung(const TMeldung& Meldung, const TMeldung& Hinweis);
 
-  // Das Ergebnis eines Befehls; es bleibt, bis LoescheErgebnis es nimmt.
-  void ZeigeErgebnis(const TBildzustand& Z);
+  // Das Ergebnis eines Befehls; es bleibt, bis LoescheErgebnis es nimmt. Mit den Schritten
+  // seines Laufs reserviert das Bild den Platz des größten, damit der Graph stillsteht.
+  void ZeigeErgebnis(const TBildzustand& Z, const std::vector<TSchritt>& Schritte = {});
   // Irgendein Stand (ein Schritt eines Algorithmus); das Ergebnis bleibt gemerkt.
   void ZeigeBild(const TBildzustand& Z);
   void ZeigeErgebnisWieder();
@@ -116,6 +122,8 @@ class TGraphbild : public QWidget {
   // Was eine Ausgabe (Datei, Drucker) zeigen soll, und in welcher Größe die Fläche zeichnet.
   const TBildinhalt& Inhalt() const { return Zeichnung->Inhalt(); }
   QSizeF Bildgroesse() const;
+  // Wo die Knoten stehen, in Bildschirmkoordinaten: eine Meldung soll das nicht verdecken.
+  QRect Knotenfeld() const;
 
  signals:
   void ErgebnisGeloescht();

@@ -203,6 +203,20 @@ QString KurzanleitungHtml(const QMenuBar* Menue) {
   Html += QStringLiteral("<pre>3\nA\nB\nC\n---------------------\n3\nAB\nBC\nCA</pre>\n");
   Html += Absatz(
       THilfe::tr("Graphen schreibt die Zeilen mit CR LF und liest auch Dateien mit LF allein."));
+  Html += Absatz(THilfe::tr(
+      "Gelesen werden UTF-8, wie heutige Editoren es schreiben, und Latin-1 (ISO 8859-1): als "
+      "UTF-8, wenn die Datei mit der Kennung für UTF-8 (BOM) beginnt oder wenn alles, was "
+      "Graphen von ihr liest, gültiges UTF-8 mit mindestens einem Zeichen wie ä ist; sonst als "
+      "Latin-1. Ein Knoten muss auch in UTF-8 ein Latin-1-Zeichen sein (Umlaute gehen, das "
+      "Eurozeichen nicht). Graphen schreibt Latin-1; nur wenn sich eine Datei dann als UTF-8 "
+      "läse (etwa mit einer Kante aus Ã und ¤), schreibt es UTF-8 mit Kennung."));
+  Html += Absatz(THilfe::tr(
+      "Beim Speichern entsteht die neue Fassung zuerst als eigene Datei im selben Ordner und "
+      "ersetzt die alte erst, wenn sie ganz auf der Platte steht: Misslingt etwas, bleibt die "
+      "alte Datei, wie sie war. Nur wo man im Ordner keine Datei anlegen oder die Datei eines "
+      "anderen nicht ersetzen darf (eine Klassenablage, ein Ordner wie /tmp), wird sie an Ort "
+      "und Stelle überschrieben; scheitert das mittendrin, bleibt sie unvollständig. Geräte und "
+      "Pipes werden direkt beschrieben."));
 
   Html += Ueberschrift(THilfe::tr("Ohne Fenster"));
   // Je Befehl eine Zeile, die nicht umbricht: So lässt er sich abschreiben.

@@ -18,6 +18,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "Pfad.h"
+
 namespace {
 
 constexpr int AuffrischenMs = 100;
@@ -111,7 +113,7 @@ class TEingabesperre : public QObject {
 }  // namespace
 
 TLadefenster::TLadefenster(const QString& Dateiname, QWidget* Eltern)
-    : QDialog(Eltern), Name(QFileInfo(Dateiname).fileName()) {
+    : QDialog(Eltern), Name(PfadAnzeige(::Dateiname(Dateiname))) {
   setObjectName(QStringLiteral("Ladefenster"));
   setAccessibleName(tr("Lesen der Graphdatei"));
   setWindowTitle(QApplication::applicationDisplayName());

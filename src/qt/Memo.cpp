@@ -39,7 +39,7 @@ std::vector<TZeilenort> Zeilenorte(const QTextDocument& D) {
 }  // namespace
 
 TMemo::TMemo(QWidget* Eltern) : QPlainTextEdit(Eltern) {
-  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setLineWrapMode(QPlainTextEdit::NoWrap);
   setTabChangesFocus(true);
 }
 
@@ -128,8 +128,43 @@ bool TMemo::canInsertFromMimeData(const QMimeData* Quelle) const {
   return !EinfuegbarerText(Quelle).isEmpty();
 }
 
+QString TMemo::Einfuegbar(const QString& Text, bool& Gekuerzt) {
+  Gekuerzt = false;
+  QString Ergebnis;
+  qsizetype Zeilenanfang = 0;
+  int Zeilen = 1;
+  for (qsizetype i = 0; i <= Text.size(); ++i) {
+    const QChar c = i < Text.size() ? Text.at(i) : QChar();
+    // Wie Qt beim Einfügen Zeilen beginnt, dazu der Zeilentrenner, der in Zeilen() trennt.
+    const bool Trenner = c == QLatin1Char('\n') || c == QLatin1Char('\r') ||
+                         c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+    if (i < Text.size() && !Trenner) continue;
+    const qsizetype Laenge = i - Zeilenanfang;
+    Ergebnis += QStringView(Text).mid(Zeilenanfang, std::min<qsizetype>(Laenge, MaxZeilenlaenge));
+    if (Laenge > MaxZeilenlaenge) Gekuerzt = true;
+    if (i == Text.size()) break;
+    // Der Umbruch hinter der letzten erlaubten Zeile bleibt nur, wenn danach nichts mehr kommt.
+    if (Zeilen == MaxEinfuegezeilen && i + 1 < Text.size()) {
+      Gekuerzt = true;
+      break;
+    }
+    Ergebnis += c;
+    ++Zeilen;
+    Zeilenanfang = i + 1;
+  }
+  return Ergebnis;
+}
+
 void TMemo::insertFromMimeData(const QMimeData* Quelle) {
   // Nie an Qt weiterreichen: dessen Einfügen liest auch leere Daten und stürzt dann ab.
   const QString Text = EinfuegbarerText(Quelle);
-  if (!Text.isEmpty()) insertPlainText(Text);
+  if (Text.isEmpty()) return;
+  bool Gekuerzt = false;
+  insertPlainText(Einfuegbar(Text, Gekuerzt));
+  if (!Gekuerzt) return;
+  emit EinfuegenGekuerzt(
+      tr("Eingefügt wurde nur der Anfang: Eine Liste übernimmt beim Einfügen höchstens %1 Zeilen "
+         "mit je höchstens %2 Zeichen. Von jeder Zeile zählen ohnehin nur die ersten Zeichen.")
+          .arg(MaxEinfuegezeilen)
+          .arg(MaxZeilenlaenge));
 }

@@ -6,12 +6,17 @@
 #include <QStringList>
 #include <vector>
 
-// Mehrzeiliges Eingabefeld mit Zeilenzugriff. Eine leere letzte Zeile zählt nicht,
-// umbrochene Zeilen zählen als eine.
+// Mehrzeiliges Eingabefeld mit Zeilenzugriff. Eine leere letzte Zeile zählt nicht. Zeilen
+// werden nicht umbrochen: von einer Zeile zählen nur die ersten Zeichen, und Qt ordnete eine
+// lange Zeile bei jedem Tastendruck neu um (1 MB eingefügt: kein Tastendruck kam je an).
 class TMemo : public QPlainTextEdit {
   Q_OBJECT
 
  public:
+  // Was das Einfügen (Strg+V, Ablegen von Text) übernimmt; mehr wird abgeschnitten.
+  static constexpr int MaxEinfuegezeilen = 1000;
+  static constexpr int MaxZeilenlaenge = 1000;
+
   explicit TMemo(QWidget* Eltern = nullptr);
 
   int ZeilenAnzahl() const { return static_cast<int>(Zeilen().size()); }
@@ -30,6 +35,14 @@ class TMemo : public QPlainTextEdit {
   // Ersetzt den ganzen Text durch diese Zeilen, je mit Zeilenumbruch, als ein Schritt, den
   // Rückgängig (Strg+Z) zurücknimmt.
   void ErsetzeZeilen(const QStringList& Zeilen);
+
+  // Der Text, wie ihn das Einfügen übernimmt: höchstens MaxEinfuegezeilen Zeilen zu je
+  // höchstens MaxZeilenlaenge Zeichen. Gekuerzt sagt, ob etwas wegfiel.
+  static QString Einfuegbar(const QString& Text, bool& Gekuerzt);
+
+ signals:
+  // Ein Einfügen war zu lang und wurde gekürzt; Hinweis sagt es dem Benutzer.
+  void EinfuegenGekuerzt(const QString& Hinweis);
 
  protected:
   // Qt 6.4 stürzt beim Einfügen aus einer leeren Zwischenablage ab; wir fügen nur Text ein.

@@ -4,9 +4,11 @@
 #include <cstdio>
 
 #include "Analyse.h"
+#include "Dateiname.h"
 #include "ErgebnisJson.h"
 #include "Fehler.h"
 #include "Listen.h"
+#include "Systemdatei.h"
 #include "qt/Anzeige.h"
 #include "qt/Meldungstext.h"
 #include "qt/Text.h"
@@ -19,13 +21,6 @@ QString Einzeilig(QString Text) {
   return Text;
 }
 
-bool Schreibe(std::FILE* Ziel, const QString& Text) {
-  const QByteArray Bytes = Text.toLocal8Bit();
-  const std::size_t n =
-      std::fwrite(Bytes.constData(), 1, static_cast<std::size_t>(Bytes.size()), Ziel);
-  return n == static_cast<std::size_t>(Bytes.size()) && std::fflush(Ziel) == 0;
-}
-
 int Platz(const TGraph& G, const QString& Name, const char* Option) {
   const std::u32string Zeichen32 = Name.toStdU32String();
   if (Zeichen32.size() == 1 && Zeichen32[0] <= 0xFF) {
@@ -36,7 +31,7 @@ int Platz(const TGraph& G, const QString& Name, const char* Option) {
   }
   throw EGraphFehler(Fehlercode::UnbekannterKnoten,
                      {KERN_TEXT("Befehlszeile", "%1 %2: Der Graph hat keinen Knoten »%2«"),
-                      {Option, Name.toStdString()}});
+                      {Option, Dateinamentext(Name.toStdString())}});
 }
 
 }  // namespace
@@ -92,9 +87,16 @@ int SchritteAusBefehlszeile(const TAnalyse& A, const TKnotenangabe& Knoten, bool
     TGraph G;
     G.Laden(AlsPfad(Graphdatei));
     const TAufruf Aufruf = AufrufAus(G, A, Knoten);
-    if (Schreibe(stdout, Json ? Schrittjson(G, A, Aufruf) : Schritttext(G, A, Aufruf))) return 0;
-    return MeldeAufStandardfehler(
-        {QCoreApplication::translate("Schrittausgabe", "Die Schritte ließen sich nicht ausgeben"),
-         {}});
+    const QByteArray Bytes =
+        (Json ? Schrittjson(G, A, Aufruf) : Schritttext(G, A, Aufruf)).toLocal8Bit();
+    try {
+      SchreibeStandardausgabe({Bytes.constData(), static_cast<std::size_t>(Bytes.size())});
+    } catch (const EInOutError& Grund) {
+      // Die Meldung nennt, warum: etwa /dev/full oder ein Leser, der schon fort ist.
+      return MeldeAufStandardfehler(
+          {QCoreApplication::translate("Schrittausgabe", "Die Schritte ließen sich nicht ausgeben"),
+           Meldungstext(Grund.Hinweis)});
+    }
+    return 0;
   });
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Listen.h"
+#include "Pfad.h"
 
 // Übergänge zwischen den Texten des Fensters und denen des Kerns.
 inline TEingabezeilen AlsEingabe(const QStringList& Zeilen) {
@@ -29,7 +30,7 @@ inline QStringList AusLatin1(const std::vector<TLatin1Text>& Zeilen) {
   return Ergebnis;
 }
 
-// Ein Dateiname des Fensters als Pfad des Kerns, in der Kodierung des Dateisystems.
+// Ein Dateiname des Fensters als Pfad des Kerns, mit genau den Bytes des Systems (Pfad.h).
 inline std::filesystem::path AlsPfad(const QString& Name) {
-  return {QFile::encodeName(Name).toStdString()};
+  return {PfadBytes(Name).toStdString()};
 }

@@ -1,9 +1,9 @@
 #include "Zuletzt.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFileInfo>
-#include <QSettings>
+
+#include "Einstellungen.h"
+#include "Pfad.h"
 
 namespace {
 const QString Schluessel = QStringLiteral("ZuletztGeoeffnet");
@@ -13,12 +13,19 @@ TZuletzt::TZuletzt(QMenu* M) : QObject(M), Menue(M) {
   BaueMenue();
 }
 
+// Gespeichert als Bytes, damit ein Name, der kein UTF-8 ist, dieselbe Datei bleibt; früher
+// standen hier Texte.
 QStringList TZuletzt::Dateien() const {
-  return QSettings().value(Schluessel).toStringList().mid(0, Hoechstzahl);
+  QStringList Liste;
+  for (const QVariant& Eintrag : TEinstellungen().Wert(Schluessel).toList()) {
+    Liste << (Eintrag.typeId() == QMetaType::QByteArray ? PfadAusBytes(Eintrag.toByteArray())
+                                                        : Eintrag.toString());
+  }
+  return Liste.mid(0, Hoechstzahl);
 }
 
 void TZuletzt::Hinzufuegen(const QString& Pfad) {
-  const QString Absolut = QFileInfo(Pfad).absoluteFilePath();
+  const QString Absolut = AbsoluterPfad(Pfad);
   QStringList Liste = Dateien();
   Liste.removeAll(Absolut);
   Liste.prepend(Absolut);
@@ -32,7 +39,10 @@ void TZuletzt::Entfernen(const QString& Pfad) {
 }
 
 void TZuletzt::Speichere(const QStringList& Liste) {
-  QSettings().setValue(Schluessel, Liste);
+  QVariantList Bytes;
+  for (const QString& Pfad : Liste)
+    Bytes << PfadBytes(Pfad);
+  TEinstellungen().Setze(Schluessel, Bytes);
   BaueMenue();
 }
 
@@ -44,11 +54,11 @@ void TZuletzt::BaueMenue() {
     ++Nummer;
     // Die Ziffer als Zugriffstaste; der volle Pfad steht im Hinweis der Statuszeile.
     const QString Titel = QStringLiteral("&%1 %2").arg(Nummer).arg(
-        QFileInfo(Pfad).fileName().replace(QLatin1Char('&'), QStringLiteral("&&")));
+        PfadAnzeige(Dateiname(Pfad)).replace(QLatin1Char('&'), QStringLiteral("&&")));
     QAction* Eintrag = Menue->addAction(Titel);
     Eintrag->setObjectName(QStringLiteral("MI_Zuletzt%1").arg(Nummer));
-    Eintrag->setToolTip(QDir::toNativeSeparators(Pfad));
-    Eintrag->setStatusTip(QDir::toNativeSeparators(Pfad));
+    Eintrag->setToolTip(PfadAnzeige(Pfad));
+    Eintrag->setStatusTip(PfadAnzeige(Pfad));
     connect(Eintrag, &QAction::triggered, this, [this, Pfad] { emit Gewaehlt(Pfad); });
   }
   Menue->setToolTipsVisible(true);

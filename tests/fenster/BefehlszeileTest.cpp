@@ -1,9 +1,15 @@
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstring>
+#include <filesystem>
 
 #include "Analysetafel.h"
 #include "Graphen.h"
@@ -18,8 +24,11 @@ class BefehlszeileTest : public QObject {
     QString Fehler;
   };
 
-  static TLauf Starte(const QStringList& Argumente) {
+  static TLauf Starte(const QStringList& Argumente, const QString& Ordner = {},
+                      const QString& Ausgabe = {}) {
     QProcess Programm;
+    if (!Ordner.isEmpty()) Programm.setWorkingDirectory(Ordner);
+    if (!Ausgabe.isEmpty()) Programm.setStandardOutputFile(Ausgabe);
     QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
     Umgebung.remove(QStringLiteral("DISPLAY"));
     Umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -34,6 +43,27 @@ class BefehlszeileTest : public QObject {
     return {Programm.exitStatus() == QProcess::NormalExit ? Programm.exitCode() : -1,
             QString::fromUtf8(Programm.readAllStandardOutput()),
             QString::fromUtf8(Programm.readAllStandardError())};
+  }
+
+  // Über die Shell, die Argumente mit printf aus Bytes baut: QProcess machte aus Bytes, die
+  // kein UTF-8 sind, U+FFFD, wie früher das Programm selbst.
+  static TLauf StarteRoh(const QString& Argumente, const QString& Ordner) {
+    QProcess Programm;
+    Programm.setWorkingDirectory(Ordner);
+    Programm.start(QStringLiteral("/bin/sh"),
+                   {QStringLiteral("-c"), QStringLiteral("exec \"$0\" ") + Argumente,
+                    QStringLiteral(GRAPHEN_PROGRAMM)});
+    if (!Programm.waitForFinished(20000)) {
+      Programm.kill();
+      return {};
+    }
+    return {Programm.exitStatus() == QProcess::NormalExit ? Programm.exitCode() : -1,
+            QString::fromUtf8(Programm.readAllStandardOutput()),
+            QString::fromUtf8(Programm.readAllStandardError())};
+  }
+
+  static void Dreieck(const QString& Datei) {
+    Graph("ABC", {"AB", "BC", "CA"}).Speichern(QFile::encodeName(Datei).toStdString());
   }
 
  private slots:
@@ -110,6 +140,22 @@ class BefehlszeileTest : public QObject {
     QTest::newRow("show ohne export")
         << QStringList{"--show", "hamilton", "a.txt"} << "--show gilt nur zusammen mit --export.";
     QTest::newRow("unbekannte Option") << QStringList{"--bunt"} << "bunt";
+    // Zweimal dieselbe Option: welches Bild oder welche Analyse gemeint ist, wäre geraten.
+    QTest::newRow("zweimal export")
+        << QStringList{"--export", "a.png", "--export", "b.png", "g.txt"}
+        << "--export darf nur einmal angegeben werden, hier steht es 2-mal.";
+    QTest::newRow("zweimal show")
+        << QStringList{"--export", "a.png", "--show", "eulerkreis", "--show", "hamilton", "g.txt"}
+        << "--show darf nur einmal angegeben werden, hier steht es 2-mal.";
+    QTest::newRow("dreimal steps")
+        << QStringList{"--steps", "existenz", "--steps=hamilton", "--steps", "eulerweg", "g.txt"}
+        << "--steps darf nur einmal angegeben werden, hier steht es 3-mal.";
+    QTest::newRow("Steuerzeichen in der Analyse")
+        << QStringList{"--steps", "x\x1b[2J", "a.txt"}
+        << QString::fromUtf8("Unbekannte Analyse »x\\x1B[2J«");
+    QTest::newRow("zweimal von") << QStringList{"--steps", "tiefensuche", "--von",  "A",
+                                                "--von",   "B",           "DREIECK"}
+                                 << "--von darf nur einmal angegeben werden, hier steht es 2-mal.";
     QTest::newRow("json ohne steps")
         << QStringList{"--json", "a.txt"} << "--json gilt nur zusammen mit --steps.";
     QTest::newRow("von ohne Analyse")
@@ -117,6 +163,10 @@ class BefehlszeileTest : public QObject {
     QTest::newRow("unbekannter Knoten")
         << QStringList{"--steps", "tiefensuche", "--von", "X", "DREIECK"}
         << QString::fromUtf8("--von X: Der Graph hat keinen Knoten »X«.");
+    // Was der Benutzer nennt, steuert das Terminal nicht.
+    QTest::newRow("Knoten mit Steuerzeichen")
+        << QStringList{"--steps", "tiefensuche", "--von", "\x1b]0;X\x07", "DREIECK"}
+        << QString::fromUtf8("Der Graph hat keinen Knoten »\\x1B]0;X\\x07«.");
     QTest::newRow("Ziel bei Tiefensuche")
         << QStringList{"--steps", "tiefensuche", "--nach", "A", "DREIECK"}
         << QString::fromUtf8("Die Analyse »tiefensuche« nimmt --nach nicht.");
@@ -134,6 +184,87 @@ class BefehlszeileTest : public QObject {
     QCOMPARE(L.Status, 1);
     QVERIFY2(L.Fehler.contains(Meldung), qPrintable(L.Fehler));
     QVERIFY(L.Aus.isEmpty());
+  }
+
+  // Scheitert die Ausgabe (/dev/full), ist das ein Fehler mit Grund, nicht Rückgabe 0.
+  void ausgabeInsVolle_data() {
+    QTest::addColumn<QStringList>("Argumente");
+    QTest::newRow("help") << QStringList{"--help"};
+    QTest::newRow("version") << QStringList{"--version"};
+    QTest::newRow("steps") << QStringList{"--steps", "hamilton", "g.txt"};
+  }
+  void ausgabeInsVolle() {
+    QFETCH(QStringList, Argumente);
+    QTemporaryDir Ordner;
+    Dreieck(Ordner.filePath(QStringLiteral("g.txt")));
+    const TLauf L = Starte(Argumente, Ordner.path(), QStringLiteral("/dev/full"));
+    QCOMPARE(L.Status, 1);
+    QVERIFY2(L.Fehler.startsWith(QStringLiteral("graphen: ")), qPrintable(L.Fehler));
+    QVERIFY2(L.Fehler.contains(QStringLiteral("kein Platz mehr frei (ENOSPC)")),
+             qPrintable(L.Fehler));
+  }
+
+  // Dateinamen, die kein UTF-8 sind: gelesen wird genau diese Datei, geschrieben genau dieser
+  // Name, nie einer mit U+FFFD, der eine andere Datei ersetzen könnte.
+  void dateinamenAusBytes() {
+    QTemporaryDir Ordner;
+    const std::filesystem::path Wurzel = QFile::encodeName(Ordner.path()).toStdString();
+    Graph("ABC", {"AB", "BC", "CA"}).Speichern(Wurzel / "graph\xe4.txt");
+    const TLauf Schritte =
+        StarteRoh(QStringLiteral("--steps existenz \"$(printf 'graph\\344.txt')\""), Ordner.path());
+    QCOMPARE(Schritte.Status, 0);
+    QVERIFY2(Schritte.Aus.contains(QStringLiteral("Ergebnis: Ja")), qPrintable(Schritte.Fehler));
+
+    const TLauf Bild = StarteRoh(
+        QStringLiteral("--export \"$(printf '\\377\\376.png')\" \"$(printf 'graph\\344.txt')\""),
+        Ordner.path());
+    QCOMPARE(Bild.Status, 0);
+    QVERIFY(std::filesystem::file_size(Wurzel / "\xff\xfe.png") > 0);
+    QVERIFY(!std::filesystem::exists(Wurzel / "\xEF\xBF\xBD\xEF\xBF\xBD.png"));
+    std::filesystem::remove_all(Wurzel);
+  }
+
+  // Meldungen zeigen Steuerzeichen in Dateinamen sichtbar, nie roh im Terminal, und nennen,
+  // was wirklich los ist.
+  void meldungenNennenDenGrund_data() {
+    QTest::addColumn<QStringList>("Argumente");
+    QTest::addColumn<QString>("Meldung");
+    QTest::newRow("Terminalfolge im Namen")
+        << QStringList{"--steps", "existenz", "x\x1b]0;PWNED\a.txt"}
+        << QStringLiteral("»x\\x1B]0;PWNED\\x07.txt«");
+    QTest::newRow("Export nach /proc")
+        << QStringList{"--export", "/proc/x.png", "g.txt"}
+        << QString::fromUtf8("»/proc/x.png« liegt in einem Dateisystem des Kerns");
+    QTest::newRow("Export auf einen Socket")
+        << QStringList{"--export", "sock.png", "g.txt"}
+        << QString::fromUtf8(
+               "»sock.png« ist ein Socket; dorthin lässt sich keine Datei schreiben.");
+    QTest::newRow("pagemap") << QStringList{"--steps", "existenz", "/proc/self/pagemap"}
+                             << QString::fromUtf8("liegt in einem Dateisystem des Kerns");
+  }
+  void meldungenNennenDenGrund() {
+    QFETCH(QStringList, Argumente);
+    QFETCH(QString, Meldung);
+    QTemporaryDir Ordner;
+    Dreieck(Ordner.filePath(QStringLiteral("g.txt")));
+    const std::string Sockel =
+        QFile::encodeName(Ordner.filePath(QStringLiteral("sock.png"))).toStdString();
+    sockaddr_un Adresse{};
+    Adresse.sun_family = AF_UNIX;
+    std::strncpy(Adresse.sun_path, Sockel.c_str(), sizeof Adresse.sun_path - 1);
+    const int Fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QCOMPARE(::bind(Fd, reinterpret_cast<const sockaddr*>(&Adresse), sizeof Adresse), 0);
+    ::close(Fd);
+    const TLauf L = Starte(Argumente, Ordner.path());
+    QCOMPARE(L.Status, 1);
+    QVERIFY2(L.Fehler.contains(Meldung), qPrintable(L.Fehler));
+    QVERIFY(!L.Fehler.contains(QLatin1Char('\x1b')));
+  }
+
+  void hilfeNenntDieKodierungen() {
+    const TLauf L = Starte({QStringLiteral("--help")});
+    QVERIFY2(L.Aus.contains(QStringLiteral("UTF-8")) && L.Aus.contains(QStringLiteral("Latin-1")),
+             qPrintable(L.Aus));
   }
 };
 

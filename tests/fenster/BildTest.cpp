@@ -7,8 +7,12 @@
 #include <memory>
 
 #include "PruefAnzeige.h"
+#include "Schriftmass.h"
 #include "Unit1.h"
+#include "qt/Anzeige.h"
+#include "qt/Bildmaler.h"
 #include "qt/Meldungstext.h"
+#include "qt/Schrittleiste.h"
 
 namespace {
 
@@ -350,8 +354,8 @@ class BildTest : public QObject {
     Fenster->PB_Graph->ZeigeBild(Schritt);
     QVERIFY(!Fenster->PB_Graph->ZeigtErgebnis());
     QCOMPARE(Fenster->PB_Graph->Angezeigt().Kanten, Schritt.Kanten);
-    QVERIFY(!Flaeche()->Szene().Tafelfeld.isEmpty());
-    QCOMPARE(Flaeche()->Szene().Daten, QStringList{"Stapel: A, B"});
+    QVERIFY(Flaeche()->Szene().Tafelfeld.Breite > 0);
+    QCOMPARE(Flaeche()->Szene().Tafelzeilen, std::vector<std::string>{"Stapel: A, B"});
     Fenster->PB_Graph->ZeigeErgebnisWieder();
     QVERIFY(Fenster->PB_Graph->ZeigtErgebnis());
     QCOMPARE(Fenster->PB_Graph->Angezeigt().Pfeile.size(), Ergebnis.Pfeile.size());
@@ -363,6 +367,112 @@ class BildTest : public QObject {
     Platz->addWidget(Leiste);
     QTRY_VERIFY(Leiste->isVisible());
     QVERIFY(Leiste->geometry().top() >= Flaeche()->geometry().bottom());
+  }
+
+  // ---- Ein Maß für alle Darsteller --------------------------------------------------------
+
+  // Der Kern misst Text selbst; Qt zeichnet in derselben Schrift genauso breit. Sonst stünden
+  // Namen, Nummern und Legende im Fenster anders als in der SVG-Datei und im Browser.
+  void textmassDesKernsIstDasVonQt() {
+    for (const bool Fett : {false, true}) {
+      const QFont F = Bildschrift(100, Fett);
+      QCOMPARE(QFontInfo(F).family(), QStringLiteral("DejaVu Sans"));
+      const QFontMetricsF M(F);
+      for (int c = 0x20; c <= 0xFF; ++c) {
+        if (c >= 0x7F && c < 0xA0) continue;
+        const QString Zeichen(QChar(static_cast<char16_t>(c)));
+        const double Kern = Textbreite(Zeichen.toStdString(), 100, Fett);
+        QVERIFY2(std::fabs(Kern - M.horizontalAdvance(Zeichen)) < 0.5,
+                 qPrintable(QStringLiteral("U+%1 fett=%2: Kern %3, Qt %4")
+                                .arg(c, 4, 16, QLatin1Char('0'))
+                                .arg(Fett)
+                                .arg(Kern)
+                                .arg(M.horizontalAdvance(Zeichen))));
+      }
+      const QString Satz = QString::fromUtf8("Stapel (unten … oben): Ä, ß, „B“ – 12,5");
+      QVERIFY(std::fabs(Textbreite(Satz.toStdString(), 100, Fett) - M.horizontalAdvance(Satz)) < 2);
+    }
+  }
+
+  // ---- Ein Bild, das stillhält ------------------------------------------------------------
+
+  void graphRuecktNichtWaehrendDerSchritte_data() {
+    QTest::addColumn<QString>("Befehl");
+    QTest::newRow("Tiefensuche") << "MI_Tiefensuche";
+    QTest::newRow("Breitensuche") << "MI_Breitensuche";
+    QTest::newRow("Eulerkreis") << "MI_FindeEulerkreis";
+    QTest::newRow("Hamilton") << "MI_Hamilton";
+  }
+  void graphRuecktNichtWaehrendDerSchritte() {
+    QFETCH(QString, Befehl);
+    this->Befehl(Befehl.toLatin1().constData());
+    const auto Orte = [&] {
+      std::vector<TPunkt> O;
+      for (const TKnotenort& K : Geo().Knoten)
+        O.push_back(K.Mitte);
+      O.push_back({Geo().Knotenradius, 0});
+      return O;
+    };
+    const std::vector<TPunkt> Ergebnis = Orte();
+    const double Tafel = Flaeche()->Szene().Tafelfeld.x;
+    Flaeche()->setFocus();
+    QTest::keyClick(Flaeche(), Qt::Key_Home);
+    const int Schritte = std::min(Fenster->Leiste->Anzahl(), 60);
+    QVERIFY(Schritte > 3);
+    for (int i = 0; i < Schritte; ++i) {
+      QCOMPARE(Fenster->Leiste->Aktuell(), i);
+      QVERIFY2(Orte() == Ergebnis, qPrintable(QStringLiteral("Schritt %1").arg(i + 1)));
+      if (Flaeche()->Szene().Tafelfeld.Breite > 0 && Tafel > 0)
+        QCOMPARE(Flaeche()->Szene().Tafelfeld.x, Tafel);
+      QTest::keyClick(Flaeche(), Qt::Key_Right);
+    }
+  }
+
+  // ---- Die Meldung neben dem Bild ---------------------------------------------------------
+
+  void meldungVerdecktDieKnotenNicht_data() {
+    QTest::addColumn<QRect>("Knoten");
+    QTest::addColumn<QRect>("Fenster");
+    QTest::addColumn<QSize>("Box");
+    QTest::addColumn<bool>("GanzFrei");
+    const QRect Schirm(0, 0, 1600, 1000);
+    QTest::newRow("links ist Platz über den Listen")
+        << QRect(600, 100, 600, 600) << QRect(100, 50, 1300, 850) << QSize(400, 160) << true;
+    QTest::newRow("Fenster füllt den Schirm, Knoten mittig")
+        << QRect(500, 150, 700, 700) << Schirm << QSize(420, 200) << true;
+    QTest::newRow("Knoten ganz links")
+        << QRect(0, 100, 700, 800) << Schirm << QSize(420, 200) << true;
+    QTest::newRow("Knoten füllen fast alles")
+        << QRect(60, 40, 1480, 920) << Schirm << QSize(500, 200) << false;
+  }
+  void meldungVerdecktDieKnotenNicht() {
+    QFETCH(QRect, Knoten);
+    QFETCH(QRect, Fenster);
+    QFETCH(QSize, Box);
+    QFETCH(bool, GanzFrei);
+    const QRect Schirm(0, 0, 1600, 1000);
+    const QRect Ort(OrtNeben(Box, Knoten, Schirm, Fenster), Box);
+    QVERIFY(Schirm.contains(Ort));
+    if (GanzFrei) {
+      QVERIFY(!Ort.intersects(Knoten));
+    } else {
+      // Wenn es nicht ganz geht, dann am Rand: das mittlere Drittel der Knoten bleibt frei.
+      const QRect Mitte = Knoten.adjusted(Knoten.width() / 3, Knoten.height() / 3,
+                                          -Knoten.width() / 3, -Knoten.height() / 3);
+      QVERIFY(!Ort.intersects(Mitte));
+    }
+  }
+
+  void befehlNenntDerMeldungDieKnoten() {
+    Befehl("MI_FindeEulerkreis");
+    QCOMPARE(Anzeige->Freigehalten.size(), 1);
+    const QRect Frei = Anzeige->Freigehalten.first();
+    QVERIFY(!Frei.isEmpty());
+    QCOMPARE(Frei, Fenster->PB_Graph->Knotenfeld());
+    const QRect Flaechenrechteck(Flaeche()->mapToGlobal(QPoint(0, 0)), Flaeche()->size());
+    QVERIFY(Flaechenrechteck.contains(Frei));
+    for (const TKnotenort& K : Geo().Knoten)
+      QVERIFY(Frei.contains(Flaeche()->mapToGlobal(QPointF(K.Mitte.x, K.Mitte.y).toPoint())));
   }
 
   // ---- Bearbeiten im Bild, immer über die Listen ----------------------------------------

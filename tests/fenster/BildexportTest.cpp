@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <deque>
 #include <memory>
@@ -14,6 +15,8 @@
 #include "Graphen.h"
 #include "Listen.h"
 #include "PruefAnzeige.h"
+#include "Svg.h"
+#include "Tikz.h"
 #include "Unit1.h"
 #include "qt/Bildexport.h"
 #include "qt/Text.h"
@@ -53,6 +56,28 @@ int BlauePixel(const QImage& Bild) {
       n += B.pixel(x, y) == qRgb(0x00, 0x72, 0xB2);
   }
   return n;
+}
+
+// Zehn Knoten mit den Bytes ab Anfang als Namen (höchstens bis 0xFF), im Ring verbunden, dazu
+// eine Kante zu einem losen Ende; jede Kante mit Gewicht.
+TGraph Bytegraph(int Anfang) {
+  TGraph G;
+  for (int c = Anfang; c <= 0xFF && G.AnzKnoten < 10; ++c)
+    G.Knoten[++G.AnzKnoten] = static_cast<char>(c);
+  for (int i = 1; i <= G.AnzKnoten; ++i)
+    G.Kanten[++G.AnzKanten] = {G.Knoten[i], G.Knoten[i % G.AnzKnoten + 1]};
+  G.Kanten[++G.AnzKanten] = {G.Knoten[1], static_cast<char>(Anfang == 1 ? 0xFF : Anfang - 1)};
+  for (int k = 1; k <= G.AnzKanten; ++k)
+    G.Gewichte[k] = {250 * k, true};
+  return G;
+}
+
+// Ein Stand mitten in der Tiefensuche: Namen stehen auch in Unterschrift und Tafel.
+TBildzustand Mittendrin(const TGraph& G) {
+  const TAnalyseergebnis E = AnalysiereSchrittweise(G, TArt("tiefensuche"));
+  TBildzustand Z = E.Schritte.at(E.Schritte.size() / 2).Bild;
+  Z.Unterschrift = E.Bild.Unterschrift;
+  return Z;
 }
 
 }  // namespace
@@ -196,17 +221,89 @@ class BildexportTest : public QObject {
     QVERIFY(!Inhalt(Datei).contains("[U+"));
   }
 
+  // Jedes Byte 0x01 .. 0xFF als Knotenname gibt eine SVG-Datei, die ein XML-Leser annimmt.
+  void svgWohlgeformtFuerJedesZeichen() {
+    for (int Anfang = 1; Anfang <= 0xFF; Anfang += 10) {
+      TBildinhalt I;
+      I.Graph = Bytegraph(Anfang);
+      I.Zustand = Mittendrin(I.Graph);
+      const QByteArray Daten = Bilddaten(TBildformat::Svg, I, {900, 600});
+      QXmlStreamReader Leser(Daten);
+      int Texte = 0;
+      while (!Leser.atEnd()) {
+        Leser.readNext();
+        if (Leser.isStartElement() && Leser.name() == QLatin1String("text")) ++Texte;
+      }
+      QVERIFY2(!Leser.hasError(), qPrintable(QStringLiteral("ab Byte %1: %2 (Zeile %3)")
+                                                 .arg(Anfang)
+                                                 .arg(Leser.errorString())
+                                                 .arg(Leser.lineNumber())));
+      QVERIFY(Texte > 10);
+      QVERIFY(QSvgRenderer(Daten).isValid());
+    }
+  }
+
+  // Die Datei des Fensters ist genau der Text des Kerns: so schreibt der Browser dieselbe.
+  void svgIstDerTextDesKerns() {
+    TBildinhalt I;
+    I.Graph = Graph(BeispielKnoten, BeispielKanten);
+    I.Graph.Gewichte[2] = {2500, true};
+    I.Zustand = Analysiere(I.Graph, TArt("eulerkreis")).Bild;
+    TZeichenangaben A;
+    A.Breite = 900;
+    A.Hoehe = 600;
+    const TZeichnung Z = BaueZeichnung(I.Graph, I.Zustand, I.Lage, A);
+    const std::string Kern = SvgDokument(Z, TPalette::Hell(), "Graph", Z.Unterschrift);
+    QCOMPARE(Bilddaten(TBildformat::Svg, I, {900, 600}), QByteArray::fromStdString(Kern));
+    QVERIFY(Kern.find(">2,5</text>") != std::string::npos);
+  }
+
+  // Jedes Byte als Knotenname übersetzt mit pdflatex, samt Gewichten, Nummern und Legende:
+  // alle in einem Dokument, damit es nur einmal läuft.
+  void tikzUebersetztFuerJedesZeichen() {
+    std::string Dokument;
+    for (int Anfang = 1; Anfang <= 0xFF; Anfang += 10) {
+      const TGraph G = Bytegraph(Anfang);
+      TTikzAngaben A;
+      A.MitLegende = true;
+      const TBildzustand Z = Mittendrin(G);
+      A.Unterschrift = DeutscherText(Z.Unterschrift);
+      const std::string T = TikzDokument(G, {}, Z, A);
+      const std::size_t Bild = T.find("\\begin{tikzpicture}");
+      const std::size_t Ende = T.find("\\end{document}");
+      QVERIFY(Bild != std::string::npos && Ende != std::string::npos);
+      if (Dokument.empty()) Dokument = T.substr(0, Bild);
+      Dokument += T.substr(Bild, Ende - Bild) + "\n";
+    }
+    Dokument += "\\end{document}\n";
+    QTemporaryDir Tex;
+    Schreibe(Tex.filePath(QStringLiteral("alle.tex")), QByteArray::fromStdString(Dokument));
+    QProcess Lauf;
+    Lauf.setWorkingDirectory(Tex.path());
+    Lauf.setProcessChannelMode(QProcess::MergedChannels);
+    Lauf.start(QStringLiteral(PDFLATEX),
+               {"-interaction=nonstopmode", "-halt-on-error", "alle.tex"});
+    QVERIFY(Lauf.waitForFinished(300000));
+    const QByteArray Ausgabe = Lauf.readAll();
+    QVERIFY2(Lauf.exitCode() == 0, Ausgabe.right(3000).constData());
+    QVERIFY2(!Ausgabe.contains("Missing character"), Ausgabe.right(3000).constData());
+    QVERIFY(Inhalt(Tex.filePath(QStringLiteral("alle.pdf"))).startsWith("%PDF-"));
+  }
+
   // TikZ zeichnet in den Farben der Bilddateien.
   void tikzFarbenWieImBild_data() {
     QTest::addColumn<QString>("Stil");
     QTest::addColumn<QColor>("Farbe");
-    const TFarben F = TFarben::Hell();
-    QTest::newRow("Ergebnis") << "ergebnis/.style={line width=1.8pt,draw=" << F.Betont;
-    QTest::newRow("aktueller Schritt") << "aktuell/.style={line width=2.2pt,draw=" << F.Aktuell;
-    QTest::newRow("ungerader Grad") << "ungerade/.style={draw=" << F.Ungerade;
-    QTest::newRow("besucht") << "besucht/.style={fill=" << F.Besucht;
-    QTest::newRow("aktueller Knoten") << "aktiv/.style={fill=" << F.Aktuell;
-    QTest::newRow("Gradzahl") << "grad ungerade/.style={grad,circle,fill=" << F.Ungerade;
+    const TPalette F = TPalette::Hell();
+    QTest::newRow("Ergebnis") << "ergebnis/.style={line width=1.8pt,draw="
+                              << Farbe(F, TFarbe::Betont);
+    QTest::newRow("aktueller Schritt")
+        << "aktuell/.style={line width=2.2pt,draw=" << Farbe(F, TFarbe::Aktuell);
+    QTest::newRow("ungerader Grad") << "ungerade/.style={draw=" << Farbe(F, TFarbe::Ungerade);
+    QTest::newRow("besucht") << "besucht/.style={fill=" << Farbe(F, TFarbe::Besucht);
+    QTest::newRow("aktueller Knoten") << "aktiv/.style={fill=" << Farbe(F, TFarbe::Aktuell);
+    QTest::newRow("Gradzahl") << "grad ungerade/.style={grad,circle,fill="
+                              << Farbe(F, TFarbe::Ungerade);
   }
   void tikzFarbenWieImBild() {
     QFETCH(QString, Stil);

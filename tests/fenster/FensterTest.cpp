@@ -1,10 +1,13 @@
 #include <QApplication>
+#include <QClipboard>
+#include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
@@ -12,6 +15,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
+#include <filesystem>
 
 #include <deque>
 #include <functional>
@@ -19,10 +23,17 @@
 #include "Analysetafel.h"
 #include "qt/Meldungstext.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "Graphen.h"
 #include "Modal.h"
 #include "PruefAnzeige.h"
 #include "Unit1.h"
+#include "qt/Einstellungen.h"
+#include "qt/Pfad.h"
+#include "qt/Text.h"
 
 namespace {
 
@@ -35,6 +46,27 @@ QStringList Zellen(TGitter* G) {
     Z << Zeile;
   }
   return Z;
+}
+
+// Ein Zustand, wie QWidget::saveGeometry ihn schreibt (Fassung 3.0), mit beliebigen Werten.
+QByteArray Geometrie(const QRect& Lage) {
+  QByteArray Daten;
+  QDataStream Schreiben(&Daten, QIODevice::WriteOnly);
+  Schreiben.setVersion(QDataStream::Qt_4_0);
+  Schreiben << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << Lage << Lage << qint32(0)
+            << quint8(0) << quint8(0) << qint32(800) << Lage;
+  return Daten;
+}
+
+// Ein Zustand, wie QSplitter::saveState ihn schreibt.
+QByteArray Teilung(qint32 Anzahl, const QList<qint32>& Groessen, qint32 Griffbreite) {
+  QByteArray Daten;
+  QDataStream Schreiben(&Daten, QIODevice::WriteOnly);
+  Schreiben << qint32(0xff) << qint32(1) << Anzahl;
+  for (const qint32 G : Groessen)
+    Schreiben << G;
+  Schreiben << false << Griffbreite << true << qint32(Qt::Horizontal) << false;
+  return Daten;
 }
 
 }  // namespace
@@ -350,6 +382,128 @@ class FensterTest : public QObject {
     Fenster->show();
     QCOMPARE(Fenster->size(), QSize(1100, 760));
     QCOMPARE(Fenster->SP_Haupt->sizes(), Haupt);
+  }
+
+  // Die Einstellungen bleiben, wo QSettings sie suchte.
+  void einstellungenAmGewohntenOrt() {
+    QCOMPARE(TEinstellungen::Dateipfad(), QSettings().fileName());
+  }
+
+  // Beschädigte Einstellungen: übernommen wird nur, was vernünftig ist, und nichts hält den
+  // Start an (eine Griffbreite von 0x7fffffff ließ QSplitter::restoreState ewig rechnen).
+  void beschaedigteEinstellungen_data() {
+    QTest::addColumn<QByteArray>("Lage");
+    QTest::addColumn<QByteArray>("Haupt");
+    const QByteArray Gut = Geometrie(QRect(20, 20, 700, 500));
+    QTest::newRow("riesig") << Geometrie(QRect(0, 0, 100000, 100000)) << QByteArray();
+    QTest::newRow("weit draußen") << Geometrie(QRect(50000, 50000, 700, 500)) << QByteArray();
+    QTest::newRow("weit links oben") << Geometrie(QRect(-5000, -5000, 700, 500)) << QByteArray();
+    QTest::newRow("Unsinn") << QByteArray("\x01\xd9\xd0\xcbzufall", 10) << QByteArray("Unsinn");
+    QTest::newRow("Griffbreite 0x7fffffff") << Gut << Teilung(2, {100, 500}, 0x7fffffff);
+    QTest::newRow("Anzahl 0x7fffffff") << Gut << Teilung(0x7fffffff, {100, 500}, 10);
+    QTest::newRow("negative Größe") << Gut << Teilung(2, {-100, 500}, 10);
+    QTest::newRow("riesige Größe") << Gut << Teilung(2, {0x7fffffff, 500}, 10);
+  }
+  void beschaedigteEinstellungen() {
+    QFETCH(QByteArray, Lage);
+    QFETCH(QByteArray, Haupt);
+    // Die Vorgabe der Teilung: dasselbe Fenster ohne gemerkte Teilung.
+    Fenster.reset();
+    TEinstellungen().Setze(QStringLiteral("Fenster/Geometrie"), Lage);
+    Fenster = std::make_unique<TForm1>(*Anzeige);
+    Fenster->show();
+    const QList<int> Vorgabe = Fenster->SP_Haupt->sizes();
+    Fenster.reset();
+    {
+      TEinstellungen E;
+      E.Setze(QStringLiteral("Fenster/Geometrie"), Lage);
+      E.Setze(QStringLiteral("Fenster/Teilung"), Haupt);
+      E.Setze(QStringLiteral("Fenster/TeilungLinks"), Haupt);
+    }
+    Fenster = std::make_unique<TForm1>(*Anzeige);
+    Fenster->show();
+    for (QSplitter* S : {Fenster->SP_Haupt, Fenster->SP_Links}) {
+      QCOMPARE(S->handleWidth(), 10);
+      for (const int G : S->sizes())
+        QVERIFY(G >= 0 && G < 10000);
+    }
+    if (!Haupt.isEmpty()) QCOMPARE(Fenster->SP_Haupt->sizes(), Vorgabe);
+    // Oben links, wo man es greift, liegt das Fenster auf dem Schirm, und es ist nicht
+    // größer als er.
+    const QRect Platz = Fenster->screen()->availableGeometry();
+    QVERIFY2(Platz.contains(QRect(Fenster->geometry().topLeft(), QSize(120, 24))),
+             qPrintable(QStringLiteral("%1,%2").arg(Fenster->x()).arg(Fenster->y())));
+    QVERIFY(Fenster->width() <= Platz.width() * 4 && Fenster->height() <= Platz.height() * 4);
+  }
+
+  // Eine benannte Pipe statt der Einstellungsdatei hielt den Start für immer an; jetzt startet
+  // das Fenster ohne sie, und die Pipe bleibt, was sie ist.
+  void einstellungenAlsPipe() {
+    Fenster.reset();
+    const QByteArray Datei = PfadBytes(TEinstellungen::Dateipfad());
+    QSettings().clear();
+    ::unlink(Datei.constData());
+    QCOMPARE(::mkfifo(Datei.constData(), 0600), 0);
+    const std::shared_ptr<void> Weg(nullptr, [&](void*) { ::unlink(Datei.constData()); });
+    Fenster = std::make_unique<TForm1>(*Anzeige);
+    Fenster->show();
+    QTemporaryDir Ordner;
+    const QString G = Ordner.filePath(QStringLiteral("g.txt"));
+    Beispielgraph().Speichern(AlsPfad(G));
+    Waehle(G);
+    Befehl("MI_Oeffnen")->trigger();
+    QCOMPARE(Fenster->MI_Zuletzt->actions().size(), 1);  // gilt bis zum Ende des Laufs
+    QVERIFY(Fenster->close());
+    struct stat St {};
+    QCOMPARE(::stat(Datei.constData(), &St), 0);
+    QVERIFY(S_ISFIFO(St.st_mode));
+  }
+
+  // Ein Name, der kein UTF-8 ist (graph\xe4.txt von einem alten USB-Stick): Ablegen öffnet
+  // genau diese Datei, der Titel zeigt das Byte sichtbar, und "Zuletzt geöffnet" findet sie
+  // auch nach einem neuen Start wieder.
+  void fremderDateinameAblegenUndWiederOeffnen() {
+    QTemporaryDir Ordner;
+    const QByteArray Bytes = QFile::encodeName(Ordner.path()) + "/graph\xe4.txt";
+    const std::shared_ptr<void> Weg(nullptr, [&](void*) { ::unlink(Bytes.constData()); });
+    Graph("PQ", {"PQ", "QP"}).Speichern(Bytes.toStdString());
+    QMimeData Daten;
+    Daten.setUrls({QUrl::fromEncoded("file://" + Bytes.toPercentEncoding("/"))});
+    QWidget* Ziel = Fenster->M_Kanten->viewport();
+    const QPoint Mitte = Ziel->rect().center();
+    QDragEnterEvent Eintritt(Mitte, Qt::CopyAction, &Daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Ziel, &Eintritt);
+    QDropEvent Ablage(Mitte, Qt::CopyAction, &Daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Ziel, &Ablage);
+    QCOMPARE(Anzeige->Fehler, QStringList());
+    QCOMPARE(Fenster->M_Kanten->Zeilen(), (QStringList{"PQ", "QP"}));
+    QCOMPARE(Fenster->windowTitle(), QString::fromUtf8("graph\\xE4.txt[*] – Graphen"));
+    QCOMPARE(PfadBytes(Fenster->windowFilePath()), Bytes);
+
+    Fenster = std::make_unique<TForm1>(*Anzeige);
+    QCOMPARE(Fenster->MI_Zuletzt->actions().first()->text(), QStringLiteral("&1 graph\\xE4.txt"));
+    Fenster->MI_Zuletzt->actions().first()->trigger();
+    QCOMPARE(Anzeige->Fehler, QStringList());
+    QCOMPARE(Fenster->M_Kanten->Zeilen(), (QStringList{"PQ", "QP"}));
+    // Gespeichert wird unter demselben Namen, nicht unter einem mit U+FFFD daneben.
+    Befehl("MI_Sichern")->trigger();
+    QCOMPARE(Anzeige->Fehler, QStringList());
+    const auto Eintraege =
+        std::filesystem::directory_iterator(QFile::encodeName(Ordner.path()).toStdString());
+    QCOMPARE(std::distance(std::filesystem::begin(Eintraege), std::filesystem::end(Eintraege)), 1);
+  }
+
+  // Eine lange eingefügte Zeile wird gekürzt, und das Fenster sagt es.
+  void einfuegenMeldetKuerzen() {
+    QCOMPARE(Fenster->M_Knoten->lineWrapMode(), QPlainTextEdit::NoWrap);
+    Fenster->M_Knoten->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Q") + QString(1 << 20, QLatin1Char('x')));
+    Fenster->M_Knoten->paste();
+    QCOMPARE(Fenster->M_Knoten->Zeilen().constFirst().size(), 1000);
+    QCOMPARE(Anzeige->Meldungen.size(), 1);
+    QVERIFY(Anzeige->Meldungen.constFirst().startsWith(
+        QStringLiteral("Eingefügt wurde nur der Anfang")));
+    QCOMPARE(Fenster->LiesGraph()->Knoten[1], 'Q');
   }
 
   void abgelegteDateiWirdGeoeffnet() {

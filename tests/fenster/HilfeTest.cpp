@@ -159,6 +159,9 @@ class HilfeTest : public QObject {
     QVERIFY(!Text->accessibleName().isEmpty());
     QVERIFY(Text->toPlainText().contains(QStringLiteral("Liste der Knoten")));
     QVERIFY(Text->toPlainText().contains(QStringLiteral("---------------------\n3\nAB")));
+    // Welche Kodierungen gelesen werden und was Speichern verspricht.
+    for (const char* Teil : {"UTF-8", "Latin-1", "BOM", "Misslingt etwas, bleibt die alte Datei"})
+      QVERIFY2(Text->toPlainText().contains(QString::fromUtf8(Teil)), Teil);
 
     Anleitung->close();
     QVERIFY(!Anleitung->isVisible());

@@ -47,10 +47,12 @@ class TLangsameQuelle : public TSpeicherquelle {
   int Pause;
 };
 
-// 2 MiB: Leerraum vor einem Graphen mit einem Knoten, 32 Blöcke des Lesers.
+// 2 MiB: ein Graph mit einem Knoten, dessen Zeile fast alles davon ist, 32 Blöcke des Lesers.
+// (Leerraum vor der ersten Anzahl darf höchstens 1 MiB lang sein.)
 std::string ZweiMiB() {
-  const std::string Graph = "1\nA\n-\n0\n";
-  return std::string(2 * 1024 * 1024 - Graph.size(), ' ') + Graph;
+  const std::string Anfang = "1\nA";
+  const std::string Schluss = "\n-\n0\n";
+  return Anfang + std::string(2 * 1024 * 1024 - Anfang.size() - Schluss.size(), 'x') + Schluss;
 }
 
 // Zählt, was das Fenster während des Lesens noch erlebt.
@@ -206,6 +208,44 @@ class LadenTest : public QObject {
     QCOMPARE(Code, Fehlercode::UngueltigeZahl);
     QVERIFY(!Waechter.Erschienen);
     QVERIFY(!Fenster->findChild<TLadefenster*>());
+  }
+
+  // Was keine Graphdatei sein kann, wird früh abgelehnt und wird nicht die Datei des Fensters:
+  // 5 GB Nullbytes (eine Datei mit Loch) waren 11 Sekunden lang ein leerer Graph, und
+  // /proc/self/pagemap endete nie.
+  void oeffnenLehntKeineGraphdateiAb_data() {
+    QTest::addColumn<QString>("Datei");
+    QTest::addColumn<QString>("Meldung");
+    QTest::newRow("5 GB Nullbytes") << QString()
+                                    << QString::fromUtf8(
+                                           "Das ist keine Graphdatei: ihr erstes "
+                                           "Megabyte nennt keine Anzahl der Knoten.");
+    QTest::newRow("/proc/self/pagemap")
+        << QStringLiteral("/proc/self/pagemap")
+        << QString::fromUtf8(
+               "»/proc/self/pagemap« liegt in einem Dateisystem des Kerns (wie "
+               "/proc oder /sys) und ist keine gewöhnliche Datei.");
+  }
+  void oeffnenLehntKeineGraphdateiAb() {
+    QFETCH(QString, Datei);
+    QFETCH(QString, Meldung);
+    QTemporaryDir Ordner;
+    if (Datei.isEmpty()) {
+      Datei = Ordner.filePath(QStringLiteral("null.txt"));
+      QFile Loch(Datei);
+      QVERIFY(Loch.open(QIODevice::WriteOnly));
+      QVERIFY(Loch.resize(qint64{5} << 30));
+    }
+    const QString KnotenVorher = Fenster->M_Knoten->toPlainText();
+    const QString DateiVorher = Fenster->windowFilePath();
+    Anzeige->Antworten.push_back(TDateiwahl{Datei, 1});
+    QElapsedTimer Uhr;
+    Uhr.start();
+    Fenster->findChild<QAction*>(QStringLiteral("MI_Oeffnen"))->trigger();
+    QCOMPARE(Anzeige->Fehler, QStringList{Meldung});
+    QCOMPARE(Fenster->M_Knoten->toPlainText(), KnotenVorher);
+    QCOMPARE(Fenster->windowFilePath(), DateiVorher);
+    qInfo("abgelehnt nach %lld ms", static_cast<long long>(Uhr.elapsed()));
   }
 
   // Öffnen aus dem Fenster: eine langsam gelesene echte Datei zeigt das Ladefenster;

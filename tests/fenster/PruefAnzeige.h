@@ -20,6 +20,11 @@ class TPruefAnzeige : public TAnzeige {
   QList<TDialogEinstellungen> Dialoge;
 
   void ShowMessage(QWidget*, const QString& Text) override { Meldungen << Text; }
+  QList<QRect> Freigehalten;  // je Ergebnis das Rechteck, das seine Meldung nicht verdeckt
+  void ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QRect& Frei) override {
+    Freigehalten << Frei;
+    ShowMessage(Eltern, Text);
+  }
   QStringList Erlaeuterungen;
   void ZeigeFehler(QWidget*, const QString& Text, const QString& Erlaeuterung) override {
     Fehler << Text;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <string>
 #include <tuple>
 
@@ -144,6 +145,119 @@ INSTANTIATE_TEST_SUITE_P(
                    "müsste"}),
     [](const testing::TestParamInfo<TDateifall>& I) { return std::string(I.param.Name); });
 
+// UTF-8 oder Latin-1: UTF-8 mit Kennung (BOM) oder wenn alles Gelesene gültiges UTF-8 mit
+// einem Mehrbytezeichen ist; ein Knoten bleibt ein Latin-1-Zeichen.
+const std::string Kennung = "\xEF\xBB\xBF";
+
+class Kodierung : public testing::TestWithParam<TDateifall> {};
+
+TEST_P(Kodierung, Lesen) {
+  EXPECT_EQ(Lies(GetParam().Inhalt), GetParam().Ergebnis);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Kodierung,
+    testing::Values(
+        // Ein Dreieck Ä, B, C, wie ein heutiger Editor es speichert.
+        TDateifall{"Utf8Dreieck",
+                   "3\n\xC3\x84\nB\nC\n-\n3\n\xC3\x84"
+                   "B\nBC\nC\xC3\x84\n",
+                   "\xC4"
+                   "BC|\xC4"
+                   "B BC C\xC4"},
+        TDateifall{"Latin1Dreieck",
+                   "3\n\xC4\nB\nC\n-\n3\n\xC4"
+                   "B\nBC\nC\xC4\n",
+                   "\xC4"
+                   "BC|\xC4"
+                   "B BC C\xC4"},
+        TDateifall{"KennungNurAscii", Kennung + "1\nA\n-\n1\nAA\n", "A|AA"},
+        TDateifall{"KennungUndUmlaut", Kennung + "1\n\xC3\xA4\n-\n0\n", "\xE4|"},
+        TDateifall{"NurKennung", Kennung, "|"},
+        TDateifall{"Utf8EinZeichenAlsKante", "1\n\xC3\x84\n-\n1\n\xC3\x84\r\n", "\xC4|\xC4\0"s},
+        TDateifall{"Utf8NurImUebrigenText", "2 Kn\xC3\xB6ten\nA\nB\n-\n0\n", "AB|"},
+        // Ein ungültiges Byte irgendwo im Gelesenen: Latin-1, Byte für Byte.
+        TDateifall{"UngueltigesUtf8IstLatin1", "2\n\xC3\x84\n\xE4\n-\n0\n", "\xC3\xE4|"},
+        TDateifall{"UngueltigesErstImZweitenBlock",
+                   "1\n\xC3\x84" + std::string(70000, 'x') + "\xE4\n-\n0\n", "\xC3|"},
+        TDateifall{"UngueltigInDerAnzahlzeile", "1 Kn\xF6ten\n\xC3\x84\n-\n0\n", "\xC3|"},
+        TDateifall{"UngueltigHinterDenKanten", "1\n\xC3\x84\n-\n0\n\xE4", "\xC3|"},
+        TDateifall{"UeberlangeFormIstLatin1", "1\n\xC0\x80\n-\n0\n", "\xC0|"},
+        TDateifall{"ErsatzzeichenIstLatin1", "1\n\xED\xA0\x80\n-\n0\n", "\xED|"},
+        TDateifall{"AbgebrochenAmEndeIstLatin1", "1\n\xC3\x84\n-\n0\n\xC3", "\xC3|"},
+        TDateifall{"Ausserhalb", "1\n\xE2\x82\xAC\n-\n0\n",
+                   "Fehler 202: Zeile 2 der Datei enthält das Zeichen „€“ (U+20AC); Knoten können "
+                   "nur Zeichen aus Latin-1 (U+0000 bis U+00FF) als Namen haben"},
+        TDateifall{"AusserhalbInDerKante", "1\nA\n-\n1\nA\xF0\x9F\x98\x80\n",
+                   "Fehler 202: Zeile 5 der Datei enthält das Zeichen „\xF0\x9F\x98\x80“ "
+                   "(U+1F600); Knoten können nur Zeichen aus Latin-1 (U+0000 bis U+00FF) als Namen "
+                   "haben"},
+        TDateifall{"KennungMitUngueltigem", Kennung + "1\n\xE4\n-\n0\n",
+                   "Fehler 202: Zeile 2 der Datei ist kein gültiges UTF-8, obwohl die Datei mit "
+                   "der Kennung für UTF-8 (BOM) beginnt"},
+        TDateifall{"Utf16",
+                   "\xFF\xFE"
+                   "1\0\n\0A\0\n\0"s,
+                   "Fehler 106: Die Datei ist in UTF-16 geschrieben; Graphen liest Graphdateien "
+                   "in UTF-8 oder Latin-1"}),
+    [](const testing::TestParamInfo<TDateifall>& I) { return std::string(I.param.Name); });
+
+// Vor der Anzahl der Knoten darf höchstens 1 MiB Leerraum stehen; vor der Anzahl der Kanten
+// gilt keine Grenze.
+const std::string KeineGraphdatei =
+    "Fehler 106: Das ist keine Graphdatei: ihr erstes Megabyte nennt keine Anzahl der Knoten";
+
+class Anfangsgrenze : public testing::TestWithParam<TDateifall> {};
+
+TEST_P(Anfangsgrenze, Lesen) {
+  EXPECT_EQ(Lies(GetParam().Inhalt), GetParam().Ergebnis);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Anfangsgrenze,
+    testing::Values(
+        TDateifall{"EinMiBLeerzeilen", std::string(1 << 20, '\n') + "1\nA\n-\n0\n", "A|"},
+        TDateifall{"EinMiBUndEinByte", std::string((1 << 20) + 1, ' ') + "1\nA\n-\n0\n",
+                   KeineGraphdatei},
+        TDateifall{"NurNullbytes", std::string(3 << 20, '\0'), KeineGraphdatei},
+        TDateifall{"NachDerKennung", Kennung + std::string((1 << 20) - 3, ' ') + "0\n", "|"},
+        TDateifall{"VorDerKantenzahlOhneGrenze",
+                   "1\nA\n-\n" + std::string(3 << 20, '\0') + "1\nAA\n", "A|AA"}),
+    [](const testing::TestParamInfo<TDateifall>& I) { return std::string(I.param.Name); });
+
+// Liefert Größe Nullbytes, ohne sie zu halten, und zählt, wie viel gelesen wurde.
+class TNullquelle : public TBytequelle {
+ public:
+  explicit TNullquelle(std::uint64_t Bytes) : Rest(Bytes), Gesamt(Bytes) {}
+  std::size_t Lies(char* Ziel, std::size_t Max) override {
+    const std::size_t n = Rest < Max ? static_cast<std::size_t>(Rest) : Max;
+    std::memset(Ziel, 0, n);
+    Rest -= n;
+    Gelesen += n;
+    return n;
+  }
+  [[nodiscard]] std::uint64_t Groesse() const override { return Gesamt; }
+  std::uint64_t Gelesen = 0;
+
+ private:
+  std::uint64_t Rest;
+  std::uint64_t Gesamt;
+};
+
+// 5 GB Nullbytes waren 11 Sekunden lang ein leerer Graph; jetzt endet das Lesen nach dem
+// ersten Megabyte.
+TEST(Anfangsgrenze, LiestNichtWeiterAlsNoetig) {
+  TNullquelle Quelle(std::uint64_t{5} << 30);
+  try {
+    LiesGraphtext(Quelle);
+    FAIL() << "kein Fehler";
+  } catch (const EInOutError& Fehler) {
+    EXPECT_EQ(Fehler.ErrorCode, 106);
+    EXPECT_NE(DeutscherText(Fehler.Hinweis).find("mehr als 1 MiB"), std::string::npos);
+  }
+  EXPECT_LE(Quelle.Gelesen, (std::uint64_t{1} << 20) + 64 * 1024);
+}
+
 // Lesen und Schreiben über die Grundfälle und Zufallsgraphen: dieselben Zählungen und Plätze.
 TEST(Graphdatei, GeschriebenesLiestSichGleichZurueck) {
   std::vector<TGraph> Graphen;
@@ -172,6 +286,15 @@ TEST(Graphdatei, SchreibtGenauDieseBytes) {
   EXPECT_EQ(Graphtext(TGraph()), "0\r\n---------------------\r\n0\r\n");
   EXPECT_EQ(Graphtext(TGraph()).size(), 29u);
   EXPECT_EQ(Graphtext(Graph(" ", {"A"})), "1\r\n \r\n---------------------\r\n1\r\nA\0\r\n"s);
+  // Latin-1 bleibt Latin-1, auch mit Umlauten.
+  EXPECT_EQ(Graphtext(Graph("\xE4", {"\xE4\xE4"})),
+            "1\r\n\xE4\r\n---------------------\r\n1\r\n\xE4\xE4\r\n");
+  // Nur wo Latin-1 sich als UTF-8 läse (Ã und ¤ ergäben ä), schreibt es UTF-8 mit Kennung.
+  const std::string Mehrdeutig = Graphtext(Graph("A", {"\xC3\xA4"}));
+  EXPECT_EQ(Mehrdeutig,
+            "\xEF\xBB\xBF"
+            "1\r\nA\r\n---------------------\r\n1\r\n\xC3\x83\xC2\xA4\r\n");
+  EXPECT_EQ(Lies(Mehrdeutig), "A|\xC3\xA4");
 }
 
 // Blockgrenzen des Lesers: eine Zeile, die länger als ein Block ist, wird ganz übersprungen.
@@ -221,7 +344,16 @@ INSTANTIATE_TEST_SUITE_P(
         TDateifall{"LaengerAlsEinGewicht",
                    "2\nAB" + std::string(40, ' ') + "7\nAB 7" + std::string(40, ' ') + "\n",
                    "AB|AB"},
-        TDateifall{"EinZeichen", "1\nA\n", "A"s + '\0'}),
+        TDateifall{"EinZeichen", "1\nA\n", "A"s + '\0'},
+        // In UTF-8 steht das Gewicht hinter den beiden Zeichen, nicht hinter zwei Bytes.
+        TDateifall{"Utf8",
+                   "3\n\xC3\x84"
+                   "B 7\nB\xC3\x84 2,5\n\xC3\x84\xC3\x84" +
+                       std::string(31, ' ') + "1\n",
+                   "\xC4"
+                   "B 7|B\xC4 2.5|\xC4\xC4 1"},
+        TDateifall{"Utf8LaengerAlsEinGewicht", "1\n\xC3\x84\xC3\x84" + std::string(40, ' ') + "7\n",
+                   "\xC4\xC4"}),
     [](const testing::TestParamInfo<TDateifall>& I) { return std::string(I.param.Name); });
 
 // Ein Gewicht über eine Blockgrenze des Lesers hinweg, an jeder Stelle der Zeile.
@@ -291,6 +423,12 @@ INSTANTIATE_TEST_SUITE_P(
                        std::string(20, 'q') + "…«."},
         TDateifall{"SteuerzeichenSichtbar", "\xe4\x7f\x85\n",
                    "Die erste Zeile muss die Anzahl der Knoten nennen; gefunden: »ä␡‹85›«."},
+        TDateifall{"ZitatAusUtf8", "\xC3\xA4x\n",
+                   "Die erste Zeile muss die Anzahl der Knoten nennen; gefunden: »äx«."},
+        TDateifall{"LangesUtf8WortGekuerzt",
+                   std::string(20, 'q') + "\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\n",
+                   "Die erste Zeile muss die Anzahl der Knoten nennen; gefunden: »" +
+                       std::string(20, 'q') + "…«."},
         TDateifall{"ZuVieleKanten", "0\n-\n\n 200\n", "Die Anzahl steht in Zeile 4 der Datei."},
         TDateifall{"LeereKnotenzeile", "\n3\nA\n\nC\n",
                    "Zeile 2 nennt 3 Knoten; danach steht jeder auf einer eigenen Zeile, die nicht "

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <thread>
 
 #include "Fehler.h"
 #include "Graphen.h"
@@ -174,9 +176,22 @@ INSTANTIATE_TEST_SUITE_P(
                       return O / "g.txt";
                     },
                     106, "Invalid numeric input", "gefunden: »6x«"},
-        // Ein Lesefehler der Platte (EIO, 5) ist kein verweigerter Zugriff (auch 5).
-        TFehlerfall{"LadenEIO", false, [](const fs::path&) { return fs::path("/proc/self/mem"); },
-                    5, "I/O error 5", "Ein-/Ausgabefehler (EIO)"},
+        // Dateien des Kerns gelten wie Geräte: pagemap lieferte beim Lesen Hunderte Gigabytes,
+        // mem nur EIO (dass EIO "I/O error 5" heißt, prüft StoerungTest mit gestörtem read).
+        TFehlerfall{"LadenProcPagemap", false,
+                    [](const fs::path&) { return fs::path("/proc/self/pagemap"); }, 203,
+                    "»/proc/self/pagemap« liegt in einem Dateisystem des Kerns (wie /proc oder "
+                    "/sys) und ist keine gewöhnliche Datei",
+                    "sein Lesen kann nie enden"},
+        TFehlerfall{"LadenProcMem", false,
+                    [](const fs::path&) { return fs::path("/proc/self/mem"); }, 203,
+                    "»/proc/self/mem« liegt in einem Dateisystem des Kerns (wie /proc oder /sys) "
+                    "und ist keine gewöhnliche Datei",
+                    "keinen festen Inhalt"},
+        // /proc hat den Ordner, nimmt aber keine Datei an: das ist kein fehlender Ordner.
+        TFehlerfall{"SpeichernInProc", true,
+                    [](const fs::path&) { return fs::path("/proc/x.png"); }, 105, "I/O error 105",
+                    "»/proc/x.png« liegt in einem Dateisystem des Kerns"},
         TFehlerfall{"VerweisImKreis", true,
                     [](const fs::path& O) {
                       fs::create_symlink("b", O / "a");
@@ -597,4 +612,152 @@ INSTANTIATE_TEST_SUITE_P(
                                    "dürfen Sie keine neuen Dateien anlegen"}),
     [](const testing::TestParamInfo<TKlassenablage>& I) { return std::string(I.param.Name); });
 
+// Ein Leser, der die Pipe in Stücken leert, mit Pausen dazwischen, bis ihr Schreiber schließt.
+std::string LiesBisZumEnde(int Fd, std::size_t Stueck, int PauseMs) {
+  std::string Gelesen;
+  std::vector<char> Puffer(Stueck);
+  const auto Frist = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < Frist) {
+    pollfd Warten{Fd, POLLIN, 0};
+    ::poll(&Warten, 1, 100);
+    const ssize_t n = ::read(Fd, Puffer.data(), Puffer.size());
+    if (n > 0) Gelesen.append(Puffer.data(), static_cast<std::size_t>(n));
+    // 0 heißt erst dann Ende, wenn schon etwas kam: vorher gibt es noch keinen Schreiber.
+    if (n == 0 && !Gelesen.empty()) break;
+    if (PauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(PauseMs));
+  }
+  return Gelesen;
+}
+
+class PipeMitLeser : public Dateisystem,
+                     public testing::WithParamInterface<std::tuple<int, int>> {};
+
+// Hat die Pipe einen Leser, bekommt er alles, auch weit über die 64 KiB hinaus, die eine Pipe
+// fasst; früher endete das nach 65.536 Bytes mit EAGAIN.
+TEST_P(PipeMitLeser, BekommtAlles) {
+  const auto [Stueck, PauseMs] = GetParam();
+  const std::string Name = Fifo(Ordner);
+  const int Leser = ::open(Name.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(Leser, 0);
+  std::string Bild(356190, 'x');
+  for (std::size_t i = 0; i < Bild.size(); i += 1000)
+    Bild[i] = static_cast<char>('a' + i / 1000 % 26);
+  std::string Gelesen;
+  std::thread Lesen([&, Stueck = Stueck, PauseMs = PauseMs] {
+    Gelesen = LiesBisZumEnde(Leser, static_cast<std::size_t>(Stueck), PauseMs);
+  });
+  const std::string Ist = ImKindMitFrist([&] { SchreibeErsetzend(Name, Bild); });
+  Lesen.join();
+  ::close(Leser);
+  EXPECT_EQ(Ist, "0");
+  EXPECT_EQ(Gelesen.size(), Bild.size());
+  EXPECT_TRUE(Gelesen == Bild);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leser, PipeMitLeser,
+                         testing::Values(std::tuple{65536, 0}, std::tuple{4096, 1}),
+                         [](const testing::TestParamInfo<std::tuple<int, int>>& I) {
+                           return std::get<1>(I.param) == 0 ? std::string("Zuegig")
+                                                            : std::string("Langsam");
+                         });
+
+// Ein Leser, der die Pipe offen hält, aber nichts mehr abnimmt: nach 5 Sekunden ein Fehler,
+// der das sagt, statt ewig zu warten.
+TEST_F(Dateisystem, PipeOhneAbnehmerGibtNachFristAuf) {
+  const std::string Name = Fifo(Ordner);
+  const int Leser = ::open(Name.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(Leser, 0);
+  const std::string Ist =
+      ImKindMitFrist([&] { SchreibeErsetzend(Name, std::string(300000, 'x')); });
+  ::close(Leser);
+  PruefeErgebnis(Ist, "11: I/O error 11", "5 Sekunden lang keine Daten angenommen (EAGAIN)");
+}
+
+// Im Ordner mit Sticky-Bit (1777, wie /tmp) lässt sich die Datei eines anderen nicht ersetzen
+// (rename: EPERM), wohl aber beschreiben, wenn sie es erlaubt: dann an Ort und Stelle.
+TEST_F(Dateisystem, FremdeDateiImStickyOrdner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "braucht den Verwalter, um als nobody zu speichern";
+  fs::permissions(Ordner, fs::perms::all | fs::perms::sticky_bit);
+  const fs::path Name = Ordner / "g.txt";
+  Schreibe(Name, "alter Inhalt");
+  fs::permissions(
+      Name, AlleLesen | fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write);
+  struct stat Vorher {};
+  ASSERT_EQ(::stat(Name.c_str(), &Vorher), 0);
+  const std::string Ist = ImKindMitFrist([&] { Beispielgraph().Speichern(Name); }, true);
+  if (Ist == "kein Wechsel zu nobody") GTEST_SKIP() << "Wechsel zu nobody misslang";
+  EXPECT_EQ(Ist, "0");
+  EXPECT_EQ(Inhalt(Name), Graphtext(Beispielgraph()));
+  struct stat Nachher {};
+  ASSERT_EQ(::stat(Name.c_str(), &Nachher), 0);
+  EXPECT_EQ(Nachher.st_ino, Vorher.st_ino);
+  EXPECT_EQ(Nachher.st_uid, Vorher.st_uid);
+  EXPECT_EQ(Eintraege(), std::vector<std::string>{"g.txt"});
+}
+
+// Eine Datei mit Alter in Sekunden, dem Besitzer uid (-1: wer prüft) und Art.
+void Rest(const fs::path& Name, int AlterSekunden, uid_t Besitzer = static_cast<uid_t>(-1),
+          bool Ordner = false) {
+  if (Ordner) {
+    fs::create_directory(Name);
+  } else {
+    Schreibe(Name, "halb geschrieben");
+  }
+  if (Besitzer != static_cast<uid_t>(-1)) {
+    ASSERT_EQ(::lchown(Name.c_str(), Besitzer, Besitzer), 0);
+  }
+  const timespec Zeit{::time(nullptr) - AlterSekunden, 0};
+  const timespec Zeiten[2] = {Zeit, Zeit};
+  ASSERT_EQ(::utimensat(AT_FDCWD, Name.c_str(), Zeiten, AT_SYMLINK_NOFOLLOW), 0);
+}
+
+// Ein Speichern, das vor dem Ersetzen endete, hinterließ .graphen-XXXXXX; das nächste Speichern
+// in den Ordner räumt eigene Reste weg, die älter als eine Minute sind, und nur diese.
+TEST_F(Dateisystem, SpeichernRaeumtEigeneAlteResteWeg) {
+  Rest(Ordner / ".graphen-Alt123", 120);
+  Rest(Ordner / ".graphen-Neu456", 10);
+  Rest(Ordner / ".graphen-Laenger7", 120);
+  Rest(Ordner / ".graphen-Kurz5", 120);
+  Rest(Ordner / "graphen-Ohne12", 120);
+  Rest(Ordner / ".graphen-Ordner", 120, static_cast<uid_t>(-1), true);
+  std::vector<std::string> Bleiben{".graphen-Kurz5",  ".graphen-Laenger7",
+                                   ".graphen-Neu456", ".graphen-Ordner",
+                                   "g.txt",           "graphen-Ohne12"};
+  if (::geteuid() == 0) {
+    Rest(Ordner / ".graphen-Fremd1", 120, 65534);
+    Bleiben.push_back(".graphen-Fremd1");
+  }
+  Beispielgraph().Speichern(Ordner / "g.txt");
+  std::sort(Bleiben.begin(), Bleiben.end());
+  EXPECT_EQ(Eintraege(), Bleiben);
+}
+
+// Die Standardausgabe der Befehlszeile: alles kommt an, oder ein Fehler nennt den Grund; ein
+// geschlossener Leser beendet das Programm nicht durch SIGPIPE.
+TEST_F(Dateisystem, StandardausgabeNenntDenGrund) {
+  const std::string Text(100000, 'x');
+  PruefeErgebnis(ImKindMitFrist([&] {
+                   const int Voll = ::open("/dev/full", O_WRONLY);
+                   ::dup2(Voll, STDOUT_FILENO);
+                   SchreibeStandardausgabe(Text);
+                 }),
+                 "28: I/O error 28", "ist kein Platz mehr frei (ENOSPC)");
+  int Enden[2];
+  ASSERT_EQ(::pipe(Enden), 0);
+  ::close(Enden[0]);
+  PruefeErgebnis(ImKindMitFrist([&] {
+                   ::dup2(Enden[1], STDOUT_FILENO);
+                   SchreibeStandardausgabe(Text);
+                 }),
+                 "32: I/O error 32", "hat sie geschlossen (EPIPE)");
+  ::close(Enden[1]);
+}
+
+// Ein Dateiname mit Steuerzeichen erscheint in der Meldung sichtbar, nie roh.
+TEST_F(Dateisystem, NamenInMeldungenOhneSteuerzeichen) {
+  const fs::path Name = Ordner / "x\x1b]0;PWNED\a.txt";
+  const std::string Ist = Ergebnis([&] { TGraph().Laden(Name); });
+  EXPECT_NE(Ist.find("»x\\x1B]0;PWNED\\x07.txt«"), std::string::npos) << Ist;
+  EXPECT_EQ(Ist.find('\x1b'), std::string::npos);
+}
 }  // namespace

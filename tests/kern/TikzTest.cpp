@@ -8,6 +8,7 @@
 
 #include "Analyse.h"
 #include "Graphen.h"
+#include "Schilder.h"
 #include "Tikz.h"
 
 namespace {
@@ -106,7 +107,7 @@ std::string Seite(TPunkt a, TPunkt b, TPunkt p) {
   return Kreuz < 0 ? "right" : "left";
 }
 
-TEST(Tikz, BoegenUndNummernAufDerSeiteWieImBild) {
+TEST(Tikz, BoegenAufDerSeiteWieImBildNummernAnDenOrtenDesBildes) {
   // AB dreimal in beiden Richtungen: ein Bogen je Seite und die Gerade; dazu zwei Geraden.
   const TGraph G = Graph("ABC", {"AB", "BA", "AB", "BC", "CA"});
   TBildzustand Bild;
@@ -120,24 +121,39 @@ TEST(Tikz, BoegenUndNummernAufDerSeiteWieImBild) {
   const auto Tikz = [&](TPunkt P) { return TPunkt{P.x, A.Hoehe - P.y}; };
   ASSERT_EQ(Draws.size(), Geo.Linien.size());
   std::set<std::string> Biegungen;
+  const std::regex Nummer(R"(node\[nummer [a-z]+,at=\{\(([-0-9.]+),([-0-9.]+)\)\}\] \{(\d+)\})");
   for (std::size_t l = 0; l < Geo.Linien.size(); ++l) {
     const TLinie& L = Geo.Linien[l];
     const TPunkt Von = Tikz(L.P0);
     const TPunkt Nach = Tikz(L.P3);
     const std::vector<std::string> Bogen = Treffer(Draws[l], std::regex(R"(bend (left|right)=)"));
+    std::smatch N;
+    ASSERT_TRUE(std::regex_search(Draws[l], N, Nummer)) << Draws[l];
+    EXPECT_EQ(std::stoi(N[3].str()), L.Kante);
+    const TPunkt Schild{std::stod(N[1].str()), std::stod(N[2].str())};
     if (L.Art == TLinienart::Gerade) {
       EXPECT_TRUE(Bogen.empty()) << Draws[l];
     } else {
       ASSERT_EQ(Bogen.size(), 1u) << Draws[l];
       EXPECT_EQ(Bogen[0], Seite(Von, Nach, Tikz(Kurvenpunkt(L, 0.5)))) << Draws[l];
       Biegungen.insert(Bogen[0]);
+      // Die Nummer eines Bogens steht außen, wo ihn die Nachbarbögen nicht berühren.
+      EXPECT_EQ(Seite(Von, Nach, Schild), Bogen[0]) << Draws[l];
     }
-    const std::vector<std::string> Nummer =
-        Treffer(Draws[l], std::regex(R"(node\[nummer,pos=[0-9.]+,auto=(left|right)\])"));
-    ASSERT_EQ(Nummer.size(), 1u) << Draws[l];
-    EXPECT_EQ(Nummer[0], Seite(Von, Nach, Tikz(Beschriftungsort(L, 0.5, 0.3)))) << Draws[l];
   }
   EXPECT_EQ(Biegungen, (std::set<std::string>{"left", "right"}));
+  // Die Orte sind die, die auch das Bild den Nummern gibt.
+  TSchildmasse M;
+  M.Nummernhoehe = 0.82 * Geo.Knotenradius;
+  M.Gewichtshoehe = 0.72 * Geo.Knotenradius;
+  const TSchilder S = LegeSchilder(Geo, Bild.Pfeile, {}, M);
+  ASSERT_EQ(S.Pfeile.size(), Geo.Linien.size());
+  for (const TPfeilort& P : S.Pfeile) {
+    std::smatch N;
+    ASSERT_TRUE(std::regex_search(Draws[P.Linie], N, Nummer));
+    EXPECT_NEAR(std::stod(N[1].str()), Tikz(P.Schild).x, 0.006);
+    EXPECT_NEAR(std::stod(N[2].str()), Tikz(P.Schild).y, 0.006);
+  }
 }
 
 struct TTexfall {
@@ -162,9 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TTexfall{'{', "\\{"}, TTexfall{'}', "\\}"}, TTexfall{'\\', "\\textbackslash{}"},
                     TTexfall{'~', "\\textasciitilde{}"}, TTexfall{'^', "\\textasciicircum{}"},
                     TTexfall{'-', "-{}"}, TTexfall{' ', "\\textvisiblespace{}"},
-                    TTexfall{'\t', "{\\scriptsize HT}"}, TTexfall{'\0', "{\\scriptsize NUL}"},
-                    TTexfall{'\xc4', "\xc3\x84"}, TTexfall{'\xdf', "\xc3\x9f"},
-                    TTexfall{'\xa0', "{\\scriptsize NBSP}"},
+                    TTexfall{'\t', "{\\mdseries\\scriptsize HT}"},
+                    TTexfall{'\0', "{\\mdseries\\scriptsize NUL}"}, TTexfall{'\xc4', "\xc3\x84"},
+                    TTexfall{'\xdf', "\xc3\x9f"}, TTexfall{'\xa0', "{\\mdseries\\scriptsize NBSP}"},
                     TTexfall{'\x85',
                              "\xe2\x80\xb9"
                              "85\xe2\x80\xba"}));
@@ -205,7 +221,63 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Tikz, TextMitSinnbildernUndFremdenZeichen) {
   // Ein Sinnbild (U+2409) wird wieder zum Steuerzeichen, Unbekanntes zum Code.
-  EXPECT_EQ(TexText("a b\xe2\x90\x89\xe2\x82\xac"), "a b{\\scriptsize HT}\\texttt{[U+20AC]}");
+  EXPECT_EQ(TexText("a b\xe2\x90\x89\xe2\x82\xac"),
+            "a b{\\mdseries\\scriptsize HT}\\texttt{[U+20AC]}");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Tikz, GewichteAlsBeschriftungJeLinieMitDemTrennerDerAngaben) {
+  TGraph G = Graph("ABC", {"AB", "AB", "BC", "CC"});
+  G.Gewichte[1] = {2500, true};
+  G.Gewichte[2] = {7000, true};
+  TTikzAngaben A;
+  const std::string T = TikzDokument(G, {}, {}, A);
+  const std::vector<std::string> Draws = Zeilen(T, "\\draw");
+  ASSERT_EQ(Draws.size(), 4u);
+  // Auf der Linie als Beschriftung der Kante (pos), an einer Schlinge vor ihrer Spitze (at).
+  std::vector<std::string> Texte;
+  for (const std::string& D : Draws) {
+    const auto W = Treffer(D, std::regex(R"(node\[gewicht,[^\]]*\] \{((?:[^{}]|\{\})*)\})"));
+    ASSERT_EQ(W.size(), 1u) << D;
+    Texte.push_back(W[0]);
+  }
+  EXPECT_EQ(Texte, (std::vector<std::string>{"2,{}5", "7", "1", "1"}));
+  EXPECT_NE(Draws[0].find("edge[bend"), std::string::npos);
+  EXPECT_NE(Draws[0].find("node[gewicht,pos="), std::string::npos) << Draws[0];
+  EXPECT_NE(Draws[3].find("node[gewicht,at="), std::string::npos) << Draws[3];
+  A.Dezimaltrenner = '.';
+  EXPECT_NE(TikzDokument(G, {}, {}, A).find("{2.5}"), std::string::npos);
+  // Ohne ein angegebenes Gewicht keines.
+  EXPECT_EQ(TikzDokument(Graph("ABC", {"AB"}), {}, {}, A).find("node[gewicht"), std::string::npos);
+}
+
+TEST(Tikz, LegendeAufWunschGradUndNummernLesbarGross) {
+  const TGraph G = Beispielgraph();
+  const TAnalyseergebnis E = Analysiere(G, TArt("eulerkreis"));
+  TTikzAngaben A;
+  A.Unterschrift = DeutscherText(E.Bild.Unterschrift);
+  const std::string Ohne = TikzDokument(G, {}, E.Bild, A);
+  EXPECT_EQ(Ohne.find("% Legende"), std::string::npos);
+  A.MitLegende = true;
+  const std::string Mit = TikzDokument(G, {}, E.Bild, A);
+  const std::size_t Legende = Mit.find("% Legende");
+  ASSERT_NE(Legende, std::string::npos);
+  // Dieselben Einträge wie im Bild, unter der Unterschrift.
+  for (const TLegendeneintrag& L : Legendeneintraege(G, E.Bild, true))
+    EXPECT_NE(Mit.find("{" + TexText(DeutscherText(L.Text)) + "}", Legende), std::string::npos);
+  EXPECT_NE(Mit.find("(unterschrift)"), std::string::npos);
+  // Gradzahlen und Nummern mindestens \small, nicht \scriptsize wie früher.
+  for (const char* Stil : {"grad/.style={font=\\sffamily\\small", "nummer/.style={"}) {
+    const std::size_t i = Mit.find(Stil);
+    ASSERT_NE(i, std::string::npos) << Stil;
+    const std::string Zeile = Mit.substr(i, Mit.find('\n', i) - i);
+    EXPECT_NE(Zeile.find("\\small"), std::string::npos) << Zeile;
+    EXPECT_EQ(Zeile.find("\\scriptsize"), std::string::npos) << Zeile;
+    EXPECT_EQ(Zeile.find("\\tiny"), std::string::npos) << Zeile;
+  }
 }
 
 }  // namespace

@@ -176,6 +176,18 @@ int rename(const char* Alt, const char* Neu) {
   return Original(Alt, Neu);
 }
 
+int ftruncate(int Fd, off_t Laenge) {
+  static const auto Original = Echt<int (*)(int, off_t)>("ftruncate");
+  if (Stoere(FuerDeskriptor(StoerFtruncate, Fd))) return -1;
+  return Original(Fd, Laenge);
+}
+
+int ftruncate64(int Fd, off64_t Laenge) {
+  static const auto Original = Echt<int (*)(int, off64_t)>("ftruncate64");
+  if (Stoere(FuerDeskriptor(StoerFtruncate, Fd))) return -1;
+  return Original(Fd, Laenge);
+}
+
 mode_t umask(mode_t Maske) {
   static const auto Original = Echt<mode_t (*)(mode_t)>("umask");
   ++UmaskAufrufe;

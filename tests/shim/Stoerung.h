@@ -17,6 +17,7 @@ enum TStoerstelle {
   StoerTmpfile,  // open mit O_TMPFILE
   StoerLinkat,
   StoerRename,
+  StoerFtruncate,
   StoerStellen
 };
 

@@ -220,6 +220,51 @@ INSTANTIATE_TEST_SUITE_P(Masken, NeueDatei,
                                          std::pair<mode_t, mode_t>{077, 0600},
                                          std::pair<mode_t, mode_t>{002, 0664}));
 
+// Im Ordner mit Sticky-Bit lässt sich die fremde Datei nicht ersetzen; scheitert auch das
+// Schreiben an Ort und Stelle, nennt die Meldung beides: den Ordner und den Grund des Systems.
+TEST_F(Gestoert, StickyOrdnerUndGescheitertesUeberschreiben) {
+  if (::geteuid() != 0) GTEST_SKIP() << "braucht den Verwalter, um als nobody zu speichern";
+  fs::permissions(Ordner, fs::perms::all | fs::perms::sticky_bit);
+  const fs::path Name = Ordner / "g.txt";
+  Schreibe(Name, AlterInhalt);
+  fs::permissions(Name, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec |
+                                           fs::perms::others_exec));
+  int Rohr[2];
+  ASSERT_EQ(::pipe(Rohr), 0);
+  const pid_t Kind = ::fork();
+  ASSERT_GE(Kind, 0);
+  if (Kind == 0) {
+    ::close(Rohr[0]);
+    std::string Text = "kein Wechsel zu nobody";
+    if (::setgid(65534) == 0 && ::setuid(65534) == 0) {
+      StoerungSetze(StoerFtruncate, EIO, Ordner.c_str());
+      try {
+        Beispielgraph().Speichern(Name);
+        Text = "kein Fehler";
+      } catch (const EInOutError& F) {
+        Text = std::to_string(F.ErrorCode) + ": " + F.what() + " | " + DeutscherText(F.Hinweis);
+      }
+    }
+    [[maybe_unused]] const ssize_t n = ::write(Rohr[1], Text.data(), Text.size());
+    ::_exit(0);
+  }
+  ::close(Rohr[1]);
+  std::string Text;
+  char Puffer[512];
+  for (ssize_t n; (n = ::read(Rohr[0], Puffer, sizeof Puffer)) > 0;)
+    Text.append(Puffer, static_cast<std::size_t>(n));
+  ::close(Rohr[0]);
+  ::waitpid(Kind, nullptr, 0);
+  if (Text == "kein Wechsel zu nobody") GTEST_SKIP() << Text;
+  EXPECT_EQ(Text.substr(0, Text.find(" | ")),
+            "5: Im Ordner »" + Ordner.string() +
+                "« (mit Sticky-Bit, wie /tmp) darf nur ihr Besitzer die Datei »g.txt« ersetzen, "
+                "und an Ort und Stelle überschreiben ließ sie sich auch nicht");
+  EXPECT_NE(Text.find("Ein-/Ausgabefehler (EIO)"), std::string::npos) << Text;
+  EXPECT_EQ(Inhalt(Name), AlterInhalt);
+  EXPECT_EQ(Eintraege(), std::vector<std::string>{"g.txt"});
+}
+
 #ifdef GRAPHEN_PROGRAMM
 // Das Programm überlebt eine Ausgabe, die über die Dateigrenze (SIGXFSZ) ginge: "graphen
 // --version" schreibt in eine Datei, die höchstens 4 Bytes groß werden darf.

@@ -8,4 +8,6 @@ interface TKernmodul {
   lengthBytesUTF8(s: string): number;
   [name: string]: unknown;
 }
-declare function GraphenKern(optionen?: object): Promise<TKernmodul>;
+declare function GraphenKern(optionen?: { wasmBinary?: Uint8Array }): Promise<TKernmodul>;
+// Das WebAssembly des Kerns, Base64, vom Zusammenbau eingesetzt.
+declare const GraphenKernWasm: string;

@@ -333,7 +333,8 @@ document.addEventListener('keydown', (e) => {
 
 async function starte() {
   performance.mark('start-anfang');
-  const modul = await GraphenKern();
+  const wasm = Uint8Array.from(atob(GraphenKernWasm), (c) => c.charCodeAt(0));
+  const modul = await GraphenKern({ wasmBinary: wasm });
   Kern = new TKern(modul);
   navigatorSprache = waehleSprache();
   Kern.ruf('gr_sprache', navigatorSprache === 'en' ? 1 : 0);

@@ -143,26 +143,30 @@ function zeigeHinweise(hinweise) {
 /** Die Meldung eines Befehls, als Text über dem Bild (markierbar, wird vorgelesen). @param {string} text */
 function zeigeMeldung(text) {
   const m = /** @type {HTMLElement} */ (document.getElementById('meldung'));
-  m.classList.remove('fehler');
+  m.classList.remove('fehler', 'leer');
   m.setAttribute('role', 'status');
   /** @type {HTMLElement} */ (document.getElementById('meldungstext')).textContent = text;
   /** @type {HTMLElement} */ (document.getElementById('meldungshinweis')).textContent = '';
-  m.hidden = false;
 }
 
 /** Ein Fehler, wie die Fehlermeldung des Fensters: Text und darunter die Erläuterung.
  * @param {string} text @param {string} [hinweis] */
 function zeigeFehler(text, hinweis = '') {
   const m = /** @type {HTMLElement} */ (document.getElementById('meldung'));
+  m.classList.remove('leer');
   m.classList.add('fehler');
   m.setAttribute('role', 'alert');
   /** @type {HTMLElement} */ (document.getElementById('meldungstext')).textContent = text;
   /** @type {HTMLElement} */ (document.getElementById('meldungshinweis')).textContent = hinweis;
-  m.hidden = false;
 }
 
 function schliesseMeldung() {
-  /** @type {HTMLElement} */ (document.getElementById('meldung')).hidden = true;
+  const m = /** @type {HTMLElement} */ (document.getElementById('meldung'));
+  m.classList.remove('fehler');
+  m.classList.add('leer');
+  m.setAttribute('role', 'status');
+  /** @type {HTMLElement} */ (document.getElementById('meldungstext')).textContent = '';
+  /** @type {HTMLElement} */ (document.getElementById('meldungshinweis')).textContent = '';
 }
 
 // --- Das Gitter ----------------------------------------------------------------------------
@@ -309,6 +313,11 @@ let navigatorSprache = 'de';
 
 document.addEventListener('keydown', (e) => {
   if (e.defaultPrevented) return;
+  // Steht der Fokus nirgends (nach einem Klick ins Leere), gehören die Schrittasten der Leiste.
+  if ((document.activeElement === document.body || document.activeElement === null) && schrittTaste(e)) {
+    e.preventDefault();
+    return;
+  }
   if (e.key === 'Escape') {
     schliesseMenue(true);
     schliesseKontextmenue();

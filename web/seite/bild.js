@@ -56,9 +56,11 @@ function beschreibeBild() {
   if (!svg) return;
   svg.setAttribute('role', 'img');
   svg.setAttribute('aria-label', Zustand.bildbeschreibung);
+  const gesehen = new Set();
   for (const knoten of svg.querySelectorAll('circle[data-platz]')) {
     const p = Number(knoten.getAttribute('data-platz'));
-    if (!/^knoten/.test(knoten.getAttribute('class') ?? '')) continue;
+    if (!/^knoten/.test(knoten.getAttribute('class') ?? '') || gesehen.has(p)) continue;
+    gesehen.add(p);
     knoten.setAttribute('role', 'img');
     knoten.setAttribute('aria-label', arg(qsTranslate('Seite', 'Knoten %1'), Zustand.namen[p - 1] ?? ''));
   }

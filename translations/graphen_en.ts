@@ -1900,6 +1900,93 @@
     </message>
 </context>
 <context>
+    <name>Seite</name>
+    <message>
+        <source>Speichert die Zeichnung als PNG, SVG oder TikZ, etwa für ein Arbeitsblatt.</source>
+        <translation>Saves the drawing as PNG, SVG or TikZ, for example for a worksheet.</translation>
+    </message>
+    <message>
+        <source>Mit dem Finger: Tippen wählt einen Knoten als Start, Ziehen verschiebt ihn, zweimal Tippen ins Leere fügt einen Knoten hinzu, langes Drücken öffnet das Kontextmenü (dort auch „Kante von … zu“). Mit der Tastatur im Bild: ein Buchstabe oder Pfeil auf/ab wählt einen Knoten, Eingabe oder die Menütaste öffnet sein Kontextmenü, Strg+Pfeile verschieben ihn, Einfg fügt einen Knoten hinzu, Entf entfernt den gewählten.</source>
+        <translation>With a finger: a tap selects a node as the start, dragging moves it, a double tap on an empty spot adds a node, a long press opens the context menu (which also offers “Edge from … to”). With the keyboard in the picture: a letter or arrow up/down selects a node, Enter or the menu key opens its context menu, Ctrl+arrows move it, Insert adds a node, Delete removes the selected one.</translation>
+    </message>
+    <message>
+        <source>Diese Seite ist eine einzige Datei und braucht kein Netz: Sie lädt nichts nach und sendet nichts. Die Listen merkt sich der Browser auf diesem Gerät.</source>
+        <translation>This page is a single file and needs no network: it loads nothing and sends nothing. The browser keeps the lists on this device.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Alle Schritte</source>
+        <translation>All steps</translation>
+    </message>
+    <message>
+        <source>Schritt %1 von %2: %3</source>
+        <translation>Step %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>Strg</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Umschalt</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Knoten %1</source>
+        <translation>Node %1</translation>
+    </message>
+    <message>
+        <source>Kante &amp;von %1 zu …</source>
+        <translation>Edge &amp;from %1 to …</translation>
+    </message>
+    <message>
+        <source>Als S&amp;tartknoten</source>
+        <translation>As s&amp;tart node</translation>
+    </message>
+    <message>
+        <source>Als Zie&amp;lknoten</source>
+        <translation>As tar&amp;get node</translation>
+    </message>
+    <message>
+        <source>Kontextmenü des Bildes</source>
+        <translation>Context menu of the picture</translation>
+    </message>
+    <message>
+        <source>Kante von %1: wählen Sie das andere Ende (Escape bricht ab).</source>
+        <translation>Edge from %1: choose the other end (Escape cancels).</translation>
+    </message>
+    <message>
+        <source>Der Browser lässt das Bild nicht in die Zwischenablage.</source>
+        <translation>The browser does not let the picture into the clipboard.</translation>
+    </message>
+    <message>
+        <source>Graph.txt</source>
+        <translation>Graph.txt</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Meldung schließen</source>
+        <translation>Close message</translation>
+    </message>
+    <message>
+        <source>Graphentheorie für den Unterricht, im Browser: dieselben Analysen wie im Programm Graphen.</source>
+        <translation>Graph theory for the classroom, in the browser: the same analyses as in the program Graphen.</translation>
+    </message>
+    <message>
+        <source>Lizenz: GNU General Public License, Version 3 oder jede spätere Version (GPL-3.0-or-later). Graphen ist freie Software: Sie dürfen es weitergeben und verändern. Es kommt ohne jede Gewährleistung.</source>
+        <translation>Licence: GNU General Public License, version 3 or any later version (GPL-3.0-or-later). Graphen is free software: you may share and change it. It comes without any warranty.</translation>
+    </message>
+</context>
+<context>
     <name>Spannbaum</name>
     <message>
         <source>Baumkanten: %1</source>

@@ -396,13 +396,10 @@ function schoenerAnordnen() {
   if (Kern.ruf('gr_schoener_anordnen') === 1) lageGeaendert();
 }
 
-async function kopiereBild() {
-  try {
-    const blob = await pngBlob();
-    await navigator.clipboard.write([new ClipboardItem({ 'image/png': blob })]);
-  } catch (f) {
-    zeigeFehler(qsTranslate('Seite', 'Der Browser lässt das Bild nicht in die Zwischenablage.'), String(f));
-  }
+function kopiereBild() {
+  pngBlob()
+    .then((blob) => navigator.clipboard.write([new ClipboardItem({ 'image/png': blob })]))
+    .catch((f) => zeigeFehler(qsTranslate('Seite', 'Der Browser lässt das Bild nicht in die Zwischenablage.'), String(f)));
 }
 
 // --- Tastatur im Bild ----------------------------------------------------------------------

@@ -31,10 +31,10 @@ function oeffneDateiwahl() {
   const w = /** @type {any} */ (window);
   if (typeof w.showOpenFilePicker === 'function') {
     w.showOpenFilePicker({ types: [{ description: qsTranslate('TDateiDialog', 'Textdateien'), accept: { 'text/plain': ['.txt'] } }] })
-      .then(async (/** @type {any[]} */ [griff]) => {
-        const datei = await griff.getFile();
-        if (oeffneDaten(new Uint8Array(await datei.arrayBuffer()), datei.name)) Dateigriff = griff;
-      })
+      .then((/** @type {any[]} */ griffe) => griffe[0].getFile().then((/** @type {File} */ datei) =>
+        datei.arrayBuffer().then((daten) => {
+          if (oeffneDaten(new Uint8Array(daten), datei.name)) Dateigriff = griffe[0];
+        })))
       .catch((/** @type {any} */ f) => {
         if (f?.name !== 'AbortError') zeigeFehler(String(f));
       });
@@ -44,8 +44,10 @@ function oeffneDateiwahl() {
 }
 
 /** @param {File} datei */
-async function oeffneDatei(datei) {
-  if (oeffneDaten(new Uint8Array(await datei.arrayBuffer()), datei.name)) Dateigriff = null;
+function oeffneDatei(datei) {
+  datei.arrayBuffer().then((daten) => {
+    if (oeffneDaten(new Uint8Array(daten), datei.name)) Dateigriff = null;
+  }, (f) => zeigeFehler(String(f)));
 }
 
 /** Lädt Daten als Datei herunter. @param {BlobPart} daten @param {string} name @param {string} art */
@@ -72,35 +74,35 @@ function graphdatei() {
 
 /** Speichern: in die geöffnete Datei, wo das geht; sonst (und "unter") als Download.
  * @param {boolean} unter */
-async function speichere(unter) {
+function speichere(unter) {
   const daten = graphdatei();
   if (!daten) return;
   const w = /** @type {any} */ (window);
   const name = Zustand.dateiname || qsTranslate('Seite', 'Graph.txt');
-  try {
-    if (unter && typeof w.showSaveFilePicker === 'function') {
-      const griff = await w.showSaveFilePicker({ suggestedName: name,
-        types: [{ description: qsTranslate('TDateiDialog', 'Textdateien'), accept: { 'text/plain': ['.txt'] } }] });
-      await schreibe(griff, daten);
-      Dateigriff = griff;
-      Zustand.dateiname = griff.name;
-    } else if (!unter && Dateigriff) {
-      await schreibe(Dateigriff, daten);
-    } else {
-      lade(daten, name, 'text/plain');
-      Zustand.dateiname = name;
-    }
-    dateiUebernommen();
-  } catch (f) {
-    if (/** @type {any} */ (f)?.name !== 'AbortError') zeigeFehler(String(f));
+  /** @type {Promise<void>} */
+  let fertig;
+  if (unter && typeof w.showSaveFilePicker === 'function') {
+    fertig = w.showSaveFilePicker({ suggestedName: name,
+      types: [{ description: qsTranslate('TDateiDialog', 'Textdateien'), accept: { 'text/plain': ['.txt'] } }] })
+      .then((/** @type {any} */ griff) => schreibe(griff, daten).then(() => {
+        Dateigriff = griff;
+        Zustand.dateiname = griff.name;
+      }));
+  } else if (!unter && Dateigriff) {
+    fertig = schreibe(Dateigriff, daten);
+  } else {
+    lade(daten, name, 'text/plain');
+    Zustand.dateiname = name;
+    fertig = Promise.resolve();
   }
+  fertig.then(dateiUebernommen, (f) => {
+    if (f?.name !== 'AbortError') zeigeFehler(String(f));
+  });
 }
 
-/** @param {any} griff @param {Uint8Array} daten */
-async function schreibe(griff, daten) {
-  const s = await griff.createWritable();
-  await s.write(daten);
-  await s.close();
+/** @param {any} griff @param {Uint8Array} daten @returns {Promise<void>} */
+function schreibe(griff, daten) {
+  return griff.createWritable().then((/** @type {any} */ s) => s.write(daten).then(() => s.close()));
 }
 
 // --- Bild exportieren und drucken ----------------------------------------------------------
@@ -114,28 +116,25 @@ function schriftstil() {
   return css ? `<style>${css}</style>` : '';
 }
 
-/** Das Bild als PNG, mindestens 1600 Pixel breit (für den Beamer), wie das Fenster. */
-async function pngBlob() {
+/** Das Bild als PNG, mindestens 1600 Pixel breit (für den Beamer), wie das Fenster.
+ * @returns {Promise<Blob>} */
+function pngBlob() {
   const b = Bild.breite;
   const h = Bild.hoehe;
   const svg = Kern.text('gr_svg', b, h).replace(/(<svg[^>]*>)/, (m) => m + schriftstil());
   const faktor = Math.max(1, 1600 / b);
   const bild = new Image();
   const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
-  try {
-    bild.src = url;
-    await bild.decode();
+  bild.src = url;
+  return bild.decode().then(() => new Promise((fertig, fehler) => {
     const c = document.createElement('canvas');
     c.width = Math.ceil(b * faktor);
     c.height = Math.ceil(h * faktor);
     const g = /** @type {CanvasRenderingContext2D} */ (c.getContext('2d'));
     g.scale(faktor, faktor);
     g.drawImage(bild, 0, 0, b, h);
-    return await new Promise((fertig, fehler) =>
-      c.toBlob((x) => (x ? fertig(x) : fehler(new Error('PNG'))), 'image/png'));
-  } finally {
-    URL.revokeObjectURL(url);
-  }
+    c.toBlob((x) => (x ? fertig(x) : fehler(new Error('PNG'))), 'image/png');
+  })).finally(() => URL.revokeObjectURL(url));
 }
 
 /** Der Export wie im Fenster: PNG, SVG oder TikZ (PDF gibt der Druck des Browsers). */
@@ -174,15 +173,13 @@ function oeffneExport() {
 }
 
 /** @param {string} art */
-async function exportiere(art) {
+function exportiere(art) {
   const name = (Zustand.dateiname || 'Graph.txt').replace(/\.[^.]*$/, '') + '.' + art;
-  try {
-    if (art === 'png') lade(await pngBlob(), name, 'image/png');
-    if (art === 'svg') lade(Kern.text('gr_svg', Bild.breite, Bild.hoehe), name, 'image/svg+xml');
-    if (art === 'tex') lade(Kern.text('gr_tikz', Bild.breite, Bild.hoehe), name, 'application/x-tex');
-  } catch (f) {
+  const misslungen = (/** @type {unknown} */ f) =>
     zeigeFehler(qsTranslate('Bildexport', 'Das Bild ließ sich nicht erzeugen') + '.', String(f));
-  }
+  if (art === 'png') pngBlob().then((blob) => lade(blob, name, 'image/png'), misslungen);
+  if (art === 'svg') lade(Kern.text('gr_svg', Bild.breite, Bild.hoehe), name, 'image/svg+xml');
+  if (art === 'tex') lade(Kern.text('gr_tikz', Bild.breite, Bild.hoehe), name, 'application/x-tex');
 }
 
 function drucke() {

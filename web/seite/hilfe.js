@@ -35,7 +35,8 @@ function kurzanleitungHtml() {
   h += a(qsTranslate('THilfe', 'Unter der Zeichnung spielt die Schrittleiste die Analyse Schritt für Schritt ab (Pfeiltasten, Pos1 und Ende, die Leertaste spielt ab) und sagt, warum die Antwort „Ja“ oder „Nein“ lautet.'));
   h += u(qsTranslate('THilfe', 'Die Befehle'));
   h += a(qsTranslate('THilfe', 'Ein Eulerkreis benutzt jede Kante genau einmal und endet, wo er beginnt; dazu müssen alle Kanten zusammenhängen und an jedem Knoten gerade viele Kantenenden liegen (eine Schlinge zählt doppelt). Ohne Maus: Alt und der unterstrichene Buchstabe öffnen ein Menü, die Tasten der Tabelle führen einen Befehl gleich aus, Tab wechselt zwischen den Listen.'));
-  h += `<table><tr><th>${html(qsTranslate('THilfe', 'Befehl'))}</th><th>${html(qsTranslate('THilfe', 'Taste'))}</th><th>${html(qsTranslate('THilfe', 'Ergebnis'))}</th></tr>\n`;
+  const kopf = [qsTranslate('THilfe', 'Befehl'), qsTranslate('THilfe', 'Taste'), qsTranslate('THilfe', 'Ergebnis')];
+  h += '<table><tr>' + kopf.map((k) => '<th>' + html(k) + '</th>').join('') + '</tr>\n';
   for (const m of Menues) {
     if (m.id === 'MI_Beispiele') continue;
     h += `<tr><td colspan="3"><b>${html(ohneZugriffstaste(m.titel))}</b></td></tr>\n`;
@@ -62,7 +63,7 @@ function zeigeKurzanleitung() {
   const t = /** @type {HTMLElement} */ (document.getElementById('TB_Kurzanleitung'));
   d.setAttribute('aria-label', qsTranslate('THilfe', 'Kurzanleitung'));
   t.setAttribute('aria-label', qsTranslate('THilfe', 'Text der Kurzanleitung'));
-  t.innerHTML = `<h2>${html(qsTranslate('THilfe', 'Kurzanleitung'))}</h2>` + kurzanleitungHtml();
+  t.innerHTML = '<h2>' + html(qsTranslate('THilfe', 'Kurzanleitung')) + '</h2>' + kurzanleitungHtml();
   /** @type {HTMLElement} */ (document.getElementById('BB_Kurzanleitung')).textContent = qsTranslate('Seite', 'Schließen');
   d.showModal();
   t.focus();
@@ -71,8 +72,10 @@ function zeigeKurzanleitung() {
 function zeigeUeber() {
   const d = /** @type {HTMLDialogElement} */ (document.getElementById('F_Ueber'));
   d.setAttribute('aria-label', qsTranslate('THilfe', 'Über Graphen'));
+  // lupdate liest keine Ausdrücke in Vorlagen (`${…}`): die Texte stehen außerhalb.
+  const zweck = qsTranslate('Seite', 'Graphentheorie für den Unterricht, im Browser: dieselben Analysen wie im Programm Graphen.');
+  const lizenz = qsTranslate('Seite', 'Lizenz: GNU General Public License, Version 3 oder jede spätere Version (GPL-3.0-or-later). Graphen ist freie Software: Sie dürfen es weitergeben und verändern. Es kommt ohne jede Gewährleistung.');
   /** @type {HTMLElement} */ (document.getElementById('TB_Ueber')).innerHTML = '<h3>Graphen</h3>' +
-    `<p>${qsTranslate('Seite', 'Graphentheorie für den Unterricht, im Browser: dieselben Analysen wie im Programm Graphen.')}</p>` +
-    `<p>${html(qsTranslate('Seite', 'Lizenz: GNU General Public License, Version 3 oder jede spätere Version (GPL-3.0-or-later). Graphen ist freie Software: Sie dürfen es weitergeben und verändern. Es kommt ohne jede Gewährleistung.'))}</p>`;
+    '<p>' + html(zweck) + '</p><p>' + html(lizenz) + '</p>';
   d.showModal();
 }

@@ -72,7 +72,7 @@ function merkeListen() {
       knoten: Listen.knoten.value, kanten: Listen.kanten.value, datei: Zustand.dateiname,
       gespeichert: Listen.gespeichert,
     }));
-  } catch {
+  } catch (_) {
     // Ohne Speicher des Browsers (etwa privat) geht nur das Merken verloren.
   }
 }
@@ -87,12 +87,12 @@ function ladeListen() {
       Listen.gespeichert = s.gespeichert ?? { knoten: s.knoten, kanten: s.kanten };
       return;
     }
-  } catch {
+  } catch (_) {
     // Ein kaputter Eintrag gilt als keiner.
   }
   Listen.knoten.value = Anfang.knoten;
   Listen.kanten.value = Anfang.kanten;
-  Listen.gespeichert = { ...Anfang };
+  Listen.gespeichert = { knoten: Anfang.knoten, kanten: Anfang.kanten };
 }
 
 function geaendert() {
@@ -340,25 +340,26 @@ document.addEventListener('keydown', (e) => {
   }
 });
 
-async function starte() {
+function starte() {
   performance.mark('start-anfang');
   const wasm = Uint8Array.from(atob(GraphenKernWasm), (c) => c.charCodeAt(0));
-  const modul = await GraphenKern({ wasmBinary: wasm });
-  Kern = new TKern(modul);
-  navigatorSprache = waehleSprache();
-  Kern.ruf('gr_sprache', navigatorSprache === 'en' ? 1 : 0);
-  Zustand.tafel = Kern.json('gr_tafel');
-  beschrifte();
-  baueMenueleiste(menuesDerSeite());
-  baueSchrittleiste();
-  baueGitter();
-  ladeListen();
-  for (const f of [Listen.knoten, Listen.kanten]) f.addEventListener('input', listenGeaendert);
-  listenGeaendert();
-  richteDateienEin();
-  document.body.classList.add('bereit');
-  performance.mark('start-ende');
-  performance.measure('start', 'start-anfang', 'start-ende');
+  return GraphenKern({ wasmBinary: wasm }).then((modul) => {
+    Kern = new TKern(modul);
+    navigatorSprache = waehleSprache();
+    Kern.ruf('gr_sprache', navigatorSprache === 'en' ? 1 : 0);
+    Zustand.tafel = Kern.json('gr_tafel');
+    beschrifte();
+    baueMenueleiste(menuesDerSeite());
+    baueSchrittleiste();
+    baueGitter();
+    ladeListen();
+    for (const f of [Listen.knoten, Listen.kanten]) f.addEventListener('input', listenGeaendert);
+    listenGeaendert();
+    richteDateienEin();
+    document.body.classList.add('bereit');
+    performance.mark('start-ende');
+    performance.measure('start', 'start-anfang', 'start-ende');
+  });
 }
 
 starte().catch((f) => {

@@ -10,6 +10,8 @@ let Dateigriff = null;
  * @param {Uint8Array} daten @param {string} name */
 function oeffneDaten(daten, name) {
   const r = Kern.jsonMitBytes('gr_oeffne', daten);
+  // Für Prüfungen: das Lesen ist fertig (es läuft nach dem Laden der Datei im Hintergrund).
+  /** @type {any} */ (window).gelesen = true;
   if (r.fehler) {
     zeigeFehler(r.fehler, r.hinweis);
     return false;

@@ -22,6 +22,8 @@ const Bild = {
   /** @type {number | undefined} */
   langDruck: undefined,
   letztesTippen: { zeit: 0, x: 0, y: 0 },
+  /** Wann langes Drücken das Kontextmenü geöffnet hat; 0: nicht so. */
+  fingerMenue: 0,
 };
 
 /** Zeichnet beim nächsten Bild des Browsers neu (höchstens einmal je Bild). */
@@ -217,6 +219,8 @@ Bild.flaeche.addEventListener('pointerdown', (e) => {
       Bild.zug.art = 'nichts';
       Kern.ruf('gr_lasse');
       oeffneKontextmenue(o.x, o.y);
+      // Das Abheben des Fingers ist kein Klick auf den Eintrag, der jetzt darunter liegt.
+      Bild.fingerMenue = performance.now();
     }, 550);
   }
   Bild.flaeche.focus({ preventScroll: true });
@@ -305,6 +309,7 @@ const Kontextmenue = /** @type {HTMLElement} */ (document.getElementById('kontex
 
 /** Das Kontextmenü an einem Ort der Fläche, mit den Einträgen des Fensters. @param {number} x @param {number} y */
 function oeffneKontextmenue(x, y) {
+  Bild.fingerMenue = 0;
   const t = treffer(x, y);
   /** @type {TEintrag[]} */
   const e = [];
@@ -383,6 +388,13 @@ function schliesseKontextmenue() {
 document.addEventListener('pointerdown', (e) => {
   if (!Kontextmenue.hidden && !Kontextmenue.contains(/** @type {Node} */ (e.target))) schliesseKontextmenue();
 }, true);
+Kontextmenue.addEventListener('click', (e) => {
+  if (Bild.fingerMenue > 0 && performance.now() - Bild.fingerMenue < 700) {
+    e.stopPropagation();
+    e.preventDefault();
+  }
+  Bild.fingerMenue = 0;
+}, true);
 
 /** Eine Kante von diesem Knoten: der nächste Knoten (Klick, Tippen oder sein Buchstabe) ist ihr Ende. @param {number} platz */
 function beginneKanteVon(platz) {
@@ -436,7 +448,10 @@ Bild.flaeche.addEventListener('keydown', (e) => {
     waehleAuswahl();
   } else if (e.key.length === 1 && !e.ctrlKey && !e.altKey && !e.metaKey && e.key !== ' ') {
     // Ein Buchstabe wählt den Knoten dieses Namens; mit einer angefangenen Kante ist er ihr Ende.
-    const i = Zustand.namen.indexOf(e.key);
+    // Genau dieses Zeichen, sonst dasselbe in anderer Schreibung (a und A sind verschiedene
+    // Knoten, aber ohne a wählt die Taste a den Knoten A).
+    let i = Zustand.namen.indexOf(e.key);
+    if (i < 0) i = Zustand.namen.findIndex((n) => n.toLowerCase() === e.key.toLowerCase());
     if (i < 0) return;
     if (Bild.kanteVon > 0) {
       legeKanteAn({ platz: Bild.kanteVon, ende: 0 }, { platz: i + 1, ende: 0 });

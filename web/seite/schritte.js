@@ -157,7 +157,8 @@ function auffrischen() {
   Leiste.ende.disabled = !da || i >= Leiste.texte.length - 1;
   Leiste.abspielen.disabled = !da;
   Leiste.regler.disabled = !da;
-  Leiste.alle.hidden = !da;
+  // Unsichtbar, aber mit seinem Platz: so rückt das Bild nicht, wenn Schritte kommen.
+  Leiste.alle.style.visibility = da ? '' : 'hidden';
   Leiste.regler.max = String(Math.max(1, Leiste.texte.length));
   Leiste.regler.value = String(Math.max(1, i + 1));
   if (!da) {

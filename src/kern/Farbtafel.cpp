@@ -10,11 +10,13 @@ constexpr TRgb Rgb(std::uint32_t Wert) {
           static_cast<std::uint8_t>(Wert)};
 }
 
-// Okabe–Ito ohne Schwarz, dann drei Farben nach Paul Tol für die Färbungen mit bis zu zehn
-// Farben; die Nummer im Knoten unterscheidet sie ohnehin.
+// Okabe–Ito ohne Schwarz und drei Farben nach Paul Tol für Färbungen mit bis zu zehn Farben; die
+// Nummer im Knoten unterscheidet sie ohnehin. Orange, Grün und Zinnober zuletzt: So heißen schon
+// ungerader Grad, besucht und aktuell, und die üblichen Färbungen mit bis zu vier Farben sollen
+// damit nicht zu verwechseln sein.
 constexpr std::array<TRgb, AnzahlKlassen> Klassen{
-    Rgb(0xE69F00), Rgb(0x56B4E9), Rgb(0x009E73), Rgb(0xF0E442), Rgb(0x0072B2),
-    Rgb(0xD55E00), Rgb(0xCC79A7), Rgb(0x882255), Rgb(0xDDCC77), Rgb(0x332288)};
+    Rgb(0x56B4E9), Rgb(0xF0E442), Rgb(0xCC79A7), Rgb(0x0072B2), Rgb(0xDDCC77),
+    Rgb(0x882255), Rgb(0x332288), Rgb(0x009E73), Rgb(0xE69F00), Rgb(0xD55E00)};
 
 void SetzeKlassen(TPalette& P) {
   for (int i = 0; i < AnzahlKlassen; ++i)

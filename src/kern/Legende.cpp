@@ -59,7 +59,7 @@ std::vector<TLegendeneintrag> Legendeneintraege(const TGraph& G, const TBildzust
 
   std::vector<TLegendeneintrag> L;
   const auto Neu = [&L](TMuster M, TMeldung Text) -> TLegendeneintrag& {
-    L.push_back({M, TKantenart::Normal, TKnotenart::Normal, {}, std::move(Text)});
+    L.push_back({M, TKantenart::Normal, TKnotenart::Normal, {}, false, std::move(Text)});
     return L.back();
   };
   if (Hat(TKantenart::Betont)) {
@@ -76,7 +76,10 @@ std::vector<TLegendeneintrag> Legendeneintraege(const TGraph& G, const TBildzust
     Neu(TMuster::Linie, {KERN_TEXT("Bild", "übrige Kante")}).Kante = TKantenart::Blass;
   for (TKnotenart A :
        {TKnotenart::Aktuell, TKnotenart::Besucht, TKnotenart::Vorlaeufig, TKnotenart::Fertig}) {
-    if (Knotenart[static_cast<std::size_t>(A)]) Neu(TMuster::Knoten, KnotenText(A)).Knoten = A;
+    if (!Knotenart[static_cast<std::size_t>(A)]) continue;
+    TLegendeneintrag& E = Neu(TMuster::Knoten, KnotenText(A));
+    E.Knoten = A;
+    E.OhneFuellung = !Farben.empty();
   }
   if (!Farben.empty())
     Neu(TMuster::Farben, {KERN_TEXT("Bild", "Farbe mit ihrer Nummer")}).Farben = Farben;

@@ -25,6 +25,9 @@ struct TLegendeneintrag {
   TKantenart Kante = TKantenart::Normal;
   TKnotenart Knoten = TKnotenart::Normal;
   std::vector<int> Farben;  // bei Farben: die Nummern, aufsteigend
+  // Bei Knoten: ohne die Füllung ihrer Art, denn im Bild füllt sie die Farbe der Färbung oder des
+  // Teils; es bleibt, woran man die Art auch so erkennt (Rand, Strich).
+  bool OhneFuellung = false;
   TMeldung Text;
 
   bool operator==(const TLegendeneintrag&) const = default;

@@ -299,10 +299,13 @@ void Musterformen(std::vector<TForm>& F, const TLegendeneintrag& E, double x, do
         F.push_back(Pfeilspitze(M, {1, 0}, 1.5 * f, Linienfarbe(E.Kante)));
       break;
     }
-    case TMuster::Knoten:
-      Knotenformen(F, M, 0.6 * f, Knotenstil(E.Knoten, 0, 0.6 * f), "", 0, 0);
+    case TMuster::Knoten: {
+      TKnotenstil S = Knotenstil(E.Knoten, 0, 0.6 * f);
+      if (E.OhneFuellung) S.Flaeche = TFarbe::Knotenflaeche;
+      Knotenformen(F, M, 0.6 * f, S, "", 0, 0);
       F.pop_back();  // ohne Namen
       break;
+    }
     case TMuster::Schrittnummer:
       Nummernschild(F, M, Nummernbreite("1", 1.2 * f), 1.2 * f, "1", TFarbe::Betont,
                     TFarbe::AufBetont, 0);

@@ -47,7 +47,9 @@ export async function oeffneSeite(o = {}) {
   const verstoesse = [];
   const adresse = pathToFileURL(Seite).href;
   seite.on('request', (r) => {
-    if (r.url() !== adresse) verstoesse.push('Anfrage: ' + r.url().slice(0, 120));
+    // Einzig erlaubt außer der Seite: blob:-Adressen, die die Seite selbst im Speicher anlegt
+    // (das Bild für den PNG-Export, Downloads); sie verlassen den Browser nie.
+    if (r.url() !== adresse && !r.url().startsWith('blob:')) verstoesse.push('Anfrage: ' + r.url().slice(0, 120));
   });
   seite.on('console', (m) => {
     if (m.type() === 'error' || m.type() === 'warning') verstoesse.push(`Konsole (${m.type()}): ${m.text().slice(0, 300)}`);

@@ -81,6 +81,8 @@ function menueeintrag(e, danach) {
   if (e.taste) {
     const t = document.createElement('span');
     t.className = 'taste';
+    // Der Name des Eintrags ist sein Titel; die Taste sagt aria-keyshortcuts.
+    t.setAttribute('aria-hidden', 'true');
     t.textContent = tastenname(e.taste);
     b.append(t);
     b.setAttribute('aria-keyshortcuts', e.taste.replace('Ctrl', 'Control'));

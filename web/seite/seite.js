@@ -321,6 +321,8 @@ document.addEventListener('keydown', (e) => {
   if (e.key === 'Escape') {
     schliesseMenue(true);
     schliesseKontextmenue();
+    // Escape außerhalb von Menüs schließt die Meldung, wie das OK der Meldung im Fenster.
+    if (!(document.activeElement instanceof HTMLTextAreaElement)) schliesseMeldung();
   }
   if (zugriffstasteDerLeiste(e) || tasteEinesEintrags(e)) {
     e.preventDefault();

@@ -57,6 +57,30 @@ test('Tippen zeichnet sofort; Ablehnung und Hinweise wie im Fenster', async () =
   await s.schliesse();
 });
 
+test('Einfügen: höchstens 1000 Zeilen zu je 1000 Zeichen, mit der Meldung des Fensters', async () => {
+  const s = await oeffneSeite();
+  const p = s.seite;
+  /** @param {string} text */
+  const einfuegen = (text) => p.evaluate((t) => {
+    const dt = new DataTransfer();
+    dt.setData('text/plain', t);
+    Listen.kanten.focus();
+    Listen.kanten.setSelectionRange(Listen.kanten.value.length, Listen.kanten.value.length);
+    Listen.kanten.dispatchEvent(new ClipboardEvent('paste', { clipboardData: dt, bubbles: true, cancelable: true }));
+  }, text);
+  const vorher = (await listen(p))[1];
+  await einfuegen('AB\n'.repeat(5000));
+  const nachher = (await listen(p))[1];
+  assert.equal(nachher, vorher + 'AB\n'.repeat(999) + 'AB');
+  assert.match(await p.locator('#meldungstext').textContent() ?? '', /^Eingefügt wurde nur der Anfang: .* 1000 Zeilen mit je höchstens 1000 Zeichen/);
+  await p.keyboard.press('Control+Z');
+  assert.equal((await listen(p))[1], vorher);
+  await einfuegen('C'.repeat(3_000_000));
+  assert.equal((await listen(p))[1].length, vorher.length + 1000);
+  assert.deepEqual(s.verstoesse, []);
+  await s.schliesse();
+});
+
 test('im Bild bearbeiten, in der Liste zurücknehmen', async () => {
   const s = await oeffneSeite();
   const p = s.seite;

@@ -87,3 +87,47 @@ function ersetzeGanz(feld, text) {
 function alsListentext(zeilen) {
   return zeilen.map((z) => z + '\n').join('');
 }
+
+const MaxEinfuegezeilen = 1000;
+const MaxZeilenlaenge = 1000;
+
+/** Was von einem eingefügten Text in eine Liste kommt, wie TMemo::Einfuegbar: höchstens 1000
+ * Zeilen zu je höchstens 1000 Zeichen. @param {string} text @returns {{text: string, gekuerzt: boolean}} */
+function einfuegbar(text) {
+  let ergebnis = '';
+  let gekuerzt = false;
+  let anfang = 0;
+  let zeilen = 1;
+  for (let i = 0; i <= text.length; i++) {
+    const c = i < text.length ? text[i] : '';
+    const trenner = c === '\n' || c === '\r' || c === '\u2029' || c === '\u2028';
+    if (i < text.length && !trenner) continue;
+    const laenge = i - anfang;
+    ergebnis += text.slice(anfang, anfang + Math.min(laenge, MaxZeilenlaenge));
+    if (laenge > MaxZeilenlaenge) gekuerzt = true;
+    if (i === text.length) break;
+    // CR LF ist ein Umbruch; der hinter der letzten erlaubten Zeile bleibt nur am Ende.
+    const ende = c === '\r' && text[i + 1] === '\n' ? i + 1 : i;
+    if (zeilen === MaxEinfuegezeilen && ende + 1 < text.length) {
+      gekuerzt = true;
+      break;
+    }
+    ergebnis += c === '\r' ? '\n' : c;
+    zeilen++;
+    anfang = ende + 1;
+    i = ende;
+  }
+  return { text: ergebnis, gekuerzt };
+}
+
+/** Einfügen in eine Liste: gekürzt wie im Fenster, mit seiner Meldung. @param {ClipboardEvent} e */
+function fuegeEin(e) {
+  const feld = /** @type {HTMLTextAreaElement} */ (e.target);
+  const roh = e.clipboardData?.getData('text/plain') ?? '';
+  const r = einfuegbar(roh);
+  if (!r.gekuerzt) return;
+  e.preventDefault();
+  ersetzeBereich(feld, feld.selectionStart, feld.selectionEnd, r.text);
+  zeigeMeldung(arg(qsTranslate('TMemo', 'Eingefügt wurde nur der Anfang: Eine Liste übernimmt beim Einfügen höchstens %1 Zeilen mit je höchstens %2 Zeichen. Von jeder Zeile zählen ohnehin nur die ersten Zeichen.'),
+    MaxEinfuegezeilen, MaxZeilenlaenge));
+}

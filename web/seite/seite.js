@@ -355,7 +355,10 @@ function starte() {
     baueSchrittleiste();
     baueGitter();
     ladeListen();
-    for (const f of [Listen.knoten, Listen.kanten]) f.addEventListener('input', listenGeaendert);
+    for (const f of [Listen.knoten, Listen.kanten]) {
+      f.addEventListener('input', listenGeaendert);
+      f.addEventListener('paste', fuegeEin);
+    }
     listenGeaendert();
     richteDateienEin();
     document.body.classList.add('bereit');

@@ -5,7 +5,6 @@
 
 #include "Analysetafel.h"
 
-
 // Das Ergebnis einer Analyse als ein JSON-Objekt für --json und die Seite im Browser: analyse,
 // text (genau die Meldung), antwort, begruendung, schritte, start, ziel und je nach Antwortart
 // weg, baum, gewicht, distanzen, vorgaenger, farben, farbzahl, komponenten, bruecken,

@@ -82,7 +82,6 @@ struct TForm {
   TAnker Anker = TAnker::Mitte;
 };
 
-
 // Was ein ganzer Lauf (alle Schritte eines Befehls) an Platz braucht, ohne Größe des Bildes:
 // so reserviert jeder Schritt den größten Bedarf, und der Graph rückt nie.
 struct TLaufbedarf {

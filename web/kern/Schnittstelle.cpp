@@ -291,7 +291,8 @@ AUSGABE const char* gr_listen(const char* Knoten, const char* Kanten) {
     for (const TMeldung& M : Stand.Eingabe->Hinweise)
       Hinweise.push_back(Meldungstext(M));
     // Der Grad je Platz, wie das Bild ihn zeigt (aus derselben Geometrie).
-    const TGeometrie Geo = BerechneGeometrie(Stand.Eingabe->Graph, Stand.Lage, {0, 0, 1000, 625}, 20);
+    const TGeometrie Geo =
+        BerechneGeometrie(Stand.Eingabe->Graph, Stand.Lage, {0, 0, 1000, 625}, 20);
     std::vector<int> Grade;
     for (const TKnotenort& K : Geo.Knoten)
       Grade.push_back(K.Grad);

@@ -5,7 +5,7 @@
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { oeffneSeite, beendeBrowser, waehle, desktopJson, gezeigtesErgebnis, Beispielordner } from './seite.mjs';
+import { oeffneSeite, beendeBrowser, waehle, desktopJson, gezeigtesErgebnis, knotenmitte, Beispielordner } from './seite.mjs';
 
 after(beendeBrowser);
 
@@ -58,9 +58,8 @@ test('Start und Ziel aus der Knotenwahl wie --von und --nach', async () => {
   vergleiche(desktopJson('dijkstra', join(Beispielordner, 'stadtplan.txt'), 'de_DE.UTF-8', ['--von', 'C', '--nach', 'G']),
     await gezeigtesErgebnis(s.seite), 'dijkstra von C nach G');
   // Ein Klick auf einen Knoten wählt ihn als Start, wie im Fenster.
-  const d = await s.seite.locator('#bild circle[data-platz="4"][class^="knoten"]').first().boundingBox();
-  assert.ok(d);
-  await s.seite.mouse.click(d.x + d.width / 2, d.y + d.height / 2);
+  const d = await knotenmitte(s.seite, 4);
+  await s.seite.mouse.click(d.x, d.y);
   assert.equal(await s.seite.inputValue('#CB_Start'), '4');
   await waehle(s.seite, 'MI_Traversierung', 'MI_Tiefensuche');
   vergleiche(desktopJson('tiefensuche', join(Beispielordner, 'stadtplan.txt'), 'de_DE.UTF-8', ['--von', 'D']),
@@ -83,6 +82,28 @@ test('auf Englisch jede Analyse wie das Programm auf Englisch', async () => {
         vergleiche(desktopJson(a.schluessel, join(Beispielordner, datei), 'en_US.UTF-8'), await gezeigtesErgebnis(s.seite), `${a.schluessel} auf ${datei}, englisch`);
       }
     }
+  }
+  assert.deepEqual(s.verstoesse, []);
+  await s.schliesse();
+});
+
+test('der Graph steht still, während die Schritte laufen', async () => {
+  const s = await oeffneSeite({ breite: 1024, hoehe: 768 });
+  const p = s.seite;
+  const i = await p.evaluate(() => Zustand.tafel.beispiele.findIndex((/** @type {any} */ b) => b.datei === 'stadtplan.txt'));
+  await p.evaluate((i) => waehleBeispiel(i), i);
+  await p.selectOption('#CB_Ziel', { label: 'G' });
+  await waehle(p, 'MI_Wege', 'MI_Dijkstra');
+  const orte = async () => JSON.stringify((await Promise.all([1, 4, 7].map((k) => knotenmitte(p, k))))
+    .map((o) => [Math.round(o.x * 10) / 10, Math.round(o.y * 10) / 10]));
+  const ergebnis = await orte();
+  await p.focus('#PB_Graph');
+  await p.keyboard.press('Home');
+  const n = Number((await p.locator('#LB_Nummer').textContent())?.match(/\d+$/)?.[0]);
+  assert.ok(n > 10);
+  for (let k = 1; k < n; k++) {
+    assert.equal(await orte(), ergebnis, `Schritt ${k}`);
+    await p.keyboard.press('ArrowRight');
   }
   assert.deepEqual(s.verstoesse, []);
   await s.schliesse();

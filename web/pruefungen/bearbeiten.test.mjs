@@ -3,24 +3,15 @@
 // Änderung einer Liste, Strg+Z in der Liste nimmt sie zurück; das Bild folgt jedem Tastendruck.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { oeffneSeite, beendeBrowser, waehle } from './seite.mjs';
+import { oeffneSeite, beendeBrowser, waehle, einBild, knotenmitte } from './seite.mjs';
 
 after(beendeBrowser);
 
 /** @param {import('playwright-core').Page} seite */
 const listen = (seite) => seite.evaluate(() => [Listen.knoten.value, Listen.kanten.value]);
 
-/** Wartet, bis das Bild neu gezeichnet ist (Ziehen zeichnet im nächsten Bild des Browsers).
- * @param {import('playwright-core').Page} seite */
-const einBild = (seite) => seite.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(0)))));
-
-/** Mitte eines Knotens im Bild. @param {import('playwright-core').Page} seite @param {number} platz */
-async function knoten(seite, platz) {
-  await einBild(seite);
-  const b = await seite.locator(`#bild circle[data-platz="${platz}"][class^="knoten"]`).first().boundingBox();
-  assert.ok(b, 'Knoten ' + platz);
-  return { x: b.x + b.width / 2, y: b.y + b.height / 2 };
-}
+/** @param {import('playwright-core').Page} seite @param {number} platz */
+const knoten = (seite, platz) => knotenmitte(seite, platz);
 
 /** @param {import('playwright-core').Page} seite */
 const knotenImBild = (seite) => seite.evaluate(() =>

@@ -103,3 +103,17 @@ export async function gezeigtesErgebnis(seite) {
     };
   });
 }
+
+/** Wartet, bis das Bild neu gezeichnet ist (Ziehen und Größenänderungen zeichnen im nächsten
+ * Bild des Browsers). @param {import('playwright-core').Page} seite */
+export const einBild = (seite) =>
+  seite.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(0)))));
+
+/** Die Mitte eines Knotens im Bild, in Bildpunkten der Seite.
+ * @param {import('playwright-core').Page} seite @param {number} platz */
+export async function knotenmitte(seite, platz) {
+  await einBild(seite);
+  const b = await seite.locator(`#bild circle[data-platz="${platz}"][class^="knoten"]`).first().boundingBox();
+  if (!b) throw new Error('Knoten ' + platz + ' fehlt im Bild');
+  return { x: b.x + b.width / 2, y: b.y + b.height / 2 };
+}

@@ -296,9 +296,15 @@ AUSGABE const char* gr_listen(const char* Knoten, const char* Kanten) {
     std::vector<int> Grade;
     for (const TKnotenort& K : Geo.Knoten)
       Grade.push_back(K.Grad);
+    std::vector<std::string> Kantennamen;
+    const TGraph& G = Stand.Eingabe->Graph;
+    for (int k = 1; k <= G.AnzKanten; ++k)
+      Kantennamen.push_back(Bildzeichen(G.Kanten[k].Knoten1) + Bildzeichen(G.Kanten[k].Knoten2));
     J.Feld("hinweise", Texte(Hinweise))
         .Feld("namen", Namenjson(Stand.Eingabe->Graph))
         .Feld("knotenzeilen", Zahlen(Stand.Eingabe->KnotenZeile))
+        .Feld("kantennamen", Texte(Kantennamen))
+        .Feld("kantenzeilen", Zahlen(Stand.Eingabe->KantenZeile))
         .Feld("grade", Zahlen(Grade))
         .Zahl("kanten", Stand.Eingabe->Graph.AnzKanten);
   } else {
@@ -307,6 +313,8 @@ AUSGABE const char* gr_listen(const char* Knoten, const char* Kanten) {
         .Feld("hinweise", "[]")
         .Feld("namen", "[]")
         .Feld("knotenzeilen", "[]")
+        .Feld("kantennamen", "[]")
+        .Feld("kantenzeilen", "[]")
         .Feld("grade", "[]")
         .Zahl("kanten", 0);
   }

@@ -119,3 +119,39 @@ test('eine Datei, auf die Seite gezogen, öffnet sich', async () => {
   assert.deepEqual(s.verstoesse, []);
   await s.schliesse();
 });
+
+test('wo der Browser es erlaubt, speichert Strg+S zurück in die geöffnete Datei', async () => {
+  const s = await oeffneSeite();
+  const inhalt = readFileSync(join(Beispielordner, 'petersen.txt'));
+  // Eine Dateischnittstelle wie die von Chromium, die festhält, was geschrieben wird.
+  await s.seite.evaluate((bytes) => {
+    const w = /** @type {any} */ (window);
+    w.geschrieben = [];
+    const griff = {
+      name: 'petersen.txt',
+      getFile: () => Promise.resolve(new File([new Uint8Array(bytes)], 'petersen.txt')),
+      createWritable: () => Promise.resolve({
+        write: (/** @type {Uint8Array} */ d) => { w.geschrieben.push([...d]); return Promise.resolve(); },
+        close: () => Promise.resolve(),
+      }),
+    };
+    w.showOpenFilePicker = () => Promise.resolve([griff]);
+  }, [...inhalt]);
+  await waehle(s.seite, 'MI_Datei', 'MI_Oeffnen');
+  await s.seite.waitForFunction(() => document.title.startsWith('petersen.txt'));
+  await s.seite.click('#M_Kanten');
+  await s.seite.keyboard.press('Control+End');
+  await s.seite.keyboard.type('AF\n');
+  assert.equal(await s.seite.title(), 'petersen.txt* – Graphen');
+  let geladen = false;
+  s.seite.on('download', () => { geladen = true; });
+  await s.seite.keyboard.press('Control+S');
+  await s.seite.waitForFunction(() => /** @type {any} */ (window).geschrieben.length === 1);
+  const daten = Buffer.from(await s.seite.evaluate(() => /** @type {any} */ (window).geschrieben[0]));
+  assert.ok(daten.toString('latin1').endsWith('\r\nAF\r\n'), 'mit der neuen Kante');
+  assert.equal(daten.toString('latin1').split('\r\n')[12], '16', 'die Kantenzahl ist mitgezählt');
+  assert.equal(geladen, false, 'kein Download');
+  assert.equal(await s.seite.title(), 'petersen.txt – Graphen');
+  assert.deepEqual(s.verstoesse, []);
+  await s.schliesse();
+});

@@ -52,7 +52,8 @@ function zeichneJetzt() {
   zeichneUeberlage();
 }
 
-/** Beschreibt das Bild für Vorleser: der Satz des Fensters, dazu jeder Knoten und jede Kante. */
+/** Beschreibt das Bild für Vorleser: der Satz des Fensters, dazu jeder Knoten und jede Kante
+ * mit dem Text, den das Fenster als Tooltip zeigt (Zeile in der Liste, Grad). */
 function beschreibeBild() {
   const svg = Bild.inhalt.querySelector('svg');
   if (!svg) return;
@@ -64,7 +65,16 @@ function beschreibeBild() {
     if (!/^knoten/.test(knoten.getAttribute('class') ?? '') || gesehen.has(p)) continue;
     gesehen.add(p);
     knoten.setAttribute('role', 'img');
-    knoten.setAttribute('aria-label', arg(qsTranslate('Seite', 'Knoten %1'), Zustand.namen[p - 1] ?? ''));
+    knoten.setAttribute('aria-label', kurzinfo(/** @type {TTreffer} */ ({ art: 'knoten', platz: p, name: Zustand.namen[p - 1],
+      zeile: Zustand.knotenzeilen[p - 1], grad: Zustand.grade[p - 1], kx: 0, ky: 0 })));
+  }
+  for (const kante of svg.querySelectorAll('path[data-kante]')) {
+    const k = Number(kante.getAttribute('data-kante'));
+    if (!/^kante/.test(kante.getAttribute('class') ?? '') || gesehen.has('k' + k)) continue;
+    gesehen.add('k' + k);
+    kante.setAttribute('role', 'img');
+    kante.setAttribute('aria-label', kurzinfo(/** @type {TTreffer} */ ({ art: 'kante', kante: k, name: Zustand.kantennamen[k - 1],
+      zeile: Zustand.kantenzeilen[k - 1], kx: 0, ky: 0 })));
   }
 }
 

@@ -20,6 +20,8 @@ const Zustand = {
   namen: /** @type {string[]} */ ([]),
   knotenzeilen: /** @type {number[]} */ ([]),
   grade: /** @type {number[]} */ ([]),
+  kantennamen: /** @type {string[]} */ ([]),
+  kantenzeilen: /** @type {number[]} */ ([]),
   kanten: 0,
   mitGrad: true,
   dateiname: '',
@@ -44,6 +46,8 @@ function listenGeaendert() {
   Zustand.namen = r.namen;
   Zustand.knotenzeilen = r.knotenzeilen;
   Zustand.grade = r.grade;
+  Zustand.kantennamen = r.kantennamen;
+  Zustand.kantenzeilen = r.kantenzeilen;
   Zustand.kanten = r.kanten;
   if (r.geloescht) {
     setzeSchritte([]);

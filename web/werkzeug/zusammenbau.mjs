@@ -21,8 +21,9 @@ let html = readFileSync(join(ordner, 'seite.html'), 'utf8');
 const stil = readFileSync(join(ordner, 'seite.css'), 'utf8');
 const schriftstil = schriften.map((datei) => {
   const fett = /Bold/i.test(datei);
+  const familie = /FreeSans/.test(datei) ? 'FreeSans' : 'DejaVu Sans';
   const daten = readFileSync(datei).toString('base64');
-  return `@font-face{font-family:"DejaVu Sans";font-weight:${fett ? 'bold' : 'normal'};` +
+  return `@font-face{font-family:"${familie}";font-weight:${fett ? 'bold' : 'normal'};` +
     `src:url(data:font/woff2;base64,${daten}) format("woff2");}`;
 }).join('\n');
 html = html.replace('/*SCHRIFTEN*/', () => schriftstil).replace('/*STIL*/', () => stil);

@@ -23,12 +23,9 @@
 #include "Uebersetzung.h"
 #include "Zeichen.h"
 
-#if __has_include("Zeichnung.h")
 #include "Svg.h"
 #include "Tikz.h"
 #include "Zeichnung.h"
-#define GRAPHEN_ZEICHNUNG 1
-#endif
 
 #define AUSGABE extern "C" __attribute__((used, visibility("default")))
 
@@ -45,11 +42,9 @@ struct TStand {
   std::optional<TGraph> Ergebnisgraph;
   TAnalyseergebnis Ergebnis;
   int Schritt = -1;  // der gezeigte Schritt; -1: das Ergebnis
-#ifdef GRAPHEN_ZEICHNUNG
   TLaufbedarf Lauf;
   TZeichnung Zeichnung;  // die zuletzt gezeichnete, für Treffer und Ziehen
   TGeometrie Zuggeometrie;
-#endif
   int ZugPlatz = 0;
   TPunkt Griff;
 };
@@ -183,9 +178,7 @@ void LoescheErgebnis() {
   Stand.Ergebnisgraph.reset();
   Stand.Ergebnis = {};
   Stand.Schritt = -1;
-#ifdef GRAPHEN_ZEICHNUNG
   Stand.Lauf = {};
-#endif
 }
 
 const TBildzustand& Gezeigt() {
@@ -334,12 +327,10 @@ AUSGABE const char* gr_analyse(const char* Schluessel, int Start, int Ziel) {
     Stand.Ergebnisgraph = G;
     Stand.Ergebnis = std::move(E);
     Stand.Schritt = -1;
-#ifdef GRAPHEN_ZEICHNUNG
     std::vector<const TBildzustand*> Staende{&Stand.Ergebnis.Bild};
     for (const TSchritt& S : Stand.Ergebnis.Schritte)
       Staende.push_back(&S.Bild);
     Stand.Lauf = Laufbedarf(G, Staende, Uebersetzer());
-#endif
     return Gib(TJson()
                    .Feld("ergebnis", Json)
                    .Wahr("mitMeldung", Stand.Ergebnis.MitMeldung())
@@ -441,13 +432,9 @@ AUSGABE const char* gr_neue_kante(int VonPlatz, int VonEnde, int NachPlatz, int 
   if (G == nullptr) return Gib("{}");
   const auto Zeichen = [&](int Platz, int Ende) -> char {
     if (Platz >= 1 && Platz <= G->AnzKnoten) return G->Knoten[Platz];
-#ifdef GRAPHEN_ZEICHNUNG
     const std::vector<TEndeort>& E = Stand.Zeichnung.Geo.Enden;
     if (Ende >= 1 && Ende <= static_cast<int>(E.size()))
       return E[static_cast<std::size_t>(Ende - 1)].Zeichen;
-#else
-    (void)Ende;
-#endif
     return 0;
   };
   char a = Zeichen(VonPlatz, VonEnde);
@@ -516,8 +503,6 @@ AUSGABE int gr_hat_lage() {
 AUSGABE void gr_mit_grad(int Mit) {
   Stand.MitGrad = Mit != 0;
 }
-
-#ifdef GRAPHEN_ZEICHNUNG
 
 namespace {
 
@@ -669,5 +654,3 @@ AUSGABE void gr_verschiebe(int Platz, double dx, double dy) {
 AUSGABE void gr_lasse() {
   Stand.ZugPlatz = 0;
 }
-
-#endif

@@ -38,7 +38,6 @@ function zeichneBald() {
 
 /** Zeichnet sofort: das Bild des Kerns in der Größe der Fläche. */
 function zeichneJetzt() {
-  if (!Kern.zeichnet) return;
   const r = Bild.inhalt.getBoundingClientRect();
   Bild.breite = Math.max(100, Math.round(r.width));
   Bild.hoehe = Math.max(100, Math.round(r.height));
@@ -84,7 +83,7 @@ function zeichneUeberlage(ziel = /** @type {{x: number, y: number} | null} */ (n
   u.setAttribute('width', String(Bild.breite));
   u.setAttribute('height', String(Bild.hoehe));
   u.textContent = '';
-  if (!Kern.zeichnet || !Zustand.gueltig) return;
+  if (!Zustand.gueltig) return;
   const orte = Kern.json('gr_orte');
   const ring = (/** @type {number} */ x, /** @type {number} */ y, /** @type {number} */ r, /** @type {string} */ klasse) => {
     const c = document.createElementNS('http://www.w3.org/2000/svg', 'circle');
@@ -117,7 +116,6 @@ function zeichneUeberlage(ziel = /** @type {{x: number, y: number} | null} */ (n
 
 /** @param {number} x @param {number} y @returns {TTreffer} */
 function treffer(x, y) {
-  if (!Kern.zeichnet) return { art: '', kx: 0, ky: 0 };
   return Kern.json('gr_treffer', x, y);
 }
 
@@ -203,7 +201,7 @@ function waehleKnoten(platz, ziel) {
 // --- Zeiger: Maus, Stift und Finger ---------------------------------------------------------
 
 Bild.flaeche.addEventListener('pointerdown', (e) => {
-  if (!Kern.zeichnet || !Zustand.gueltig) return;
+  if (!Zustand.gueltig) return;
   if (e.pointerType === 'mouse' && e.button !== 0 && e.button !== 2) return;
   schliesseKontextmenue();
   const o = ortIm(e);
@@ -241,7 +239,7 @@ Bild.flaeche.addEventListener('pointermove', (e) => {
   const o = ortIm(e);
   const z = Bild.zug;
   if (z.zeiger !== e.pointerId || z.art === 'nichts') {
-    if (e.pointerType === 'mouse' && Kern.zeichnet) {
+    if (e.pointerType === 'mouse') {
       const t = treffer(o.x, o.y);
       Bild.flaeche.title = kurzinfo(t);
       Bild.flaeche.classList.toggle('ueberKnoten', t.art === 'knoten');
@@ -304,7 +302,7 @@ Bild.flaeche.addEventListener('pointerup', zeigerLos);
 Bild.flaeche.addEventListener('pointercancel', zeigerLos);
 
 Bild.flaeche.addEventListener('dblclick', (e) => {
-  if (!Kern.zeichnet || !Zustand.gueltig) return;
+  if (!Zustand.gueltig) return;
   const o = ortIm(e);
   const t = treffer(o.x, o.y);
   if (t.art === '') legeKnotenAn(t.kx, t.ky);
@@ -433,7 +431,7 @@ Bild.flaeche.addEventListener('keydown', (e) => {
     Bild.kanteVon = 0;
     zeichneUeberlage();
   } else if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey) || (e.key === 'Enter' && !e.ctrlKey)) {
-    const orte = Kern.zeichnet ? Kern.json('gr_orte') : null;
+    const orte = Kern.json('gr_orte');
     const a = orte && Bild.auswahl > 0 ? orte.knoten[Bild.auswahl - 1] : null;
     if (a && Bild.kanteVon > 0) {
       legeKanteAn({ platz: Bild.kanteVon, ende: 0 }, { platz: Bild.auswahl, ende: 0 });

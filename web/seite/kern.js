@@ -60,9 +60,4 @@ class TKern {
       this.m._free(p);
     }
   }
-
-  /** Ob der Kern das Bild zeichnen kann. */
-  get zeichnet() {
-    return typeof this.m._gr_bild === 'function';
-  }
 }

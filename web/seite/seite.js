@@ -58,16 +58,10 @@ function listenGeaendert() {
   Zustand.bildbeschreibung = r.gueltig
     ? arg(qsTranslate('TZeichenflaeche', 'Knoten: %1, Kanten: %2'), r.namen.length, r.kanten)
     : r.ablehnung;
-  if (!Kern.zeichnet) zeigeAblehnungOhneBild(r);
   pruefeGitter();
   aktualisiereTitel();
   merkeListen();
   zeichneJetzt();
-}
-
-/** Ohne das Bild des Kerns steht wenigstens die Ablehnung da. @param {any} r */
-function zeigeAblehnungOhneBild(r) {
-  Bild.inhalt.textContent = r.gueltig ? '' : r.ablehnung + (r.ablehnungHinweis ? '\n' + r.ablehnungHinweis : '');
 }
 
 function merkeListen() {

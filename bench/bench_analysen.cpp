@@ -172,6 +172,12 @@ void Analyse_Hamilton_OhneKreis(benchmark::State& S) {
   Miss(S, OhneKreis(), [](const TGraph& G) { return Analysiere(G, *AnalyseNach("hamilton")); });
 }
 
+// Mit Kreis zählt die Begründung die verschiedenen Hamiltonkreise: auf K10 alle 181.440.
+void Analyse_Hamilton_Vollstaendig10(benchmark::State& S) {
+  Miss(S, Vollstaendig(1, MaxKnoten, Leer(MaxKnoten)),
+       [](const TGraph& G) { return Analysiere(G, *AnalyseNach("hamilton")); });
+}
+
 void Analyse_Hamilton_OhneEinfachenGrund(benchmark::State& S) {
   Miss(S, OhneEinfachenGrund(),
        [](const TGraph& G) { return Analysiere(G, *AnalyseNach("hamilton")); });
@@ -192,6 +198,7 @@ BENCHMARK(Eulerkreis_Hundert)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Existenz_Hundert)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Eulerweg_Hundert)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Analyse_Hamilton_OhneKreis)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Analyse_Hamilton_Vollstaendig10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Analyse_Hamilton_OhneEinfachenGrund)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Schritte_Hamilton_Vollstaendig10)->Unit(benchmark::kMillisecond);
 BENCHMARK(Schritte_Hamilton_OhneKreis)->Unit(benchmark::kMillisecond);

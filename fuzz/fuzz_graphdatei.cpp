@@ -1,5 +1,6 @@
 // Der Leser der Graphdatei unter libFuzzer: kein Absturz, kein Hängen, und was er liest,
-// schreibt sich unverändert zurück, als Latin-1 wie in UTF-8 mit und ohne Kennung.
+// schreibt sich unverändert zurück, als Latin-1 wie in UTF-8 mit und ohne Kennung; der Block
+// Lage ändert nie den Graphen.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "Bytequelle.h"
 #include "Fehler.h"
+#include "Graphdatei.h"
 #include "Graphtext.h"
 #include "Kodierung.h"
 #include "U_Graph.h"
@@ -60,6 +62,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
   }
   // UTF-8 mit Kennung schreibt Graphen nur, wo Latin-1 sich als UTF-8 läse.
   Pruefe(MitKennung || !GiltAlsUtf8(Text));
+
+  // Mit Lage: derselbe Graph, Orte nur für vorhandene Plätze, und was geschrieben wird, liest
+  // sich als dieselben Bytes zurück.
+  TSpeicherquelle MitLage(std::string_view(reinterpret_cast<const char*>(Daten), Groesse));
+  const TGraphdatei D = LiesGraphdatei(MitLage);
+  Pruefe(D.Graph == G);
+  for (const TFesterOrt& F : D.Lage.Feste)
+    Pruefe(F.Platz >= 1 && F.Platz <= G.AnzKnoten && G.Knoten[F.Platz] == F.Zeichen);
+  const std::string Datei = Dateitext(D.Graph, D.Lage);
+  TSpeicherquelle Wieder(Datei);
+  const TGraphdatei E = LiesGraphdatei(Wieder);
+  Pruefe(E.Graph == G && Dateitext(E.Graph, E.Lage) == Datei);
 
   // Auch die Analysen bekommen, was der Leser liefert.
   const TKantenliste Euler = G.FindeEulerkreis();

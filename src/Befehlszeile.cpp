@@ -12,6 +12,7 @@
 #include "Unit1.h"
 #include "qt/Anzeige.h"
 #include "qt/Bildexport.h"
+#include "qt/Einzelinstanz.h"
 #include "qt/Pfad.h"
 #include "qt/Programm.h"
 #include "qt/Schrittausgabe.h"
@@ -234,9 +235,16 @@ void WaehlePlattformOhneFenster() {
 int ZeigeFenster(int argc, char* argv[], const TAuftrag& Auftrag) {
   QApplication Anwendung(argc, argv);
   SetzeAnwendungsdaten();
+  // Läuft schon ein Fenster, öffnet es die Datei; hier entsteht dann keines.
+  const QString Name = Empfangsname();
+  if (!Auftrag.Datei.isEmpty() && ReicheWeiter(Name, AbsoluterPfad(Auftrag.Datei))) {
+    return 0;
+  }
   TQtAnzeige Anzeige;
   TForm1 Fenster(Anzeige);
   Form1 = &Fenster;
+  TEmpfang Empfang(Name);
+  QObject::connect(&Empfang, &TEmpfang::DateiGewuenscht, &Fenster, &TForm1::OeffneVonAussen);
   Fenster.show();
   if (!Auftrag.Datei.isEmpty()) {
     // Erst wenn das Fenster steht, damit eine Fehlermeldung darüber erscheint.

@@ -13,11 +13,13 @@
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
+#include <filesystem>
 
 #include "Analyse.h"
 #include "Beispiele.h"
 #include "Fehler.h"
 #include "Graphdatei.h"
+#include "Lageabgleich.h"
 #include "Listen.h"
 #include "Zeichen.h"
 #include "qt/Bildexport.h"
@@ -78,7 +80,16 @@ TForm1::TForm1(TAnzeige& A, QWidget* Eltern) : QMainWindow(Eltern), Anzeige(A) {
   OD->setObjectName(QStringLiteral("OD"));
   SD = new TDateiDialog(TDialogart::Speichern, Anzeige, this);
   SD->setObjectName(QStringLiteral("SD"));
-  Bildsteuerung = new TBildsteuerung(M_Knoten, M_Kanten, PB_Graph, Anzeige, this);
+  Dokument = new TDokument(M_Knoten, M_Kanten, PB_Graph->Zeichenflaeche(), this);
+  Bildsteuerung = new TBildsteuerung(M_Knoten, M_Kanten, PB_Graph, *Dokument, Anzeige, this);
+  ErzeugeBearbeiten();
+  Ansicht = new TAnsicht(this, centralWidget(), SP_Links, findChild<TGitterhalter*>(),
+                         PB_Graph->Zeichenflaeche(), this);
+  {
+    const QList<QAction*> Oben = MainMenu1->actions();
+    const qsizetype Nach = Oben.indexOf(MI_Bearbeiten->menuAction()) + 1;
+    MI_Ansicht = Ansicht->ErzeugeMenue(MainMenu1, Nach < Oben.size() ? Oben.at(Nach) : nullptr);
+  }
   // Die Schritte des letzten Befehls, unter dem Bild; ändert sich der Graph, gehen sie mit dem
   // Ergebnis.
   Knotenwahl = new TKnotenwahl(PB_Graph);
@@ -130,12 +141,9 @@ TForm1::TForm1(TAnzeige& A, QWidget* Eltern) : QMainWindow(Eltern), Anzeige(A) {
 
   Zuletzt = new TZuletzt(MI_Zuletzt);
   connect(Zuletzt, &TZuletzt::Gewaehlt, this, &TForm1::OeffneZuletzt);
-  for (TMemo* Memo : {M_Knoten, M_Kanten}) {
-    Memo->document()->setModified(false);
-    connect(Memo->document(), &QTextDocument::modificationChanged, this,
-            &TForm1::AktualisiereTitel);
+  connect(Dokument, &TDokument::ZustandGeaendert, this, &TForm1::AktualisiereTitel);
+  for (TMemo* Memo : {M_Knoten, M_Kanten})
     connect(Memo, &TMemo::EinfuegenGekuerzt, this, &TForm1::ZeigeText);
-  }
   setAcceptDrops(true);
   BenenneFuerVorleser();
   AktualisiereTitel();
@@ -196,6 +204,11 @@ void TForm1::ErzeugeSteuerelemente() {
     Memo->setMinimumWidth(81);
     Memo->setMaximumWidth(130);
     Memo->setMinimumHeight(90);
+    // So wächst alles mit, wenn die Ansicht vergrößert.
+    Memo->setProperty("Schriftfaktor", 1.3);
+    Memo->setProperty("Mindestbreite", 81);
+    Memo->setProperty("Hoechstbreite", 130);
+    Memo->setProperty("Mindesthoehe", 90);
   }
   Label1->setBuddy(M_Knoten);
   Label2->setBuddy(M_Kanten);
@@ -213,6 +226,8 @@ void TForm1::ErzeugeSteuerelemente() {
   SG_Matrix->setTabKeyNavigation(false);
   auto* Halter = new TGitterhalter(SG_Matrix, Zellgroesse, SP_Links);
   Halter->setAccessibleName(tr("Gitter der Adjazenzmatrix"));
+  // Wie über den Listen: was hier steht, auch bevor es etwas zeigt.
+  Halter->Beschriftung()->setText(tr("Adjazenzmatrix:"));
 
   PB_Graph = new TGraphbild(SP_Haupt);
   PB_Graph->setMinimumSize(280, 220);
@@ -278,13 +293,8 @@ void TForm1::ErzeugeMenue() {
 
   // Die Einträge füllt ErzeugeBeispiele.
   MI_Beispiele = NeuesMenue("MI_Beispiele", tr("&Beispiele"));
-  // Ein Beispiel ersetzt beide Listen, je als ein Schritt, den Strg+Z zurücknimmt.
   ErzeugeBeispiele(MI_Beispiele, [this](const TBeispiel& B) {
-    FuehreSicherAus(Anzeige, this, [this, &B] {
-      ZeigeGraph(Beispielgraph(B));
-      // In der Gestalt, in der man das Beispiel kennt; "Anordnung zurücksetzen" gibt den Kreis.
-      PB_Graph->Zeichenflaeche()->SetzeLage(Beispiellage(B));
-    });
+    FuehreSicherAus(Anzeige, this, [this, &B] { OeffneBeispiel(B); });
   });
 
   MI_Hilfe = NeuesMenue("MI_Hilfe", tr("&Hilfe"));
@@ -347,23 +357,48 @@ void TForm1::ZeigeText(const QString& Text) {
 }
 
 void TForm1::MI_OeffnenClick() {
-  if (!OD->Execute()) return;
+  // Erst fragen, dann wählen, wie jedes Dokumentfenster.
+  if (!DarfErsetzen() || !OD->Execute()) return;
   OeffneDatei(OD->FileName());
 }
 
 void TForm1::OeffneDatei(const QString& Pfad) {
+  // Der Stand vor dem Lesen: schreibt jemand währenddessen, fragt das Speichern später nach.
+  const TDateistand Stand = Dateistand(AlsPfad(Pfad));
   // Im Hintergrund: das Fenster bleibt gezeichnet, ein langes Lesen lässt sich abbrechen.
-  const std::optional<TGraph> Graph = LadeImHintergrund(
-      this, Pfad,
-      [Name = AlsPfad(Pfad)](const TLeseverlauf& Verlauf) { return LadeGraph(Name, Verlauf); });
-  if (!Graph) return;  // abgebrochen: die Listen bleiben, gemeldet wird nichts
-  // Erst jetzt, nach dem ganzen Lesen, ändern sich die Listen.
-  ZeigeGraph(*Graph);
-  DateiUebernommen(Pfad);
+  const std::optional<TGraphdatei> Datei =
+      LadeImHintergrund(this, Pfad, [Name = AlsPfad(Pfad)](const TLeseverlauf& Verlauf) {
+        return LadeGraphdatei(Name, Verlauf);
+      });
+  if (!Datei) return;  // abgebrochen: die Listen bleiben, gemeldet wird nichts
+  // Erst jetzt, nach dem ganzen Lesen, ändern sich Listen und Lage, als ein Schritt.
+  Dokument->Ersetze(Datei->Graph, Datei->Lage);
+  DateiUebernommen(Pfad, Stand);
+}
+
+void TForm1::OeffneVonAussen(const QString& Pfad) {
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+  FuehreSicherAus(Anzeige, this, [&] {
+    if (DarfErsetzen()) OeffneDatei(Pfad);
+  });
+}
+
+void TForm1::OeffneBeispiel(const TBeispiel& B) {
+  if (!DarfErsetzen()) return;
+  // In der Gestalt, in der man das Beispiel kennt; "Anordnung zurücksetzen" gibt den Kreis. Ein
+  // neues Dokument ohne Datei: Speichern fragt nach einem Namen, nie wird eine offene Datei
+  // still zum Beispiel.
+  Dokument->Ersetze(Beispielgraph(B), Beispiellage(B));
+  setWindowFilePath({});
+  Dokument->Gespeichert({}, {});
+  AktualisiereTitel();
 }
 
 void TForm1::OeffneZuletzt(const QString& Pfad) {
   FuehreSicherAus(Anzeige, this, [&] {
+    if (!DarfErsetzen()) return;
     try {
       OeffneDatei(Pfad);
     } catch (const EInOutError& Fehler) {
@@ -379,17 +414,30 @@ void TForm1::OeffneZuletzt(const QString& Pfad) {
 
 void TForm1::SpeichereIn(const QString& Pfad) {
   const auto Graph = LiesGraph();
-  Graph->Speichern(AlsPfad(Pfad));
-  DateiUebernommen(Pfad);
+  SpeichereGraphdatei(AlsPfad(Pfad), *Graph, Dokument->Lage());
+  DateiUebernommen(Pfad, Dateistand(AlsPfad(Pfad)));
+}
+
+bool TForm1::DarfSchreiben(const QString& Pfad) {
+  // Geräte und Pipes werden beschrieben, nicht ersetzt; gefragt wird nur bei Dateien.
+  std::error_code Fehler;
+  return !std::filesystem::is_regular_file(AlsPfad(Pfad), Fehler) ||
+         Anzeige.FrageErsetzen(this, PfadAnzeige(Dateiname(Pfad)), TErsetzgrund::Vorhanden);
 }
 
 void TForm1::MI_SpeichernClick() {
-  if (!SD->Execute()) return;
+  if (!SD->Execute() || !DarfSchreiben(SD->FileName())) return;
   SpeichereIn(SD->FileName());
 }
 
 void TForm1::MI_SichernClick() {
   if (windowFilePath().isEmpty()) return MI_SpeichernClick();
+  // Hat ein anderer die Datei inzwischen geschrieben, ginge seine Fassung sonst still verloren.
+  if (Dokument->AndersAufDerPlatte() &&
+      !Anzeige.FrageErsetzen(this, PfadAnzeige(Dateiname(windowFilePath())),
+                             TErsetzgrund::Veraendert)) {
+    return;
+  }
   SpeichereIn(windowFilePath());
 }
 
@@ -397,16 +445,29 @@ void TForm1::MI_SpeichernUnterClick() {
   MI_SpeichernClick();
 }
 
-void TForm1::DateiUebernommen(const QString& Pfad) {
+void TForm1::DateiUebernommen(const QString& Pfad, const TDateistand& Stand) {
   setWindowFilePath(AbsoluterPfad(Pfad));
-  M_Knoten->document()->setModified(false);
-  M_Kanten->document()->setModified(false);
+  Dokument->Gespeichert(windowFilePath(), Stand);
   Zuletzt->Hinzufuegen(Pfad);
   AktualisiereTitel();
 }
 
 bool TForm1::Geaendert() const {
-  return M_Knoten->document()->isModified() || M_Kanten->document()->isModified();
+  return Dokument->Geaendert();
+}
+
+bool TForm1::DarfErsetzen() {
+  if (!Geaendert()) return true;
+  switch (Anzeige.FrageSpeichern(this, PfadAnzeige(Dateiname(windowFilePath())))) {
+    case TSpeicherfrage::Abbrechen:
+      return false;
+    case TSpeicherfrage::Speichern:
+      // Scheitert oder endet das Speichern ohne Datei, bleibt alles, wie es ist.
+      return FuehreSicherAus(Anzeige, this, [this] { MI_SichernClick(); }) && !Geaendert();
+    case TSpeicherfrage::Verwerfen:
+      break;
+  }
+  return true;
 }
 
 void TForm1::AktualisiereTitel() {
@@ -419,22 +480,12 @@ void TForm1::AktualisiereTitel() {
 }
 
 void TForm1::closeEvent(QCloseEvent* Ereignis) {
-  if (Geaendert()) {
-    switch (Anzeige.FrageSpeichern(this, PfadAnzeige(Dateiname(windowFilePath())))) {
-      case TSpeicherfrage::Abbrechen:
-        Ereignis->ignore();
-        return;
-      case TSpeicherfrage::Speichern:
-        // Scheitert oder endet das Speichern ohne Datei, bleibt das Fenster offen.
-        if (!FuehreSicherAus(Anzeige, this, [this] { MI_SichernClick(); }) || Geaendert()) {
-          Ereignis->ignore();
-          return;
-        }
-        break;
-      case TSpeicherfrage::Verwerfen:
-        break;
-    }
+  if (!DarfErsetzen()) {
+    Ereignis->ignore();
+    return;
   }
+  // Gemerkt wird das gewöhnliche Fenster, mit Listen, nicht die Präsentation.
+  Ansicht->SetzePraesentation(false);
   TEinstellungen Einstellungen;
   Einstellungen.Setze(QStringLiteral("Fenster/Geometrie"), saveGeometry());
   Einstellungen.Setze(QStringLiteral("Fenster/Teilung"), SP_Haupt->saveState());
@@ -459,7 +510,9 @@ void TForm1::dropEvent(QDropEvent* Ereignis) {
   const QString Pfad = AbgelegteDatei(Ereignis->mimeData());
   if (Pfad.isEmpty()) return;
   Ereignis->acceptProposedAction();
-  FuehreSicherAus(Anzeige, this, [&] { OeffneDatei(Pfad); });
+  FuehreSicherAus(Anzeige, this, [&] {
+    if (DarfErsetzen()) OeffneDatei(Pfad);
+  });
 }
 
 void TForm1::MI_BeendenClick() {
@@ -540,6 +593,9 @@ void TForm1::MI_BildExportierenClick() {
     const int i = std::clamp(Bildwahl.Filterindex, 1, static_cast<int>(std::size(Bildfilter)));
     Bildwahl.Dateiname += QLatin1Char('.') + QLatin1String(Bildfilter[i - 1].Endung);
   }
+  // Die Endung prüft SchreibeBild; vorher nie auf die Graphdatei, und nie ungefragt ersetzen.
+  if (!windowFilePath().isEmpty()) PruefeAnderesZiel(Bildwahl.Dateiname, windowFilePath());
+  if (!DarfSchreiben(Bildwahl.Dateiname)) return;
   SchreibeBild(Bildwahl.Dateiname, PB_Graph->Inhalt(), PB_Graph->Bildgroesse());
 }
 
@@ -560,4 +616,34 @@ void TForm1::MI_KurzanleitungClick() {
 
 void TForm1::MI_UeberClick() {
   ZeigeUeber(this);
+}
+
+void TForm1::ErzeugeBearbeiten() {
+  // Gleich hinter "Datei", wie in jedem Dokumentfenster.
+  MI_Bearbeiten = new QMenu(tr("Bearbe&iten"), MainMenu1);
+  MI_Bearbeiten->setObjectName(QStringLiteral("MI_Bearbeiten"));
+  MI_Bearbeiten->menuAction()->setObjectName(QStringLiteral("MI_Bearbeiten"));
+  const QList<QAction*> Oben = MainMenu1->actions();
+  const qsizetype Datei = Oben.indexOf(MI_Datei->menuAction());
+  MainMenu1->insertMenu(Datei + 1 < Oben.size() ? Oben.at(Datei + 1) : nullptr, MI_Bearbeiten);
+  MI_Rueckgaengig = NeuerBefehl(MI_Bearbeiten, "MI_Rueckgaengig", tr("&Rückgängig"));
+  MI_Rueckgaengig->setShortcuts(QKeySequence::Undo);
+  MI_Rueckgaengig->setStatusTip(
+      tr("Nimmt die letzte Änderung zurück: Getipptes, eine Bearbeitung im Bild, ein "
+         "Verschieben, ein geöffnetes Beispiel."));
+  MI_Wiederholen = NeuerBefehl(MI_Bearbeiten, "MI_Wiederholen", tr("&Wiederholen"));
+  MI_Wiederholen->setShortcuts(QKeySequence::Redo);
+  MI_Wiederholen->setStatusTip(tr("Wiederholt, was Rückgängig zurückgenommen hat."));
+  TVerlauf& Verlauf = Dokument->Verlauf();
+  connect(MI_Rueckgaengig, &QAction::triggered, &Verlauf, &TVerlauf::Rueckgaengig);
+  connect(MI_Wiederholen, &QAction::triggered, &Verlauf, &TVerlauf::Wiederholen);
+  const auto Freigeben = [this, &Verlauf] {
+    MI_Rueckgaengig->setEnabled(Verlauf.KannRueckgaengig());
+    MI_Wiederholen->setEnabled(Verlauf.KannWiederholen());
+  };
+  connect(&Verlauf, &TVerlauf::Geaendert, this, Freigeben);
+  Freigeben();
+  // In den Listen gilt dasselbe Rückgängig, über die Tasten und ihr Kontextmenü.
+  for (TMemo* Memo : {M_Knoten, M_Kanten})
+    Memo->LeiteRueckgaengigUm(MI_Rueckgaengig, MI_Wiederholen);
 }

@@ -10,10 +10,14 @@
 #include <optional>
 
 #include "Analyse.h"
+#include "Beispiele.h"
+#include "Dateistand.h"
 #include "U_Graph.h"
+#include "qt/Ansicht.h"
 #include "qt/Anzeige.h"
 #include "qt/Bildsteuerung.h"
 #include "qt/Dateidialog.h"
+#include "qt/Dokument.h"
 #include "qt/Gitter.h"
 #include "qt/Graphbild.h"
 #include "qt/Knotenwahl.h"
@@ -59,6 +63,12 @@ class TForm1 : public QMainWindow {
   TBildsteuerung* Bildsteuerung;
   TSchrittleiste* Leiste;   // unter dem Bild
   TKnotenwahl* Knotenwahl;  // Start und Ziel, über der Schrittleiste
+  TDokument* Dokument;      // Lage, Rückgängig und Datei der Listen
+  QMenu* MI_Bearbeiten;
+  QAction* MI_Rueckgaengig;
+  QAction* MI_Wiederholen;
+  TAnsicht* Ansicht;  // Vergrößerung und Präsentation, das Menü "Ansicht"
+  QMenu* MI_Ansicht;
 
   // Der Menüeintrag einer Analyse der Tafel.
   QAction* Befehl(const TAnalyse& A) const;
@@ -68,8 +78,16 @@ class TForm1 : public QMainWindow {
   void ZeigeGraph(const TGraph& Graph);
   // Liest eine Graphdatei in die Listen, wie "Öffnen..." nach dem Dialog; wirft bei Fehlern.
   void OeffneDatei(const QString& Pfad);
-  // Ungespeicherte Änderungen in einer der Listen.
+  // Eine Datei, die von außen kommt (ein zweiter Aufruf "graphen DATEI"): erst fragen, ob die
+  // Änderungen gespeichert werden sollen, dann öffnen; Fehler zeigt das Fenster.
+  void OeffneVonAussen(const QString& Pfad);
+  // Ungespeicherte Änderungen in den Listen oder an der Lage.
   bool Geaendert() const;
+  // Vor allem, was das Dokument ersetzt: bei ungespeicherten Änderungen "Änderungen
+  // speichern?"; false, wenn der Benutzer abbricht oder das Speichern nicht gelingt.
+  bool DarfErsetzen();
+  // Ein Beispiel als neues Dokument ohne Datei, wie "Beispiele" im Menü.
+  void OeffneBeispiel(const TBeispiel& Beispiel);
 
  protected:
   void closeEvent(QCloseEvent* Ereignis) override;
@@ -100,8 +118,12 @@ class TForm1 : public QMainWindow {
   void Verbinde(QAction* Befehl, void (TForm1::*Behandlung)());
   void ZeigeText(const QString& Text);
   void SpeichereIn(const QString& Pfad);
-  // Nach Öffnen oder Speichern: die Datei ist jetzt die des Fensters, ohne Änderungen.
-  void DateiUebernommen(const QString& Pfad);
+  // Nach Öffnen oder Speichern: die Datei ist jetzt die des Fensters, ohne Änderungen; Stand
+  // ist der ihre beim Lesen oder Schreiben.
+  void DateiUebernommen(const QString& Pfad, const TDateistand& Stand);
+  // Vor dem Schreiben auf einen Namen aus dem Dialog: gibt es die Datei, wird gefragt.
+  bool DarfSchreiben(const QString& Pfad);
+  void ErzeugeBearbeiten();
   void AktualisiereTitel();
   void BenenneFuerVorleser();
   void OeffneZuletzt(const QString& Pfad);

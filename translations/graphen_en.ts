@@ -301,6 +301,38 @@
         <source>Unbekannter Fehler</source>
         <translation>Unknown error</translation>
     </message>
+    <message>
+        <source>»%1« ist schon vorhanden.</source>
+        <translation>“%1” already exists.</translation>
+    </message>
+    <message>
+        <source>»%1« wurde inzwischen anderswo geändert.</source>
+        <translation>“%1” has been changed elsewhere in the meantime.</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Datei ersetzen?</source>
+        <translation>Do you want to replace the file?</translation>
+    </message>
+    <message>
+        <source>Ein anderes Programm oder ein zweites Fenster hat die Datei geschrieben, seit Graphen sie geöffnet oder gespeichert hat. Überschreiben ersetzt diese Fassung durch den Inhalt der Listen.</source>
+        <translation>Another program or a second window has written the file since Graphen opened or saved it. Overwriting replaces that version with the contents of the lists.</translation>
+    </message>
+    <message>
+        <source>&amp;Ersetzen</source>
+        <translation>&amp;Replace</translation>
+    </message>
+    <message>
+        <source>Ü&amp;berschreiben</source>
+        <translation>&amp;Overwrite</translation>
+    </message>
+    <message>
+        <source>Die Listen oder die Orte der Knoten haben Änderungen, die noch in keiner Datei stehen. Ohne Speichern gehen sie verloren.</source>
+        <translation>The lists or the places of the nodes have changes that are not in any file yet. Without saving they will be lost.</translation>
+    </message>
+    <message>
+        <source>Die Listen oder die Orte der Knoten haben Änderungen, die noch nicht in »%1« stehen. Ohne Speichern gehen sie verloren.</source>
+        <translation>The lists or the places of the nodes have changes that are not in “%1” yet. Without saving they will be lost.</translation>
+    </message>
 </context>
 <context>
     <name>Befehlszeile</name>
@@ -591,6 +623,22 @@
         <source>Der Graph zerfällt in %1 Teile, zwischen denen keine Kante verläuft: %2. Brücken, jede mit den Teilen, in die ihr Teil ohne sie zerfällt: %3. Schnittknoten ebenso: %4.</source>
         <translation>The graph falls into %1 parts with no edge between them: %2. Bridges, each with the parts its part falls into without it: %3. Cut nodes likewise: %4.</translation>
     </message>
+    <message>
+        <source>Bei zwei Knoten bilden zwei verschiedene Kanten zwischen %1 und %2 einen Kreis durch beide: hin über die eine, zurück über die andere.</source>
+        <translation>With two nodes, two different edges between %1 and %2 form a circuit through both: there along one, back along the other.</translation>
+    </message>
+    <message>
+        <source>Bei zwei Knoten zählt das Programm die eine Kante zwischen %1 und %2, hin und zurück, als Hamiltonkreis. Im strengen Sinn braucht ein Hamiltonkreis mindestens drei Knoten oder zwei verschiedene Kanten.</source>
+        <translation>With two nodes, the program counts the one edge between %1 and %2, there and back, as a Hamiltonian circuit. In the strict sense a Hamiltonian circuit needs at least three nodes or two different edges.</translation>
+    </message>
+    <message>
+        <source>%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 zurück. Es ist der einzige Hamiltonkreis; die Suche nimmt die Nachbarn in aufsteigender Folge, findet ihn zweimal, einmal in jeder Richtung, und zeigt den zuletzt gefundenen.</source>
+        <translation>%1 visits every node exactly once and returns to %3 via the edge %2. It is the only Hamiltonian circuit; the search takes the neighbours in ascending order, finds it twice, once in each direction, and shows the one found last.</translation>
+    </message>
+    <message>
+        <source>%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 zurück. Es gibt %4 verschiedene Hamiltonkreise; die Suche nimmt die Nachbarn in aufsteigender Folge, findet jeden zweimal, einmal in jeder Richtung, und zeigt den zuletzt gefundenen.</source>
+        <translation>%1 visits every node exactly once and returns to %3 via the edge %2. There are %4 different Hamiltonian circuits; the search takes the neighbours in ascending order, finds each twice, once in each direction, and shows the one found last.</translation>
+    </message>
 </context>
 <context>
     <name>Beispiele</name>
@@ -755,6 +803,10 @@
     <message>
         <source>»%1« hat keine Endung, die ein Bild bestimmt; möglich sind .png, .svg, .pdf und .tex</source>
         <translation>“%1” has no suffix that names a picture format; possible are .png, .svg, .pdf and .tex</translation>
+    </message>
+    <message>
+        <source>»%1« ist die Graphdatei selbst; das Bild braucht einen anderen Namen, sonst ginge der Graph verloren</source>
+        <translation>»%1« is the graph file itself; the picture needs a different name, or the graph would be lost</translation>
     </message>
 </context>
 <context>
@@ -1236,6 +1288,22 @@
     <message>
         <source>Zeile %1 der Liste der Kanten: »%2« hat ein negatives Gewicht; Analysen mit Gewichten lehnen den Graphen ab</source>
         <translation>Line %1 of the list of edges: “%2” has a negative weight; analyses with weights refuse the graph</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Liste der Knoten: Das Zeichen %2 kann Graphen nicht speichern; erlaubt sind Buchstaben, Ziffern, Umlaute und die üblichen Satzzeichen</source>
+        <translation>Line %1 of the node list: Graphen cannot save the character %2; allowed are letters, digits, umlauts and the usual punctuation marks</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Liste der Kanten: Das Zeichen %2 kann Graphen nicht speichern; erlaubt sind Buchstaben, Ziffern, Umlaute und die üblichen Satzzeichen</source>
+        <translation>Line %1 of the edge list: Graphen cannot save the character %2; allowed are letters, digits, umlauts and the usual punctuation marks</translation>
+    </message>
+    <message>
+        <source>Knotennamen sind Zeichen aus Latin-1 (U+0000 bis U+00FF); %2 ist %3.</source>
+        <translation>Node names are Latin-1 characters (U+0000 to U+00FF); %2 is %3.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Liste der Kanten: »%2« hat nur ein Zeichen; das zweite Ende fehlt; es zählt als das Zeichen mit dem Code 0</source>
+        <translation>Line %1 of the edge list: “%2” has only one character; the second end is missing; it counts as the character with code 0</translation>
     </message>
 </context>
 <context>
@@ -1898,6 +1966,22 @@
         <source>Vorgänger</source>
         <translation>Predecessor</translation>
     </message>
+    <message>
+        <source>Hier endet die Aufzeichnung der Einzelschritte. Danach prüfte die Suche noch %1 weitere Wege; weitere Kreise: %2. Insgesamt geprüfte Wege: %3, gefundene Kreise: %4.</source>
+        <translation>The recording of single steps ends here. After that the search checked %1 more paths; more circuits: %2. Paths checked in total: %3, circuits found: %4.</translation>
+    </message>
+    <message>
+        <source>Die Suche ist fertig: 1 Weg ab %1 geprüft, kein Kreis gefunden.</source>
+        <translation>The search is finished: 1 path from %1 checked, no circuit found.</translation>
+    </message>
+    <message>
+        <source>Die Suche ist fertig: 1 Weg ab %1 geprüft, 1 Kreis gefunden: %2.</source>
+        <translation>The search is finished: 1 path from %1 checked, 1 circuit found: %2.</translation>
+    </message>
+    <message>
+        <source>Die Suche ist fertig: %1 Wege ab %2 geprüft, 1 Kreis gefunden: %3.</source>
+        <translation>The search is finished: %1 paths from %2 checked, 1 circuit found: %3.</translation>
+    </message>
 </context>
 <context>
     <name>Seite</name>
@@ -2170,6 +2254,30 @@
         <source>Diese Matrix gehört zu einem früheren Stand der Listen; „%1“ berechnet sie neu.</source>
         <translation>This matrix belongs to an earlier state of the lists; “%1” computes it again.</translation>
     </message>
+    <message>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederholen</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Bearbe&amp;iten</source>
+        <translation>Ed&amp;it</translation>
+    </message>
+    <message>
+        <source>Nimmt die letzte Änderung zurück: Getipptes, eine Bearbeitung im Bild, ein Verschieben, ein geöffnetes Beispiel.</source>
+        <translation>Takes back the last change: typing, an edit in the picture, a move, an opened example.</translation>
+    </message>
+    <message>
+        <source>Wiederholt, was Rückgängig zurückgenommen hat.</source>
+        <translation>Does again what Undo took back.</translation>
+    </message>
+    <message>
+        <source>Adjazenzmatrix:</source>
+        <translation>Adjacency matrix:</translation>
+    </message>
 </context>
 <context>
     <name>TGraphbild</name>
@@ -2355,6 +2463,18 @@
     <message>
         <source>Beim Speichern entsteht die neue Fassung zuerst als eigene Datei im selben Ordner und ersetzt die alte erst, wenn sie ganz auf der Platte steht: Misslingt etwas, bleibt die alte Datei, wie sie war. Nur wo man im Ordner keine Datei anlegen oder die Datei eines anderen nicht ersetzen darf (eine Klassenablage, ein Ordner wie /tmp), wird sie an Ort und Stelle überschrieben; scheitert das mittendrin, bleibt sie unvollständig. Geräte und Pipes werden direkt beschrieben.</source>
         <translation>Saving first writes the new version as a separate file in the same folder and replaces the old one only once it is completely on disk: if anything fails, the old file stays as it was. Only where you may not create files in the folder, or may not replace someone else’s file (a class share, a folder like /tmp), is the file overwritten in place; if that fails halfway, it remains incomplete. Devices and pipes are written directly.</translation>
+    </message>
+    <message>
+        <source>Die Zeichnung zeigt den Graphen, während Sie tippen. An jedem Knoten steht sein Grad; Knoten mit ungeradem Grad sind markiert. Zeilen, die nach einem Tippfehler aussehen, nennt sie darunter. Knoten lassen sich mit der Maus verschieben. Ein Doppelklick auf eine freie Stelle fügt einen Knoten hinzu, Ziehen mit gedrückter Umschalttaste von Knoten zu Knoten eine Kante, und das Kontextmenü entfernt Knoten und Kanten – alles über die Listen. Strg+Z nimmt jede Bearbeitung als einen Schritt zurück, gleich wo der Fokus steht, auch das Verschieben. Nach einem Befehl zeichnet sie das Ergebnis ein, etwa den Eulerkreis als nummerierte Pfeile.</source>
+        <translation>The drawing shows the graph while you type. Each node shows its degree; nodes of odd degree are marked. Lines that look like a typing error are listed below it. Nodes can be moved with the mouse. A double click on an empty spot adds a node, dragging with the Shift key held from node to node adds an edge, and the context menu removes nodes and edges – all through the lists. Ctrl+Z takes back every edit as one step, wherever the focus is, moving nodes too. After a command the drawing shows the result, for example the Euler circuit as numbered arrows.</translation>
+    </message>
+    <message>
+        <source>Das Menü &lt;b&gt;Beispiele&lt;/b&gt; füllt beide Listen mit einem bekannten Graphen, in seiner bekannten Gestalt, als neues Dokument ohne Datei: Speichern fragt nach einem Namen. Strg+Z holt zurück, was vorher dastand.</source>
+        <translation>The &lt;b&gt;Examples&lt;/b&gt; menu fills both lists with a well-known graph, in its familiar shape, as a new document without a file: Save asks for a name. Ctrl+Z brings back what was there before.</translation>
+    </message>
+    <message>
+        <source>Haben Sie Knoten verschoben oder „Schöner anordnen“ gewählt, folgt auf die letzte Kante ein Block &lt;code&gt;Lage&lt;/code&gt; mit je Knoten einer Zeile: dem Zeichen und dem Ort im Quadrat von 0 0 (links oben) bis 1 1 (rechts unten). Ältere Programme übergehen ihn.</source>
+        <translation>If you have moved nodes or chosen “Arrange nicely”, the last edge is followed by a block &lt;code&gt;Lage&lt;/code&gt; with one line per node: its character and its place in the square from 0 0 (top left) to 1 1 (bottom right). Older programs skip it.</translation>
     </message>
 </context>
 <context>
@@ -2578,6 +2698,45 @@
     <message>
         <source>%1 steht nicht in der Liste der Knoten; Grad %2</source>
         <translation>%1 is not in the list of nodes; degree %2</translation>
+    </message>
+</context>
+<context>
+    <name>TAnsicht</name>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Ver&amp;größern</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <source>Zeigt Listen, Gitter, Bild und Schritte größer, etwa für den Beamer.</source>
+        <translation>Shows lists, grid, picture and steps larger, for example for the projector.</translation>
+    </message>
+    <message>
+        <source>Ver&amp;kleinern</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <source>Zeigt alles wieder kleiner.</source>
+        <translation>Shows everything smaller again.</translation>
+    </message>
+    <message>
+        <source>&amp;Originalgröße</source>
+        <translation>&amp;Actual Size</translation>
+    </message>
+    <message>
+        <source>Zeigt alles in der üblichen Größe.</source>
+        <translation>Shows everything at the usual size.</translation>
+    </message>
+    <message>
+        <source>&amp;Präsentation</source>
+        <translation>&amp;Presentation</translation>
+    </message>
+    <message>
+        <source>Nur Bild und Schritte, groß und auf dem ganzen Bildschirm; noch einmal oder Esc beendet sie.</source>
+        <translation>Only the picture and the steps, large and on the whole screen; again or Esc ends it.</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "Analyse.h"
 
+#include <algorithm>
+
 #include "Listen.h"
 #include "Zeichen.h"
 
@@ -31,12 +33,45 @@ int Startplatz(const TGraph& G, const TAufruf& A) {
   return A.Start >= 1 && A.Start <= G.AnzKnoten ? A.Start : 1;
 }
 
+namespace {
+
+// Zeichen, wie sie in einer Textzeile nebeneinander stehen: ohne die Folgebytes von UTF-8.
+std::size_t Breite(const std::string& Text) {
+  std::size_t n = 0;
+  for (const char c : Text)
+    n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return n;
+}
+
+std::string Rechtsbuendig(const std::string& Text, std::size_t Breite_) {
+  const std::size_t Ist = Breite(Text);
+  return std::string(Breite_ > Ist ? Breite_ - Ist : 0, ' ') + Text;
+}
+
+}  // namespace
+
 std::vector<std::string> Gitterzeilen(const TGitterinhalt& Gitter) {
   std::vector<std::string> Zeilen;
+  if (Gitter.Sichtbar == 0) return Zeilen;
+  // Wie im Gitter: oben die Köpfe der Spalten, links die der Zeilen, jede Spalte so breit wie
+  // ihr breitester Eintrag.
+  std::size_t Links = 0;
+  std::vector<std::size_t> Spalte(Gitter.Sichtbar, 0);
+  for (std::size_t i = 0; i < Gitter.Sichtbar; ++i) {
+    Links = std::max(Links, Breite(Gitter.Kopf[i]) + 1);
+    Spalte[i] = Breite(Gitter.Kopf[i]);
+    for (std::size_t j = 0; j < Gitter.Sichtbar; ++j)
+      Spalte[i] = std::max(Spalte[i], Breite(Gitter.Zellen[i][j]));
+  }
+  std::string Kopfzeile(Links, ' ');
+  for (std::size_t i = 0; i < Gitter.Sichtbar; ++i)
+    Kopfzeile += " " + Rechtsbuendig(Gitter.Kopf[i], Spalte[i]);
+  Zeilen.push_back(std::move(Kopfzeile));
   for (std::size_t j = 0; j < Gitter.Sichtbar; ++j) {
-    std::string Zeile = Gitter.Kopf[j] + ":";
+    const std::string Kopf = Gitter.Kopf[j] + ":";
+    std::string Zeile = Kopf + std::string(Links - Breite(Kopf), ' ');
     for (std::size_t i = 0; i < Gitter.Sichtbar; ++i)
-      Zeile += " " + Gitter.Zellen[i][j];
+      Zeile += " " + Rechtsbuendig(Gitter.Zellen[i][j], Spalte[i]);
     Zeilen.push_back(std::move(Zeile));
   }
   return Zeilen;

@@ -23,6 +23,6 @@ void MarkiereUngerade(const TGraph& G, TBildzustand& Bild, const TEulerlage& L);
 // Der Platz, an dem eine Analyse beginnt: der gewählte, sonst der erste.
 int Startplatz(const TGraph& G, const TAufruf& A);
 
-// Das Gitter, wie --steps es ausgibt: eine Zeile je Zeile des Graphen, "A: 0 1 0", der Kopf der
-// Zeile, dann die Zellen der Spalten.
+// Das Gitter, wie --steps es ausgibt: zuerst die Köpfe der Spalten, dann eine Zeile je Zeile
+// des Graphen, "A: 0 1 0", der Kopf der Zeile, dann die Zellen der Spalten; leer ohne Knoten.
 std::vector<std::string> Gitterzeilen(const TGitterinhalt& Gitter);

@@ -368,6 +368,24 @@ THamiltonlage Hamiltonlage(const TGraph& G, bool HatKreis, std::optional<std::in
   return L;
 }
 
+std::int64_t AnzahlHamiltonkreise(const TGraph& G) {
+  // Ab drei Knoten findet die vollständige Suche jeden Kreis zweimal, in beiden Richtungen.
+  const std::int64_t Gefunden = ZaehleHamiltonsuche(G).Kreise;
+  return G.AnzKnoten >= 3 ? Gefunden / 2 : Gefunden;
+}
+
+namespace {
+
+// Wie viele Kantenzeilen die Plätze a und b verbinden.
+int Verbindungen(const TGraph& G, int a, int b) {
+  int n = 0;
+  for (int k = 1; k <= G.AnzKanten; ++k)
+    n += Verbindet(G.Kanten[k], G.Knoten[a], G.Knoten[b]) ? 1 : 0;
+  return n;
+}
+
+}  // namespace
+
 TMeldung BegruendungHamilton(const TGraph& G, const THamiltonlage& L, const TWeg& Kreis) {
   const auto Name = [&G](int Platz) { return Platzname(G, Platz); };
   switch (L.Grund) {
@@ -379,9 +397,18 @@ TMeldung BegruendungHamilton(const TGraph& G, const THamiltonlage& L, const TWeg
                 {Name(1)}};
       }
       if (G.AnzKnoten == 2) {
+        // Die Antwort bleibt; der Grund sagt, wann sie nur eine Festlegung des Programms ist.
+        if (Verbindungen(G, 1, 2) >= 2) {
+          return {KERN_TEXT("Begruendung",
+                            "Bei zwei Knoten bilden zwei verschiedene Kanten zwischen %1 und %2 "
+                            "einen Kreis durch beide: hin über die eine, zurück über die "
+                            "andere."),
+                  {Name(1), Name(2)}};
+        }
         return {KERN_TEXT("Begruendung",
-                          "Bei zwei Knoten zählt die Kante zwischen %1 und %2, hin und zurück, "
-                          "als Hamiltonkreis."),
+                          "Bei zwei Knoten zählt das Programm die eine Kante zwischen %1 und %2, "
+                          "hin und zurück, als Hamiltonkreis. Im strengen Sinn braucht ein "
+                          "Hamiltonkreis mindestens drei Knoten oder zwei verschiedene Kanten."),
                 {Name(1), Name(2)}};
       }
       TFeld<int, MaxKnoten> Pfad;
@@ -389,14 +416,23 @@ TMeldung BegruendungHamilton(const TGraph& G, const THamiltonlage& L, const TWeg
         Pfad[j] = Kreis.Kennung[j].Von;
       const std::string Folge = Kreisfolge(G, Pfad);
       const int Letzte = Kreis.Liste.Anzahl;
+      const std::string Schluss = Zeichenname(Kreis.Liste.Kanten[Letzte].Knoten1) +
+                                  Zeichenname(Kreis.Liste.Kanten[Letzte].Knoten2);
+      const std::int64_t Anzahl = AnzahlHamiltonkreise(G);
+      if (Anzahl == 1) {
+        return {KERN_TEXT("Begruendung",
+                          "%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu "
+                          "%3 zurück. Es ist der einzige Hamiltonkreis; die Suche nimmt die "
+                          "Nachbarn in aufsteigender Folge, findet ihn zweimal, einmal in jeder "
+                          "Richtung, und zeigt den zuletzt gefundenen."),
+                {Folge, Schluss, Name(1)}};
+      }
       return {KERN_TEXT("Begruendung",
                         "%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 "
-                        "zurück. Die Suche nimmt die Nachbarn in aufsteigender Folge; gezeigt "
-                        "wird der Kreis, den sie als letzten findet."),
-              {Folge,
-               Zeichenname(Kreis.Liste.Kanten[Letzte].Knoten1) +
-                   Zeichenname(Kreis.Liste.Kanten[Letzte].Knoten2),
-               Name(1)}};
+                        "zurück. Es gibt %4 verschiedene Hamiltonkreise; die Suche nimmt die "
+                        "Nachbarn in aufsteigender Folge, findet jeden zweimal, einmal in jeder "
+                        "Richtung, und zeigt den zuletzt gefundenen."),
+              {Folge, Schluss, Name(1), Zahltext(Anzahl)}};
     }
     case THamiltongrund::KeineKnoten:
       return {KERN_TEXT("Begruendung",

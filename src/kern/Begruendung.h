@@ -86,6 +86,10 @@ struct THamiltonzaehlung {
 THamiltonzaehlung ZaehleHamiltonsuche(const TGraph& G);
 // HamiltonWeg mit Aufzeichnung; Zaehlung erhält, was diese vollständige Suche gezählt hat.
 TWeg HamiltonWeg(const TGraph& G, TProtokoll& P, THamiltonzaehlung& Zaehlung);
+// Wie viele verschiedene Hamiltonkreise es gibt: Kreise als Folgen von Plätzen, gleich, wo sie
+// beginnen und in welcher Richtung sie laufen; Mehrfachkanten zählen nicht extra. Ein Knoten
+// mit Schlinge und zwei verbundene Knoten haben je einen.
+std::int64_t AnzahlHamiltonkreise(const TGraph& G);
 // Ein Kreis durch alle Knoten als Folge der Plätze Pfad[1 .. AnzKnoten] beim Namen, zurück zum
 // ersten: "A → C → B → A".
 std::string Kreisfolge(const TGraph& G, const TFeld<int, MaxKnoten>& Pfad);

@@ -25,19 +25,23 @@ void PruefeZeichen(const TListe& Liste, std::size_t z) {
     const char32_t c = Zeile[p];
     const std::vector<std::string> Werte{std::to_string(z + 1), Utf8(c), Codepunkt(c)};
     if (c > GroesstesLatin1) {
+      // In Worten, die ein Schüler versteht; das Genaue für die Lehrkraft steht darunter.
       throw EGraphFehler(
           Fehlercode::ZeichenUngueltig,
           Liste.Knoten
-              ? TMeldung{KERN_TEXT(
-                             "Eingabe",
-                             "Zeile %1 der Liste der Knoten enthält das Zeichen „%2“ (%3); Knoten "
-                             "können nur Zeichen aus Latin-1 (U+0000 bis U+00FF) als Namen haben"),
+              ? TMeldung{KERN_TEXT("Eingabe",
+                                   "Zeile %1 der Liste der Knoten: Das Zeichen %2 kann Graphen "
+                                   "nicht speichern; erlaubt sind Buchstaben, Ziffern, Umlaute und "
+                                   "die üblichen Satzzeichen"),
                          Werte}
-              : TMeldung{
-                    KERN_TEXT("Eingabe",
-                              "Zeile %1 der Liste der Kanten enthält das Zeichen „%2“ (%3); Knoten "
-                              "können nur Zeichen aus Latin-1 (U+0000 bis U+00FF) als Namen haben"),
-                    Werte});
+              : TMeldung{KERN_TEXT("Eingabe",
+                                   "Zeile %1 der Liste der Kanten: Das Zeichen %2 kann Graphen "
+                                   "nicht speichern; erlaubt sind Buchstaben, Ziffern, Umlaute und "
+                                   "die üblichen Satzzeichen"),
+                         Werte},
+          {KERN_TEXT("Eingabe",
+                     "Knotennamen sind Zeichen aus Latin-1 (U+0000 bis U+00FF); %2 ist %3."),
+           Werte});
     }
     if (c == Dateiende) {
       // Das Byte 0x1A beendet den Inhalt einer Graphdatei; gespeichert ließe sie sich nicht öffnen.
@@ -99,12 +103,12 @@ void KnotenHinweise(const TEingabe& E, const TEingabezeilen& Zeilen, std::vector
       H.push_back({KERN_TEXT("Eingabe",
                              "Zeile %1 der Liste der Knoten: »%2« beginnt mit einem Leerzeichen; "
                              "der Knoten heißt wie ein freier Platz"),
-                   {Nr, Zitat(Zeile)}});
+                   {Nr, Hinweiszitat(Zeile, 1)}});
     } else if (Zeile.size() > 1) {
       H.push_back(
           {KERN_TEXT("Eingabe",
                      "Zeile %1 der Liste der Knoten: »%2« hat mehr als ein Zeichen; nur %3 zählt"),
-           {Nr, Zitat(Zeile), Anzeigezeichen(c)}});
+           {Nr, Hinweiszitat(Zeile, 1), Anzeigezeichen(c)}});
     }
     for (int j = 1; j < i; ++j) {
       if (E.Graph.Knoten[j] == c) {
@@ -125,12 +129,12 @@ void KantenHinweise(const TEingabe& E, const TEingabezeilen& Zeilen, std::vector
     const int z = E.KantenZeile[static_cast<std::size_t>(k - 1)];
     const std::u32string& Zeile = Zeilen[static_cast<std::size_t>(z - 1)];
     const std::string Nr = std::to_string(z);
-    const std::string Text = Zitat(Zeile);
+    const std::string Text = Hinweiszitat(Zeile, 2);
     const TKante& Kante = G.Kanten[k];
     if (Zeile.size() == 1) {
       H.push_back({KERN_TEXT("Eingabe",
                              "Zeile %1 der Liste der Kanten: »%2« hat nur ein Zeichen; das zweite "
-                             "Ende ist das Zeichen 0"),
+                             "Ende fehlt; es zählt als das Zeichen mit dem Code 0"),
                    {Nr, Text}});
     } else if (Kante.Knoten1 == ' ' && Kante.Knoten2 == ' ') {
       H.push_back({KERN_TEXT("Eingabe",
@@ -157,7 +161,7 @@ void KantenHinweise(const TEingabe& E, const TEingabezeilen& Zeilen, std::vector
       H.push_back(
           {KERN_TEXT("Eingabe",
                      "Zeile %1 der Liste der Kanten: »%2« hat mehr als zwei Zeichen; nur %3 zählt"),
-           {Nr, Text, Anzeigezeichen(Kante.Knoten1) + Anzeigezeichen(Kante.Knoten2)}});
+           {Nr, Text, Namenszeichen(Kante.Knoten1) + Namenszeichen(Kante.Knoten2)}});
     }
     // Leerzeichen und das Zeichen 0 haben oben schon ihren eigenen Hinweis.
     const auto Fremd = [&](char c) { return c != ' ' && c != '\0' && !IstKnoten(G, c); };

@@ -167,6 +167,32 @@ class TLeser {
     return Z;
   }
 
+  // Liest die nächste Zeile samt LF, behält davon höchstens Max Bytes ohne CR; Budget zählt die
+  // Bytes, die noch gelesen werden dürfen. false am Ende der Datei oder des Budgets.
+  bool LiesGanzeZeile(std::string& Text, std::size_t Max, std::size_t& Budget) {
+    Text.clear();
+    if (Budget == 0 || Blick() < 0) return false;
+    while (Budget > 0 && (Pos < Ende || Fuellen())) {
+      const char* Anfang = Puffer.data() + Pos;
+      const std::size_t n = std::min(Ende - Pos, Budget);
+      const void* Lf = std::memchr(Anfang, '\n', n);
+      const std::size_t Bis =
+          Lf ? static_cast<std::size_t>(static_cast<const char*>(Lf) - Anfang) : n;
+      for (std::size_t i = 0; i < Bis && Text.size() < Max; ++i) {
+        if (Anfang[i] != '\r') Text += Anfang[i];
+      }
+      const std::size_t Verbraucht = Lf ? Bis + 1 : Bis;
+      Pos += Verbraucht;
+      Budget -= Verbraucht;
+      if (Lf) {
+        ++Zeile;
+        return true;
+      }
+    }
+    // Am Dateiende zählt die Zeile auch ohne LF; eine vom Budget abgeschnittene nie.
+    return Budget > 0;
+  }
+
   // Verbraucht alles bis einschließlich des nächsten LF.
   void NaechsteZeile() {
     while (Pos < Ende || Fuellen()) {
@@ -251,7 +277,8 @@ class TLeser {
     }
     Blockanfang = Gelesen;
     Gelesen += n;
-    if (Verlauf.Fortschritt) Verlauf.Fortschritt(Gelesen, Gesamt);
+    // Ein leeres Lesen am Ende ist kein Block und kein Fortschritt.
+    if (n > 0 && Verlauf.Fortschritt) Verlauf.Fortschritt(Gelesen, Gesamt);
     if (const void* Z = std::memchr(Puffer.data(), DateiEnde, n)) {
       n = static_cast<std::size_t>(static_cast<const char*>(Z) - Puffer.data());
       Schluss = true;
@@ -420,6 +447,19 @@ TLeser::TZeilenanfang LiesPflichtzeile(TLeser& L, bool Knoten, int Nummer, const
   return Z;
 }
 
+// Eine Zeile in UTF-8 als Latin-1; ist sie kein gültiges UTF-8 oder hat sie ein Zeichen, das
+// Latin-1 nicht kennt, ergibt sie eine leere Zeile, die nichts bedeutet.
+std::string Latin1AusUtf8(std::string_view Zeile) {
+  std::u32string Zeichen;
+  if (!ErsteZeichen(Zeile, Zeile.size(), Zeichen)) return {};
+  std::string Latin1;
+  for (const char32_t c : Zeichen) {
+    if (c > 0xFF) return {};
+    Latin1 += static_cast<char>(static_cast<unsigned char>(c));
+  }
+  return Latin1;
+}
+
 // Die ersten Zeichen einer Zeile als Latin-1 und wie viele Bytes der Zeile sie belegen.
 struct TZeichenanfang {
   std::string Zeichen;
@@ -462,9 +502,23 @@ TZeichenanfang Zeilenzeichen(const TLeser::TZeilenanfang& Z, std::size_t Max, bo
   return {Latin1, Utf8AusLatin1(Latin1).size()};
 }
 
+// Was hinter der letzten Kantenzeile steht, begrenzt: ein alter Leser sieht es nie an, und
+// auch hier darf beliebig viel Beiwerk das Öffnen nicht aufhalten.
+void LiesNachspann(TLeser& L, std::vector<std::string>& Zeilen) {
+  constexpr std::size_t MaxZeilen = 1000;
+  constexpr std::size_t MaxZeichen = 200;
+  std::size_t Budget = std::size_t{256} * 1024;
+  std::string Zeile;
+  // Ein Zeichen mehr als erlaubt verrät eine zu lange Zeile; gekürzt ergäbe sie womöglich etwas,
+  // das nie dastand, darum zählt sie als leer.
+  while (Zeilen.size() < MaxZeilen && L.LiesGanzeZeile(Zeile, MaxZeichen + 1, Budget))
+    Zeilen.push_back(Zeile.size() > MaxZeichen ? std::string() : Zeile);
+}
+
 }  // namespace
 
-TGraph LiesGraphtext(TBytequelle& Quelle, const TLeseverlauf& Verlauf) {
+TGraph LiesGraphtext(TBytequelle& Quelle, const TLeseverlauf& Verlauf,
+                     std::vector<std::string>* Nachspann) {
   TLeser L(Quelle, Verlauf);
   L.PruefeAnfang();
   // Die Zeilen erst am Ende als Zeichen lesen: ob die Datei UTF-8 ist, steht erst fest, wenn
@@ -493,6 +547,15 @@ TGraph LiesGraphtext(TBytequelle& Quelle, const TLeseverlauf& Verlauf) {
     const std::string_view Rest =
         Kantenzeilen[static_cast<std::size_t>(k)].Text().substr(Z.Bytes, GewichtTextLaenge + 1);
     if (const auto Wert = LiesGewicht(Rest)) Graph.Gewichte[k] = TGewicht{*Wert, true};
+  }
+  // Erst nach der Entscheidung über die Kodierung: sie fällt wie bei einem Leser, der nach der
+  // letzten Kante aufhört. Die Zeilen dahinter sind in derselben Kodierung geschrieben.
+  if (Nachspann != nullptr) {
+    LiesNachspann(L, *Nachspann);
+    if (Utf8) {
+      for (std::string& Zeile : *Nachspann)
+        Zeile = Latin1AusUtf8(Zeile);
+    }
   }
   return Graph;
 }

@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Bytequelle.h"
 #include "U_Graph.h"
@@ -24,8 +25,10 @@ class ELesenAbgebrochen : public std::exception {
 
 // Liest eine Graphdatei Zeile für Zeile, ohne Zeilen ganz zu speichern.
 // Wirft EInOutError bei ungültigen Zahlen und bei Inhalten, die der Graph nicht fasst,
-// ELesenAbgebrochen nach einem Abbruch.
-TGraph LiesGraphtext(TBytequelle& Quelle, const TLeseverlauf& Verlauf = {});
+// ELesenAbgebrochen nach einem Abbruch. Mit Nachspann kommen auch die Zeilen hinter der letzten
+// Kantenzeile dorthin (ohne CR und LF, begrenzt in Zahl und Länge); ohne wird dort nichts gelesen.
+TGraph LiesGraphtext(TBytequelle& Quelle, const TLeseverlauf& Verlauf = {},
+                     std::vector<std::string>* Nachspann = nullptr);
 
 // Der Dateiinhalt, genau wie er geschrieben wird (Zeilenende CR LF).
 std::string Graphtext(const TGraph& Graph);

@@ -132,11 +132,12 @@ class TVollstaendigeSuche {
     if (WegeBeiGrenze >= 0) {
       TSchritt S;
       S.Art = TSchrittart::Ausgelassen;
+      // Als Aufzählung: so stimmt der Satz auch bei einem einzigen Kreis.
       S.Text = {
           KERN_TEXT("Schritte",
                     "Hier endet die Aufzeichnung der Einzelschritte. Danach prüfte die Suche "
-                    "noch %1 weitere Wege und fand %2 weitere Kreise; insgesamt %3 Wege und "
-                    "%4 Kreise."),
+                    "noch %1 weitere Wege; weitere Kreise: %2. Insgesamt geprüfte Wege: %3, "
+                    "gefundene Kreise: %4."),
           {Zahltext(Zaehlung.Wege - WegeBeiGrenze), Zahltext(Zaehlung.Kreise - KreiseBeiGrenze),
            Zahltext(Zaehlung.Wege), Zahltext(Zaehlung.Kreise)}};
       S.Bild = Bild(Tiefe, 0, Tiefe);
@@ -144,10 +145,23 @@ class TVollstaendigeSuche {
     }
     TSchritt S;
     S.Art = TSchrittart::Ende;
-    if (Zaehlung.Kreise == 0) {
+    // Ein Weg und ein Kreis in der Einzahl: bei einem Knoten, bei zwei verbundenen Knoten.
+    if (Zaehlung.Kreise == 0 && Zaehlung.Wege == 1) {
+      S.Text = {
+          KERN_TEXT("Schritte", "Die Suche ist fertig: 1 Weg ab %1 geprüft, kein Kreis gefunden."),
+          {Namen[1]}};
+    } else if (Zaehlung.Kreise == 0) {
       S.Text = {KERN_TEXT("Schritte",
                           "Die Suche ist fertig: %1 Wege ab %2 geprüft, kein Kreis gefunden."),
                 {Zahltext(Zaehlung.Wege), Namen[1]}};
+    } else if (Zaehlung.Kreise == 1 && Zaehlung.Wege == 1) {
+      S.Text = {
+          KERN_TEXT("Schritte", "Die Suche ist fertig: 1 Weg ab %1 geprüft, 1 Kreis gefunden: %2."),
+          {Namen[1], Kreisfolge(G, Kreis)}};
+    } else if (Zaehlung.Kreise == 1) {
+      S.Text = {KERN_TEXT("Schritte",
+                          "Die Suche ist fertig: %1 Wege ab %2 geprüft, 1 Kreis gefunden: %3."),
+                {Zahltext(Zaehlung.Wege), Namen[1], Kreisfolge(G, Kreis)}};
     } else {
       S.Text = {
           KERN_TEXT("Schritte",

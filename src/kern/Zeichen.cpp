@@ -66,6 +66,16 @@ std::string Zitat(std::u32string_view Text, std::size_t MaxZeichen) {
   return Ergebnis;
 }
 
+std::string Hinweiszitat(std::u32string_view Text, std::size_t Zaehlend, std::size_t MaxZeichen) {
+  std::string Ergebnis;
+  const bool Gekuerzt = Text.size() > MaxZeichen;
+  const std::u32string_view Gezeigt = Text.substr(0, MaxZeichen);
+  for (std::size_t i = 0; i < Gezeigt.size(); ++i)
+    Ergebnis += Gezeigt[i] == U' ' && i < Zaehlend ? std::string("\u2423") : Sinnbild(Gezeigt[i]);
+  if (Gekuerzt) Ergebnis += "\u2026";
+  return Ergebnis;
+}
+
 std::string Codepunkt(char32_t c) {
   char Puffer[16];
   std::snprintf(Puffer, sizeof Puffer, "U+%04X", static_cast<unsigned>(c));

@@ -18,5 +18,10 @@ std::string Anzeigetext(std::string_view Latin1);
 // Ein getippter Text (Unicode) zum Zitieren in Meldungen: Steuerzeichen als Sinnbild,
 // höchstens MaxZeichen Zeichen, sonst gekürzt mit "…".
 std::string Zitat(std::u32string_view Text, std::size_t MaxZeichen = 24);
+// Wie Zitat, dazu ein Leerzeichen unter den ersten Zaehlend Zeichen (denen, die als Namen
+// zählen) als ␣: in einem Hinweis darauf muss man es sehen; dahinter, vor einem Gewicht, bleibt
+// es, wie es ist.
+std::string Hinweiszitat(std::u32string_view Text, std::size_t Zaehlend,
+                         std::size_t MaxZeichen = 24);
 // Ein Codepunkt in der üblichen Schreibweise "U+20AC", mindestens vier Ziffern.
 std::string Codepunkt(char32_t Zeichen);

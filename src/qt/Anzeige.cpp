@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
 #include <algorithm>
@@ -164,13 +165,16 @@ TSpeicherfrage TQtAnzeige::FrageSpeichern(QWidget* Eltern, const QString& Datein
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, Eltern);
   Box.setObjectName(QStringLiteral("Speicherfrage"));
   Box.setInformativeText(
+      // Auch verschobene Knoten sind eine Änderung des Dokuments.
       Dateiname.isEmpty()
           ? QApplication::translate("Anzeige",
-                                    "Die Listen enthalten Änderungen, die noch in keiner Datei "
-                                    "stehen. Ohne Speichern gehen sie verloren.")
+                                    "Die Listen oder die Orte der Knoten haben Änderungen, die "
+                                    "noch in keiner Datei stehen. Ohne Speichern gehen sie "
+                                    "verloren.")
           : QApplication::translate("Anzeige",
-                                    "Die Listen enthalten Änderungen, die noch nicht in »%1« "
-                                    "stehen. Ohne Speichern gehen sie verloren.")
+                                    "Die Listen oder die Orte der Knoten haben Änderungen, die "
+                                    "noch nicht in »%1« stehen. Ohne Speichern gehen sie "
+                                    "verloren.")
                 .arg(Dateiname));
   Box.setDefaultButton(QMessageBox::Save);
   Box.setEscapeButton(QMessageBox::Cancel);
@@ -182,6 +186,34 @@ TSpeicherfrage TQtAnzeige::FrageSpeichern(QWidget* Eltern, const QString& Datein
     default:
       return TSpeicherfrage::Abbrechen;
   }
+}
+
+bool TQtAnzeige::FrageErsetzen(QWidget* Eltern, const QString& Dateiname, TErsetzgrund Grund) {
+  const bool Vorhanden = Grund == TErsetzgrund::Vorhanden;
+  QMessageBox Box(
+      QMessageBox::Warning, QApplication::applicationDisplayName(),
+      Vorhanden ? QApplication::translate("Anzeige", "»%1« ist schon vorhanden.").arg(Dateiname)
+                : QApplication::translate("Anzeige", "»%1« wurde inzwischen anderswo geändert.")
+                      .arg(Dateiname),
+      QMessageBox::NoButton, Eltern);
+  Box.setObjectName(QStringLiteral("Ersetzfrage"));
+  Box.setTextFormat(Qt::PlainText);
+  Box.setInformativeText(
+      Vorhanden ? QApplication::translate("Anzeige", "Möchten Sie die Datei ersetzen?")
+                : QApplication::translate("Anzeige",
+                                          "Ein anderes Programm oder ein zweites Fenster hat die "
+                                          "Datei geschrieben, seit Graphen sie geöffnet oder "
+                                          "gespeichert hat. Überschreiben ersetzt diese Fassung "
+                                          "durch den Inhalt der Listen."));
+  QPushButton* Ja = Box.addButton(Vorhanden ? QApplication::translate("Anzeige", "&Ersetzen")
+                                            : QApplication::translate("Anzeige", "Ü&berschreiben"),
+                                  QMessageBox::AcceptRole);
+  QPushButton* Nein = Box.addButton(QMessageBox::Cancel);
+  // Wie Qts eigene Frage: wer nur Eingabe drückt, ersetzt nichts.
+  Box.setDefaultButton(Nein);
+  Box.setEscapeButton(Nein);
+  Box.exec();
+  return Box.clickedButton() == Ja;
 }
 
 bool TAnzeige::WaehleDrucker(QWidget*, QPrinter&) {

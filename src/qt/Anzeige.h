@@ -28,6 +28,10 @@ struct TDialogEinstellungen {
 // Die Antwort auf "Änderungen speichern?".
 enum class TSpeicherfrage { Speichern, Verwerfen, Abbrechen };
 
+// Warum gefragt wird, bevor eine Datei ersetzt wird: es gibt sie schon (ein Name aus dem
+// Dialog), oder ein anderer hat sie geändert, seit das Fenster sie gelesen oder geschrieben hat.
+enum class TErsetzgrund { Vorhanden, Veraendert };
+
 // Alle modalen Fenster laufen hierüber, damit die Prüfungen sie ersetzen können.
 class TAnzeige {
  public:
@@ -45,6 +49,8 @@ class TAnzeige {
                                                 const TDateiwahl& Vorschlag) = 0;
   // Vor dem Schließen mit ungespeicherten Änderungen; Dateiname leer: noch keine Datei.
   virtual TSpeicherfrage FrageSpeichern(QWidget* Eltern, const QString& Dateiname) = 0;
+  // Vor dem Schreiben auf eine vorhandene Datei; true, wenn der Benutzer sie ersetzen will.
+  virtual bool FrageErsetzen(QWidget* Eltern, const QString& Dateiname, TErsetzgrund Grund) = 0;
   // Druckdialog; true, wenn der Benutzer druckt. Ohne eigene Fassung wird nie gedruckt, damit
   // Prüfungen ohne diesen Dialog nicht auf ein Fenster warten.
   virtual bool WaehleDrucker(QWidget* Eltern, QPrinter& Drucker);
@@ -59,6 +65,7 @@ class TQtAnzeige : public TAnzeige {
   std::optional<TDateiwahl> WaehleDatei(QWidget* Eltern, const TDialogEinstellungen& E,
                                         const TDateiwahl& Vorschlag) override;
   TSpeicherfrage FrageSpeichern(QWidget* Eltern, const QString& Dateiname) override;
+  bool FrageErsetzen(QWidget* Eltern, const QString& Dateiname, TErsetzgrund Grund) override;
   bool WaehleDrucker(QWidget* Eltern, QPrinter& Drucker) override;
 };
 

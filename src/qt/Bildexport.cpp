@@ -13,10 +13,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "Anzeige.h"
 #include "Fehler.h"
+#include "Graphdatei.h"
 #include "Meldungstext.h"
 #include "Pfad.h"
 #include "Sprache.h"
@@ -159,13 +161,28 @@ void DruckeBild(QPrinter& Drucker, const TBildinhalt& I, const QSizeF& G) {
   P.end();
 }
 
+void PruefeAnderesZiel(const QString& Bild, const QString& Graphdatei) {
+  // Auch über einen Verweis oder eine harte Verknüpfung ist es dieselbe Datei.
+  std::error_code Fehler;
+  if (!std::filesystem::equivalent(AlsPfad(Bild), AlsPfad(Graphdatei), Fehler)) return;
+  throw EGraphFehler(Fehlercode::UngueltigerName,
+                     TMeldung{KERN_TEXT("Bildexport",
+                                        "»%1« ist die Graphdatei selbst; das Bild braucht einen "
+                                        "anderen Namen, sonst ginge der Graph verloren"),
+                              {PfadAnzeige(Dateiname(Bild)).toStdString()}});
+}
+
 int ExportiereAusBefehlszeile(const QString& Bild, const QString& Graphdatei, const TAnalyse* Zeige,
                               const TKnotenangabe& Knoten) {
   return FuehreInBefehlszeileAus([&] {
     // Eine falsche Endung meldet sich, bevor die Graphdatei gelesen wird.
     PruefeEndung(Bild);
+    PruefeAnderesZiel(Bild, Graphdatei);
     TBildinhalt I;
-    I.Graph.Laden(AlsPfad(Graphdatei));
+    // Mit der gespeicherten Lage, wie das Fenster die Datei zeigt.
+    TGraphdatei Datei = LadeGraphdatei(AlsPfad(Graphdatei));
+    I.Graph = Datei.Graph;
+    I.Lage = std::move(Datei.Lage);
     if (Zeige != nullptr) {
       I.Zustand = Analysiere(I.Graph, *Zeige, AufrufAus(I.Graph, *Zeige, Knoten)).Bild;
     }

@@ -41,8 +41,12 @@ void SchreibeBild(const QString& Dateiname, const TBildinhalt& Inhalt, const QSi
 void MaleSeite(QPainter& P, const QRectF& Seite, const TBildinhalt& Inhalt, const QSizeF& Groesse);
 void DruckeBild(QPrinter& Drucker, const TBildinhalt& Inhalt, const QSizeF& Groesse);
 
+// Wirft EGraphFehler, wenn Bild dieselbe Datei ist wie Graphdatei (auch über Verweise).
+void PruefeAnderesZiel(const QString& Bild, const QString& Graphdatei);
+
 // graphen --export BILD GRAPHDATEI [--show ANALYSE [--von A] [--nach F]]: schreibt das Bild im
-// Format seiner Endung, ohne Fenster; Zeige leer: nur der Graph. Fehler gehen als übersetzte
-// Meldung nach stderr; Rückgabe 0 oder 1.
+// Format seiner Endung, ohne Fenster, in der Lage, die die Graphdatei trägt, und nie auf die
+// Graphdatei selbst; Zeige leer: nur der Graph. Fehler gehen als übersetzte Meldung nach
+// stderr; Rückgabe 0 oder 1.
 int ExportiereAusBefehlszeile(const QString& Bild, const QString& Graphdatei, const TAnalyse* Zeige,
                               const TKnotenangabe& Knoten);

@@ -4,6 +4,7 @@
 
 #include "Bildbearbeitung.h"
 #include "Fehler.h"
+#include "Lageabgleich.h"
 #include "Text.h"
 
 namespace {
@@ -14,9 +15,15 @@ QString Zeichen(char c) {
 
 }  // namespace
 
-TBildsteuerung::TBildsteuerung(TMemo* Knoten, TMemo* Kanten, TGraphbild* Bild, TAnzeige& A,
-                               QWidget* F)
-    : QObject(Bild), M_Knoten(Knoten), M_Kanten(Kanten), PB_Graph(Bild), Anzeige(A), Fenster(F) {
+TBildsteuerung::TBildsteuerung(TMemo* Knoten, TMemo* Kanten, TGraphbild* Bild, TDokument& D,
+                               TAnzeige& A, QWidget* F)
+    : QObject(Bild),
+      M_Knoten(Knoten),
+      M_Kanten(Kanten),
+      PB_Graph(Bild),
+      Dokument(D),
+      Anzeige(A),
+      Fenster(F) {
   for (TMemo* Memo : {M_Knoten, M_Kanten})
     connect(Memo, &QPlainTextEdit::textChanged, this, &TBildsteuerung::Aktualisiere);
   TZeichenflaeche* Z = PB_Graph->Zeichenflaeche();
@@ -39,6 +46,8 @@ void TBildsteuerung::Aktualisiere() {
       Jetzt.has_value() != Neu.has_value() || (Jetzt && Neu && !(Jetzt->Graph == Neu->Graph));
   Jetzt = std::move(Neu);
   if (Jetzt) PB_Graph->ZeigeEingabe(*Jetzt);
+  // Noch vor dem nächsten Zeichnen: die Lage folgt der geänderten Knotenliste.
+  if (Anders) Dokument.FolgeGraph(Jetzt);
   // Das Ergebnis gilt, solange die Listen denselben Graphen ergeben.
   if (Ergebnisgraph && (!Jetzt || !(*Ergebnisgraph == Jetzt->Graph))) {
     Ergebnisgraph.reset();
@@ -60,7 +69,7 @@ void TBildsteuerung::PruefeNeu(const QStringList& Knotenzeilen,
 
 void TBildsteuerung::Bearbeite(const std::function<void()>& Bearbeitung) {
   FuehreSicherAus(Anzeige, Fenster, [&] {
-    if (Jetzt) Bearbeitung();
+    if (Jetzt) Dokument.Verlauf().Bearbeite(Bearbeitung);
   });
 }
 
@@ -68,12 +77,14 @@ void TBildsteuerung::NeuerKnoten(TPunkt Kreisort) {
   Bearbeite([&] {
     const char Frei = FreiesZeichen(Jetzt->Graph);
     PruefeNeu(M_Knoten->Zeilen() << Zeichen(Frei), M_Kanten->Zeilen());
+    // Die anderen bleiben, wo sie sind, auch die auf dem Kreis.
+    Dokument.SetzeLage(AlleFest(Dokument.Lage(), Jetzt->Graph));
     M_Knoten->ZeileHinzufuegen(Zeichen(Frei));
     // Der neue Knoten steht, wo geklickt wurde; die Lage gilt für seinen Platz.
     if (Jetzt && Jetzt->Graph.Knoten[Jetzt->Graph.AnzKnoten] == Frei) {
-      TLage Lage = PB_Graph->Zeichenflaeche()->Inhalt().Lage;
+      TLage Lage = Dokument.Lage();
       Lage.Setze(Jetzt->Graph.AnzKnoten, Frei, Kreisort);
-      PB_Graph->Zeichenflaeche()->SetzeLage(Lage);
+      Dokument.SetzeLage(Lage);
     }
   });
 }
@@ -96,6 +107,7 @@ void TBildsteuerung::EntferneKnoten(int Platz, bool MitKanten) {
   Bearbeite([&] {
     const TEingabe E = *Jetzt;  // Kopie: das Bearbeiten liest die Listen neu
     if (Platz < 1 || Platz > E.Graph.AnzKnoten) return;
+    Dokument.SetzeLage(AlleFest(Dokument.Lage(), E.Graph));
     if (MitKanten) {
       std::vector<int> Zeilen;
       for (int k : KantenDesPlatzes(E.Graph, Platz))

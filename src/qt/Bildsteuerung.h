@@ -7,19 +7,21 @@
 
 #include "Anzeige.h"
 #include "Bildzustand.h"
+#include "Dokument.h"
 #include "Eingabe.h"
 #include "Geometrie.h"
 #include "Graphbild.h"
 #include "Memo.h"
 
 // Hält das Bild und die beiden Listen zusammen: jede Änderung der Listen zeichnet das Bild neu,
-// jede Bearbeitung im Bild wird eine Änderung der Listen, als ein Schritt ihres Rückgängig.
+// jede Bearbeitung im Bild wird eine Änderung der Listen, als ein Schritt im Rückgängig des
+// Dokuments. Dabei bleiben alle übrigen Knoten, wo sie zu sehen sind.
 class TBildsteuerung : public QObject {
   Q_OBJECT
 
  public:
-  TBildsteuerung(TMemo* Knoten, TMemo* Kanten, TGraphbild* Bild, TAnzeige& Anzeige,
-                 QWidget* Fenster);
+  TBildsteuerung(TMemo* Knoten, TMemo* Kanten, TGraphbild* Bild, TDokument& Dokument,
+                 TAnzeige& Anzeige, QWidget* Fenster);
 
   // Das Ergebnis eines Befehls, berechnet auf dem Graphen G, den er aus den Listen las, mit den
   // Schritten seines Laufs.
@@ -45,6 +47,7 @@ class TBildsteuerung : public QObject {
   TMemo* M_Knoten;
   TMemo* M_Kanten;
   TGraphbild* PB_Graph;
+  TDokument& Dokument;
   TAnzeige& Anzeige;
   QWidget* Fenster;
   std::optional<TEingabe> Jetzt;

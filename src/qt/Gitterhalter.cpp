@@ -3,19 +3,33 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int Abstand = 4;  // zwischen Beschriftung und Gitter, wie bei den Listen
+}  // namespace
 
 TGitterhalter::TGitterhalter(TGitter* Gitter, int Zellgroesse, QWidget* Eltern)
-    : QWidget(Eltern), SG(Gitter), Kleinste(Zellgroesse), Jetzt(Zellgroesse) {
+    : QWidget(Eltern), SG(Gitter), Grund(Zellgroesse), Kleinste(Zellgroesse), Jetzt(Zellgroesse) {
   setObjectName(QStringLiteral("Gitterhalter"));
+  Titel = new QLabel(this);
+  Titel->setObjectName(QStringLiteral("Label3"));
+  Titel->setBuddy(SG);
   auto* Senkrecht = new QVBoxLayout(this);
   Senkrecht->setContentsMargins(0, 0, 0, 0);
+  Senkrecht->setSpacing(Abstand);
+  Senkrecht->addWidget(Titel);
   Senkrecht->addWidget(SG, 0, Qt::AlignLeft | Qt::AlignTop);
   Senkrecht->addStretch(1);
 }
 
+int TGitterhalter::Titelhoehe() const {
+  return Titel->sizeHint().height() + Abstand;
+}
+
 QSize TGitterhalter::minimumSizeHint() const {
   const int Rand = 2 * SG->frameWidth();
-  return {SG->columnCount() * Kleinste + Rand, SG->rowCount() * Kleinste + Rand};
+  return {SG->columnCount() * Kleinste + Rand, SG->rowCount() * Kleinste + Rand + Titelhoehe()};
 }
 
 QSize TGitterhalter::sizeHint() const {
@@ -24,11 +38,22 @@ QSize TGitterhalter::sizeHint() const {
 
 void TGitterhalter::resizeEvent(QResizeEvent* E) {
   QWidget::resizeEvent(E);
+  PasseZellenAn(false);
+}
+
+void TGitterhalter::SetzeVergroesserung(double Faktor) {
+  // Kleiner als ohne Vergrößerung wird keine Zelle; die Schrift folgt trotzdem.
+  Kleinste = std::max(Grund, static_cast<int>(std::lround(Grund * Faktor)));
+  PasseZellenAn(true);
+  updateGeometry();
+}
+
+void TGitterhalter::PasseZellenAn(bool Immer) {
   const int Rand = 2 * SG->frameWidth();
-  const int Zelle =
-      std::clamp(std::min((width() - Rand) / SG->columnCount(), (height() - Rand) / SG->rowCount()),
-                 Kleinste, 2 * Kleinste);
-  if (Zelle == Jetzt) return;
+  const int Zelle = std::clamp(std::min((width() - Rand) / SG->columnCount(),
+                                        (height() - Rand - Titelhoehe()) / SG->rowCount()),
+                               Kleinste, 2 * Kleinste);
+  if (Zelle == Jetzt && !Immer) return;
   Jetzt = Zelle;
   for (QHeaderView* Kopf : {SG->horizontalHeader(), SG->verticalHeader()}) {
     Kopf->setDefaultSectionSize(Zelle);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QLabel>
 #include <QWidget>
 
 #include "Gitter.h"
 
-// Trägt das Gitter und lässt seine Zellen mitwachsen, wenn Platz ist (ab der festen Größe von
-// 20 Pixeln bis 40), damit die Matrix auch am Beamer lesbar bleibt.
+// Trägt das Gitter unter seiner Beschriftung und lässt seine Zellen mitwachsen, wenn Platz ist
+// (ab der festen Größe von 20 Pixeln bis 40, vergrößert entsprechend mehr), damit die Matrix
+// auch am Beamer lesbar bleibt.
 class TGitterhalter : public QWidget {
   Q_OBJECT
 
@@ -15,11 +17,21 @@ class TGitterhalter : public QWidget {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
+  // Die kleinste Zelle wächst mit der Schrift des Fensters (Vergrößerung für den Beamer).
+  void SetzeVergroesserung(double Faktor);
+  // Über dem Gitter: was es zeigt, auch solange es leer ist.
+  QLabel* Beschriftung() const { return Titel; }
+
  protected:
   void resizeEvent(QResizeEvent* E) override;
 
  private:
+  void PasseZellenAn(bool Immer);
+  [[nodiscard]] int Titelhoehe() const;
+
   TGitter* SG;
+  QLabel* Titel;
+  int Grund;  // die kleinste Zelle ohne Vergrößerung
   int Kleinste;
   int Jetzt;
 };

@@ -62,9 +62,19 @@ QSize TZeichenflaeche::minimumSizeHint() const {
   return {260, 200};
 }
 
+QSizeF TZeichenflaeche::LogischeGroesse() const {
+  return QSizeF(size()) / Faktor;
+}
+
 const TZeichnung& TZeichenflaeche::Szene() const {
-  if (!Zwischen) Zwischen = BaueZeichnung(Bild, QSizeF(size()), Lauf.Leer() ? nullptr : &Lauf);
+  if (!Zwischen) Zwischen = BaueZeichnung(Bild, LogischeGroesse(), Lauf.Leer() ? nullptr : &Lauf);
   return *Zwischen;
+}
+
+void TZeichenflaeche::SetzeVergroesserung(double Neu) {
+  if (Neu <= 0 || Neu == Faktor) return;
+  Faktor = Neu;
+  Geaendert();
 }
 
 void TZeichenflaeche::SetzeLauf(const TLaufbedarf& Neu) {
@@ -147,15 +157,18 @@ void TZeichenflaeche::paintEvent(QPaintEvent*) {
   QPainter P(this);
   const TPalette F = PaletteFuer(palette());
   const TZeichnung& S = Szene();
+  // Vergrößert als Vektoren gemalt, nicht als gestrecktes Bild: dicke Linien bleiben scharf.
+  P.scale(Faktor, Faktor);
   MaleZeichnung(P, S, F);
   P.setRenderHint(QPainter::Antialiasing);
   const TGraph& G = Bild.Graph;
+  const QRectF Logisch(QPointF(0, 0), LogischeGroesse());
   if (Bild.Ablehnung.isEmpty() && G.AnzKnoten == 0 && G.AnzKanten == 0) {
     QFont Schrift = font();
-    Schrift.setPixelSize(std::clamp(height() / 28, 13, 20));
+    Schrift.setPixelSize(std::clamp(static_cast<int>(Logisch.height()) / 28, 13, 20));
     P.setFont(Schrift);
     P.setPen(Farbe(F, TFarbe::Nebentext));
-    P.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap,
+    P.drawText(Logisch.adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap,
                tr("Noch kein Knoten: tippen Sie links in die Liste der Knoten ein Zeichen je "
                   "Zeile, oder doppelklicken Sie hier."));
   }
@@ -173,6 +186,7 @@ void TZeichenflaeche::paintEvent(QPaintEvent*) {
     }
   }
   if (hasFocus()) {
+    P.resetTransform();
     P.setPen(QPen(palette().color(QPalette::Highlight), 2));
     P.setBrush(Qt::NoBrush);
     P.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
@@ -180,7 +194,7 @@ void TZeichenflaeche::paintEvent(QPaintEvent*) {
 }
 
 void TZeichenflaeche::mousePressEvent(QMouseEvent* E) {
-  Druckort = E->position();
+  Druckort = Logisch(E->position());
   Mausort = Druckort;
   Bewegt = false;
   RechtsGedrueckt = E->button() == Qt::RightButton;
@@ -197,6 +211,7 @@ void TZeichenflaeche::mousePressEvent(QMouseEvent* E) {
     Zug = TZiehen::Knoten;
     ZugPlatz = T.Platz;
     ZugGeometrie = Szene().Geo;
+    ZugVorher = Bild.Lage;
     Griff = Druckort - Q(ZugGeometrie.Knoten[static_cast<std::size_t>(T.Platz - 1)].Mitte);
     setCursor(Qt::ClosedHandCursor);
   }
@@ -204,8 +219,9 @@ void TZeichenflaeche::mousePressEvent(QMouseEvent* E) {
 }
 
 void TZeichenflaeche::mouseMoveEvent(QMouseEvent* E) {
-  Mausort = E->position();
-  if (Zug != TZiehen::Nichts && Abstand(Mausort, Druckort) >= QApplication::startDragDistance()) {
+  Mausort = Logisch(E->position());
+  if (Zug != TZiehen::Nichts &&
+      Abstand(Mausort, Druckort) * Faktor >= QApplication::startDragDistance()) {
     Bewegt = true;
   }
   if (Zug == TZiehen::Knoten && Bewegt) {
@@ -229,26 +245,30 @@ void TZeichenflaeche::mouseReleaseEvent(QMouseEvent* E) {
   unsetCursor();
   update();
   if (War == TZiehen::Kante && Gezogen) {
-    if (const auto Ziel = Endpunkt(Treffer(E->position()))) emit KanteGewuenscht(ZugAnfang, *Ziel);
+    if (const auto Ziel = Endpunkt(Treffer(Logisch(E->position())))) {
+      emit KanteGewuenscht(ZugAnfang, *Ziel);
+    }
     return;
   }
+  if (War == TZiehen::Knoten && Gezogen) emit LageGeaendert(ZugVorher);
   // Ein Klick ohne Ziehen wählt den Knoten: links als Start, mit Umschalt als Ziel.
   if (E->button() == Qt::LeftButton && !Gezogen &&
       (War == TZiehen::Knoten || War == TZiehen::Kante)) {
-    const TTreffer T = Treffer(E->position());
+    const TTreffer T = Treffer(Logisch(E->position()));
     if (T.Art == TTreffer::TArt::Knoten) emit KnotenGewaehlt(T.Platz, War == TZiehen::Kante);
   }
   // Ein Rechtsklick ohne Ziehen öffnet das Kontextmenü; das Ziehen mit rechts legt Kanten an.
   if (RechtsGedrueckt && E->button() == Qt::RightButton && !Gezogen) {
-    ZeigeKontextmenue(E->position(), E->globalPosition().toPoint());
+    ZeigeKontextmenue(Logisch(E->position()), E->globalPosition().toPoint());
   }
   RechtsGedrueckt = false;
 }
 
 void TZeichenflaeche::mouseDoubleClickEvent(QMouseEvent* E) {
   if (E->button() != Qt::LeftButton || !Bild.Ablehnung.isEmpty()) return;
-  if (Treffer(E->position()).Art != TTreffer::TArt::Nichts) return;
-  emit KnotenGewuenscht(Szene().Geo.AlsKreiseinheit(Punkt(E->position())));
+  const QPointF Ort = Logisch(E->position());
+  if (Treffer(Ort).Art != TTreffer::TArt::Nichts) return;
+  emit KnotenGewuenscht(Szene().Geo.AlsKreiseinheit(Punkt(Ort)));
 }
 
 void TZeichenflaeche::contextMenuEvent(QContextMenuEvent* E) {
@@ -258,8 +278,8 @@ void TZeichenflaeche::contextMenuEvent(QContextMenuEvent* E) {
     return;
   }
   const QPoint Innen = mapFromGlobal(QCursor::pos());
-  const QPointF Ort = rect().contains(Innen) ? QPointF(Innen) : QPointF(rect().center());
-  ZeigeKontextmenue(Ort, mapToGlobal(Ort.toPoint()));
+  const QPoint Stelle = rect().contains(Innen) ? Innen : rect().center();
+  ZeigeKontextmenue(Logisch(QPointF(Stelle)), mapToGlobal(Stelle));
 }
 
 void TZeichenflaeche::ZeigeKontextmenue(const QPointF& Ort, const QPoint& Global) {
@@ -310,14 +330,18 @@ QMenu* TZeichenflaeche::BaueKontextmenue(const QPointF& Ort, QWidget* Eltern) {
   QAction* Schoener = Neu("MI_SchoenerAnordnen", tr("&Schöner anordnen"));
   Schoener->setEnabled(Gueltig && G.AnzKnoten >= 3);
   connect(Schoener, &QAction::triggered, this, [this] {
+    const TLage Vorher = Bild.Lage;
     Bild.Lage = SchoenerAnordnen(Bild.Graph, Bild.Lage);
     Geaendert();
+    emit LageGeaendert(Vorher);
   });
   QAction* Zurueck = Neu("MI_AnordnungZuruecksetzen", tr("Anordnung &zurücksetzen"));
   Zurueck->setEnabled(!Bild.Lage.Leer());
   connect(Zurueck, &QAction::triggered, this, [this] {
+    const TLage Vorher = Bild.Lage;
     Bild.Lage = {};
     Geaendert();
+    emit LageGeaendert(Vorher);
   });
   M->addSeparator();
   QAction* Grad = Neu("MI_GradAnzeigen", tr("&Grad anzeigen"));
@@ -331,7 +355,7 @@ QMenu* TZeichenflaeche::BaueKontextmenue(const QPointF& Ort, QWidget* Eltern) {
 }
 
 void TZeichenflaeche::KopiereBild() const {
-  QGuiApplication::clipboard()->setImage(Rasterbild(Bild, QSizeF(size())));
+  QGuiApplication::clipboard()->setImage(Rasterbild(Bild, LogischeGroesse()));
 }
 
 QString TZeichenflaeche::Kurzinfo(const TTreffer& T) const {
@@ -369,7 +393,7 @@ QString TZeichenflaeche::Kurzinfo(const TTreffer& T) const {
 bool TZeichenflaeche::event(QEvent* E) {
   if (E->type() == QEvent::ToolTip) {
     auto* Hilfe = static_cast<QHelpEvent*>(E);
-    const QString Text = Kurzinfo(Treffer(Hilfe->pos()));
+    const QString Text = Kurzinfo(Treffer(Logisch(QPointF(Hilfe->pos()))));
     if (Text.isEmpty()) {
       QToolTip::hideText();
       E->ignore();
@@ -411,12 +435,22 @@ void TGraphbild::ZeigeEingabe(const TEingabe& E) {
     auto* Eintrag = new QListWidgetItem(Symbol, Meldungstext(M), Hinweise);
     Eintrag->setToolTip(AlsTooltip(Eintrag->text()));
   }
+  PasseHinweiseAn();
+}
+
+void TGraphbild::PasseHinweiseAn() {
   // Höchstens vier Zeilen hoch; mehr Hinweise rollen.
   int Hoehe = 2 * Hinweise->frameWidth();
   for (int i = 0; i < std::min(4, Hinweise->count()); ++i)
     Hoehe += Hinweise->sizeHintForRow(i);
   Hinweise->setFixedHeight(Hoehe);
   Hinweise->setVisible(Hinweise->count() > 0);
+}
+
+void TGraphbild::changeEvent(QEvent* E) {
+  QWidget::changeEvent(E);
+  // Größere Schrift (Vergrößerung): die Hinweise brauchen mehr Höhe.
+  if (E->type() == QEvent::FontChange) PasseHinweiseAn();
 }
 
 void TGraphbild::ZeigeAblehnung(const TMeldung& Meldung, const TMeldung& Hinweis) {
@@ -460,9 +494,9 @@ void TGraphbild::LoescheErgebnis() {
 
 QSizeF TGraphbild::Bildgroesse() const {
   // Noch nie gezeigt: dann in der Größe der Befehlszeile.
-  const QSize G = Zeichnung->size();
+  const QSizeF G = Zeichnung->LogischeGroesse();
   if (G.width() < 100 || G.height() < 100) return Befehlszeilengroesse;
-  return {G};
+  return G;
 }
 
 QRect TGraphbild::Knotenfeld() const {
@@ -479,6 +513,8 @@ QRect TGraphbild::Knotenfeld() const {
     Nimm(K.Mitte, Z.Geo.Knotenradius);
   for (const TEndeort& E : Z.Geo.Enden)
     Nimm(E.Mitte, Z.Geo.Enderadius);
-  const QRect Innen = QRectF(QPointF(x0, y0), QPointF(x1, y1)).toAlignedRect();
+  // Die Zeichnung ist in logischen Einheiten; auf dem Schirm vergrößert.
+  const double z = Zeichnung->Vergroesserung();
+  const QRect Innen = QRectF(QPointF(x0, y0) * z, QPointF(x1, y1) * z).toAlignedRect();
   return {Zeichnung->mapToGlobal(Innen.topLeft()), Innen.size()};
 }

@@ -32,6 +32,13 @@ class TZeichenflaeche : public QWidget {
   void SetzeZustand(const TBildzustand& Z);
   void SetzeLage(const TLage& Lage);
   void SetzeMitGrad(bool Mit);
+  // Zeichnet alles so viel größer (Beamer): die Szene entsteht für die um diesen Faktor kleinere
+  // Fläche und wird gestreckt gemalt, als Vektoren, also scharf. Orte der Szene, der Treffer
+  // und des Kontextmenüs sind in diesen logischen Einheiten.
+  void SetzeVergroesserung(double Faktor);
+  [[nodiscard]] double Vergroesserung() const { return Faktor; }
+  // Die Größe der Fläche in logischen Einheiten.
+  [[nodiscard]] QSizeF LogischeGroesse() const;
   // Der Platzbedarf des Laufs, zu dem die gezeigten Stände gehören; leer: keiner.
   void SetzeLauf(const TLaufbedarf& Lauf);
 
@@ -48,6 +55,8 @@ class TZeichenflaeche : public QWidget {
   void KanteGewuenscht(TEndpunkt Von, TEndpunkt Nach);
   void KnotenEntfernenGewuenscht(int Platz, bool MitKanten);
   void KanteEntfernenGewuenscht(int Kante);
+  // Der Benutzer hat die Lage geändert (gezogen, angeordnet, zurückgesetzt); Vorher war sie so.
+  void LageGeaendert(const TLage& Vorher);
   // Ein Klick auf einen Knoten, ohne zu ziehen; Ziel: mit Umschalt.
   void KnotenGewaehlt(int Platz, bool Ziel);
 
@@ -68,6 +77,7 @@ class TZeichenflaeche : public QWidget {
   std::optional<TEndpunkt> Endpunkt(const TTreffer& T) const;
   QString Kurzinfo(const TTreffer& T) const;
   void ZeigeKontextmenue(const QPointF& Ort, const QPoint& Global);
+  [[nodiscard]] QPointF Logisch(const QPointF& Punkt) const { return Punkt / Faktor; }
 
   TBildinhalt Bild;
   std::vector<int> KnotenZeile;
@@ -82,6 +92,8 @@ class TZeichenflaeche : public QWidget {
   int ZugPlatz = 0;
   TEndpunkt ZugAnfang;
   TGeometrie ZugGeometrie;  // Maßstab beim Anfassen, damit der Knoten unter der Maus bleibt
+  TLage ZugVorher;          // die Lage beim Anfassen
+  double Faktor = 1;        // Vergrößerung
   QPointF Griff;            // Abstand Maus - Knotenmitte beim Anfassen
 };
 
@@ -119,6 +131,10 @@ class TGraphbild : public QWidget {
   TZeichenflaeche* Zeichenflaeche() const { return Zeichnung; }
   QListWidget* Hinweisliste() const { return Hinweise; }
 
+ protected:
+  void changeEvent(QEvent* E) override;
+
+ public:
   // Was eine Ausgabe (Datei, Drucker) zeigen soll, und in welcher Größe die Fläche zeichnet.
   const TBildinhalt& Inhalt() const { return Zeichnung->Inhalt(); }
   QSizeF Bildgroesse() const;
@@ -129,6 +145,8 @@ class TGraphbild : public QWidget {
   void ErgebnisGeloescht();
 
  private:
+  void PasseHinweiseAn();
+
   TZeichenflaeche* Zeichnung;
   QVBoxLayout* Leistenplatz;
   QListWidget* Hinweise;

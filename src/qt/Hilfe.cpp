@@ -58,14 +58,16 @@ constexpr std::array Befehlstexte{
     TBefehlstext{"MI_Ueber", QT_TRANSLATE_NOOP("THilfe", "Nennt Version, Lizenz und Qt-Version.")},
 };
 
-QString Befehlstext(const QString& Name) {
+// Ohne Eintrag oben erklärt sich ein Befehl mit seinem Text für die Statuszeile.
+QString Befehlstext(const QAction* Befehl) {
+  const QString Name = Befehl->objectName();
   for (const TAnalyse* A : Analysen()) {
     if (Name == QLatin1String(A->Objektname)) return Meldungstext(A->Hilfe);
   }
   for (const TBefehlstext& B : Befehlstexte) {
     if (Name == QLatin1String(B.Name)) return THilfe::tr(B.Text);
   }
-  return {};
+  return Befehl->statusTip();
 }
 
 // "&Öffnen..." wird "Öffnen...", "&&" bleibt ein "&".
@@ -108,7 +110,7 @@ QString Befehlstabelle(const QMenuBar* Menue) {
       Html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>\n")
                   .arg(OhneZugriffstaste(Eintrag->text()).toHtmlEscaped(),
                        Eintrag->shortcut().toString(QKeySequence::NativeText).toHtmlEscaped(),
-                       Befehlstext(Eintrag->objectName()).toHtmlEscaped());
+                       Befehlstext(Eintrag).toHtmlEscaped());
     }
   }
   return Html + QStringLiteral("</table>\n");
@@ -168,8 +170,9 @@ QString KurzanleitungHtml(const QMenuBar* Menue) {
       "nennt sie darunter. Knoten lassen sich mit der Maus verschieben. Ein Doppelklick auf eine "
       "freie Stelle fügt einen Knoten hinzu, Ziehen mit gedrückter Umschalttaste von Knoten zu "
       "Knoten eine Kante, und das Kontextmenü entfernt Knoten und Kanten – alles über die "
-      "Listen, Strg+Z nimmt es dort zurück. Nach einem Befehl zeichnet sie das Ergebnis ein, "
-      "etwa den Eulerkreis als nummerierte Pfeile."));
+      "Listen. Strg+Z nimmt jede Bearbeitung als einen Schritt zurück, gleich wo der Fokus "
+      "steht, auch das Verschieben. Nach einem Befehl zeichnet sie das Ergebnis ein, etwa den "
+      "Eulerkreis als nummerierte Pfeile."));
   Html += Absatz(THilfe::tr(
       "Unter der Zeichnung spielt die Schrittleiste die Analyse Schritt für Schritt ab "
       "(Pfeiltasten, Pos1 und Ende, die Leertaste spielt ab) und sagt, warum die Antwort "
@@ -186,8 +189,9 @@ QString KurzanleitungHtml(const QMenuBar* Menue) {
 
   Html += Ueberschrift(THilfe::tr("Beispiele"));
   QString Beispiele = THilfe::tr(
-      "Das Menü <b>Beispiele</b> füllt beide Listen mit einem bekannten Graphen. Strg+Z in "
-      "einer Liste holt zurück, was vorher darin stand.");
+      "Das Menü <b>Beispiele</b> füllt beide Listen mit einem bekannten Graphen, in seiner "
+      "bekannten Gestalt, als neues Dokument ohne Datei: Speichern fragt nach einem Namen. "
+      "Strg+Z holt zurück, was vorher dastand.");
   const QStringList Namen = Beispielnamen(Menue);
   if (!Namen.isEmpty()) {
     Beispiele +=
@@ -217,6 +221,10 @@ QString KurzanleitungHtml(const QMenuBar* Menue) {
       "anderen nicht ersetzen darf (eine Klassenablage, ein Ordner wie /tmp), wird sie an Ort "
       "und Stelle überschrieben; scheitert das mittendrin, bleibt sie unvollständig. Geräte und "
       "Pipes werden direkt beschrieben."));
+  Html += Absatz(THilfe::tr(
+      "Haben Sie Knoten verschoben oder „Schöner anordnen“ gewählt, folgt auf die letzte Kante "
+      "ein Block <code>Lage</code> mit je Knoten einer Zeile: dem Zeichen und dem Ort im "
+      "Quadrat von 0 0 (links oben) bis 1 1 (rechts unten). Ältere Programme übergehen ihn."));
 
   Html += Ueberschrift(THilfe::tr("Ohne Fenster"));
   // Je Befehl eine Zeile, die nicht umbricht: So lässt er sich abschreiben.

@@ -36,7 +36,6 @@ struct TLadezustand {
   std::atomic<bool> Abbruch{false};
   std::atomic<std::uint64_t> Gelesen{0};
   std::atomic<std::uint64_t> Gesamt{0};
-  std::optional<TGraph> Graph;
   std::exception_ptr Fehler;
   std::mutex Sperre;  // für Fertig und Schleife
   bool Fertig = false;
@@ -159,8 +158,11 @@ void TLadefenster::reject() {
   emit Abgebrochen();
 }
 
-std::optional<TGraph> LadeImHintergrund(QWidget* Fenster, const QString& Dateiname,
-                                        const std::function<TGraph(const TLeseverlauf&)>& Laden) {
+namespace {
+
+// Führt Laden im Faden aus; false nach einem Abbruch.
+bool LadeImFaden(QWidget* Fenster, const QString& Dateiname,
+                 const std::function<void(const TLeseverlauf&)>& Laden) {
   static bool Laeuft = false;  // nur im Faden des Fensters benutzt
   if (Laeuft) {
     throw std::runtime_error(
@@ -181,7 +183,7 @@ std::optional<TGraph> LadeImHintergrund(QWidget* Fenster, const QString& Dateina
       Z.Gesamt = Gesamt;
     };
     try {
-      Zustand->Graph = Laden(Verlauf);
+      Laden(Verlauf);
     } catch (const ELesenAbgebrochen&) {
     } catch (...) {
       Zustand->Fehler = std::current_exception();
@@ -226,7 +228,28 @@ std::optional<TGraph> LadeImHintergrund(QWidget* Fenster, const QString& Dateina
   Auffrischen.stop();
   Anzeige.reset();
 
-  if (Zustand->Abbruch) return std::nullopt;
+  if (Zustand->Abbruch) return false;
   if (Zustand->Fehler) std::rethrow_exception(Zustand->Fehler);
-  return Zustand->Graph;
+  return true;
+}
+
+}  // namespace
+
+std::optional<TGraph> LadeImHintergrund(QWidget* Fenster, const QString& Dateiname,
+                                        const std::function<TGraph(const TLeseverlauf&)>& Laden) {
+  std::optional<TGraph> Graph;
+  if (!LadeImFaden(Fenster, Dateiname, [&](const TLeseverlauf& V) { Graph = Laden(V); })) {
+    return std::nullopt;
+  }
+  return Graph;
+}
+
+std::optional<TGraphdatei> LadeImHintergrund(
+    QWidget* Fenster, const QString& Dateiname,
+    const std::function<TGraphdatei(const TLeseverlauf&)>& Laden) {
+  std::optional<TGraphdatei> Datei;
+  if (!LadeImFaden(Fenster, Dateiname, [&](const TLeseverlauf& V) { Datei = Laden(V); })) {
+    return std::nullopt;
+  }
+  return Datei;
 }

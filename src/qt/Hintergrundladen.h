@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "Graphdatei.h"
 #include "Graphtext.h"
 #include "U_Graph.h"
 
@@ -47,3 +48,7 @@ constexpr int LadefensterNachMs = 300;
 // wird hier, im Faden des Fensters, erneut geworfen.
 std::optional<TGraph> LadeImHintergrund(QWidget* Fenster, const QString& Dateiname,
                                         const std::function<TGraph(const TLeseverlauf&)>& Laden);
+// Dasselbe für Graph und Lage.
+std::optional<TGraphdatei> LadeImHintergrund(
+    QWidget* Fenster, const QString& Dateiname,
+    const std::function<TGraphdatei(const TLeseverlauf&)>& Laden);

@@ -1,5 +1,7 @@
 #include "Memo.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -167,4 +169,49 @@ void TMemo::insertFromMimeData(const QMimeData* Quelle) {
          "mit je höchstens %2 Zeichen. Von jeder Zeile zählen ohnehin nur die ersten Zeichen.")
           .arg(MaxEinfuegezeilen)
           .arg(MaxZeilenlaenge));
+}
+
+void TMemo::LeiteRueckgaengigUm(QAction* Rueckgaengig, QAction* Wiederholen) {
+  Zurueck = Rueckgaengig;
+  Vor = Wiederholen;
+}
+
+bool TMemo::Umgeleitet(const QKeyEvent* Taste) const {
+  return Zurueck != nullptr &&
+         (Taste->matches(QKeySequence::Undo) || Taste->matches(QKeySequence::Redo));
+}
+
+bool TMemo::event(QEvent* Ereignis) {
+  // Die Liste beansprucht diese Tasten nicht: so erreichen sie die Befehle des Fensters.
+  if (Ereignis->type() == QEvent::ShortcutOverride &&
+      Umgeleitet(static_cast<QKeyEvent*>(Ereignis))) {
+    Ereignis->ignore();
+    return true;
+  }
+  return QPlainTextEdit::event(Ereignis);
+}
+
+void TMemo::keyPressEvent(QKeyEvent* Ereignis) {
+  // Kommt die Taste doch an (die Befehle sind gesperrt), nimmt die Liste nichts zurück.
+  if (Umgeleitet(Ereignis)) {
+    Ereignis->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(Ereignis);
+}
+
+void TMemo::contextMenuEvent(QContextMenuEvent* Ereignis) {
+  QMenu* Menue = createStandardContextMenu(Ereignis->globalPos());
+  Menue->setAttribute(Qt::WA_DeleteOnClose);
+  if (Zurueck != nullptr) {
+    for (QAction* Eintrag : Menue->actions()) {
+      QAction* Statt = Eintrag->objectName() == QLatin1String("edit-undo")   ? Zurueck
+                       : Eintrag->objectName() == QLatin1String("edit-redo") ? Vor
+                                                                             : nullptr;
+      if (Statt == nullptr) continue;
+      Menue->insertAction(Eintrag, Statt);
+      Menue->removeAction(Eintrag);
+    }
+  }
+  Menue->popup(Ereignis->globalPos());
 }

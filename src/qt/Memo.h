@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAction>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QString>
@@ -36,6 +38,11 @@ class TMemo : public QPlainTextEdit {
   // Rückgängig (Strg+Z) zurücknimmt.
   void ErsetzeZeilen(const QStringList& Zeilen);
 
+  // Rückgängig und Wiederholen, über die Tasten wie über das Kontextmenü, lösen diese Befehle
+  // aus statt das eigene Rückgängig der Liste: so gilt in der Liste dasselbe Rückgängig wie im
+  // übrigen Fenster.
+  void LeiteRueckgaengigUm(QAction* Rueckgaengig, QAction* Wiederholen);
+
   // Der Text, wie ihn das Einfügen übernimmt: höchstens MaxEinfuegezeilen Zeilen zu je
   // höchstens MaxZeilenlaenge Zeichen. Gekuerzt sagt, ob etwas wegfiel.
   static QString Einfuegbar(const QString& Text, bool& Gekuerzt);
@@ -45,7 +52,16 @@ class TMemo : public QPlainTextEdit {
   void EinfuegenGekuerzt(const QString& Hinweis);
 
  protected:
+  bool event(QEvent* Ereignis) override;
+  void keyPressEvent(QKeyEvent* Ereignis) override;
+  void contextMenuEvent(QContextMenuEvent* Ereignis) override;
   // Qt 6.4 stürzt beim Einfügen aus einer leeren Zwischenablage ab; wir fügen nur Text ein.
   bool canInsertFromMimeData(const QMimeData* Quelle) const override;
   void insertFromMimeData(const QMimeData* Quelle) override;
+
+ private:
+  [[nodiscard]] bool Umgeleitet(const QKeyEvent* Taste) const;
+
+  QAction* Zurueck = nullptr;
+  QAction* Vor = nullptr;
 };

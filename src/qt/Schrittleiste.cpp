@@ -5,7 +5,9 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "qt/Meldungstext.h"
 
@@ -115,22 +117,16 @@ TSchrittleiste::TSchrittleiste(QWidget* Eltern) : QWidget(Eltern) {
   LB_Nummer = new QLabel(this);
   LB_Nummer->setObjectName(QStringLiteral("LB_Nummer"));
   LB_Nummer->setAccessibleName(tr("Nummer des Schritts"));
-  // Breit genug für die längste Nummer, damit der Regler nicht springt.
-  LB_Nummer->setMinimumWidth(
-      LB_Nummer->fontMetrics().horizontalAdvance(tr("Schritt %1 von %2").arg(8888).arg(8888)));
   LB_Nummer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   LB_Tempo = new QLabel(this);
   LB_Tempo->setObjectName(QStringLiteral("LB_Tempo"));
-  LB_Tempo->setMinimumWidth(
-      LB_Tempo->fontMetrics().horizontalAdvance(tr("Tempo: %1 Schritte/s").arg(10)));
   SL_Tempo = new QSlider(Qt::Horizontal, this);
   SL_Tempo->setObjectName(QStringLiteral("SL_Tempo"));
   SL_Tempo->setAccessibleName(tr("Tempo beim Abspielen"));
   SL_Tempo->setRange(0, Tempostufen() - 1);
   SL_Tempo->setPageStep(1);
   SL_Tempo->setTickPosition(QSlider::TicksBelow);
-  SL_Tempo->setMaximumWidth(120);
   LB_Tempo->setBuddy(SL_Tempo);
   connect(SL_Tempo, &QSlider::valueChanged, this, &TSchrittleiste::SetzeTempo);
 
@@ -142,13 +138,9 @@ TSchrittleiste::TSchrittleiste(QWidget* Eltern) : QWidget(Eltern) {
   LB_Schritttext->setWordWrap(true);
   LB_Schritttext->setTextInteractionFlags(Qt::TextSelectableByMouse);
   LB_Schritttext->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  // Etwas größer als die übrige Schrift: der Satz ist das, was die Klasse am Beamer liest.
-  QFont Schrift = LB_Schritttext->font();
-  Schrift.setPointSizeF(Schrift.pointSizeF() * 1.2);
-  LB_Schritttext->setFont(Schrift);
-  LB_Schritttext->setMinimumHeight(2 * LB_Schritttext->fontMetrics().lineSpacing());
+  Schriftgroessen();
 
-  auto* Zeile = new QHBoxLayout;
+  Zeile = new QHBoxLayout;
   Zeile->setSpacing(4);
   for (QToolButton* K : {SB_Anfang, SB_Zurueck, SB_Abspielen, SB_Vor, SB_Ende})
     Zeile->addWidget(K);
@@ -158,10 +150,14 @@ TSchrittleiste::TSchrittleiste(QWidget* Eltern) : QWidget(Eltern) {
   Zeile->addSpacing(16);
   Zeile->addWidget(LB_Tempo);
   Zeile->addWidget(SL_Tempo);
+  Tempozeile = new QHBoxLayout;
+  Tempozeile->setSpacing(4);
+  Tempozeile->addStretch(1);
   auto* Raster = new QVBoxLayout(this);
   Raster->setContentsMargins(4, 4, 4, 4);
   Raster->setSpacing(4);
   Raster->addLayout(Zeile);
+  Raster->addLayout(Tempozeile);
   Raster->addWidget(LB_Schritttext);
 
   connect(&Uhr, &QTimer::timeout, this, &TSchrittleiste::Weiter);
@@ -178,7 +174,6 @@ QToolButton* TSchrittleiste::Knopf(const char* Name, const QString& Titel, const
   K->setAccessibleName(Titel);
   K->setToolTip(tr("%1 (%2)").arg(Titel, Hilfe));
   K->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  K->setIconSize(QSize(Sinnbildgroesse, Sinnbildgroesse));
   K->setAutoRaise(true);
   // Die Knöpfe nehmen keinen Fokus: so heißt die Leertaste immer Abspielen/Anhalten.
   K->setFocusPolicy(Qt::NoFocus);
@@ -332,19 +327,68 @@ void TSchrittleiste::changeEvent(QEvent* Ereignis) {
   // Andere Oberfläche (hell, dunkel): die Sinnbilder der Knöpfe neu zeichnen.
   if (Ereignis->type() == QEvent::StyleChange || Ereignis->type() == QEvent::PaletteChange)
     Sinnbilder();
+  // Größere Schrift (Vergrößerung für den Beamer): Text, Breiten und Sinnbilder wachsen mit.
+  if (Ereignis->type() == QEvent::FontChange) {
+    Schriftgroessen();
+    Sinnbilder();
+  }
   QWidget::changeEvent(Ereignis);
 }
 
-// Alle Sinnbilder in der Textfarbe und Dichte, die jetzt gelten; beim Schritt bleiben sie.
+void TSchrittleiste::resizeEvent(QResizeEvent* Ereignis) {
+  QWidget::resizeEvent(Ereignis);
+  OrdneTempo();
+}
+
+void TSchrittleiste::OrdneTempo() {
+  // Passt die Zeile nicht (große Schrift, schmales Fenster), steht das Tempo eine Zeile tiefer,
+  // statt dass sich Nummer und Tempo überdecken.
+  if (Zeile == nullptr) return;
+  int Vorn = 8 + 16 + 8 + 4 * 10 + SL_Schritt->minimumSizeHint().width() +
+             LB_Nummer->minimumSizeHint().width();
+  for (QToolButton* K : {SB_Anfang, SB_Zurueck, SB_Abspielen, SB_Vor, SB_Ende})
+    Vorn += K->sizeHint().width();
+  const int Tempo = LB_Tempo->minimumSizeHint().width() + SL_Tempo->sizeHint().width();
+  const bool Unten = width() < Vorn + Tempo;
+  if (Unten == (Tempozeile->indexOf(LB_Tempo) >= 0)) return;
+  for (QWidget* W : {static_cast<QWidget*>(LB_Tempo), static_cast<QWidget*>(SL_Tempo)}) {
+    (Unten ? Zeile : Tempozeile)->removeWidget(W);
+    (Unten ? Tempozeile : Zeile)->addWidget(W);
+  }
+}
+
+void TSchrittleiste::Schriftgroessen() {
+  // Etwas größer als die übrige Schrift: der Satz ist das, was die Klasse am Beamer liest.
+  QFont Schrift = font();
+  Schrift.setPointSizeF(Schrift.pointSizeF() * 1.2);
+  LB_Schritttext->setFont(Schrift);
+  LB_Schritttext->setMinimumHeight(2 * LB_Schritttext->fontMetrics().lineSpacing());
+  // Breit genug für die längste Nummer, damit der Regler nicht springt.
+  LB_Nummer->setMinimumWidth(
+      LB_Nummer->fontMetrics().horizontalAdvance(tr("Schritt %1 von %2").arg(8888).arg(8888)));
+  LB_Tempo->setMinimumWidth(
+      LB_Tempo->fontMetrics().horizontalAdvance(tr("Tempo: %1 Schritte/s").arg(10)));
+  SL_Tempo->setMaximumWidth(std::max(120, 8 * LB_Tempo->fontMetrics().averageCharWidth()));
+  OrdneTempo();
+}
+
+// Alle Sinnbilder in der Textfarbe und Dichte, die jetzt gelten; beim Schritt bleiben sie. Mit
+// größerer Schrift als der des Programms werden sie größer, in voller Auflösung gezeichnet.
 void TSchrittleiste::Sinnbilder() {
   const QPalette& Farbe = palette();
+  const double Grund = QApplication::font().pointSizeF();
+  const double Groesser = Grund > 0 ? std::max(1.0, font().pointSizeF() / Grund) : 1.0;
+  const int Seite = static_cast<int>(std::lround(Sinnbildgroesse * Groesser));
+  for (QToolButton* K : {SB_Anfang, SB_Zurueck, SB_Abspielen, SB_Vor, SB_Ende})
+    K->setIconSize(QSize(Seite, Seite));
   Sinnbilddichte = devicePixelRatioF();
-  SB_Anfang->setIcon(Sinnbild(TSinnbild::Anfang, Farbe, Sinnbilddichte));
-  SB_Zurueck->setIcon(Sinnbild(TSinnbild::Zurueck, Farbe, Sinnbilddichte));
-  SB_Vor->setIcon(Sinnbild(TSinnbild::Vor, Farbe, Sinnbilddichte));
-  SB_Ende->setIcon(Sinnbild(TSinnbild::Ende, Farbe, Sinnbilddichte));
-  Spielsinnbild = Sinnbild(TSinnbild::Abspielen, Farbe, Sinnbilddichte);
-  Haltsinnbild = Sinnbild(TSinnbild::Anhalten, Farbe, Sinnbilddichte);
+  const qreal Dichte = Sinnbilddichte * Seite / Sinnbildgroesse;
+  SB_Anfang->setIcon(Sinnbild(TSinnbild::Anfang, Farbe, Dichte));
+  SB_Zurueck->setIcon(Sinnbild(TSinnbild::Zurueck, Farbe, Dichte));
+  SB_Vor->setIcon(Sinnbild(TSinnbild::Vor, Farbe, Dichte));
+  SB_Ende->setIcon(Sinnbild(TSinnbild::Ende, Farbe, Dichte));
+  Spielsinnbild = Sinnbild(TSinnbild::Abspielen, Farbe, Dichte);
+  Haltsinnbild = Sinnbild(TSinnbild::Anhalten, Farbe, Dichte);
   Spielknopf();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -74,12 +75,15 @@ class TSchrittleiste : public QWidget {
   void keyPressEvent(QKeyEvent* Ereignis) override;
   bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
   void changeEvent(QEvent* Ereignis) override;
+  void resizeEvent(QResizeEvent* Ereignis) override;
 
  private:
   QToolButton* Knopf(const char* Name, const QString& Titel, const QString& Hilfe);
   [[nodiscard]] bool Gehoert(const QKeyEvent* Ereignis) const;
   void Auffrischen();
   void Sinnbilder();
+  void Schriftgroessen();
+  void OrdneTempo();
   void Spielknopf();
   void Weiter();
 
@@ -96,6 +100,8 @@ class TSchrittleiste : public QWidget {
   QLabel* LB_Tempo;
   QSlider* SL_Tempo;
   QLabel* LB_Schritttext;
+  QHBoxLayout* Zeile = nullptr;
+  QHBoxLayout* Tempozeile = nullptr;  // das Tempo, wenn es in der Zeile keinen Platz hat
   QIcon Spielsinnbild;
   QIcon Haltsinnbild;
   qreal Sinnbilddichte = 0;  // für diese Dichte sind die Sinnbilder gezeichnet

@@ -134,9 +134,9 @@ class BildTest : public QObject {
         << "A\nB"
         << " BA\nAX" << 2 << 2 << " X"
         << QStringList{QString::fromUtf8(
-                           "Zeile 1 der Liste der Kanten: » BA« beginnt mit einem Leerzeichen"),
-                       QString::fromUtf8("Zeile 1 der Liste der Kanten: » BA« hat mehr als zwei "
-                                         "Zeichen; nur  B zählt"),
+                           "Zeile 1 der Liste der Kanten: »␣BA« beginnt mit einem Leerzeichen"),
+                       QString::fromUtf8("Zeile 1 der Liste der Kanten: »␣BA« hat mehr als zwei "
+                                         "Zeichen; nur ␣B zählt"),
                        QString::fromUtf8(
                            "Zeile 2 der Liste der Kanten: »AX«: X steht nicht in der Liste der "
                            "Knoten")}
@@ -154,9 +154,9 @@ class BildTest : public QObject {
                                        "höchstens 10 Knoten.");
     QTest::newRow("kein Latin-1") << "A" << QString::fromUtf8("A€") << 0 << 0 << "" << QStringList()
                                   << QString::fromUtf8(
-                                         "Zeile 1 der Liste der Kanten enthält das Zeichen „€“ "
-                                         "(U+20AC); Knoten können nur Zeichen aus Latin-1 "
-                                         "(U+0000 bis U+00FF) als Namen haben.");
+                                         "Zeile 1 der Liste der Kanten: Das Zeichen € kann "
+                                         "Graphen nicht speichern; erlaubt sind Buchstaben, "
+                                         "Ziffern, Umlaute und die üblichen Satzzeichen.");
   }
   void bildFolgtDenListen() {
     QFETCH(QString, Knoten);
@@ -615,10 +615,18 @@ class BildTest : public QObject {
     QCOMPARE(Fenster->M_Kanten->toPlainText(), Kanten);
     Fenster->M_Kanten->appendPlainText(QStringLiteral("AF"));
     QVERIFY(QLineF(Knotenmitte(1), QPointF(Nach)).length() < 2);
-    // Heißt der Platz anders, gilt sein Ort nicht mehr.
+    // Heißt der Platz anders, ist es ein anderer Knoten: er bekommt nicht den Ort von A, die
+    // übrigen bleiben, wo sie waren, auch die auf dem Kreis.
+    const auto Kreisort = [this](int Platz) {
+      return ::Ort(Flaeche()->Inhalt().Lage, Flaeche()->Inhalt().Graph, Platz);
+    };
+    const TPunkt A = Kreisort(1);
+    const TPunkt B = Kreisort(2);
     Fenster->M_Knoten->setPlainText(QStringLiteral("X\n") + Knoten.mid(2));
-    QVERIFY(Flaeche()->Inhalt().Lage.Leer());
+    QVERIFY(!(Kreisort(1) == A));
+    QCOMPARE(Kreisort(2), B);
     Fenster->M_Knoten->setPlainText(Knoten);
+    Menue(QPointF(5, 5), "MI_AnordnungZuruecksetzen");
 
     Menue(QPointF(5, 5), "MI_SchoenerAnordnen");
     const TLage Eins = Flaeche()->Inhalt().Lage;

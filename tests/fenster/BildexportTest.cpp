@@ -9,9 +9,12 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <algorithm>
 #include <deque>
 #include <memory>
 
+#include "Beispiele.h"
+#include "Graphdatei.h"
 #include "Graphen.h"
 #include "Listen.h"
 #include "PruefAnzeige.h"
@@ -469,6 +472,59 @@ class BildexportTest : public QObject {
         QVERIFY(Daten.contains("Eulerkreis: AE-{}EF-{}"));
         break;
     }
+  }
+
+  // Die Befehlszeile zeichnet in der Lage, die die Datei trägt: der Petersen-Graph aus
+  // beispiele/ als Fünfeck und Stern, wie das Menü ihn zeigt, nicht auf dem Kreis.
+  void exportNimmtDieGespeicherteLage() {
+    const TBeispiel& Petersen = *std::ranges::find_if(Beispiele(), [](const TBeispiel& B) {
+      return QLatin1String(B.Datei) == QLatin1String("petersen.txt");
+    });
+    const QString Graphdatei = Pfad(QStringLiteral("petersen.txt"));
+    SpeichereGraphdatei(AlsPfad(Graphdatei), Beispielgraph(Petersen), Beispiellage(Petersen));
+    const QString Bild = Pfad(QStringLiteral("petersen.tex"));
+    QCOMPARE(ExportiereAusBefehlszeile(Bild, Graphdatei, nullptr, {}), 0);
+    TBildinhalt Soll;
+    Soll.Graph = Beispielgraph(Petersen);
+    Soll.Lage = Beispiellage(Petersen);
+    QCOMPARE(Inhalt(Bild), Bilddaten(TBildformat::Tex, Soll, Befehlszeilengroesse));
+    Soll.Lage = {};
+    QVERIFY(Inhalt(Bild) != Bilddaten(TBildformat::Tex, Soll, Befehlszeilengroesse));
+  }
+
+  // --export BILD GRAPHDATEI schreibt nie auf die Graphdatei selbst, auch nicht über einen
+  // anderen Namen für dieselbe Datei.
+  void exportNieAufDieGraphdatei_data() {
+    QTest::addColumn<QString>("Art");
+    QTest::newRow("derselbe Name") << "gleich";
+    QTest::newRow("mit ./ davor") << "punkt";
+    QTest::newRow("symbolischer Verweis") << "verweis";
+    QTest::newRow("harte Verknüpfung") << "hart";
+  }
+  void exportNieAufDieGraphdatei() {
+    QFETCH(QString, Art);
+    QTemporaryDir Eigener;
+    const QString Graphdatei = Eigener.filePath(QStringLiteral("blatt.tex"));
+    Graph(BeispielKnoten, BeispielKanten).Speichern(AlsPfad(Graphdatei));
+    const QByteArray Vorher = Inhalt(Graphdatei);
+    QString Bild = Graphdatei;
+    if (Art == QLatin1String("punkt")) Bild = Eigener.path() + QStringLiteral("/./blatt.tex");
+    if (Art == QLatin1String("verweis")) {
+      Bild = Eigener.filePath(QStringLiteral("verweis.tex"));
+      QVERIFY(QFile::link(Graphdatei, Bild));
+    }
+    if (Art == QLatin1String("hart")) {
+      Bild = Eigener.filePath(QStringLiteral("hart.tex"));
+      QCOMPARE(
+          ::link(QFile::encodeName(Graphdatei).constData(), QFile::encodeName(Bild).constData()),
+          0);
+    }
+    QCOMPARE(ExportiereAusBefehlszeile(Bild, Graphdatei, nullptr, {}), 1);
+    QCOMPARE(Inhalt(Graphdatei), Vorher);
+    // Ein anderer Name im selben Ordner geht.
+    QCOMPARE(ExportiereAusBefehlszeile(Eigener.filePath(QStringLiteral("bild.tex")), Graphdatei,
+                                       nullptr, {}),
+             0);
   }
 };
 

@@ -118,6 +118,12 @@ class FensterTest : public QObject {
              (QStringList{"AB", "AC", "AD", "AE", "BC", "BC", "BE", "CE", "DF", "EF"}));
     QCOMPARE(Fenster->findChild<QLabel*>("Label1")->text(), QStringLiteral("Liste der Knoten:"));
     QCOMPARE(Fenster->findChild<QLabel*>("Label2")->text(), QStringLiteral("Liste der Kanten:"));
+    // Auch das leere Gitter sagt, was es zeigen wird.
+    auto* Label3 = Fenster->findChild<QLabel*>("Label3");
+    QVERIFY(Label3 && Label3->isVisible());
+    QCOMPARE(Label3->text(), QStringLiteral("Adjazenzmatrix:"));
+    QVERIFY(Label3->mapTo(Fenster.get(), QPoint(0, Label3->height())).y() <=
+            Fenster->SG_Matrix->mapTo(Fenster.get(), QPoint(0, 0)).y());
     auto* Gitter = Fenster->findChild<TGitter*>("SG_Matrix");
     QVERIFY(Gitter);
     QCOMPARE(Gitter->columnCount(), 11);
@@ -185,6 +191,15 @@ class FensterTest : public QObject {
                                "  MI_Drucken Drucken...",
                                "  N1 -",
                                "  MI_Beenden Beenden",
+                               "MI_Bearbeiten Bearbeiten",
+                               "  MI_Rueckgaengig Rückgängig",
+                               "  MI_Wiederholen Wiederholen",
+                               "MI_Ansicht Ansicht",
+                               "  MI_Vergroessern Vergrößern",
+                               "  MI_Verkleinern Verkleinern",
+                               "  MI_Originalgroesse Originalgröße",
+                               "   -",
+                               "  MI_Praesentation Präsentation",
                                "MI_Eulerkreis Eulerkreis",
                                "  MI_ExistenzEulerkreis Prüfe Existenz",
                                "  MI_FindeEulerkreis Finde Eulerkreis",
@@ -895,9 +910,9 @@ class FensterTest : public QObject {
                                        "höchstens 100 Kanten.");
     QTest::newRow("kein Latin-1") << "A" << QString::fromUtf8("AB\nA€")
                                   << QString::fromUtf8(
-                                         "Zeile 2 der Liste der Kanten enthält das Zeichen „€“ "
-                                         "(U+20AC); Knoten können nur Zeichen aus Latin-1 "
-                                         "(U+0000 bis U+00FF) als Namen haben.");
+                                         "Zeile 2 der Liste der Kanten: Das Zeichen € kann "
+                                         "Graphen nicht speichern; erlaubt sind Buchstaben, "
+                                         "Ziffern, Umlaute und die üblichen Satzzeichen.");
   }
   void ablehnungen() {
     QFETCH(QString, Knoten);

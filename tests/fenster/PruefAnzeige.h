@@ -39,6 +39,18 @@ class TPruefAnzeige : public TAnzeige {
     Speicherantworten.pop_front();
     return Antwort;
   }
+  // Je Frage "Vorhanden: Name" oder "Veraendert: Name"; ohne vorgegebene Antwort wird ersetzt.
+  QStringList Ersetzfragen;
+  std::deque<bool> Ersetzantworten;
+  bool FrageErsetzen(QWidget*, const QString& Dateiname, TErsetzgrund Grund) override {
+    Ersetzfragen << (Grund == TErsetzgrund::Vorhanden ? QStringLiteral("Vorhanden: ")
+                                                      : QStringLiteral("Veraendert: ")) +
+                        Dateiname;
+    if (Ersetzantworten.empty()) return true;
+    const bool Antwort = Ersetzantworten.front();
+    Ersetzantworten.pop_front();
+    return Antwort;
+  }
   QString Druckziel;  // leer: der Druckdialog wird abgebrochen
   bool WaehleDrucker(QWidget*, QPrinter& Drucker) override {
     if (Druckziel.isEmpty()) return false;

@@ -62,6 +62,7 @@ class SchrittausgabeTest : public QObject {
                "4. Alle Kantenzeilen sind eingetragen; jeder andere Eintrag bleibt 0. Das Gitter "
                "zeigt die Zeilen und Spalten der Knoten der Liste.\n"
                "Ergebnis:\n"
+               "   A B C\n"
                "A: 0 1 0\n"
                "B: 1 0 1\n"
                "C: 0 1 0\n");

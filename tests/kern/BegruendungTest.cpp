@@ -311,6 +311,37 @@ TGraph Gebauter(std::mt19937& Zufall, int Art) {
 }
 
 // Jeder genannte Grund stimmt, und vor ihm gilt keiner der stärkeren.
+// Die verschiedenen Kreise, von Hand über alle Folgen ab Platz 1: jede Richtung einmal.
+TEST(Begruendung, AnzahlHamiltonkreiseStimmtMitAusprobieren) {
+  std::mt19937 Zufall(41);
+  for (int Runde = 0; Runde < 300; ++Runde) {
+    const int n = 1 + static_cast<int>(Zufall() % 7);
+    const TGraph G = WilderGraph(Zufall, n, static_cast<int>(Zufall() % 16));
+    const THamiltonProbe Probe(G);
+    std::int64_t Erwartet = 0;
+    if (n == 1) {
+      Erwartet = Probe.Nb[1][1] ? 1 : 0;
+    } else if (n == 2) {
+      Erwartet = Probe.Verbunden(1, 2) ? 1 : 0;
+    } else {
+      std::vector<int> Folge(static_cast<std::size_t>(n));
+      std::iota(Folge.begin(), Folge.end(), 1);
+      std::int64_t Gerichtet = 0;
+      do {
+        bool Ok = true;
+        for (std::size_t k = 0; k < Folge.size() && Ok; ++k)
+          Ok = Probe.Verbunden(Folge[k], Folge[(k + 1) % Folge.size()]);
+        Gerichtet += Ok ? 1 : 0;
+      } while (std::next_permutation(Folge.begin() + 1, Folge.end()));
+      Erwartet = Gerichtet / 2;
+    }
+    ASSERT_EQ(AnzahlHamiltonkreise(G), Erwartet) << Runde;
+  }
+  EXPECT_EQ(AnzahlHamiltonkreise(
+                Graph("ABCDE", {"AB", "AC", "AD", "AE", "BC", "BD", "BE", "CD", "CE", "DE"})),
+            12);  // K5: 4! / 2
+}
+
 TEST(Begruendung, HamiltonStimmtMitAusprobieren) {
   std::mt19937 Zufall(1001);
   std::map<THamiltongrund, int> Gesehen;
@@ -472,14 +503,40 @@ INSTANTIATE_TEST_SUITE_P(
             "ABCDEF",
             {"AB", "AC", "AD", "AE", "BC", "BC", "BE", "CE", "DF", "EF"},
             "A → D → F → E → C → B → A besucht jeden Knoten genau einmal und kehrt über "
-            "die Kante BA zu A zurück. Die Suche nimmt die Nachbarn in aufsteigender "
-            "Folge; gezeigt wird der Kreis, den sie als letzten findet."},
+            "die Kante BA zu A zurück. Es gibt 2 verschiedene Hamiltonkreise; die Suche nimmt "
+            "die Nachbarn in aufsteigender Folge, findet jeden zweimal, einmal in jeder "
+            "Richtung, und zeigt den zuletzt gefundenen."},
+        // Ein Kreis und derselbe rückwärts sind einer.
+        TBegruendungsfall{"HamiltonEinziger",
+                          TArt("hamilton"),
+                          "ABC",
+                          {"AB", "BC", "CA", "CA"},
+                          "A → C → B → A besucht jeden Knoten genau einmal und kehrt über die "
+                          "Kante BA zu A zurück. Es ist der einzige Hamiltonkreis; die Suche "
+                          "nimmt die Nachbarn in aufsteigender Folge, findet ihn zweimal, einmal "
+                          "in jeder Richtung, und zeigt den zuletzt gefundenen."},
+        TBegruendungsfall{"HamiltonK4",
+                          TArt("hamilton"),
+                          "ABCD",
+                          {"AB", "AC", "AD", "BC", "BD", "CD"},
+                          "A → D → C → B → A besucht jeden Knoten genau einmal und kehrt über "
+                          "die Kante BA zu A zurück. Es gibt 3 verschiedene Hamiltonkreise; die "
+                          "Suche nimmt die Nachbarn in aufsteigender Folge, findet jeden zweimal, "
+                          "einmal in jeder Richtung, und zeigt den zuletzt gefundenen."},
+        // Die Antwort AB-BA- bleibt; der Grund widerspricht sich nicht.
         TBegruendungsfall{"HamiltonZweiKnoten",
                           TArt("hamilton"),
                           "AB",
-                          {"BA"},
-                          "Bei zwei Knoten zählt die Kante zwischen A und B, hin und zurück, als "
-                          "Hamiltonkreis."},
+                          {"BA", "AA"},
+                          "Bei zwei Knoten zählt das Programm die eine Kante zwischen A und B, "
+                          "hin und zurück, als Hamiltonkreis. Im strengen Sinn braucht ein "
+                          "Hamiltonkreis mindestens drei Knoten oder zwei verschiedene Kanten."},
+        TBegruendungsfall{"HamiltonZweiKnotenZweiKanten",
+                          TArt("hamilton"),
+                          "AB",
+                          {"AB", "BA"},
+                          "Bei zwei Knoten bilden zwei verschiedene Kanten zwischen A und B einen "
+                          "Kreis durch beide: hin über die eine, zurück über die andere."},
         TBegruendungsfall{
             "HamiltonEinKnotenOhneSchlinge",
             TArt("hamilton"),

@@ -12,6 +12,7 @@
 #include "Analyse.h"
 #include "Begruendung.h"
 #include "Beispiele.h"
+#include "Graphdatei.h"
 #include "Graphen.h"
 #include "Graphtext.h"
 
@@ -29,18 +30,28 @@ std::string Inhalt(const std::filesystem::path& Datei) {
   return Text.str();
 }
 
-// Die Dateien in beispiele/ sind genau das, was das Programm selbst schreibt. Neu schreiben:
+// Die Dateien in beispiele/ sind genau das, was das Programm selbst schreibt, samt der Gestalt
+// des Menüs (ohne eigene Gestalt ohne Block Lage). Neu schreiben:
 // GRAPHEN_BEISPIELE_SCHREIBEN=1 build/tests/kern_tests --gtest_filter='Beispiele.*'
 TEST(Beispiele, DateienWieVomProgrammGeschrieben) {
   const bool Schreiben = std::getenv("GRAPHEN_BEISPIELE_SCHREIBEN") != nullptr;
   for (const TBeispiel& B : Beispiele()) {
     SCOPED_TRACE(B.Datei);
     const TGraph G = Beispielgraph(B);
-    if (Schreiben) G.Speichern(Ordner() / B.Datei);
-    EXPECT_EQ(Inhalt(Ordner() / B.Datei), Graphtext(G));
-    TGraph Gelesen;
-    Gelesen.Laden(Ordner() / B.Datei);
-    EXPECT_EQ(Graphtext(Gelesen), Graphtext(G));
+    const TLage L = Beispiellage(B);
+    if (Schreiben) SpeichereGraphdatei(Ordner() / B.Datei, G, L);
+    EXPECT_EQ(Inhalt(Ordner() / B.Datei), Dateitext(G, L));
+    EXPECT_EQ(Inhalt(Ordner() / B.Datei).starts_with(Graphtext(G) + "Lage\r\n"), !L.Leer());
+    const TGraphdatei Gelesen = LadeGraphdatei(Ordner() / B.Datei);
+    EXPECT_EQ(Gelesen.Graph, G);
+    for (int i = 1; i <= G.AnzKnoten; ++i) {
+      EXPECT_NEAR(Ort(Gelesen.Lage, G, i).x, Ort(L, G, i).x, 1e-9) << i;
+      EXPECT_NEAR(Ort(Gelesen.Lage, G, i).y, Ort(L, G, i).y, 1e-9) << i;
+    }
+    // Ein Leser, der nach der letzten Kante aufhört, liest denselben Graphen.
+    TGraph Alt;
+    Alt.Laden(Ordner() / B.Datei);
+    EXPECT_EQ(Alt, G);
   }
   std::set<std::string> Dateien;
   for (const auto& Eintrag : std::filesystem::directory_iterator(Ordner()))

@@ -40,19 +40,19 @@ INSTANTIATE_TEST_SUITE_P(
         THinweisfall{"FuehrendesLeerzeichen",
                      ABC,
                      {U"AB", U" BA"},
-                     {"Zeile 2 der Liste der Kanten: » BA« beginnt mit einem Leerzeichen",
-                      "Zeile 2 der Liste der Kanten: » BA« hat mehr als zwei Zeichen; nur  B "
+                     {"Zeile 2 der Liste der Kanten: »␣BA« beginnt mit einem Leerzeichen",
+                      "Zeile 2 der Liste der Kanten: »␣BA« hat mehr als zwei Zeichen; nur ␣B "
                       "zählt"}},
         THinweisfall{"ZweiLeerzeichen",
                      ABC,
                      {U"  "},
-                     {"Zeile 1 der Liste der Kanten: »  « besteht aus zwei Leerzeichen, einer "
+                     {"Zeile 1 der Liste der Kanten: »␣␣« besteht aus zwei Leerzeichen, einer "
                       "Schlinge an einem Leerzeichen"}},
         THinweisfall{
             "LeerzeichenAlsZweitesZeichen",
             ABC,
             {U"A "},
-            {"Zeile 1 der Liste der Kanten: »A « hat ein Leerzeichen als zweites Zeichen"}},
+            {"Zeile 1 der Liste der Kanten: »A␣« hat ein Leerzeichen als zweites Zeichen"}},
         THinweisfall{"UnbekanntesEnde",
                      ABC,
                      {U"", U"AX"},
@@ -69,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         THinweisfall{"EinZeichen",
                      ABC,
                      {U"B"},
-                     {"Zeile 1 der Liste der Kanten: »B« hat nur ein Zeichen; das zweite Ende ist "
-                      "das Zeichen 0"}},
+                     {"Zeile 1 der Liste der Kanten: »B« hat nur ein Zeichen; das zweite Ende "
+                      "fehlt; es zählt als das Zeichen mit dem Code 0"}},
         THinweisfall{
             "DreiZeichen",
             ABC,
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         THinweisfall{"KnotenMitLeerzeichen",
                      {U" A"},
                      {},
-                     {"Zeile 1 der Liste der Knoten: » A« beginnt mit einem Leerzeichen; der "
+                     {"Zeile 1 der Liste der Knoten: »␣A« beginnt mit einem Leerzeichen; der "
                       "Knoten heißt wie ein freier Platz"}},
         // Steuerzeichen erscheinen als Sinnbild, lange Zeilen gekürzt.
         THinweisfall{"SteuerzeichenUndLaenge",

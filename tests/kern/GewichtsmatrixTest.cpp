@@ -17,7 +17,7 @@ TArt Gewichtsmatrix() {
   return {"gewichtsmatrix"};
 }
 
-// Die Zeilen des Gitters, wie --steps sie auf Deutsch zeigt.
+// Die Zeilen des Gitters, wie --steps sie auf Deutsch zeigt: die Köpfe, dann je Zeile eine.
 std::vector<std::string> Zeilen(const TAnalyseergebnis& E) {
   std::vector<std::string> Z;
   for (const std::string& Zeile : Gitterzeilen(*E.Gitter))
@@ -50,14 +50,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Von Mehrfachkanten die leichteste, Schlingen auf der Diagonale, lose Enden nirgends.
         TMatrixfall{"Gewichtet",
                     Graph("ABC", {"AB 3", "BC 2,5", "BA 1", "CC 4", "AX 2", "CA 0"}),
-                    {"A: – 1 0", "B: 1 – 2,5", "C: 0 2,5 4"}},
+                    {"   A   B   C", "A: –   1   0", "B: 1   – 2,5", "C: 0 2,5   4"}},
         TMatrixfall{"OhneGewichteWiegtJedeKante1",
                     Graph("ABC", {"AB", "AB", "BB"}),
-                    {"A: – 1 –", "B: 1 1 –", "C: – – –"}},
-        TMatrixfall{"EinKnotenMitSchlingen", Graph("A", {"AA 7", "AA 0,125"}), {"A: 0,125"}},
-        // Zwei Plätze mit demselben Namen teilen ihre Kanten, wie in der Adjazenzmatrix.
+                    {"   A B C", "A: – 1 –", "B: 1 1 –", "C: – – –"}},
         TMatrixfall{
-            "DoppelterName", Graph("AAB", {"AA 2", "AB 5"}), {"A: 2 2 5", "A: 2 2 5", "B: 5 5 –"}},
+            "EinKnotenMitSchlingen", Graph("A", {"AA 7", "AA 0,125"}), {"       A", "A: 0,125"}},
+        // Zwei Plätze mit demselben Namen teilen ihre Kanten, wie in der Adjazenzmatrix.
+        TMatrixfall{"DoppelterName",
+                    Graph("AAB", {"AA 2", "AB 5"}),
+                    {"   A A B", "A: 2 2 5", "A: 2 2 5", "B: 5 5 –"}},
         TMatrixfall{"Leer", TGraph(), {}}),
     [](const testing::TestParamInfo<TMatrixfall>& I) { return std::string(I.param.Name); });
 

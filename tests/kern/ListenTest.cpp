@@ -85,14 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
                    Zeilen({U"A", U"", U"\u20acX"}),
                    {},
                    Fehlercode::ZeichenUngueltig,
-                   "Zeile 3 der Liste der Knoten enthält das Zeichen „€“ (U+20AC); Knoten können "
-                   "nur Zeichen aus Latin-1 (U+0000 bis U+00FF) als Namen haben"},
+                   "Zeile 3 der Liste der Knoten: Das Zeichen € kann Graphen nicht speichern; "
+                   "erlaubt sind Buchstaben, Ziffern, Umlaute und die üblichen Satzzeichen"},
         TAblehnung{"ZweitesKantenzeichen",
                    {},
                    Zeilen({U"AB", U"A\U0001F600"}),
                    Fehlercode::ZeichenUngueltig,
-                   "Zeile 2 der Liste der Kanten enthält das Zeichen „😀“ (U+1F600); Knoten "
-                   "können nur Zeichen aus Latin-1 (U+0000 bis U+00FF) als Namen haben"},
+                   "Zeile 2 der Liste der Kanten: Das Zeichen 😀 kann Graphen nicht speichern; "
+                   "erlaubt sind Buchstaben, Ziffern, Umlaute und die üblichen Satzzeichen"},
         // Das Byte 0x1A beendet eine Graphdatei: gespeichert ließe sich der Graph nie mehr öffnen.
         TAblehnung{"StrgZAlsKnoten",
                    Zeilen({U"A", U"\x1a"}),
@@ -107,6 +107,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "Zeile 2 der Liste der Kanten enthält das Steuerzeichen U+001A; es beendet eine "
                    "Graphdatei und kann darum kein Knotenname sein"}),
     [](const testing::TestParamInfo<TAblehnung>& I) { return std::string(I.param.Name); });
+
+// Die Meldung spricht zum Schüler; das Genaue steht für die Lehrkraft darunter.
+TEST(GraphAusZeilen, FremdesZeichenGenauerDarunter) {
+  try {
+    (void)GraphAusZeilen({U"\u20ac"}, {});
+    FAIL() << "keine Ablehnung";
+  } catch (const EGraphFehler& Fehler) {
+    EXPECT_EQ(DeutscherText(Fehler.Hinweis),
+              "Knotennamen sind Zeichen aus Latin-1 (U+0000 bis U+00FF); € ist U+20AC.");
+  }
+}
 
 TEST(GraphAusZeilen, AndereSteuerzeichenBleibenErlaubt) {
   // Nur die verwendeten Zeichen zählen: U+001A hinter den beiden Kantenzeichen landet nie in der
@@ -181,8 +192,15 @@ TEST(Listen, GitterzeilenWieDasGitter) {
   const TAnalyse& Matrix = *AnalyseNach("adjazenzmatrix");
   const TGraph G = Graph("\tB", {"\tB", "BB"});
   EXPECT_EQ(Gitterzeilen(*Analysiere(G, Matrix).Gitter),
-            (std::vector<std::string>{"␉: 0 1", "B: 1 1"}));
+            (std::vector<std::string>{"   ␉ B", "␉: 0 1", "B: 1 1"}));
   EXPECT_TRUE(Gitterzeilen(*Analysiere(TGraph(), Matrix).Gitter).empty());
+  // Breitere Köpfe und Einträge: jede Spalte so breit wie ihr breitester, rechtsbündig.
+  TGitterinhalt Breit;
+  Breit.Kopf = {"A₁", "B", "A₂"};
+  Breit.Zellen = {{"0", "12", "1"}, {"12", "0", "0"}, {"1", "0", "2"}};
+  Breit.Sichtbar = 3;
+  EXPECT_EQ(Gitterzeilen(Breit), (std::vector<std::string>{"    A₁  B A₂", "A₁:  0 12  1",
+                                                           "B:  12  0  0", "A₂:  1  0  2"}));
 }
 
 }  // namespace

@@ -289,6 +289,25 @@ TEST(Schritte, HamiltonSchritteSindDieVollstaendigeSuche) {
   }
 }
 
+// Ein Weg, ein Kreis: der letzte Schritt zählt in der Einzahl.
+TEST(Schritte, HamiltonZaehltInDerEinzahl) {
+  const std::pair<TGraph, const char*> Faelle[] = {
+      {Graph("A", {}), "Die Suche ist fertig: 1 Weg ab A geprüft, kein Kreis gefunden."},
+      {Graph("A", {"AA"}), "Die Suche ist fertig: 1 Weg ab A geprüft, 1 Kreis gefunden: A → A."},
+      {Graph("AB", {"AB"}),
+       "Die Suche ist fertig: 2 Wege ab A geprüft, 1 Kreis gefunden: A → B → A."},
+      {Graph("AB", {}), "Die Suche ist fertig: 1 Weg ab A geprüft, kein Kreis gefunden."},
+      {Graph("ABC", {"AB", "BC"}),
+       "Die Suche ist fertig: 3 Wege ab A geprüft, kein Kreis gefunden."},
+  };
+  for (const auto& [G, Erwartet] : Faelle) {
+    const TAnalyseergebnis E = AnalysiereSchrittweise(G, TArt("hamilton"));
+    const auto Ende = std::ranges::find(E.Schritte, TSchrittart::Ende, &TSchritt::Art);
+    ASSERT_NE(Ende, E.Schritte.end()) << Erwartet;
+    EXPECT_EQ(DeutscherText(Ende->Text), Erwartet);
+  }
+}
+
 // Auf K10 sind es fast eine Million Wege: gespeichert werden höchstens Grenze Schritte, dann
 // eine Zusammenfassung mit den richtigen Zahlen; das Ergebnis bleibt dasselbe.
 TEST(Schritte, AufzeichnungBleibtBegrenzt) {
@@ -306,7 +325,9 @@ TEST(Schritte, AufzeichnungBleibtBegrenzt) {
       std::ranges::find(E.Schritte, TSchrittart::Ausgelassen, &TSchritt::Art);
   ASSERT_NE(Zusammenfassung, E.Schritte.end());
   const std::string Text = DeutscherText(Zusammenfassung->Text);
-  EXPECT_NE(Text.find("insgesamt 986.410 Wege und 362.880 Kreise"), std::string::npos) << Text;
+  EXPECT_NE(Text.find("Insgesamt geprüfte Wege: 986.410, gefundene Kreise: 362.880."),
+            std::string::npos)
+      << Text;
   EXPECT_NE(DeutscherText(E.Schritte[E.Schritte.size() - 2].Text).find("986.410 Wege ab A"),
             std::string::npos);
 
@@ -443,8 +464,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "der zuletzt gefundene, A → C → B → A, denn jeder neue Kreis hat den "
                        "vorigen ersetzt."),
                       ("A → C → B → A besucht jeden Knoten genau einmal und kehrt über die Kante "
-                       "BA zu A zurück. Die Suche nimmt die Nachbarn in aufsteigender Folge; "
-                       "gezeigt wird der Kreis, den sie als letzten findet.")}},
+                       "BA zu A zurück. Es ist der einzige Hamiltonkreis; die Suche nimmt die "
+                       "Nachbarn in aufsteigender Folge, findet ihn zweimal, einmal in jeder "
+                       "Richtung, und zeigt den zuletzt gefundenen.")}},
         // Schlinge, Mehrfachkante und loses Ende sagen je, was sie mit der Matrix tun.
         TSchrittfall{"MatrixSchlingeMehrfachLosesEnde",
                      TArt("adjazenzmatrix"),

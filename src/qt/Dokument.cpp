@@ -1,0 +1,78 @@
+#include "Dokument.h"
+
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+#include "Lageabgleich.h"
+#include "Lagedatei.h"
+#include "Listen.h"
+#include "Text.h"
+
+TDokument::TDokument(TMemo* Knoten, TMemo* Kanten, TZeichenflaeche* F, QObject* Eltern)
+    : QObject(Eltern), M_Knoten(Knoten), M_Kanten(Kanten), Flaeche(F) {
+  Rueckgaengig = new TVerlauf(
+      {M_Knoten, M_Kanten}, [this] { return Jetzt; }, [this](const TLage& L) { SetzeLage(L); },
+      this);
+  connect(Flaeche, &TZeichenflaeche::LageGeaendert, this, &TDokument::Gezogen);
+  for (TMemo* Memo : {M_Knoten, M_Kanten})
+    connect(Memo, &QPlainTextEdit::textChanged, this, &TDokument::ZustandGeaendert);
+  Gespeichert({}, {});
+}
+
+void TDokument::SetzeLage(const TLage& Lage) {
+  Jetzt = Lage;
+  Jetzt.Abgleichen(LageGraph);
+  Flaeche->SetzeLage(Jetzt);
+  emit ZustandGeaendert();
+}
+
+void TDokument::FolgeGraph(const std::optional<TEingabe>& Eingabe) {
+  // Abgelehnte Listen lassen die Lage stehen; die nächsten gültigen folgen dem letzten Graphen.
+  if (!Eingabe) return;
+  const TLage Neu = AngeglicheneLage(Jetzt, LageGraph, Eingabe->Graph);
+  LageGraph = Eingabe->Graph;
+  SetzeLage(Neu);
+}
+
+void TDokument::Gezogen(const TLage& Vorher) {
+  Jetzt = Flaeche->Inhalt().Lage;
+  Rueckgaengig->LageGeaendert(Vorher);
+  emit ZustandGeaendert();
+}
+
+void TDokument::Ersetze(const TGraph& G, const TLage& Lage) {
+  const bool Ungespeichert = Geaendert();
+  Rueckgaengig->Bearbeite([&] {
+    M_Kanten->ErsetzeZeilen(AusLatin1(KantenZeilen(G)));
+    M_Knoten->ErsetzeZeilen(AusLatin1(KnotenZeilen(G)));
+    // Nichts vom vorigen Dokument: die Orte der Datei, sonst der Kreis.
+    SetzeLage(Lage);
+  });
+  // Zurückholen muss man nur, was sonst verloren wäre; sonst holte Strg+Z in einer frisch
+  // geöffneten Datei ein Dokument zurück, das gespeichert oder nie bearbeitet war.
+  if (!Ungespeichert) Rueckgaengig->Leeren();
+}
+
+std::string TDokument::Lagetext() const {
+  return Lageblock(LageGraph, Jetzt);
+}
+
+void TDokument::Gespeichert(const QString& Datei, const TDateistand& Neu) {
+  Pfad = Datei;
+  Stand = Neu;
+  GespeicherteKnoten = M_Knoten->document()->toRawText();
+  GespeicherteKanten = M_Kanten->document()->toRawText();
+  GespeicherteLage = Lagetext();
+  emit ZustandGeaendert();
+}
+
+bool TDokument::AndersAufDerPlatte() const {
+  if (Pfad.isEmpty()) return false;
+  const TDateistand Platte = ::Dateistand(AlsPfad(Pfad));
+  return Platte.Vorhanden && !(Platte == Stand);
+}
+
+bool TDokument::Geaendert() const {
+  return M_Knoten->document()->toRawText() != GespeicherteKnoten ||
+         M_Kanten->document()->toRawText() != GespeicherteKanten || Lagetext() != GespeicherteLage;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <vector>
+
+#include "Geometrie.h"
+#include "Memo.h"
+
+// Das eine Rückgängig des Dokuments, über beide Listen und die Lage der Knoten.
+//
+// Den Text hält jede Liste selbst: ein Schritt hier nennt die Stufen ihres eigenen Rückgängig,
+// die er umfasst, und die Lage davor und danach. Eine Bearbeitung im Bild, die beide Listen
+// ändert, ist so ein einziger Schritt. Damit das Tippen einer Liste nicht still in eine Stufe
+// vor einem anderen Schritt hineinwächst, beginnt nach jedem Schritt jede Liste eine neue Stufe.
+//
+// Rückgängig und Wiederholen gehen nur hierüber (die Listen leiten ihre Tasten hierher um).
+// Nimmt doch jemand eine Liste unmittelbar zurück oder setzt sie neu, passt dieser Verlauf nicht
+// mehr zu ihr; er vergisst sich dann, statt je das Falsche zurückzunehmen.
+class TVerlauf : public QObject {
+  Q_OBJECT
+
+ public:
+  // Lage liest die jetzige Lage des Dokuments, SetzeLage stellt eine gemerkte wieder her.
+  TVerlauf(std::vector<TMemo*> Listen, std::function<TLage()> Lage,
+           std::function<void(const TLage&)> SetzeLage, QObject* Eltern = nullptr);
+
+  [[nodiscard]] bool KannRueckgaengig() const { return Stand > 0; }
+  [[nodiscard]] bool KannWiederholen() const { return Stand < Schritte.size(); }
+  void Rueckgaengig();
+  void Wiederholen();
+
+  // Alles, was die Bearbeitung an den Listen und der Lage ändert, wird ein Schritt (ohne
+  // Änderung keiner); auch wenn sie mit einer Ausnahme endet, zählt, was sie bis dahin tat.
+  void Bearbeite(const std::function<void()>& Bearbeitung);
+  // Die Lage hat sich geändert (gezogen, "Schöner anordnen"); Vorher war sie so.
+  void LageGeaendert(const TLage& Vorher);
+  void Leeren();
+
+ signals:
+  // KannRueckgaengig oder KannWiederholen kann sich geändert haben.
+  void Geaendert();
+
+ private:
+  struct TSchritt {
+    std::vector<TMemo*> Texte;  // je Stufe eines Rückgängig einer Liste, in ihrer Folge
+    TLage Vorher;
+    TLage Nachher;
+    bool Tippen = false;  // begonnen vom Tippen: wächst mit, solange die Liste die Stufe fortsetzt
+  };
+
+  void NeueStufe(TMemo* Liste);
+  void TextGeaendert(TMemo* Liste);
+  void Schliesse();
+  void Neu(TSchritt Schritt, const TMemo* Ausser = nullptr);
+  // Jede Liste beginnt beim nächsten Tippen eine neue Stufe, außer Ausser.
+  void Versiegle(const TMemo* Ausser = nullptr);
+
+  std::vector<TMemo*> Listen;
+  std::function<TLage()> Lage;
+  std::function<void(const TLage&)> SetzeLage;
+  std::vector<TSchritt> Schritte;
+  std::size_t Stand = 0;             // so viele Schritte gelten; dahinter die wiederholbaren
+  bool Laeuft = false;               // Rückgängig oder Wiederholen ist am Werk
+  int Tiefe = 0;                     // verschachtelte Bearbeitungen
+  TSchritt Sammlung;                 // der Schritt der laufenden Bearbeitung
+  std::vector<TMemo*> FrischeStufe;  // Listen, deren neue Stufe ihr Text noch nicht gemeldet hat
+};

@@ -1,0 +1,192 @@
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QtTest>
+#include <memory>
+
+#include "PruefAnzeige.h"
+#include "Unit1.h"
+#include "qt/Bildmaler.h"
+
+// Die Ansicht für den Beamer: alles zusammen größer, und die Präsentation.
+class AnsichtTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TPruefAnzeige> Anzeige;
+  std::unique_ptr<TForm1> Fenster;
+
+  QAction* Befehl(const char* Name) {
+    auto* A = Fenster->findChild<QAction*>(QLatin1String(Name));
+    if (!A) qFatal("kein Befehl %s", Name);
+    return A;
+  }
+  TZeichenflaeche* Flaeche() const { return Fenster->PB_Graph->Zeichenflaeche(); }
+  QLabel* Schritttext() const { return Fenster->findChild<QLabel*>("LB_Schritttext"); }
+  static double Punkte(const QWidget* W) { return W->font().pointSizeF(); }
+
+ private slots:
+  void initTestCase() {
+    UnterdrueckePlattformhinweise();
+    QStandardPaths::setTestModeEnabled(true);
+  }
+  void cleanupTestCase() { StellePlattformhinweiseWieder(); }
+  void init() {
+    QSettings().clear();
+    Anzeige = std::make_unique<TPruefAnzeige>();
+    Fenster = std::make_unique<TForm1>(*Anzeige);
+    Fenster->resize(1200, 800);
+    Fenster->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Fenster.get()));
+  }
+  void cleanup() {
+    Fenster.reset();
+    Anzeige.reset();
+  }
+
+  // Listen, Gitter, Schritttext und Bild wachsen um denselben Faktor; Strg+0 stellt alles
+  // zurück, und der nächste Start kennt die Größe noch.
+  void allesWaechstZusammen() {
+    const double Liste = Punkte(Fenster->M_Knoten);
+    const double Text = Punkte(Schritttext());
+    const double Label = Punkte(Fenster->Label1);
+    QCOMPARE(Fenster->SG_Matrix->columnWidth(3), 20);
+    Befehl("MI_Vergroessern")->trigger();
+    Befehl("MI_Vergroessern")->trigger();
+    Befehl("MI_Vergroessern")->trigger();  // 1,1 1,25 1,5
+    QCOMPARE(Fenster->Ansicht->Faktor(), 1.5);
+    QCOMPARE(Punkte(Fenster->M_Knoten), 1.5 * Liste);
+    QCOMPARE(Punkte(Schritttext()), 1.5 * Text);
+    QCOMPARE(Punkte(Fenster->Label1), 1.5 * Label);
+    QCOMPARE(Flaeche()->Vergroesserung(), 1.5);
+    QTRY_VERIFY(Fenster->SG_Matrix->columnWidth(3) >= 30);  // die Zellen mit der Schrift
+    QVERIFY(Fenster->M_Knoten->minimumWidth() >= 120);
+    // Das Bild zeichnet für die kleinere logische Fläche, so ist alles darin größer.
+    QCOMPARE(Flaeche()->LogischeGroesse(), QSizeF(Flaeche()->size()) / 1.5);
+
+    Fenster = std::make_unique<TForm1>(*Anzeige);
+    QCOMPARE(Fenster->Ansicht->Faktor(), 1.5);
+    QCOMPARE(Punkte(Fenster->M_Knoten), 1.5 * Liste);
+    Befehl("MI_Originalgroesse")->trigger();
+    QCOMPARE(Punkte(Fenster->M_Knoten), Liste);
+    QCOMPARE(Flaeche()->Vergroesserung(), 1.0);
+    // An den Enden der Stufen ist Schluss, und der Befehl dorthin gesperrt.
+    for (int i = 0; i < 20; ++i)
+      Befehl("MI_Verkleinern")->trigger();
+    QCOMPARE(Fenster->Ansicht->Faktor(), TAnsicht::Stufen().front());
+    QVERIFY(!Befehl("MI_Verkleinern")->isEnabled());
+    QVERIFY(Befehl("MI_Vergroessern")->isEnabled());
+  }
+
+  // Groß in einem schmalen Fenster überdeckt nichts einander: das Tempo rückt in eine eigene
+  // Zeile, Listen und Gitter bekommen nur den Platz, den sie brauchen.
+  void grossImSchmalenFenster() {
+    Fenster->resize(1000, 760);
+    for (int i = 0; i < 5; ++i)
+      Befehl("MI_Vergroessern")->trigger();  // 2
+    Befehl("MI_ExistenzEulerkreis")->trigger();
+    const auto Rahmen = [this](const char* Name) {
+      auto* W = Fenster->findChild<QWidget*>(QLatin1String(Name));
+      return QRect(W->mapTo(Fenster.get(), QPoint(0, 0)), W->size());
+    };
+    QTRY_VERIFY(!Rahmen("LB_Nummer").intersects(Rahmen("LB_Tempo")));
+    QVERIFY(!Rahmen("LB_Nummer").intersects(Rahmen("SL_Tempo")));
+    QVERIFY(Rahmen("LB_Tempo").right() <= Fenster->width());
+    QVERIFY(Fenster->SP_Links->width() <= Fenster->SP_Links->minimumSizeHint().width() + 2);
+  }
+
+  // Ein gemerkter Wert, der keine Stufe ist (von Hand geändert), gilt nicht.
+  void unsinnigerWertGiltNicht() {
+    QSettings().setValue(QStringLiteral("Ansicht/Vergroesserung"), 37.0);
+    Fenster = std::make_unique<TForm1>(*Anzeige);
+    QCOMPARE(Fenster->Ansicht->Faktor(), 1.0);
+  }
+
+  // Vergrößert trifft die Maus, was sie sieht: ein Doppelklick auf einen Knoten fügt keinen an,
+  // Ziehen setzt ihn dorthin, wo losgelassen wird.
+  void mausTrifftVergroessert() {
+    Befehl("MI_Vergroessern")->trigger();
+    Befehl("MI_Vergroessern")->trigger();
+    Befehl("MI_Vergroessern")->trigger();
+    Befehl("MI_Vergroessern")->trigger();  // 1,75
+    const double z = Flaeche()->Vergroesserung();
+    QVERIFY(z > 1.5);
+    const TPunkt B = Flaeche()->Szene().Geo.Knoten.at(1).Mitte;
+    const QPoint AufB = QPointF(B.x * z, B.y * z).toPoint();
+    QTest::mouseDClick(Flaeche(), Qt::LeftButton, Qt::NoModifier, AufB);
+    QCOMPARE(Fenster->M_Knoten->ZeilenAnzahl(), 6);
+    const QPoint Ziel = AufB + QPoint(-60, 50);
+    QTest::mousePress(Flaeche(), Qt::LeftButton, Qt::NoModifier, AufB);
+    QTest::mouseMove(Flaeche(), AufB + QPoint(-30, 25));
+    QTest::mouseMove(Flaeche(), Ziel);
+    QTest::mouseRelease(Flaeche(), Qt::LeftButton, Qt::NoModifier, Ziel);
+    const TPunkt Jetzt = Flaeche()->Szene().Geo.Knoten.at(1).Mitte;
+    QVERIFY(std::abs(Jetzt.x * z - Ziel.x()) < 3 && std::abs(Jetzt.y * z - Ziel.y()) < 3);
+  }
+
+  // Scharf bei jeder Größe: das Bild auf dem Schirm ist Pixel für Pixel die Zeichnung in
+  // voller Auflösung, kein vergrößertes kleines Bild.
+  void vergroessertScharf() {
+    Befehl("MI_FindeEulerkreis")->trigger();
+    for (int i = 0; i < 5; ++i)
+      Befehl("MI_Vergroessern")->trigger();  // 2
+    QCOMPARE(Flaeche()->Vergroesserung(), 2.0);
+    Flaeche()->clearFocus();
+    QApplication::processEvents();
+    const QImage Schirm = Flaeche()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Dieselbe Zeichnung in doppelter Auflösung gemalt, wie für eine Bilddatei.
+    QImage Voll(Schirm.size(), QImage::Format_RGB32);
+    Voll.setDevicePixelRatio(2);
+    {
+      QPainter P(&Voll);
+      MaleZeichnung(P, Flaeche()->Szene(), PaletteFuer(Flaeche()->palette()));
+    }
+    QCOMPARE(Voll.size(), Schirm.size());
+    int Anders = 0;
+    for (int y = 0; y < Schirm.height(); ++y) {
+      for (int x = 0; x < Schirm.width(); ++x)
+        Anders += Schirm.pixel(x, y) != Voll.pixel(x, y);
+    }
+    QVERIFY2(Anders < Schirm.width() * Schirm.height() / 1000, qPrintable(QString::number(Anders)));
+  }
+
+  // Die Präsentation: nur Bild, Schritte und Text, groß, auf dem ganzen Bildschirm; Esc oder
+  // der Befehl beendet sie, und alles ist wieder wie vorher.
+  void praesentation() {
+    const double Text = Punkte(Schritttext());
+    QVERIFY(Fenster->SP_Links->isVisible());
+    Fenster->M_Knoten->setFocus();
+    Befehl("MI_Praesentation")->trigger();
+    QVERIFY(Fenster->Ansicht->Praesentation());
+    QVERIFY(Befehl("MI_Praesentation")->isChecked());
+    QVERIFY(!Fenster->SP_Links->isVisible());
+    QVERIFY(Fenster->windowState() & Qt::WindowFullScreen);
+    QVERIFY(!Fenster->M_Knoten->hasFocus());
+    QCOMPARE(Punkte(Schritttext()), 1.5 * Text);
+    QVERIFY(Befehl("MI_Praesentation")->shortcuts().contains(QKeySequence(Qt::Key_Escape)));
+    // Die Größe der Präsentation ist eine eigene.
+    Befehl("MI_Vergroessern")->trigger();
+    QCOMPARE(Fenster->Ansicht->Faktor(), 1.75);
+    Befehl("MI_Praesentation")->trigger();
+    QVERIFY(!Fenster->Ansicht->Praesentation());
+    QVERIFY(Fenster->SP_Links->isVisible());
+    QVERIFY(!(Fenster->windowState() & Qt::WindowFullScreen));
+    QCOMPARE(Punkte(Schritttext()), Text);
+    QVERIFY(!Befehl("MI_Praesentation")->shortcuts().contains(QKeySequence(Qt::Key_Escape)));
+    Befehl("MI_Praesentation")->trigger();
+    QCOMPARE(Fenster->Ansicht->Faktor(), 1.75);
+    // Geschlossen in der Präsentation: gemerkt wird das Fenster mit Listen.
+    QVERIFY(Fenster->close());
+    Fenster = std::make_unique<TForm1>(*Anzeige);
+    Fenster->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Fenster.get()));
+    QVERIFY(Fenster->SP_Links->isVisible());
+    QVERIFY(!(Fenster->windowState() & Qt::WindowFullScreen));
+  }
+};
+
+QTEST_MAIN(AnsichtTest)
+#include "AnsichtTest.moc"

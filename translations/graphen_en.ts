@@ -290,14 +290,6 @@
         <translation>Save changes?</translation>
     </message>
     <message>
-        <source>Die Listen enthalten Änderungen, die noch in keiner Datei stehen. Ohne Speichern gehen sie verloren.</source>
-        <translation>The lists contain changes that are not in any file yet. Without saving they will be lost.</translation>
-    </message>
-    <message>
-        <source>Die Listen enthalten Änderungen, die noch nicht in »%1« stehen. Ohne Speichern gehen sie verloren.</source>
-        <translation>The lists contain changes that are not in “%1” yet. Without saving they will be lost.</translation>
-    </message>
-    <message>
         <source>Unbekannter Fehler</source>
         <translation>Unknown error</translation>
     </message>
@@ -510,14 +502,6 @@
     <message>
         <source>Bei einem einzigen Knoten zählt die Schlinge an %1 als Hamiltonkreis.</source>
         <translation>With a single node, the loop at %1 counts as a Hamiltonian circuit.</translation>
-    </message>
-    <message>
-        <source>Bei zwei Knoten zählt die Kante zwischen %1 und %2, hin und zurück, als Hamiltonkreis.</source>
-        <translation>With two nodes, the edge between %1 and %2, there and back, counts as a Hamiltonian circuit.</translation>
-    </message>
-    <message>
-        <source>%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 zurück. Die Suche nimmt die Nachbarn in aufsteigender Folge; gezeigt wird der Kreis, den sie als letzten findet.</source>
-        <translation>%1 visits every node exactly once and returns to %3 via the edge %2. The search takes the neighbours in ascending order; the circuit shown is the last one it finds.</translation>
     </message>
     <message>
         <source>Der Graph hat keine Knoten, also auch keinen Kreis durch alle Knoten.</source>
@@ -1222,14 +1206,6 @@
 <context>
     <name>Eingabe</name>
     <message>
-        <source>Zeile %1 der Liste der Knoten enthält das Zeichen „%2“ (%3); Knoten können nur Zeichen aus Latin-1 (U+0000 bis U+00FF) als Namen haben</source>
-        <translation>Line %1 of the list of nodes contains the character “%2” (%3); nodes can only be named with Latin-1 characters (U+0000 to U+00FF)</translation>
-    </message>
-    <message>
-        <source>Zeile %1 der Liste der Kanten enthält das Zeichen „%2“ (%3); Knoten können nur Zeichen aus Latin-1 (U+0000 bis U+00FF) als Namen haben</source>
-        <translation>Line %1 of the list of edges contains the character “%2” (%3); nodes can only be named with Latin-1 characters (U+0000 to U+00FF)</translation>
-    </message>
-    <message>
         <source>Zeile %1 der Liste der Knoten enthält das Steuerzeichen %2; es beendet eine Graphdatei und kann darum kein Knotenname sein</source>
         <translation>Line %1 of the list of nodes contains the control character %2; it ends a graph file and so cannot be a node name</translation>
     </message>
@@ -1256,10 +1232,6 @@
     <message>
         <source>Zeile %1 der Liste der Knoten: %2 steht schon in Zeile %3; beide Plätze berühren dieselben Kanten</source>
         <translation>Line %1 of the list of nodes: %2 is already in line %3; both slots touch the same edges</translation>
-    </message>
-    <message>
-        <source>Zeile %1 der Liste der Kanten: »%2« hat nur ein Zeichen; das zweite Ende ist das Zeichen 0</source>
-        <translation>Line %1 of the list of edges: “%2” has only one character; the second end is the character 0</translation>
     </message>
     <message>
         <source>Zeile %1 der Liste der Kanten: »%2« besteht aus zwei Leerzeichen, einer Schlinge an einem Leerzeichen</source>
@@ -1663,10 +1635,6 @@
         <translation>Dead end at %1: no unvisited neighbour.</translation>
     </message>
     <message>
-        <source>Hier endet die Aufzeichnung der Einzelschritte. Danach prüfte die Suche noch %1 weitere Wege und fand %2 weitere Kreise; insgesamt %3 Wege und %4 Kreise.</source>
-        <translation>The record of the individual steps ends here. After that, the search checked %1 more paths and found %2 more circuits; in total %3 paths and %4 circuits.</translation>
-    </message>
-    <message>
         <source>Die Suche ist fertig: %1 Wege ab %2 geprüft, kein Kreis gefunden.</source>
         <translation>The search is finished: %1 paths from %2 checked, no circuit found.</translation>
     </message>
@@ -2022,10 +1990,6 @@
         <translation>Alt</translation>
     </message>
     <message>
-        <source>Knoten %1</source>
-        <translation>Node %1</translation>
-    </message>
-    <message>
         <source>Kante &amp;von %1 zu …</source>
         <translation>Edge &amp;from %1 to …</translation>
     </message>
@@ -2069,6 +2033,14 @@
         <source>Lizenz: GNU General Public License, Version 3 oder jede spätere Version (GPL-3.0-or-later). Graphen ist freie Software: Sie dürfen es weitergeben und verändern. Es kommt ohne jede Gewährleistung.</source>
         <translation>Licence: GNU General Public License, version 3 or any later version (GPL-3.0-or-later). Graphen is free software: you may share and change it. It comes without any warranty.</translation>
     </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
 </context>
 <context>
     <name>Spannbaum</name>
@@ -2099,6 +2071,45 @@
     <message>
         <source>Baumkante</source>
         <translation>Tree edge</translation>
+    </message>
+</context>
+<context>
+    <name>TAnsicht</name>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Ver&amp;größern</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <source>Zeigt Listen, Gitter, Bild und Schritte größer, etwa für den Beamer.</source>
+        <translation>Shows lists, grid, picture and steps larger, for example for the projector.</translation>
+    </message>
+    <message>
+        <source>Ver&amp;kleinern</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <source>Zeigt alles wieder kleiner.</source>
+        <translation>Shows everything smaller again.</translation>
+    </message>
+    <message>
+        <source>&amp;Originalgröße</source>
+        <translation>&amp;Actual Size</translation>
+    </message>
+    <message>
+        <source>Zeigt alles in der üblichen Größe.</source>
+        <translation>Shows everything at the usual size.</translation>
+    </message>
+    <message>
+        <source>&amp;Präsentation</source>
+        <translation>&amp;Presentation</translation>
+    </message>
+    <message>
+        <source>Nur Bild und Schritte, groß und auf dem ganzen Bildschirm; noch einmal oder Esc beendet sie.</source>
+        <translation>Only the picture and the steps, large and on the whole screen; again or Esc ends it.</translation>
     </message>
 </context>
 <context>
@@ -2698,45 +2709,6 @@
     <message>
         <source>%1 steht nicht in der Liste der Knoten; Grad %2</source>
         <translation>%1 is not in the list of nodes; degree %2</translation>
-    </message>
-</context>
-<context>
-    <name>TAnsicht</name>
-    <message>
-        <source>&amp;Ansicht</source>
-        <translation>&amp;View</translation>
-    </message>
-    <message>
-        <source>Ver&amp;größern</source>
-        <translation>Zoom &amp;In</translation>
-    </message>
-    <message>
-        <source>Zeigt Listen, Gitter, Bild und Schritte größer, etwa für den Beamer.</source>
-        <translation>Shows lists, grid, picture and steps larger, for example for the projector.</translation>
-    </message>
-    <message>
-        <source>Ver&amp;kleinern</source>
-        <translation>Zoom &amp;Out</translation>
-    </message>
-    <message>
-        <source>Zeigt alles wieder kleiner.</source>
-        <translation>Shows everything smaller again.</translation>
-    </message>
-    <message>
-        <source>&amp;Originalgröße</source>
-        <translation>&amp;Actual Size</translation>
-    </message>
-    <message>
-        <source>Zeigt alles in der üblichen Größe.</source>
-        <translation>Shows everything at the usual size.</translation>
-    </message>
-    <message>
-        <source>&amp;Präsentation</source>
-        <translation>&amp;Presentation</translation>
-    </message>
-    <message>
-        <source>Nur Bild und Schritte, groß und auf dem ganzen Bildschirm; noch einmal oder Esc beendet sie.</source>
-        <translation>Only the picture and the steps, large and on the whole screen; again or Esc ends it.</translation>
     </message>
 </context>
 </TS>

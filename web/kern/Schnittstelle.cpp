@@ -3,6 +3,8 @@
 // Schicht nur zusammen, was der Kern rechnet und zeichnet; sie selbst rechnet nichts.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +19,10 @@
 #include "ErgebnisJson.h"
 #include "Fehler.h"
 #include "Geometrie.h"
+#include "Graphdatei.h"
 #include "Graphtext.h"
+#include "Lageabgleich.h"
+#include "Lagedatei.h"
 #include "Listen.h"
 #include "Protokoll.h"
 #include "Uebersetzung.h"
@@ -37,6 +42,7 @@ struct TStand {
   TMeldung Ablehnung;
   TMeldung AblehnungHinweis;
   TLage Lage;
+  TGraph LageGraph;  // der letzte Graph, den die Listen ergaben; zu ihm gehört die Lage
   bool MitGrad = true;
   // Das Ergebnis des letzten Befehls, solange die Listen denselben Graphen ergeben.
   std::optional<TGraph> Ergebnisgraph;
@@ -203,6 +209,38 @@ const char* Titeltext(const TMeldung& M) {
   return T.c_str();
 }
 
+// Die festen Orte als Text, eine Zeile je Ort: Platz, Zeichen (Code) und beide Koordinaten mit
+// allen Stellen. Nur zwischen Seite und Kern; die Datei hat ihren eigenen Block.
+std::string Lagetext(const TLage& L) {
+  std::string T;
+  for (const TFesterOrt& O : L.Feste) {
+    char Zeile[96];
+    std::snprintf(Zeile, sizeof Zeile, "%d %d %.17g %.17g\n", O.Platz,
+                  static_cast<int>(static_cast<unsigned char>(O.Zeichen)), O.Ort.x, O.Ort.y);
+    T += Zeile;
+  }
+  return T;
+}
+
+TLage AusLagetext(const std::string& T) {
+  TLage L;
+  const char* p = T.c_str();
+  while (*p != '\0') {
+    char* Ende = nullptr;
+    const long Platz = std::strtol(p, &Ende, 10);
+    const long Zeichen = std::strtol(Ende, &Ende, 10);
+    const double x = std::strtod(Ende, &Ende);
+    const double y = std::strtod(Ende, &Ende);
+    if (Ende == p) break;
+    if (Platz >= 1 && Platz <= MaxKnoten && Zeichen >= 0 && Zeichen <= 255)
+      L.Setze(static_cast<int>(Platz), static_cast<char>(Zeichen), {x, y});
+    p = Ende;
+    while (*p == '\n' || *p == ' ')
+      ++p;
+  }
+  return L;
+}
+
 }  // namespace
 
 // Setzt die Sprache; 1: Englisch.
@@ -272,6 +310,11 @@ AUSGABE const char* gr_listen(const char* Knoten, const char* Kanten) {
   const bool Anders = Stand.Eingabe.has_value() != Neu.has_value() ||
                       (Stand.Eingabe && Neu && !(Stand.Eingabe->Graph == Neu->Graph));
   Stand.Eingabe = std::move(Neu);
+  // Wie im Fenster folgt die Lage der geänderten Knotenliste; abgelehnte Listen lassen sie stehen.
+  if (Anders && Stand.Eingabe) {
+    Stand.Lage = AngeglicheneLage(Stand.Lage, Stand.LageGraph, Stand.Eingabe->Graph);
+    Stand.LageGraph = Stand.Eingabe->Graph;
+  }
   if (Stand.Eingabe) Stand.Lage.Abgleichen(Stand.Eingabe->Graph);
   bool Geloescht = false;
   if (Stand.Ergebnisgraph && (!Stand.Eingabe || !(*Stand.Ergebnisgraph == Stand.Eingabe->Graph))) {
@@ -348,11 +391,11 @@ AUSGABE void gr_schritt(int Nummer) {
   Stand.Schritt = Nummer;
 }
 
-// Die Graphdatei der Listen, Byte für Byte wie das Fenster sie schreibt (Latin-1, CR LF);
+// Die Graphdatei der Listen samt Lage, Byte für Byte wie das Fenster sie schreibt (CR LF);
 // Länge in gr_laenge. Ergeben die Listen keinen Graphen: leer, und gr_fehler sagt warum.
 AUSGABE const char* gr_datei() {
   if (!Stand.Eingabe) return Gib({});
-  return Gib(Graphtext(Stand.Eingabe->Graph));
+  return Gib(Dateitext(Stand.Eingabe->Graph, Stand.Lage));
 }
 
 AUSGABE int gr_laenge() {
@@ -370,10 +413,11 @@ AUSGABE const char* gr_fehler() {
 AUSGABE const char* gr_oeffne(const char* Bytes, int Laenge) {
   try {
     TSpeicherquelle Quelle(std::string_view(Bytes, static_cast<std::size_t>(std::max(0, Laenge))));
-    const TGraph G = LiesGraphtext(Quelle);
+    const TGraphdatei D = LiesGraphdatei(Quelle);
     return Gib(TJson()
-                   .Feld("knoten", Texte(AlsUtf8(KnotenZeilen(G))))
-                   .Feld("kanten", Texte(AlsUtf8(KantenZeilen(G, Dezimaltrenner()))))
+                   .Feld("knoten", Texte(AlsUtf8(KnotenZeilen(D.Graph))))
+                   .Feld("kanten", Texte(AlsUtf8(KantenZeilen(D.Graph, Dezimaltrenner()))))
+                   .Text_("lage", Lagetext(D.Lage))
                    .Fertig());
   } catch (const EGraphFehler& F) {
     return Gib(Fehlerjson(F));
@@ -382,22 +426,34 @@ AUSGABE const char* gr_oeffne(const char* Bytes, int Laenge) {
   }
 }
 
-// Ein Beispiel: seine Zeilen; die Lage setzt gr_beispiellage, nachdem die Listen es zeigen.
+// Ein Beispiel: seine Zeilen und seine Lage; die setzt gr_setze_lage, wenn die Listen es zeigen.
 AUSGABE const char* gr_beispiel(int Nummer) {
   const std::vector<TBeispiel>& B = Beispiele();
   if (Nummer < 0 || Nummer >= static_cast<int>(B.size())) return Gib("{}");
-  const TGraph G = Beispielgraph(B[static_cast<std::size_t>(Nummer)]);
+  const TBeispiel& E = B[static_cast<std::size_t>(Nummer)];
+  const TGraph G = Beispielgraph(E);
   return Gib(TJson()
                  .Feld("knoten", Texte(AlsUtf8(KnotenZeilen(G))))
                  .Feld("kanten", Texte(AlsUtf8(KantenZeilen(G, Dezimaltrenner()))))
+                 .Text_("lage", Lagetext(Beispiellage(E)))
                  .Fertig());
 }
 
-AUSGABE void gr_beispiellage(int Nummer) {
-  const std::vector<TBeispiel>& B = Beispiele();
-  if (Nummer < 0 || Nummer >= static_cast<int>(B.size())) return;
-  Stand.Lage = Beispiellage(B[static_cast<std::size_t>(Nummer)]);
+// Die Lage als Text für das Rückgängig der Seite, genau (nicht gerundet wie in der Datei).
+AUSGABE const char* gr_lage() {
+  return Gib(Lagetext(Stand.Lage));
+}
+
+// Setzt eine Lage aus gr_lage, gr_oeffne oder gr_beispiel für den Graphen der Listen.
+AUSGABE void gr_setze_lage(const char* Text) {
+  Stand.Lage = AusLagetext(Text != nullptr ? Text : "");
   if (const TGraph* G = Graph()) Stand.Lage.Abgleichen(*G);
+}
+
+// Der Block "Lage", wie die Datei ihn schriebe; leer ohne feste Orte. Ändert er sich, hat das
+// Dokument eine ungespeicherte Änderung, wie im Fenster.
+AUSGABE const char* gr_lageblock() {
+  return Gib(Lageblock(Stand.LageGraph, Stand.Lage));
 }
 
 // Was das Bearbeiten im Bild an den Listen ändert, nach den Regeln des Kerns. Die Seite
@@ -408,6 +464,8 @@ AUSGABE const char* gr_neuer_knoten(const char* Knoten, const char* Kanten) {
   const TGraph* G = Graph();
   if (G == nullptr) return Gib("{}");
   const char Frei = FreiesZeichen(*G);
+  // Die anderen bleiben, wo sie sind, auch die auf dem Kreis (wie im Fenster).
+  Stand.Lage = AlleFest(Stand.Lage, *G);
   TEingabezeilen K = Zeilen(Knoten);
   K.push_back(std::u32string(1, static_cast<unsigned char>(Frei)));
   try {
@@ -458,11 +516,13 @@ AUSGABE const char* gr_neue_kante(int VonPlatz, int VonEnde, int NachPlatz, int 
 }
 
 // Die Zeilen (ab 1, leere mitgezählt), die mit einem Knoten gehen: seine in der Liste der
-// Knoten und, mit Kanten, die seiner Kanten.
-AUSGABE const char* gr_knoten_entfernen(int Platz, int MitKanten) {
+// Knoten und, mit Kanten, die seiner Kanten. Mit Fest != 0 bleiben dabei alle anderen Knoten,
+// wo sie sind (die Seite entfernt ihn gleich danach).
+AUSGABE const char* gr_knoten_entfernen(int Platz, int MitKanten, int Fest) {
   if (!Stand.Eingabe) return Gib("{}");
   const TEingabe& E = *Stand.Eingabe;
   if (Platz < 1 || Platz > E.Graph.AnzKnoten) return Gib("{}");
+  if (Fest != 0) Stand.Lage = AlleFest(Stand.Lage, E.Graph);
   std::vector<int> Kantenzeilen;
   if (MitKanten != 0) {
     for (int k : KantenDesPlatzes(E.Graph, Platz))

@@ -100,17 +100,27 @@ test('im Bild bearbeiten, in der Liste zurücknehmen', async () => {
   const [k, l] = await listen(p);
   assert.equal(k, 'A\nB\nC\nD\nF\nG\n');
   assert.equal(l, 'AB\nAC\nAD\nBC\nBC\nDF\nAD\n');
-  // Strg+Z in jeder Liste nimmt je einen Schritt zurück, wie im Fenster.
+  // Ein Rückgängig für das ganze Dokument, wo der Fokus auch steht: jede Bearbeitung im Bild
+  // ist ein Schritt, auch wenn sie beide Listen ändert (wie Bearbeiten → Rückgängig im Fenster).
+  await p.focus('#PB_Graph');
+  await p.keyboard.press('Control+Z');
+  assert.deepEqual(await listen(p), [anfang[0] + 'G\n', anfang[1] + 'AD\n']);
   await p.click('#M_Knoten');
   await p.keyboard.press('Control+Z');
-  assert.equal((await listen(p))[0], anfang[0] + 'G\n');
+  assert.deepEqual(await listen(p), [anfang[0] + 'G\n', anfang[1]]);
+  await waehle(p, 'MI_Bearbeiten', 'MI_Rueckgaengig');
+  assert.deepEqual(await listen(p), anfang);
+  assert.equal(await p.locator('#bild circle[data-platz="7"]').count(), 0);
+  await p.keyboard.press('Control+Shift+Z');
+  assert.deepEqual(await listen(p), [anfang[0] + 'G\n', anfang[1]]);
+  // Tippen ist ein Schritt je Zeile; Strg+Z nimmt die letzte Zeile, dann die davor.
   await p.click('#M_Kanten');
+  await p.keyboard.press('Control+End');
+  await p.keyboard.type('AG\nBG\n');
   await p.keyboard.press('Control+Z');
-  assert.equal((await listen(p))[1], anfang[1] + 'AD\n');
+  assert.equal((await listen(p))[1], anfang[1] + 'AG\n');
   await p.keyboard.press('Control+Z');
   assert.equal((await listen(p))[1], anfang[1]);
-  await p.keyboard.press('Control+Shift+Z');
-  assert.equal((await listen(p))[1], anfang[1] + 'AD\n');
   assert.deepEqual(s.verstoesse, []);
   await s.schliesse();
 });

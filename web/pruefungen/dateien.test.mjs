@@ -148,7 +148,9 @@ test('wo der Browser es erlaubt, speichert Strg+S zurück in die geöffnete Date
   await s.seite.keyboard.press('Control+S');
   await s.seite.waitForFunction(() => /** @type {any} */ (window).geschrieben.length === 1);
   const daten = Buffer.from(await s.seite.evaluate(() => /** @type {any} */ (window).geschrieben[0]));
-  assert.ok(daten.toString('latin1').endsWith('\r\nAF\r\n'), 'mit der neuen Kante');
+  // Die neue Kante hinter den alten, danach der Block der Lage, wie ihn die Datei mitbrachte.
+  assert.ok(daten.toString('latin1').includes('\r\nAF\r\nLage\r\n'), 'mit der neuen Kante und der Lage');
+  assert.equal(daten.toString('latin1').split('Lage\r\n')[1], inhalt.toString('latin1').split('Lage\r\n')[1]);
   assert.equal(daten.toString('latin1').split('\r\n')[12], '16', 'die Kantenzahl ist mitgezählt');
   assert.equal(geladen, false, 'kein Download');
   assert.equal(await s.seite.title(), 'petersen.txt – Graphen');

@@ -39,12 +39,19 @@ function zeichneBald() {
 /** Zeichnet sofort: das Bild des Kerns in der Größe der Fläche. */
 function zeichneJetzt() {
   const r = Bild.inhalt.getBoundingClientRect();
-  Bild.breite = Math.max(100, Math.round(r.width));
-  Bild.hoehe = Math.max(100, Math.round(r.height));
+  // Vergrößert (Ansicht) zeichnet der Kern kleiner, und das SVG wird als Vektoren gestreckt.
+  const f = ansichtsfaktor();
+  Bild.breite = Math.max(100, Math.round(r.width / f));
+  Bild.hoehe = Math.max(100, Math.round(r.height / f));
   performance.mark('zeichnen-anfang');
   const svg = Kern.text('gr_bild', Bild.breite, Bild.hoehe);
   // Ohne die XML-Zeile: im HTML steht das SVG mitten im Dokument.
   Bild.inhalt.innerHTML = svg.slice(svg.indexOf('<svg'));
+  const bild = Bild.inhalt.querySelector('svg');
+  if (bild && f !== 1) {
+    bild.setAttribute('width', String(Bild.breite * f));
+    bild.setAttribute('height', String(Bild.hoehe * f));
+  }
   performance.mark('zeichnen-ende');
   performance.measure('zeichnen', 'zeichnen-anfang', 'zeichnen-ende');
   beschreibeBild();
@@ -80,8 +87,10 @@ function beschreibeBild() {
 /** Ring um den gewählten Knoten und das Gummiband einer neuen Kante, über dem Bild. */
 function zeichneUeberlage(ziel = /** @type {{x: number, y: number} | null} */ (null)) {
   const u = Bild.ueberlage;
-  u.setAttribute('width', String(Bild.breite));
-  u.setAttribute('height', String(Bild.hoehe));
+  const f = ansichtsfaktor();
+  u.setAttribute('width', String(Bild.breite * f));
+  u.setAttribute('height', String(Bild.hoehe * f));
+  u.setAttribute('viewBox', `0 0 ${Bild.breite} ${Bild.hoehe}`);
   u.textContent = '';
   if (!Zustand.gueltig) return;
   const orte = Kern.json('gr_orte');
@@ -122,7 +131,8 @@ function treffer(x, y) {
 /** Ort eines Ereignisses in Bildpunkten der Fläche. @param {{clientX: number, clientY: number}} e */
 function ortIm(e) {
   const r = Bild.inhalt.getBoundingClientRect();
-  return { x: e.clientX - r.left, y: e.clientY - r.top };
+  const f = ansichtsfaktor();
+  return { x: (e.clientX - r.left) / f, y: (e.clientY - r.top) / f };
 }
 
 /** Der Text des Tooltips, wie im Fenster. @param {TTreffer} t */
@@ -151,7 +161,7 @@ function endpunkt(t) {
 function legeKanteAn(von, nach) {
   const r = Kern.json('gr_neue_kante', von.platz, von.ende, nach.platz, nach.ende, Listen.knoten.value, Listen.kanten.value);
   if (r.fehler) return zeigeFehler(r.fehler, r.hinweis);
-  if (r.zeile) haengeZeileAn(Listen.kanten, r.zeile);
+  if (r.zeile) bearbeite(() => haengeZeileAn(Listen.kanten, r.zeile));
 }
 
 /** Ein neuer Knoten an diesem Ort (Kreiseinheiten). @param {number} kx @param {number} ky */
@@ -160,31 +170,38 @@ function legeKnotenAn(kx, ky) {
   const r = Kern.json('gr_neuer_knoten', Listen.knoten.value, Listen.kanten.value);
   if (r.fehler) return zeigeFehler(r.fehler, r.hinweis);
   if (!r.zeile) return;
-  haengeZeileAn(Listen.knoten, r.zeile);
-  // Der neue Knoten steht, wo geklickt wurde: die Lage gilt für seinen Platz.
-  if (Zustand.namen.length > 0 && Zustand.namen[Zustand.namen.length - 1] === r.zeile) {
-    Kern.ruf('gr_setze_ort', Zustand.namen.length, kx, ky);
-    lageGeaendert();
-  }
+  bearbeite(() => {
+    haengeZeileAn(Listen.knoten, r.zeile);
+    // Der neue Knoten steht, wo geklickt wurde: die Lage gilt für seinen Platz.
+    if (Zustand.namen.length > 0 && Zustand.namen[Zustand.namen.length - 1] === r.zeile) {
+      Kern.ruf('gr_setze_ort', Zustand.namen.length, kx, ky);
+    }
+  });
+  lageGeaendert();
 }
 
 /** @param {number} platz @param {boolean} mitKanten */
 function entferneKnoten(platz, mitKanten) {
-  const r = Kern.json('gr_knoten_entfernen', platz, mitKanten ? 1 : 0);
-  if (!r.knotenzeilen) return;
-  // Erst die Kanten, dann der Knoten, je Liste ein Schritt wie im Fenster.
-  if (r.kantenzeilen.length > 0) entferneZeilen(Listen.kanten, r.kantenzeilen);
-  entferneZeilen(Listen.knoten, r.knotenzeilen);
+  bearbeite(() => {
+    // Die anderen Knoten bleiben, wo sie zu sehen waren.
+    const r = Kern.json('gr_knoten_entfernen', platz, mitKanten ? 1 : 0, 1);
+    if (!r.knotenzeilen) return;
+    // Erst die Kanten, dann der Knoten, zusammen ein Schritt wie im Fenster.
+    if (r.kantenzeilen.length > 0) entferneZeilen(Listen.kanten, r.kantenzeilen);
+    entferneZeilen(Listen.knoten, r.knotenzeilen);
+  });
 }
 
 /** @param {number} kante */
 function entferneKante(kante) {
   const r = Kern.json('gr_kante_entfernen', kante);
-  if (r.kantenzeilen) entferneZeilen(Listen.kanten, r.kantenzeilen);
+  if (r.kantenzeilen) bearbeite(() => entferneZeilen(Listen.kanten, r.kantenzeilen));
 }
 
-/** Die Lage hat sich geändert (gezogen, angeordnet): neu zeichnen und merken. */
+/** Die Lage hat sich geändert (gezogen, angeordnet): ein Schritt des Rückgängig, neu zeichnen. */
 function lageGeaendert() {
+  merke();
+  aktualisiereTitel();
   zeichneBald();
 }
 
@@ -278,7 +295,10 @@ function zeigerLos(e) {
     if (nach && z.von) legeKanteAn(z.von, nach);
     return;
   }
-  if (z.art === 'knoten' && z.bewegt) return lageGeaendert();
+  if (z.art === 'knoten' && z.bewegt) {
+    zeichneJetzt();
+    return lageGeaendert();
+  }
   // Ein Klick ohne Ziehen wählt den Knoten: als Start, mit Umschalt als Ziel.
   if (z.taste === 0 && !z.bewegt && t.art === 'knoten') {
     waehleKnoten(t.platz ?? 0, z.umschalt);
@@ -324,7 +344,7 @@ function oeffneKontextmenue(x, y) {
   const name = t.name ?? '';
   if (t.art === 'knoten') {
     const p = t.platz ?? 0;
-    const info = Kern.json('gr_knoten_entfernen', p, 0);
+    const info = Kern.json('gr_knoten_entfernen', p, 0, 0);
     e.push({ id: 'MI_KnotenEntfernen', titel: arg(qsTranslate('TZeichenflaeche', 'Knoten %1 &entfernen'), name.replace(/&/g, '&&')),
       aktion: () => entferneKnoten(p, false) });
     e.push({ id: 'MI_KnotenMitKantenEntfernen', titel: arg(qsTranslate('TZeichenflaeche', 'Knoten %1 mit seinen &Kanten entfernen'), name.replace(/&/g, '&&')),

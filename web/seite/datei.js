@@ -16,7 +16,8 @@ function oeffneDaten(daten, name) {
     zeigeFehler(r.fehler, r.hinweis);
     return false;
   }
-  zeigeGraph(r.knoten, r.kanten);
+  // Erst jetzt, nach dem ganzen Lesen, ändern sich Listen und Lage, als ein Schritt.
+  ersetzeDokument(r.knoten, r.kanten, r.lage);
   Zustand.dateiname = name;
   dateiUebernommen();
   return true;
@@ -24,12 +25,16 @@ function oeffneDaten(daten, name) {
 
 /** Nach Öffnen oder Speichern: die Datei ist jetzt die der Seite, ohne Änderungen. */
 function dateiUebernommen() {
-  Listen.gespeichert = { knoten: Listen.knoten.value, kanten: Listen.kanten.value };
+  Listen.gespeichert = { knoten: Listen.knoten.value, kanten: Listen.kanten.value, lage: Kern.text('gr_lageblock') };
   aktualisiereTitel();
   merkeListen();
 }
 
 function oeffneDateiwahl() {
+  wennErsetzbar(waehleDatei);
+}
+
+function waehleDatei() {
   const w = /** @type {any} */ (window);
   if (typeof w.showOpenFilePicker === 'function') {
     w.showOpenFilePicker({ types: [{ description: qsTranslate('TDateiDialog', 'Textdateien'), accept: { 'text/plain': ['.txt'] } }] })
@@ -50,6 +55,11 @@ function oeffneDatei(datei) {
   datei.arrayBuffer().then((daten) => {
     if (oeffneDaten(new Uint8Array(daten), datei.name)) Dateigriff = null;
   }, (f) => zeigeFehler(String(f)));
+}
+
+/** Eine abgelegte Datei: erst fragen, wenn Änderungen verloren gingen. @param {File} datei */
+function oeffneAbgelegt(datei) {
+  wennErsetzbar(() => oeffneDatei(datei));
 }
 
 /** Lädt Daten als Datei herunter. @param {BlobPart} daten @param {string} name @param {string} art */
@@ -74,11 +84,11 @@ function graphdatei() {
   return Kern.bytes('gr_datei');
 }
 
-/** Speichern: in die geöffnete Datei, wo das geht; sonst (und "unter") als Download.
- * @param {boolean} unter */
+/** Speichern: in die geöffnete Datei, wo das geht; sonst (und "unter") als Download. Erfüllt sich
+ * mit true, wenn gespeichert ist. @param {boolean} unter @returns {Promise<boolean>} */
 function speichere(unter) {
   const daten = graphdatei();
-  if (!daten) return;
+  if (!daten) return Promise.resolve(false);
   const w = /** @type {any} */ (window);
   const name = Zustand.dateiname || qsTranslate('Seite', 'Graph.txt');
   /** @type {Promise<void>} */
@@ -97,8 +107,12 @@ function speichere(unter) {
     Zustand.dateiname = name;
     fertig = Promise.resolve();
   }
-  fertig.then(dateiUebernommen, (f) => {
+  return fertig.then(() => {
+    dateiUebernommen();
+    return true;
+  }, (f) => {
     if (f?.name !== 'AbortError') zeigeFehler(String(f));
+    return false;
   });
 }
 
@@ -207,6 +221,6 @@ function richteDateienEin() {
     const d = e.dataTransfer?.files;
     if (!d || d.length !== 1) return;
     e.preventDefault();
-    oeffneDatei(d[0]);
+    oeffneAbgelegt(d[0]);
   });
 }

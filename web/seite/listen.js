@@ -1,6 +1,6 @@
 // @ts-check
 // Die beiden Listen: Textfelder, deren Zeilen der Kern liest. Was das Bild an ihnen ändert,
-// geht als eine Eingabe in das Feld, so dass Strg+Z im Feld es zurücknimmt wie im Fenster.
+// geht als Änderung in das Feld; Strg+Z nimmt sie zurück wie im Fenster (verlauf.js).
 
 /** Die Zeilen, wie TMemo sie zählt: Zeilenenden und Zeilentrenner teilen, eine leere letzte
  * Zeile zählt nicht. @param {string} text */
@@ -10,22 +10,13 @@ function zeilenVon(text) {
   return z;
 }
 
-/** Ersetzt einen Bereich des Felds als eine Eingabe, die Rückgängig kennt.
+/** Ersetzt einen Bereich des Felds. Das Rückgängig führt das Dokument (verlauf.js), nicht das
+ * Feld: so ist eine Bearbeitung im Bild ein Schritt, auch über beide Listen.
  * @param {HTMLTextAreaElement} feld @param {number} anfang @param {number} ende @param {string} text */
 function ersetzeBereich(feld, anfang, ende, text) {
   if (anfang === ende && text === '') return;
-  const vorher = document.activeElement;
-  feld.focus();
-  feld.setSelectionRange(anfang, ende);
-  // execCommand trägt die Änderung in die Rückgängig-Liste des Felds ein (Strg+Z); wo es fehlt,
-  // wenigstens die Änderung selbst.
-  const gelungen = text === '' ? document.execCommand('delete', false)
-    : document.execCommand('insertText', false, text);
-  if (!gelungen) {
-    feld.setRangeText(text, anfang, ende, 'end');
-    feld.dispatchEvent(new Event('input', { bubbles: true }));
-  }
-  if (vorher instanceof HTMLElement && vorher !== feld) vorher.focus();
+  feld.setRangeText(text, anfang, ende, 'end');
+  listenGeaendert();
 }
 
 /** Hängt eine Zeile samt Umbruch an, als ein Schritt; fehlt der letzten Zeile der Umbruch, kommt
@@ -127,7 +118,7 @@ function fuegeEin(e) {
   const r = einfuegbar(roh);
   if (!r.gekuerzt) return;
   e.preventDefault();
-  ersetzeBereich(feld, feld.selectionStart, feld.selectionEnd, r.text);
+  bearbeite(() => ersetzeBereich(feld, feld.selectionStart, feld.selectionEnd, r.text));
   zeigeMeldung(arg(qsTranslate('TMemo', 'Eingefügt wurde nur der Anfang: Eine Liste übernimmt beim Einfügen höchstens %1 Zeilen mit je höchstens %2 Zeichen. Von jeder Zeile zählen ohnehin nur die ersten Zeichen.'),
     MaxEinfuegezeilen, MaxZeilenlaenge));
 }

@@ -85,7 +85,7 @@ function menueeintrag(e, danach) {
     t.setAttribute('aria-hidden', 'true');
     t.textContent = tastenname(e.taste);
     b.append(t);
-    b.setAttribute('aria-keyshortcuts', e.taste.replace('Ctrl', 'Control'));
+    b.setAttribute('aria-keyshortcuts', e.taste.replace('Ctrl', 'Control').replace('Plus', '+').replace('Minus', '-'));
   }
   if (e.hilfe) b.title = e.hilfe;
   b.dataset.zugriff = zugriffstaste(e.titel);
@@ -192,8 +192,13 @@ function passtTaste(e, taste) {
   const teile = taste.split('+');
   const haupt = teile[teile.length - 1];
   const mit = (/** @type {string} */ n) => teile.includes(n);
-  if (e.ctrlKey !== mit('Ctrl') || e.shiftKey !== mit('Shift') || e.altKey !== mit('Alt')) return false;
+  // Plus liegt oft auf einer Umschalttaste: dort zählt Umschalt nicht.
+  const umschaltEgal = haupt === 'Plus';
+  if (e.ctrlKey !== mit('Ctrl') || (!umschaltEgal && e.shiftKey !== mit('Shift')) || e.altKey !== mit('Alt')) return false;
   if (/^F\d+$/.test(haupt)) return e.key === haupt;
+  // Plus auch auf der Taste = (englische Tastatur), wie im Fenster.
+  if (haupt === 'Plus') return e.key === '+' || e.key === '=' || e.code === 'NumpadAdd';
+  if (haupt === 'Minus') return e.key === '-' || e.code === 'NumpadSubtract';
   if (/^\d$/.test(haupt)) return e.code === 'Digit' + haupt || e.code === 'Numpad' + haupt || e.key === haupt;
   return e.key.toLowerCase() === haupt.toLowerCase();
 }

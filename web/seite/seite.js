@@ -5,8 +5,9 @@
 const Listen = {
   knoten: /** @type {HTMLTextAreaElement} */ (document.getElementById('M_Knoten')),
   kanten: /** @type {HTMLTextAreaElement} */ (document.getElementById('M_Kanten')),
-  /** Der Stand der letzten Datei (oder des Anfangs), für den Stern im Titel. */
-  gespeichert: { knoten: '', kanten: '' },
+  /** Der Stand der letzten Datei (oder des Anfangs), für den Stern im Titel; die Lage als der
+   * Block, den die Datei schriebe. */
+  gespeichert: { knoten: '', kanten: '', lage: '' },
 };
 
 const Knotenwahl = {
@@ -67,22 +68,28 @@ function listenGeaendert() {
 function merkeListen() {
   try {
     localStorage.setItem(Speicherschluessel, JSON.stringify({
-      knoten: Listen.knoten.value, kanten: Listen.kanten.value, datei: Zustand.dateiname,
-      gespeichert: Listen.gespeichert,
+      knoten: Listen.knoten.value, kanten: Listen.kanten.value, lage: Kern.text('gr_lage'),
+      datei: Zustand.dateiname, gespeichert: Listen.gespeichert,
     }));
   } catch (_) {
     // Ohne Speicher des Browsers (etwa privat) geht nur das Merken verloren.
   }
 }
 
+/** Die Listen und die Lage vom letzten Mal, sonst der Anfangsgraph des Fensters. */
 function ladeListen() {
   try {
     const s = JSON.parse(localStorage.getItem(Speicherschluessel) ?? 'null');
     if (s && typeof s.knoten === 'string' && typeof s.kanten === 'string') {
       Listen.knoten.value = s.knoten;
       Listen.kanten.value = s.kanten;
+      listenGeaendert();
+      if (typeof s.lage === 'string') Kern.ruf('gr_setze_lage', s.lage);
       Zustand.dateiname = typeof s.datei === 'string' ? s.datei : '';
-      Listen.gespeichert = s.gespeichert ?? { knoten: s.knoten, kanten: s.kanten };
+      const g = s.gespeichert;
+      Listen.gespeichert = g && typeof g.knoten === 'string' && typeof g.kanten === 'string'
+        ? { knoten: g.knoten, kanten: g.kanten, lage: typeof g.lage === 'string' ? g.lage : '' }
+        : { knoten: s.knoten, kanten: s.kanten, lage: Kern.text('gr_lageblock') };
       return;
     }
   } catch (_) {
@@ -90,11 +97,14 @@ function ladeListen() {
   }
   Listen.knoten.value = Anfang.knoten;
   Listen.kanten.value = Anfang.kanten;
-  Listen.gespeichert = { knoten: Anfang.knoten, kanten: Anfang.kanten };
+  listenGeaendert();
+  Listen.gespeichert = { knoten: Anfang.knoten, kanten: Anfang.kanten, lage: '' };
 }
 
+/** Listen oder Lage weichen vom Gespeicherten ab: auch verschobene Knoten sind eine Änderung. */
 function geaendert() {
-  return Listen.knoten.value !== Listen.gespeichert.knoten || Listen.kanten.value !== Listen.gespeichert.kanten;
+  return Listen.knoten.value !== Listen.gespeichert.knoten || Listen.kanten.value !== Listen.gespeichert.kanten ||
+    Kern.text('gr_lageblock') !== Listen.gespeichert.lage;
 }
 
 function aktualisiereTitel() {
@@ -232,20 +242,64 @@ function fuehreAus(a) {
   else schliesseMeldung();
 }
 
-/** Ersetzt beide Listen, je als ein Schritt des Rückgängig, wie ZeigeGraph im Fenster.
- * @param {string[]} knoten @param {string[]} kanten */
-function zeigeGraph(knoten, kanten) {
-  ersetzeGanz(Listen.kanten, alsListentext(kanten));
-  ersetzeGanz(Listen.knoten, alsListentext(knoten));
-  listenGeaendert();
+/** Ersetzt Listen und Lage (Öffnen, Beispiel), wie TDokument::Ersetze: ein Schritt des
+ * Rückgängig, wenn dabei ungespeicherte Änderungen verworfen werden; sonst beginnt es neu.
+ * @param {string[]} knoten @param {string[]} kanten @param {string} lage */
+function ersetzeDokument(knoten, kanten, lage) {
+  const ungespeichert = geaendert();
+  bearbeite(() => {
+    ersetzeGanz(Listen.kanten, alsListentext(kanten));
+    ersetzeGanz(Listen.knoten, alsListentext(knoten));
+    listenGeaendert();
+    // Nichts vom vorigen Dokument: die Orte der Datei oder des Beispiels, sonst der Kreis.
+    Kern.ruf('gr_setze_lage', lage);
+  });
+  if (!ungespeichert) leereVerlauf();
+  zeichneJetzt();
 }
 
-/** @param {number} i */
+/** Vor allem, was die Listen ersetzt: bei ungespeicherten Änderungen fragen, wie das Fenster.
+ * Danach() läuft, wenn ersetzt werden darf. @param {() => void} danach */
+function wennErsetzbar(danach) {
+  if (!geaendert()) return danach();
+  const d = /** @type {HTMLDialogElement} */ (document.getElementById('Speicherfrage'));
+  const form = /** @type {HTMLFormElement} */ (d.querySelector('form'));
+  form.textContent = '';
+  const frage = document.createElement('h2');
+  frage.textContent = qsTranslate('Anzeige', 'Änderungen speichern?');
+  const text = document.createElement('p');
+  text.textContent = Zustand.dateiname
+    ? arg(qsTranslate('Anzeige', 'Die Listen oder die Orte der Knoten haben Änderungen, die noch nicht in »%1« stehen. Ohne Speichern gehen sie verloren.'), Zustand.dateiname)
+    : qsTranslate('Anzeige', 'Die Listen oder die Orte der Knoten haben Änderungen, die noch in keiner Datei stehen. Ohne Speichern gehen sie verloren.');
+  form.append(frage, text);
+  for (const [wert, titel] of [['speichern', qsTranslate('Seite', 'Speichern')], ['verwerfen', qsTranslate('Seite', 'Verwerfen')],
+    ['', qsTranslate('Seite', 'Abbrechen')]]) {
+    const k = document.createElement('button');
+    k.value = wert;
+    k.id = 'SF_' + (wert || 'abbrechen');
+    k.textContent = titel;
+    form.append(k);
+  }
+  d.onclose = () => {
+    const antwort = d.returnValue;
+    d.returnValue = '';
+    if (antwort === 'verwerfen') danach();
+    // Speichern: erst wenn es gelungen ist (ein Download gilt als gelungen), dann ersetzen.
+    if (antwort === 'speichern') speichere(false).then((gelungen) => { if (gelungen && !geaendert()) danach(); });
+  };
+  d.showModal();
+  /** @type {HTMLElement} */ (d.querySelector('#SF_speichern')).focus();
+}
+
+/** Ein Beispiel ist ein neues, unbenanntes Dokument: Speichern fragt nach einem Namen. @param {number} i */
 function waehleBeispiel(i) {
-  const b = Kern.json('gr_beispiel', i);
-  zeigeGraph(b.knoten, b.kanten);
-  Kern.ruf('gr_beispiellage', i);
-  zeichneJetzt();
+  wennErsetzbar(() => {
+    const b = Kern.json('gr_beispiel', i);
+    ersetzeDokument(b.knoten, b.kanten, b.lage);
+    Zustand.dateiname = '';
+    Dateigriff = null;
+    dateiUebernommen();
+  });
 }
 
 /** Die Menüs: Datei, die Menüs der Tafel, Beispiele, Hilfe. @returns {TMenue[]} */
@@ -262,6 +316,16 @@ function menuesDerSeite() {
       { id: 'MI_Drucken', titel: qsTranslate('TForm1', '&Drucken...'), taste: 'Ctrl+P', aktion: drucke },
     ],
   }];
+  menues.push({
+    id: 'MI_Bearbeiten', titel: qsTranslate('TForm1', 'Bearbe&iten'), eintraege: [
+      { id: 'MI_Rueckgaengig', titel: qsTranslate('TForm1', '&Rückgängig'), taste: 'Ctrl+Z', aktiv: kannRueckgaengig,
+        hilfe: qsTranslate('TForm1', 'Nimmt die letzte Änderung zurück: Getipptes, eine Bearbeitung im Bild, ein Verschieben, ein geöffnetes Beispiel.'),
+        aktion: rueckgaengig },
+      { id: 'MI_Wiederholen', titel: qsTranslate('TForm1', '&Wiederholen'), taste: 'Ctrl+Shift+Z', aktiv: kannWiederholen,
+        hilfe: qsTranslate('TForm1', 'Wiederholt, was Rückgängig zurückgenommen hat.'), aktion: wiederholen },
+    ],
+  });
+  menues.push(ansichtsmenue());
   for (const m of t.menues) {
     menues.push({
       id: m.objektname, titel: m.titel,
@@ -317,6 +381,7 @@ document.addEventListener('keydown', (e) => {
     return;
   }
   if (e.key === 'Escape') {
+    if (Ansicht.praesentation) setzePraesentation(false);
     schliesseMenue(true);
     schliesseKontextmenue();
     // Escape außerhalb von Menüs schließt die Meldung, wie das OK der Meldung im Fenster.
@@ -352,12 +417,23 @@ function starte() {
     baueMenueleiste(menuesDerSeite());
     baueSchrittleiste();
     baueGitter();
+    ladeAnsicht();
     ladeListen();
     for (const f of [Listen.knoten, Listen.kanten]) {
-      f.addEventListener('input', listenGeaendert);
+      f.addEventListener('input', (e) => {
+        listenGeaendert();
+        // Tippen wächst zu einem Schritt je Zeile; Einfügen, Ausschneiden, Ablegen sind eigene.
+        const art = /** @type {InputEvent} */ (e).inputType ?? '';
+        const tippen = art === 'insertText' || art.startsWith('deleteContent') || art === 'insertLineBreak';
+        const zeilenende = art === 'insertLineBreak' || (/** @type {InputEvent} */ (e).data ?? '').includes('\n');
+        merke(tippen ? f.id : '', zeilenende);
+        aktualisiereTitel();
+      });
       f.addEventListener('paste', fuegeEin);
     }
-    listenGeaendert();
+    leereVerlauf();
+    aktualisiereTitel();
+    zeichneJetzt();
     richteDateienEin();
     document.body.classList.add('bereit');
     performance.mark('start-ende');

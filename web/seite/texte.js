@@ -66,6 +66,8 @@ function tastenname(taste) {
       case 'Ctrl': return qsTranslate('Seite', 'Strg');
       case 'Shift': return qsTranslate('Seite', 'Umschalt');
       case 'Alt': return qsTranslate('Seite', 'Alt');
+      case 'Plus': return '+';
+      case 'Minus': return '-';
       default: return t;
     }
   }).join('+');

@@ -72,9 +72,18 @@ warte_auf_fenster
 eval "$(xdotool getwindowgeometry --shell "$Fenster")"
 # In die Mitte des Bildes klicken, damit es die Tasten bekommt (rechts neben Listen und Gitter).
 xdotool mousemove --window "$Fenster" $((WIDTH * 2 / 3)) $((HEIGHT / 2)) click 1
+# Traf der Klick einen Teil, wäre er ausgewählt und trüge einen Ring: für dieses Foto keiner.
+xdotool key Escape
 xdotool key Home
 for _ in 1 2 3 4 5 6; do xdotool key Right; done
 xdotool mousemove --window "$Fenster" $((WIDTH - 5)) $((HEIGHT - 5))
 sleep 0.5
 import -window "$Fenster" "$Schritt"
 echo "Geschrieben: $Schritt"
+
+# Mit der Tastatur: der Knoten B ausgewählt, mit Ring; das Bild hat den Fokus und seinen Rahmen.
+Tastatur=${TASTATURBILD:-$(dirname "$Ziel")/tastatur.png}
+xdotool key b
+sleep 0.5
+import -window "$Fenster" "$Tastatur"
+echo "Geschrieben: $Tastatur"

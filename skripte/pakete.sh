@@ -31,5 +31,6 @@ command -v npm >/dev/null 2>&1 || WEBPAKETE+=(npm)
 # Was ihre Prüfungen im Browser brauchen (Playwright steuert Debians Chromium).
 WEBPRUEFPAKETE=(chromium)
 # Was dazu die Prüfungen und Messungen brauchen (TeX nur für die TikZ-Prüfung).
+# at-spi2-core, dbus-daemon und python3-pyatspi: die Prüfung mit dem Bildschirmleser-Dienst.
 PRUEFPAKETE=(libgtest-dev libbenchmark-dev xvfb xauth texlive-pictures texlive-latex-extra
-  desktop-file-utils appstream)
+  desktop-file-utils appstream at-spi2-core dbus-daemon python3-pyatspi)

@@ -21,10 +21,12 @@
 #include "Graphdatei.h"
 #include "Lageabgleich.h"
 #include "Listen.h"
+#include "Vorlesen.h"
 #include "Zeichen.h"
 #include "qt/Bildexport.h"
 #include "qt/Einstellungen.h"
 #include "qt/Fensterlage.h"
+#include "qt/Fokusrahmen.h"
 #include "qt/Gitterhalter.h"
 #include "qt/Hilfe.h"
 #include "qt/Hintergrundladen.h"
@@ -39,6 +41,8 @@ namespace {
 
 constexpr int GitterGroesse = MaxKnoten + 1;
 constexpr int Zellgroesse = 20;
+// So lange nach dem Schließen einer Meldung wartet die Ansage des gezeigten Schritts.
+constexpr int Ansagepause = 400;
 
 const QStringList BeispielKnoten{"A", "B", "C", "D", "E", "F"};
 const QStringList BeispielKanten{"AB", "AC", "AD", "AE", "BC", "BC", "BE", "CE", "DF", "EF"};
@@ -145,6 +149,7 @@ TForm1::TForm1(TAnzeige& A, QWidget* Eltern) : QMainWindow(Eltern), Anzeige(A) {
   for (TMemo* Memo : {M_Knoten, M_Kanten})
     connect(Memo, &TMemo::EinfuegenGekuerzt, this, &TForm1::ZeigeText);
   setAcceptDrops(true);
+  new TFokusrahmen(this);
   BenenneFuerVorleser();
   AktualisiereTitel();
 }
@@ -524,7 +529,14 @@ void TForm1::FuehreAus(const TAnalyse& A) {
   TAnalyseergebnis Ergebnis = AnalysiereSchrittweise(*Graph, A, Knotenwahl->Aufruf());
   if (Ergebnis.Gitter) ZeigeGitter(*Graph, A, *Ergebnis.Gitter);
   ZeigeErgebnisMitSchritten(*Graph, Ergebnis);
-  if (Ergebnis.MitMeldung()) ZeigeText(Meldungstext(Ergebnis.Text));
+  if (Ergebnis.MitMeldung()) {
+    // Neben den Knoten; ein Bildschirmleser hört einen Weg als Folge seiner Knoten.
+    Anzeige.ZeigeErgebnis(this, Meldungstext(Ergebnis.Text), PB_Graph->Knotenfeld(),
+                          Meldungstext(Sprechbar(Ergebnis.Text)));
+  }
+  // Nach der Meldung, sonst fiele die Ansage ihr ins Wort; und erst, wenn der Fokus ins Fenster
+  // zurückgekehrt ist und genannt wurde.
+  if (!Schritte.empty()) Leiste->SageAn(Ergebnis.MitMeldung() ? Ansagepause : 0);
 }
 
 void TForm1::ZeigeGitter(const TGraph& Graph, const TAnalyse& A, const TGitterinhalt& Inhalt) {
@@ -536,6 +548,7 @@ void TForm1::ZeigeGitter(const TGraph& Graph, const TAnalyse& A, const TGitterin
     for (int j = 1; j <= MaxKnoten; ++j)
       SG_Matrix->Cells(i, j) = Zelltext(Inhalt.Zellen[s][static_cast<std::size_t>(j - 1)]);
   }
+  SG_Matrix->SetzeSichtbar(static_cast<int>(Inhalt.Sichtbar));
   Matrixgraph = Graph;
   Matrixanalyse = &A;
   PruefeGitter();
@@ -566,7 +579,7 @@ void TForm1::ZeigeSchritt(int Nummer) {
 void TForm1::PruefeGitter() {
   const std::optional<TEingabe>& E = Bildsteuerung->Eingabe();
   const bool Veraltet = Matrixgraph && (!E || !(*Matrixgraph == E->Graph));
-  SG_Matrix->setEnabled(!Veraltet);
+  SG_Matrix->SetzeVeraltet(Veraltet);
   // Der Befehl, der die Matrix berechnet hat, beim Namen seines Menüeintrags.
   const QString Befehl = Matrixanalyse != nullptr
                              ? Meldungstext(Matrixanalyse->Titel).remove(QLatin1Char('&'))

@@ -143,6 +143,10 @@
         <source>Brücke</source>
         <translation>Bridge</translation>
     </message>
+    <message>
+        <source>Schnittknoten</source>
+        <translation>cut node</translation>
+    </message>
 </context>
 <context>
     <name>Analysen</name>
@@ -772,6 +776,10 @@
     <message>
         <source>Grad</source>
         <translation>degree</translation>
+    </message>
+    <message>
+        <source>Knoten des Ergebnisses</source>
+        <translation>node of the result</translation>
     </message>
 </context>
 <context>
@@ -2300,6 +2308,14 @@
         <source>Hinweise zur Eingabe</source>
         <translation>Notes on the input</translation>
     </message>
+    <message>
+        <source>Hinweis: %1</source>
+        <translation>Note: %1</translation>
+    </message>
+    <message>
+        <source>%1 Hinweise: %2</source>
+        <translation>%1 notes: %2</translation>
+    </message>
 </context>
 <context>
     <name>THilfe</name>
@@ -2487,6 +2503,18 @@
         <source>Haben Sie Knoten verschoben oder „Schöner anordnen“ gewählt, folgt auf die letzte Kante ein Block &lt;code&gt;Lage&lt;/code&gt; mit je Knoten einer Zeile: dem Zeichen und dem Ort im Quadrat von 0 0 (links oben) bis 1 1 (rechts unten). Ältere Programme übergehen ihn.</source>
         <translation>If you have moved nodes or chosen “Arrange nicely”, the last edge is followed by a block &lt;code&gt;Lage&lt;/code&gt; with one line per node: its character and its place in the square from 0 0 (top left) to 1 1 (bottom right). Older programs skip it.</translation>
     </message>
+    <message>
+        <source>Mit der Tastatur und mit einem Bildschirmleser</source>
+        <translation>With the keyboard and a screen reader</translation>
+    </message>
+    <message>
+        <source>Ein Bildschirmleser wie Orca liest den ausgewählten Teil vor, etwa „Knoten B, Grad 3, ungerade, besucht“, und sagt jeden Schritt an, den die Schrittleiste zeigt; Wege hört er als Folge ihrer Knoten. Die Matrix hat die Knoten als Zeilen- und Spaltenköpfe, und neue Hinweise unter der Zeichnung werden einmal angesagt.</source>
+        <translation>A screen reader such as Orca reads out the selected part, for instance “Node B, degree 3, odd, visited”, and announces every step the step bar shows; walks are read as the sequence of their nodes. The matrix has the nodes as row and column headers, and new notes below the drawing are announced once.</translation>
+    </message>
+    <message>
+        <source>In der Zeichnung (Tab führt hin) wählen Pfeil hoch und Pfeil runter nacheinander die Knoten, die Kanten, die losen Kantenenden und die Zeilen der Tafel; Bild auf und Bild ab springen zur nächsten Art, ein Zeichen wählt den Knoten dieses Namens, Esc hebt die Auswahl auf. Die Auswahl trägt einen gestrichelten Ring. Eingabe, die Menütaste oder Umschalt+F10 öffnen ihr Kontextmenü, dort auch „Als Start wählen“ und „Als Ziel wählen“. N (oder Einfg) fügt einen Knoten an, K und dann ein Zeichen eine Kante vom ausgewählten Knoten zu diesem (Strg+N und Strg+K, wenn ein Knoten so heißt), Entf entfernt den ausgewählten Teil, Strg und die Pfeiltasten verschieben den Knoten, mit Umschalt feiner.</source>
+        <translation>In the drawing (Tab gets there), Up and Down arrow select the nodes, the edges, the loose edge ends and the lines of the panel one after another; Page Up and Page Down jump to the next kind, a character selects the node of that name, Esc clears the selection. The selection has a dashed ring. Enter, the Menu key or Shift+F10 open its context menu, which also offers “Use as start” and “Use as target”. N (or Insert) adds a node, K followed by a character adds an edge from the selected node to that one (Ctrl+N and Ctrl+K if a node has that name), Delete removes the selected part, Ctrl with the arrow keys moves the node, finer with Shift.</translation>
+    </message>
 </context>
 <context>
     <name>TKnotenwahl</name>
@@ -2521,6 +2549,14 @@
     <message>
         <source>Zie&amp;lknoten:</source>
         <translation>Tar&amp;get node:</translation>
+    </message>
+    <message>
+        <source>Wo Tiefensuche, Breitensuche, Prim und Dijkstra beginnen. Im Bild wählt das Kontextmenü des ausgewählten Knotens ihn als Start.</source>
+        <translation>Where depth-first search, breadth-first search, Prim and Dijkstra start. In the picture, the context menu of the selected node makes it the start.</translation>
+    </message>
+    <message>
+        <source>Wohin Dijkstra den kürzesten Weg zeigt. Im Bild wählt das Kontextmenü des ausgewählten Knotens ihn als Ziel.</source>
+        <translation>Where Dijkstra shows the shortest path to. In the picture, the context menu of the selected node makes it the target.</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2683,30 @@
         <source>Keine Schritte. Nach einem Befehl aus den Menüs lassen sich seine Schritte hier einzeln durchgehen.</source>
         <translation>No steps. After a command from the menus, its steps can be gone through here one by one.</translation>
     </message>
+    <message>
+        <source>keine Schritte</source>
+        <translation>no steps</translation>
+    </message>
+    <message>
+        <source>1 Schritt pro Sekunde</source>
+        <translation>1 step per second</translation>
+    </message>
+    <message>
+        <source>1 Schritt in %1 Sekunden</source>
+        <translation>1 step every %1 seconds</translation>
+    </message>
+    <message>
+        <source>%1 Schritte pro Sekunde</source>
+        <translation>%1 steps per second</translation>
+    </message>
+    <message>
+        <source>Schritt %1 von %2: %3</source>
+        <translation>Step %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>Pfeil links und rechts gehen einen Schritt zurück und vor, Pos1 und Ende zum ersten und letzten, die Leertaste spielt ab.</source>
+        <translation>Left and right arrow go one step back and forward, Home and End to the first and last, the space bar plays.</translation>
+    </message>
 </context>
 <context>
     <name>TZeichenflaeche</name>
@@ -2709,6 +2769,152 @@
     <message>
         <source>%1 steht nicht in der Liste der Knoten; Grad %2</source>
         <translation>%1 is not in the list of nodes; degree %2</translation>
+    </message>
+    <message>
+        <source>Keine neue Kante.</source>
+        <translation>No new edge.</translation>
+    </message>
+    <message>
+        <source>Neue Kante von %1: Zeichen des anderen Knotens tippen, Esc bricht ab.</source>
+        <translation>New edge from %1: type the other node&apos;s character, Esc cancels.</translation>
+    </message>
+    <message>
+        <source>%1 kann kein Knoten sein; keine neue Kante.</source>
+        <translation>%1 cannot be a node; no new edge.</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Knoten; keine neue Kante.</source>
+        <translation>%1 is not a node; no new edge.</translation>
+    </message>
+    <message>
+        <source>Knoten %1 entfernt.</source>
+        <translation>Node %1 removed.</translation>
+    </message>
+    <message>
+        <source>Kante %1 entfernt.</source>
+        <translation>Edge %1 removed.</translation>
+    </message>
+    <message>
+        <source>%1 Ausgewählt: %2</source>
+        <translation>%1 Selected: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Neue Kante von %1 ...</source>
+        <translation>&amp;New edge from %1 ...</translation>
+    </message>
+    <message>
+        <source>Als St&amp;art wählen</source>
+        <translation>Use as st&amp;art</translation>
+    </message>
+    <message>
+        <source>Als Zie&amp;l wählen</source>
+        <translation>Use as &amp;target</translation>
+    </message>
+    <message>
+        <source>Nichts ausgewählt.</source>
+        <translation>Nothing selected.</translation>
+    </message>
+</context>
+<context>
+    <name>Gitter</name>
+    <message>
+        <source>leer</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>%1, veraltet</source>
+        <translation>%1, out of date</translation>
+    </message>
+    <message>
+        <source>keine Kante</source>
+        <translation>no edge</translation>
+    </message>
+</context>
+<context>
+    <name>Vorlesen</name>
+    <message>
+        <source>Knoten %1</source>
+        <translation>Node %1</translation>
+    </message>
+    <message>
+        <source>Grad %1</source>
+        <translation>degree %1</translation>
+    </message>
+    <message>
+        <source>ungerade</source>
+        <translation>odd</translation>
+    </message>
+    <message>
+        <source>besucht</source>
+        <translation>visited</translation>
+    </message>
+    <message>
+        <source>aktuell</source>
+        <translation>current</translation>
+    </message>
+    <message>
+        <source>vorläufig</source>
+        <translation>tentative</translation>
+    </message>
+    <message>
+        <source>fertig</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>nicht im Ergebnis</source>
+        <translation>not in the result</translation>
+    </message>
+    <message>
+        <source>Farbe %1</source>
+        <translation>colour %1</translation>
+    </message>
+    <message>
+        <source>Kante %1</source>
+        <translation>Edge %1</translation>
+    </message>
+    <message>
+        <source>Zeile %1</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <source>Schlinge</source>
+        <translation>loop</translation>
+    </message>
+    <message>
+        <source>Gewicht %1</source>
+        <translation>weight %1</translation>
+    </message>
+    <message>
+        <source>im Ergebnis</source>
+        <translation>in the result</translation>
+    </message>
+    <message>
+        <source>aktueller Schritt</source>
+        <translation>current step</translation>
+    </message>
+    <message>
+        <source>verworfen</source>
+        <translation>rejected</translation>
+    </message>
+    <message>
+        <source>Nummer %1</source>
+        <translation>number %1</translation>
+    </message>
+    <message>
+        <source>Nummern %1</source>
+        <translation>numbers %1</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Knoten</source>
+        <translation>%1 is not a node</translation>
+    </message>
+    <message>
+        <source>aktuelle Zeile</source>
+        <translation>current row</translation>
+    </message>
+    <message>
+        <source>%1–%2: %3</source>
+        <translation>%1–%2: %3</translation>
     </message>
 </context>
 </TS>

@@ -145,6 +145,11 @@ TAnalyseergebnis Zusammenhang(const TGraph& G, const TAufruf& /*A*/, TProtokoll*
   }
   for (const int k : Z.Bruecken)
     E.Bild.Kanten[static_cast<std::size_t>(k - 1)] = TKantenart::Betont;
+  // Schnittknoten mit breitem Rand: die Füllung zeigt schon den Teil.
+  E.Bild.Knoten.assign(static_cast<std::size_t>(G.AnzKnoten), TKnotenart::Normal);
+  for (const int v : Z.Schnittknoten)
+    E.Bild.Knoten[static_cast<std::size_t>(v - 1)] = TKnotenart::Hervorgehoben;
+  if (!Z.Schnittknoten.empty()) E.Bild.Knotenergebnis = {KERN_TEXT("Analyse", "Schnittknoten")};
   E.Bild.Tabelle = Suchtabelle(G, Z.Entdeckt, Z.Low, Z.Vorgaenger);
   E.Bild.Daten = {{KERN_TEXT("Schritte", "Teile: %1"), {Platzmengen(G, Z.Teile)}},
                   {KERN_TEXT("Schritte", "Brücken: %1"), {Kantennamen(G, Z.Bruecken)}},

@@ -22,8 +22,9 @@ enum class TKnotenart : std::uint8_t {
   Besucht,   // schon erreicht
   Aktuell,   // hier steht der Algorithmus gerade
   Blass,
-  Vorlaeufig,  // erreicht, aber noch nicht fertig (Dijkstra: vorläufige Distanz)
-  Fertig,      // endgültig (Dijkstra: Distanz steht fest)
+  Vorlaeufig,     // erreicht, aber noch nicht fertig (Dijkstra: vorläufige Distanz)
+  Fertig,         // endgültig (Dijkstra: Distanz steht fest)
+  Hervorgehoben,  // gehört zum Ergebnis (Schnittknoten, ...); die Legende nennt Knotenergebnis
 };
 
 // Ein nummerierter Pfeil entlang einer Kantenzeile, in Schrittrichtung.
@@ -56,8 +57,9 @@ struct TTabelle {
 // Was das Bild über den Graphen hinaus zeigt: das Ergebnis eines Befehls oder den Stand eines
 // Schritts. Leer (Standard) heißt: nur der Graph.
 struct TBildzustand {
-  TMeldung Unterschrift;  // "Eulerkreis: AC-CB-BA-", "Tiefensuche ab A", ...
-  TMeldung Ergebnisname;  // für die Legende: "Eulerkreis", "Baumkante", ...
+  TMeldung Unterschrift;    // "Eulerkreis: AC-CB-BA-", "Tiefensuche ab A", ...
+  TMeldung Ergebnisname;    // für die Legende: "Eulerkreis", "Baumkante", ...
+  TMeldung Knotenergebnis;  // für die Legende der hervorgehobenen Knoten: "Schnittknoten"
   std::vector<TPfeil> Pfeile;
   std::vector<TKantenart> Kanten;  // [k - 1] je Kantenzeile; leer: alle normal
   std::vector<TKnotenart> Knoten;  // [i - 1] je Platz; leer: alle normal
@@ -85,8 +87,8 @@ struct TBildzustand {
   }
 
   [[nodiscard]] bool Leer() const {
-    return Unterschrift.Leer() && Pfeile.empty() && Kanten.empty() && Knoten.empty() &&
-           Enden.empty() && Daten.empty() && Tabelle.Leer() && Farben.empty();
+    return Unterschrift.Leer() && Knotenergebnis.Leer() && Pfeile.empty() && Kanten.empty() &&
+           Knoten.empty() && Enden.empty() && Daten.empty() && Tabelle.Leer() && Farben.empty();
   }
 
  private:

@@ -12,7 +12,10 @@ const TMeldung& KnotenText(TKnotenart A) {
   static const TMeldung Besucht{KERN_TEXT("Bild", "besucht")};
   static const TMeldung Vorlaeufig{KERN_TEXT("Bild", "vorläufig")};
   static const TMeldung Fertig{KERN_TEXT("Bild", "fertig")};
+  static const TMeldung Hervorgehoben{KERN_TEXT("Bild", "Knoten des Ergebnisses")};
   switch (A) {
+    case TKnotenart::Hervorgehoben:
+      return Hervorgehoben;
     case TKnotenart::Aktuell:
       return Aktuell;
     case TKnotenart::Vorlaeufig:
@@ -42,7 +45,7 @@ std::vector<TLegendeneintrag> Legendeneintraege(const TGraph& G, const TBildzust
                  (MitGrad && Grad[static_cast<unsigned char>(c)] % 2 != 0);
     }
   }
-  std::array<bool, 7> Knotenart{};
+  std::array<bool, 8> Knotenart{};
   std::vector<int> Farben;
   for (int i = 1; i <= G.AnzKnoten; ++i) {
     const TKnotenart A = Z.Knotenart(i);
@@ -74,10 +77,11 @@ std::vector<TLegendeneintrag> Legendeneintraege(const TGraph& G, const TBildzust
     Neu(TMuster::Linie, {KERN_TEXT("Bild", "verworfene Kante")}).Kante = TKantenart::Abgelehnt;
   if (Hat(TKantenart::Blass))
     Neu(TMuster::Linie, {KERN_TEXT("Bild", "übrige Kante")}).Kante = TKantenart::Blass;
-  for (TKnotenart A :
-       {TKnotenart::Aktuell, TKnotenart::Besucht, TKnotenart::Vorlaeufig, TKnotenart::Fertig}) {
+  for (TKnotenart A : {TKnotenart::Aktuell, TKnotenart::Besucht, TKnotenart::Vorlaeufig,
+                       TKnotenart::Fertig, TKnotenart::Hervorgehoben}) {
     if (!Knotenart[static_cast<std::size_t>(A)]) continue;
-    TLegendeneintrag& E = Neu(TMuster::Knoten, KnotenText(A));
+    const bool Benannt = A == TKnotenart::Hervorgehoben && !Z.Knotenergebnis.Leer();
+    TLegendeneintrag& E = Neu(TMuster::Knoten, Benannt ? Z.Knotenergebnis : KnotenText(A));
     E.Knoten = A;
     E.OhneFuellung = !Farben.empty();
   }

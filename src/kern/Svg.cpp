@@ -162,6 +162,8 @@ const char* Rollenname(TRolle R) {
       return "ablehnung";
     case TRolle::AblehnungHinweis:
       return "ablehnung-hinweis";
+    case TRolle::Auswahl:
+      return "auswahl";
   }
   return "form";
 }

@@ -147,6 +147,9 @@ std::string Knotenstil(TKnotenart Art, int Farbe) {
     case TKnotenart::Aktuell:
       S = ",aktiv";
       break;
+    case TKnotenart::Hervorgehoben:
+      S = ",hervorgehoben";
+      break;
     case TKnotenart::Blass:
       S = ",blasser knoten";
       break;
@@ -303,6 +306,7 @@ std::string TikzDokument(const TGraph& G, const TLage& Lage, const TBildzustand&
        ",double distance=1.2pt},\n";
   T += "  vorlaeufig/.style={dashed},\n";
   T += "  aktiv/.style={fill=" + Farbe(TFarbe::Aktuell) + ",text=white,line width=1.6pt},\n";
+  T += "  hervorgehoben/.style={draw=" + Farbe(TFarbe::Betont) + ",line width=2pt},\n";
   T += "  blasser knoten/.style={draw=" + Farbe(TFarbe::Blass) +
        ",text=" + Farbe(TFarbe::Nebentext) + "},\n";
   T += "  nummer/.style={rectangle,rounded corners=1pt,solid,line width=0.4pt,"

@@ -157,6 +157,11 @@ TKnotenstil Knotenstil(TKnotenart A, int Farbe, double r) {
       S.Schrift = TFarbe::AufAktuell;
       S.Randbreite = std::max(3.0, 0.2 * r);
       break;
+    case TKnotenart::Hervorgehoben:
+      // Ein breiter Rand in der Farbe des Ergebnisses: die Füllung bleibt der Färbung.
+      S.Rand = TFarbe::Betont;
+      S.Randbreite = std::max(3.0, 0.2 * r);
+      break;
     case TKnotenart::Blass:
       // Dünner Rand und graue Schrift, die noch lesbar bleibt.
       S.Rolle = TRolle::KnotenBlass;

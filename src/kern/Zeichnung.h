@@ -47,6 +47,7 @@ enum class TRolle : std::uint8_t {
   MarkierteZeile,
   Ablehnung,
   AblehnungHinweis,
+  Auswahl,  // der Ring um den ausgewählten Teil, nur auf dem Schirm
 };
 
 enum class TFormart : std::uint8_t { Pfad, Kreis, Rechteck, Text };

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -46,13 +47,18 @@ int Filterindex(const QStringList& Filter, const QString& Gewaehlt) {
 }
 
 void ZeigeBox(QWidget* Eltern, QMessageBox::Icon Symbol, const QString& Text,
-              const QString& Erlaeuterung = {}, const QRect& Freihalten = {}) {
+              const QString& Erlaeuterung = {}, const QRect& Freihalten = {},
+              const QString& Gesprochen = {}) {
   QMessageBox Box(Symbol, QApplication::applicationDisplayName(), Text, QMessageBox::Ok, Eltern);
   Box.setObjectName(QStringLiteral("Meldung"));
   Box.setTextFormat(Qt::PlainText);
   // Ergebnisse wandern in Arbeitsblätter: markieren und mit Strg+C kopieren.
   Box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   if (!Erlaeuterung.isEmpty()) Box.setInformativeText(Erlaeuterung);
+  if (!Gesprochen.isEmpty() && Gesprochen != Text) {
+    if (auto* Label = Box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+      Label->setAccessibleName(Gesprochen);
+  }
   MindestensSoBreit(Box, Text);
   if (!Freihalten.isEmpty() && Eltern != nullptr && Eltern->screen() != nullptr) {
     Box.adjustSize();
@@ -72,7 +78,7 @@ qint64 Ueberdeckung(const QRect& a, const QRect& b) {
 
 }  // namespace
 
-void TAnzeige::ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QRect&) {
+void TAnzeige::ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QRect&, const QString&) {
   ShowMessage(Eltern, Text);
 }
 
@@ -80,8 +86,9 @@ void TQtAnzeige::ShowMessage(QWidget* Eltern, const QString& Text) {
   ZeigeBox(Eltern, QMessageBox::NoIcon, Text);
 }
 
-void TQtAnzeige::ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QRect& Freihalten) {
-  ZeigeBox(Eltern, QMessageBox::NoIcon, Text, {}, Freihalten);
+void TQtAnzeige::ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QRect& Freihalten,
+                               const QString& Gesprochen) {
+  ZeigeBox(Eltern, QMessageBox::NoIcon, Text, {}, Freihalten, Gesprochen);
 }
 
 QPoint OrtNeben(const QSize& Box, const QRect& F, const QRect& Schirm, const QRect& Nahe) {

@@ -39,8 +39,10 @@ class TAnzeige {
   // Meldung ohne Symbol mit einem OK-Knopf.
   virtual void ShowMessage(QWidget* Eltern, const QString& Text) = 0;
   // Das Ergebnis eines Befehls wie ShowMessage, aber neben dem Rechteck (Bildschirmkoordinaten),
-  // das es nicht verdecken soll: die Knoten im Bild.
-  virtual void ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QRect& Freihalten);
+  // das es nicht verdecken soll: die Knoten im Bild. Ein Bildschirmleser liest statt des Texts
+  // Gesprochen (leer: den Text), etwa einen Weg als Folge seiner Knoten.
+  virtual void ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QRect& Freihalten,
+                             const QString& Gesprochen = {});
   // Fehlermeldung mit Fehlersymbol; der Text hat seinen Schlusspunkt schon. Die Erläuterung
   // (leer: keine) steht kleiner darunter.
   virtual void ZeigeFehler(QWidget* Eltern, const QString& Text, const QString& Erlaeuterung) = 0;
@@ -60,7 +62,8 @@ class TAnzeige {
 class TQtAnzeige : public TAnzeige {
  public:
   void ShowMessage(QWidget* Eltern, const QString& Text) override;
-  void ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QRect& Freihalten) override;
+  void ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QRect& Freihalten,
+                     const QString& Gesprochen = {}) override;
   void ZeigeFehler(QWidget* Eltern, const QString& Text, const QString& Erlaeuterung) override;
   std::optional<TDateiwahl> WaehleDatei(QWidget* Eltern, const TDialogEinstellungen& E,
                                         const TDateiwahl& Vorschlag) override;

@@ -6,6 +6,7 @@
 #include <map>
 #include <utility>
 
+#include "Auswahlring.h"
 #include "Meldungstext.h"
 #include "Schriftmass.h"
 #include "Sprache.h"
@@ -109,7 +110,9 @@ TZeichnung BaueZeichnung(const TBildinhalt& I, const QSizeF& Groesse, const TLau
   A.Ablehnung = I.Ablehnung.toStdString();
   A.AblehnungHinweis = I.AblehnungHinweis.toStdString();
   A.Lauf = Lauf;
-  return ::BaueZeichnung(I.Graph, I.Zustand, I.Lage, A);
+  TZeichnung Z = ::BaueZeichnung(I.Graph, I.Zustand, I.Lage, A);
+  HaengeAuswahlringAn(Z, I.Auswahl);
+  return Z;
 }
 
 void MaleZeichnung(QPainter& P, const TZeichnung& Z, const TPalette& Farben) {

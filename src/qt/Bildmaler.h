@@ -7,6 +7,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include "Auswahl.h"
 #include "Bildzustand.h"
 #include "Farbtafel.h"
 #include "Geometrie.h"
@@ -23,6 +24,8 @@ struct TBildinhalt {
   // Nicht leer: die Listen ergeben keinen Graphen; statt des Bildes steht diese Meldung da.
   QString Ablehnung;
   QString AblehnungHinweis;
+  // Der ausgewählte Teil bekommt einen Ring; nur der Schirm zeigt ihn, Dateien und Drucker nicht.
+  TAuswahl Auswahl;
 };
 
 // Die Palette des Kerns passend zur Palette eines Fensters: dunkler Grund gibt die dunkle.

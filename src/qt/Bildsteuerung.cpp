@@ -28,6 +28,7 @@ TBildsteuerung::TBildsteuerung(TMemo* Knoten, TMemo* Kanten, TGraphbild* Bild, T
     connect(Memo, &QPlainTextEdit::textChanged, this, &TBildsteuerung::Aktualisiere);
   TZeichenflaeche* Z = PB_Graph->Zeichenflaeche();
   connect(Z, &TZeichenflaeche::KnotenGewuenscht, this, &TBildsteuerung::NeuerKnoten);
+  connect(Z, &TZeichenflaeche::KnotenAmKreisGewuenscht, this, &TBildsteuerung::NeuerKnotenAmKreis);
   connect(Z, &TZeichenflaeche::KanteGewuenscht, this, &TBildsteuerung::NeueKante);
   connect(Z, &TZeichenflaeche::KnotenEntfernenGewuenscht, this, &TBildsteuerung::EntferneKnoten);
   connect(Z, &TZeichenflaeche::KanteEntfernenGewuenscht, this, &TBildsteuerung::EntferneKante);
@@ -86,6 +87,15 @@ void TBildsteuerung::NeuerKnoten(TPunkt Kreisort) {
       Lage.Setze(Jetzt->Graph.AnzKnoten, Frei, Kreisort);
       Dokument.SetzeLage(Lage);
     }
+  });
+}
+
+// Von der Tastatur: der Knoten nimmt seinen Platz auf dem Kreis ein, wie ein getippter.
+void TBildsteuerung::NeuerKnotenAmKreis() {
+  Bearbeite([&] {
+    const char Frei = FreiesZeichen(Jetzt->Graph);
+    PruefeNeu(M_Knoten->Zeilen() << Zeichen(Frei), M_Kanten->Zeilen());
+    M_Knoten->ZeileHinzufuegen(Zeichen(Frei));
   });
 }
 

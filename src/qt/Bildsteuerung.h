@@ -37,6 +37,7 @@ class TBildsteuerung : public QObject {
  private:
   void Aktualisiere();
   void NeuerKnoten(TPunkt Kreisort);
+  void NeuerKnotenAmKreis();
   void NeueKante(TEndpunkt Von, TEndpunkt Nach);
   void EntferneKnoten(int Platz, bool MitKanten);
   void EntferneKante(int Kante);

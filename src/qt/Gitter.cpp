@@ -1,20 +1,41 @@
 #include "Gitter.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPalette>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "qt/Gitterzugang.h"
+#include "qt/Zugang.h"
+
 namespace {
 
 // Ein Eintrag, der breiter ist als seine Zelle (ein Gewicht wie 12,5), wird kleiner geschrieben
-// statt mit "…" gekürzt: jede Zahl der Matrix bleibt ganz lesbar.
-class TEinpassen : public QStyledItemDelegate {
+// statt mit "…" gekürzt: jede Zahl der Matrix bleibt ganz lesbar. Die Zelle mit dem Fokus
+// bekommt einen Rahmen von 2 Pixeln, der gegen Zelle und Umgebung mindestens 3:1 erreicht; der
+// Rahmen des Stils wäre kaum zu sehen.
+class TZelldarstellung : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* P, const QStyleOptionViewItem& Option,
+             const QModelIndex& Index) const override {
+    QStyleOptionViewItem Ohne = Option;
+    const bool Fokus = (Option.state & QStyle::State_HasFocus) != 0;
+    Ohne.state &= ~QStyle::State_HasFocus;
+    QStyledItemDelegate::paint(P, Ohne, Index);
+    if (!Fokus) return;
+    P->save();
+    P->setPen(QPen(Fokusfarbe(Option.palette), 2));
+    P->setBrush(Qt::NoBrush);
+    P->drawRect(QRectF(Option.rect).adjusted(1, 1, -1, -1));
+    P->restore();
+  }
 
  protected:
   void initStyleOption(QStyleOptionViewItem* Option, const QModelIndex& Index) const override {
@@ -44,6 +65,7 @@ class TEinpassen : public QStyledItemDelegate {
 
 TGitter::TGitter(int Spalten, int Zeilen, int Zellgroesse, QWidget* Eltern)
     : QTableWidget(Zeilen, Spalten, Eltern) {
+  RichteZugangEin();
   // Kopfzeile und Kopfspalte sind Zellen wie die übrigen, nur anders gefärbt.
   horizontalHeader()->hide();
   verticalHeader()->hide();
@@ -58,8 +80,8 @@ TGitter::TGitter(int Spalten, int Zeilen, int Zellgroesse, QWidget* Eltern)
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setWordWrap(false);
-  setItemDelegate(new TEinpassen(this));
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  setItemDelegate(new TZelldarstellung(this));
   for (int s = 0; s < Spalten; ++s) {
     for (int z = 0; z < Zeilen; ++z) {
       auto* Eintrag = new QTableWidgetItem();
@@ -72,16 +94,52 @@ TGitter::TGitter(int Spalten, int Zeilen, int Zellgroesse, QWidget* Eltern)
 }
 
 void TGitter::FaerbeKoepfe() {
-  // Schrift und Grund der Köpfe aus derselben Palette, sonst sind sie im dunklen Stil unlesbar;
-  // ist das Gitter gesperrt (eine veraltete Matrix), werden die Köpfe mit den Zellen grau.
-  const QPalette::ColorGroup Gruppe = isEnabled() ? QPalette::Active : QPalette::Disabled;
-  const QBrush Grund = palette().brush(Gruppe, QPalette::Button);
-  const QBrush Schrift = palette().brush(Gruppe, QPalette::ButtonText);
+  // Schrift und Grund der Köpfe aus derselben Palette, sonst sind sie im dunklen Stil unlesbar.
+  // Eine veraltete Matrix schreibt gedämpft und schräg, mit mindestens 4,5:1 gegen ihren Grund.
+  const QPalette& P = palette();
+  const QBrush Grund = P.brush(QPalette::Active, QPalette::Button);
+  QColor Kopfschrift = P.color(QPalette::Active, QPalette::ButtonText);
+  QColor Zellschrift = P.color(QPalette::Active, QPalette::Text);
+  if (IstVeraltet) {
+    Kopfschrift = Gedaempft(Kopfschrift, Grund.color());
+    Zellschrift = Gedaempft(Zellschrift, P.color(QPalette::Active, QPalette::Base));
+  }
+  QFont Schrift = font();
+  Schrift.setItalic(IstVeraltet);
   for (int s = 0; s < columnCount(); ++s) {
     for (int z = 0; z < rowCount(); ++z) {
-      if (s != 0 && z != 0) continue;
-      item(z, s)->setBackground(Grund);
-      item(z, s)->setForeground(Schrift);
+      QTableWidgetItem* E = item(z, s);
+      E->setFont(Schrift);
+      if (s != 0 && z != 0) {
+        E->setForeground(Zellschrift);
+        continue;
+      }
+      E->setBackground(Grund);
+      E->setForeground(Kopfschrift);
+    }
+  }
+}
+
+void TGitter::SetzeVeraltet(bool Ja) {
+  if (Ja == IstVeraltet) return;
+  IstVeraltet = Ja;
+  FaerbeKoepfe();
+  QAccessibleEvent Name(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&Name);
+}
+
+void TGitter::SetzeSichtbar(int Anzahl) {
+  Sichtbar = Anzahl;
+  GitterNeuGeordnet(this);
+  const QModelIndex Jetzt = currentIndex();
+  if (Jetzt.isValid() && Sichtbar > 0 && (Jetzt.row() > Sichtbar || Jetzt.column() > Sichtbar))
+    setCurrentIndex(
+        model()->index(std::min(Jetzt.row(), Sichtbar), std::min(Jetzt.column(), Sichtbar)));
+  for (int z = 0; z < Sichtbar; ++z) {
+    for (int s = 0; s < Sichtbar; ++s) {
+      QAccessibleEvent Name(this, QAccessible::NameChanged);
+      Name.setChild(Gitterkind(this, z, s));
+      QAccessible::updateAccessibility(&Name);
     }
   }
 }
@@ -89,7 +147,7 @@ void TGitter::FaerbeKoepfe() {
 void TGitter::changeEvent(QEvent* Ereignis) {
   QTableWidget::changeEvent(Ereignis);
   if (Ereignis->type() == QEvent::PaletteChange || Ereignis->type() == QEvent::StyleChange ||
-      Ereignis->type() == QEvent::EnabledChange) {
+      Ereignis->type() == QEvent::FontChange) {
     FaerbeKoepfe();
   }
 }
@@ -105,4 +163,37 @@ void TGitter::SetzeZelle(int Spalte, int Zeile, const QString& Text) {
 QSize TGitter::sizeHint() const {
   const int Rand = 2 * frameWidth();
   return {horizontalHeader()->length() + Rand, verticalHeader()->length() + Rand};
+}
+
+// Die Köpfe sind keine Zellen, auf denen man steht: die Tastatur bleibt in der Matrix, und
+// steht eine da, in den Zeilen und Spalten ihrer Knoten.
+QModelIndex TGitter::moveCursor(CursorAction Wohin, Qt::KeyboardModifiers Tasten) {
+  const QModelIndex Ziel = QTableWidget::moveCursor(Wohin, Tasten);
+  if (!Ziel.isValid()) return Ziel;
+  const int Rand = Sichtbar > 0 ? Sichtbar : rowCount() - 1;
+  return model()->index(std::clamp(Ziel.row(), 1, Rand), std::clamp(Ziel.column(), 1, Rand));
+}
+
+void TGitter::focusInEvent(QFocusEvent* Ereignis) {
+  const QModelIndex Jetzt = currentIndex();
+  if (!Jetzt.isValid() || Jetzt.row() < 1 || Jetzt.column() < 1) {
+    setCurrentIndex(model()->index(1, 1));
+  }
+  QTableWidget::focusInEvent(Ereignis);
+  MeldeZelle(currentIndex());
+}
+
+// Qt meldet die Zelle mit dem Fokus nach seiner eigenen Zählung der Tabelle samt Köpfen; der
+// Bildschirmleser sieht aber die Tabelle ohne Kopfzeile und -spalte.
+void TGitter::currentChanged(const QModelIndex& Jetzt, const QModelIndex& Vorher) {
+  QAbstractItemView::currentChanged(Jetzt, Vorher);
+  if (hasFocus()) MeldeZelle(Jetzt);
+}
+
+void TGitter::MeldeZelle(const QModelIndex& Zelle) {
+  const int i = Gitterkind(this, Zelle.row() - 1, Zelle.column() - 1);
+  if (i < 0) return;
+  QAccessibleEvent Fokus(this, QAccessible::Focus);
+  Fokus.setChild(i);
+  QAccessible::updateAccessibility(&Fokus);
 }

@@ -1,21 +1,28 @@
 #include "Graphbild.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
 #include "Anordnung.h"
 #include "Anzeige.h"
+#include "Auswahlring.h"
 #include "Bildbearbeitung.h"
 #include "Bildexport.h"
+#include "Bildzugang.h"
 #include "Meldungstext.h"
+#include "Vorlesen.h"
+#include "Zugang.h"
 
 namespace {
 
@@ -45,7 +52,18 @@ QString AlsTooltip(const QString& Text) {
 
 }  // namespace
 
+// Die Schrittweite, um die Strg+Pfeil einen Knoten verschiebt, in Kreiseinheiten; mit Umschalt
+// feiner.
+constexpr double Tastenschritt = 0.08;
+constexpr double FeinerTastenschritt = 0.02;
+
 TZeichenflaeche::TZeichenflaeche(QWidget* Eltern) : QWidget(Eltern) {
+  RichteZugangEin();
+  Modell = new TBildauswahl(this);
+  Modell->setObjectName(QStringLiteral("Bildauswahl"));
+  Ansager = new TAnsage(this);
+  Ansager->setObjectName(QStringLiteral("Bildansage"));
+  connect(Modell, &TBildauswahl::Geaendert, this, &TZeichenflaeche::AuswahlGeaendert);
   setObjectName(QStringLiteral("Zeichenflaeche"));
   setAccessibleName(tr("Bild des Graphen"));
   setMouseTracking(true);
@@ -82,29 +100,141 @@ void TZeichenflaeche::SetzeLauf(const TLaufbedarf& Neu) {
   Geaendert();
 }
 
+QString TZeichenflaeche::Beschreibung() const {
+  if (!Bild.Ablehnung.isEmpty()) return Bild.Ablehnung;
+  // Ohne Mehrzahl im Satz: "1 Kanten" läse sich falsch.
+  QString Text = tr("Knoten: %1, Kanten: %2").arg(Bild.Graph.AnzKnoten).arg(Bild.Graph.AnzKanten);
+  const QString Unterschrift = Meldungstext(Sprechbar(Bild.Zustand.Unterschrift));
+  if (!Unterschrift.isEmpty()) Text += QStringLiteral(". ") + Unterschrift;
+  return Text;
+}
+
+// Die Beschreibung fragen Bildschirmleser selbst ab; eine Meldung bei jeder Änderung läse
+// Orca 43 unter Qt 6.4 nicht vor, sie störte nur. Gemeldet wird, wenn sich die Teile ändern.
 void TZeichenflaeche::Geaendert() {
   Zwischen.reset();
-  QString Beschreibung;
-  if (!Bild.Ablehnung.isEmpty()) {
-    Beschreibung = Bild.Ablehnung;
-  } else {
-    // Ohne Mehrzahl im Satz: "1 Kanten" läse sich falsch.
-    Beschreibung = tr("Knoten: %1, Kanten: %2").arg(Bild.Graph.AnzKnoten).arg(Bild.Graph.AnzKanten);
-    const QString Unterschrift = Meldungstext(Bild.Zustand.Unterschrift);
-    if (!Unterschrift.isEmpty()) Beschreibung += QStringLiteral(". ") + Unterschrift;
+  const TTeilzahlen Neu = Teile();
+  if (!Gibt(Neu, Auswahl())) Modell->Leeren();
+  if (Neu.Knoten != Zahlen.Knoten || Neu.Kanten != Zahlen.Kanten || Neu.Enden != Zahlen.Enden ||
+      Neu.Tafel != Zahlen.Tafel) {
+    Zahlen = Neu;
+    BildteileNeuGeordnet(this);
   }
-  setAccessibleDescription(Beschreibung);
+  // Sagt der ausgewählte Teil jetzt etwas anderes (ein Schritt macht ihn "aktuell"), erfahren
+  // es Bildschirmleser, die seinen Namen zwischengespeichert haben.
+  const int i = Stelle(Neu, Auswahl());
+  const QString Text = i >= 0 ? Teiltext(Auswahl()) : QString();
+  if (i >= 0 && Text != GemeldeterText) {
+    QAccessibleEvent Name(this, QAccessible::NameChanged);
+    Name.setChild(i);
+    QAccessible::updateAccessibility(&Name);
+  }
+  GemeldeterText = Text;
   update();
+}
+
+TTeilzahlen TZeichenflaeche::Teile() const {
+  if (!Bild.Ablehnung.isEmpty()) return {};
+  return Teilzahlen(Bild.Graph, Szene().Geo, Bild.Zustand);
+}
+
+QString TZeichenflaeche::Teiltext(TAuswahl A) const {
+  return Vorlesetext(Teilbeschreibung(Bild.Graph, Szene().Geo, Bild.Zustand, KantenZeile, A));
+}
+
+QRectF TZeichenflaeche::Teilfeld(TAuswahl A) const {
+  // Die Szene rechnet unvergrößert; das Widget zeigt sie um Faktor größer.
+  const TRechteck F = ::Teilfeld(Szene(), A);
+  return {F.x * Faktor, F.y * Faktor, F.Breite * Faktor, F.Hoehe * Faktor};
+}
+
+TAuswahl TZeichenflaeche::TeilAn(const QPointF& Ort) const {
+  const TTreffer T = Treffer(Ort);
+  switch (T.Art) {
+    case TTreffer::TArt::Knoten:
+      return {TTeilart::Knoten, T.Platz};
+    case TTreffer::TArt::Kante:
+      return {TTeilart::Kante, T.Kante};
+    case TTreffer::TArt::Ende:
+      return {TTeilart::Ende, T.Ende};
+    case TTreffer::TArt::Nichts:
+      break;
+  }
+  const TRechteck& Tafel = Szene().Tafelfeld;
+  if (Teile().Tafel > 0 && QRectF(Tafel.x, Tafel.y, Tafel.Breite, Tafel.Hoehe).contains(Ort))
+    return {TTeilart::Tafel, 1};
+  return {};
+}
+
+void TZeichenflaeche::Waehle(TAuswahl A) {
+  Modell->Setze(Gibt(Teile(), A) ? A : TAuswahl{});
+}
+
+void TZeichenflaeche::AuswahlGeaendert() {
+  // Den Ring zeigt das Bild nur, solange es den Fokus hat (oder sein Kontextmenü offen ist).
+  SetzeRing(hasFocus() || OffenesMenue ? Auswahl() : TAuswahl{});
+  MeldeFokus();
+}
+
+// Der Ring ist Teil der Zeichnung des Kerns: sie wird neu gebaut, wenn er wandert.
+void TZeichenflaeche::SetzeRing(TAuswahl A) {
+  if (Bild.Auswahl == A) return;
+  Bild.Auswahl = A;
+  Zwischen.reset();
+  update();
+}
+
+void TZeichenflaeche::MeldeFokus() {
+  const int i = Stelle(Teile(), Auswahl());
+  GemeldeterText = i >= 0 ? Teiltext(Auswahl()) : QString();
+  if (!hasFocus() || i < 0) return;
+  QAccessibleEvent Fokus(this, QAccessible::Focus);
+  Fokus.setChild(i);
+  QAccessible::updateAccessibility(&Fokus);
+}
+
+void TZeichenflaeche::focusInEvent(QFocusEvent* E) {
+  QWidget::focusInEvent(E);
+  SetzeRing(Auswahl());
+  // Nach der Meldung über das Bild selbst, die Qt gleich danach sendet.
+  QTimer::singleShot(0, this, &TZeichenflaeche::MeldeFokus);
+}
+
+void TZeichenflaeche::focusOutEvent(QFocusEvent* E) {
+  QWidget::focusOutEvent(E);
+  if (E->reason() != Qt::PopupFocusReason) {
+    SetzeRing({});
+    KanteVon = 0;
+  }
+}
+
+void TZeichenflaeche::MerkeVor(TAuswahl A, char Zeichen, TKante Kante) {
+  Vorgemerkt = A;
+  VorgemerktesZeichen = Zeichen;
+  VorgemerkteKante = Kante;
 }
 
 void TZeichenflaeche::SetzeGraph(const TGraph& G, std::vector<int> Knoten,
                                  std::vector<int> Kanten) {
+  const TGraph Alt = Bild.Graph;
+  const bool WarAbgelehnt = !Bild.Ablehnung.isEmpty();
   Bild.Graph = G;
   Bild.Ablehnung.clear();
   Bild.AblehnungHinweis.clear();
   Bild.Lage.Abgleichen(G);
   KnotenZeile = std::move(Knoten);
   KantenZeile = std::move(Kanten);
+  Zwischen.reset();
+  const TTeilzahlen Neu = Teile();
+  TAuswahl A = WarAbgelehnt ? TAuswahl{} : Nachgefuehrt(Alt, G, Neu, Auswahl());
+  // Was die Tastatur eben angelegt hat, ist danach ausgewählt.
+  const int n = Vorgemerkt.Nummer;
+  if (Vorgemerkt.Art == TTeilart::Knoten && n <= G.AnzKnoten && G.Knoten[n] == VorgemerktesZeichen)
+    A = Vorgemerkt;
+  if (Vorgemerkt.Art == TTeilart::Kante && n <= G.AnzKanten && G.Kanten[n] == VorgemerkteKante)
+    A = Vorgemerkt;
+  Vorgemerkt = {};
+  Modell->Setze(A);
   Geaendert();
 }
 
@@ -185,12 +315,7 @@ void TZeichenflaeche::paintEvent(QPaintEvent*) {
       P.drawEllipse(Q(S.Geo.Ort(*Ziel)), 1.2 * r, 1.2 * r);
     }
   }
-  if (hasFocus()) {
-    P.resetTransform();
-    P.setPen(QPen(palette().color(QPalette::Highlight), 2));
-    P.setBrush(Qt::NoBrush);
-    P.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-  }
+  // Den Fokus zeigt der Rahmen des Fensters außen um das Bild (TFokusrahmen).
 }
 
 void TZeichenflaeche::mousePressEvent(QMouseEvent* E) {
@@ -251,11 +376,14 @@ void TZeichenflaeche::mouseReleaseEvent(QMouseEvent* E) {
     return;
   }
   if (War == TZiehen::Knoten && Gezogen) emit LageGeaendert(ZugVorher);
-  // Ein Klick ohne Ziehen wählt den Knoten: links als Start, mit Umschalt als Ziel.
-  if (E->button() == Qt::LeftButton && !Gezogen &&
-      (War == TZiehen::Knoten || War == TZiehen::Kante)) {
-    const TTreffer T = Treffer(Logisch(E->position()));
-    if (T.Art == TTreffer::TArt::Knoten) emit KnotenGewaehlt(T.Platz, War == TZiehen::Kante);
+  // Ein Klick ohne Ziehen wählt den Teil darunter, einen Knoten auch als Start (mit Umschalt
+  // als Ziel).
+  if (E->button() == Qt::LeftButton && !Gezogen) {
+    const QPointF Ort = Logisch(E->position());
+    Waehle(TeilAn(Ort));
+    const TTreffer T = Treffer(Ort);
+    if ((War == TZiehen::Knoten || War == TZiehen::Kante) && T.Art == TTreffer::TArt::Knoten)
+      emit KnotenGewaehlt(T.Platz, War == TZiehen::Kante);
   }
   // Ein Rechtsklick ohne Ziehen öffnet das Kontextmenü; das Ziehen mit rechts legt Kanten an.
   if (RechtsGedrueckt && E->button() == Qt::RightButton && !Gezogen) {
@@ -272,23 +400,248 @@ void TZeichenflaeche::mouseDoubleClickEvent(QMouseEvent* E) {
 }
 
 void TZeichenflaeche::contextMenuEvent(QContextMenuEvent* E) {
-  // Mit der Maus öffnet das Loslassen der rechten Taste das Menü (siehe oben).
-  if (E->reason() == QContextMenuEvent::Mouse) {
+  // Mit der Maus öffnet das Loslassen der rechten Taste das Menü (siehe oben); mit der Tastatur
+  // geht es an der Auswahl auf, nicht dort, wo gerade der Mauszeiger steht.
+  E->accept();
+  if (E->reason() != QContextMenuEvent::Mouse) ZeigeKontextmenue(Auswahl());
+}
+
+void TZeichenflaeche::keyPressEvent(QKeyEvent* E) {
+  if (Tastenbefehl(E, true)) {
     E->accept();
     return;
   }
-  const QPoint Innen = mapFromGlobal(QCursor::pos());
-  const QPoint Stelle = rect().contains(Innen) ? Innen : rect().center();
-  ZeigeKontextmenue(Logisch(QPointF(Stelle)), mapToGlobal(Stelle));
+  QWidget::keyPressEvent(E);
+}
+
+// Eine Taste des Bildes: true, wenn sie hierher gehört; mit Ausfuehren tut sie es auch. Ohne
+// Ausfuehren fragt das ShortcutOverride: so gehen Esc, Entf oder Buchstaben dem Bild nicht an
+// Kürzel des Fensters verloren, solange es den Fokus hat.
+bool TZeichenflaeche::Tastenbefehl(QKeyEvent* E, bool Ausfuehren) {
+  const Qt::KeyboardModifiers Mod = E->modifiers() & ~Qt::KeypadModifier;
+  const bool Strg = (Mod & Qt::ControlModifier) != 0;
+  const bool Umschalt = (Mod & Qt::ShiftModifier) != 0;
+  const bool Alt = (Mod & (Qt::AltModifier | Qt::MetaModifier)) != 0;
+  const int Taste = E->key();
+  const TAuswahl A = Auswahl();
+  const TTeilzahlen Z = Teile();
+  if (Alt || !Bild.Ablehnung.isEmpty()) return false;
+  const QString Text = E->text();
+  const char Zeichen = Text.size() == 1 && Text.at(0).unicode() <= 0xFF && Text.at(0).isPrint()
+                           ? static_cast<char>(Text.at(0).unicode())
+                           : '\0';
+  // Nach K wartet die Kante auf das Zeichen ihres zweiten Knotens.
+  if (KanteVon > 0) {
+    if (Taste == Qt::Key_Shift || Taste == Qt::Key_Control || Taste == Qt::Key_AltGr) return true;
+    if (Taste == Qt::Key_Escape) {
+      if (Ausfuehren) {
+        KanteVon = 0;
+        Ansager->Sage(tr("Keine neue Kante."));
+      }
+      return true;
+    }
+    if (!Text.isEmpty() && Text.at(0).isPrint() && !Strg) {
+      if (Ausfuehren) KanteZu(Text);
+      return true;
+    }
+    if (Ausfuehren) KanteVon = 0;
+  }
+  const bool Pfeil = Taste == Qt::Key_Left || Taste == Qt::Key_Right || Taste == Qt::Key_Up ||
+                     Taste == Qt::Key_Down;
+  if (Strg && Pfeil) {
+    if (A.Art != TTeilart::Knoten) return false;
+    if (Ausfuehren) {
+      Verschiebe(Taste == Qt::Key_Left    ? -1
+                 : Taste == Qt::Key_Right ? 1
+                                          : 0,
+                 Taste == Qt::Key_Up     ? -1
+                 : Taste == Qt::Key_Down ? 1
+                                         : 0,
+                 Umschalt);
+    }
+    return true;
+  }
+  // Nach Buchstaben: K beginnt eine Kante, N legt einen Knoten an, wenn keiner genau so heißt
+  // (mit Strg immer; Einfg gehört unter Orca dem Bildschirmleser).
+  const bool Befehlsbuchstabe = Strg || (Zeichen != '\0' && !IstKnoten(Bild.Graph, Zeichen));
+  switch (Taste) {
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp: {
+      if (Strg) return false;
+      if (!Ausfuehren) return true;
+      const int Richtung = Taste == Qt::Key_Down || Taste == Qt::Key_PageDown ? 1 : -1;
+      Waehle(Taste == Qt::Key_Down || Taste == Qt::Key_Up ? Naechster(Z, A, Richtung)
+                                                          : NaechsteArt(Z, A, Richtung));
+      if (Auswahl() == A) MeldeFokus();  // am Ende: noch einmal nennen
+      return true;
+    }
+    case Qt::Key_Escape:
+      if (A.Leer()) return false;
+      if (Ausfuehren) {
+        Modell->Leeren();
+        Ansager->Sage(tr("Nichts ausgewählt."));
+      }
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Menu:
+      if (Ausfuehren) ZeigeKontextmenue(A);
+      return true;
+    case Qt::Key_F10:
+      if (!Umschalt) return false;
+      if (Ausfuehren) ZeigeKontextmenue(A);
+      return true;
+    case Qt::Key_Insert:
+      if (Ausfuehren) NeuerKnotenVonTaste();
+      return true;
+    case Qt::Key_N:
+      if (!Befehlsbuchstabe) break;
+      if (Ausfuehren) NeuerKnotenVonTaste();
+      return true;
+    case Qt::Key_K:
+      if (!Befehlsbuchstabe || A.Art != TTeilart::Knoten) break;
+      if (Ausfuehren) {
+        KanteVon = A.Nummer;
+        Ansager->Sage(tr("Neue Kante von %1: Zeichen des anderen Knotens tippen, Esc bricht ab.")
+                          .arg(Beschriftung(Bild.Graph.Knoten[A.Nummer])));
+      }
+      return true;
+    case Qt::Key_Delete:
+      if (A.Art != TTeilart::Knoten && A.Art != TTeilart::Kante) return false;
+      if (!Ausfuehren) return true;
+      if (A.Art == TTeilart::Knoten) {
+        EntferneKnoten(A.Nummer, false);
+      } else {
+        EntferneKante(A.Nummer);
+      }
+      return true;
+    default:
+      break;
+  }
+  if (Strg || Zeichen == '\0') return false;
+  const TAuswahl Knoten = KnotenNamens(Bild.Graph, A, Zeichen);
+  if (Knoten.Leer()) return false;
+  if (Ausfuehren) {
+    Waehle(Knoten);
+    if (Auswahl() == A) MeldeFokus();
+  }
+  return true;
+}
+
+void TZeichenflaeche::NeuerKnotenVonTaste() {
+  MerkeVor({TTeilart::Knoten, Bild.Graph.AnzKnoten + 1}, FreiesZeichen(Bild.Graph), {0, 0});
+  emit KnotenAmKreisGewuenscht();
+  Vorgemerkt = {};
+}
+
+bool TZeichenflaeche::KanteZu(const QString& Text) {
+  const int Von = KanteVon;
+  KanteVon = 0;
+  const QChar c = Text.at(0);
+  const TGraph& G = Bild.Graph;
+  if (c.unicode() > 0xFF || Von < 1 || Von > G.AnzKnoten) {
+    Ansager->Sage(tr("%1 kann kein Knoten sein; keine neue Kante.").arg(Text));
+    return false;
+  }
+  const char Zeichen = static_cast<char>(c.unicode());
+  TEndpunkt Nach;
+  const TAuswahl Ziel = KnotenNamens(G, {}, Zeichen);
+  const TGeometrie& Geo = Szene().Geo;
+  if (!Ziel.Leer() && G.Knoten[Ziel.Nummer] == Zeichen) {
+    Nach = {Ziel.Nummer, 0};
+  } else {
+    for (std::size_t i = 0; i < Geo.Enden.size(); ++i) {
+      if (Geo.Enden[i].Zeichen == Zeichen) Nach = {0, static_cast<int>(i) + 1};
+    }
+    if (Nach.Ende == 0 && !Ziel.Leer()) Nach = {Ziel.Nummer, 0};  // b für den Knoten B
+  }
+  if (Nach.Platz == 0 && Nach.Ende == 0) {
+    Ansager->Sage(tr("%1 ist kein Knoten; keine neue Kante.").arg(Beschriftung(Zeichen)));
+    return false;
+  }
+  MerkeVor({TTeilart::Kante, G.AnzKanten + 1}, 0, {Geo.Zeichen({Von, 0}), Geo.Zeichen(Nach)});
+  emit KanteGewuenscht({Von, 0}, Nach);
+  Vorgemerkt = {};
+  return true;
+}
+
+void TZeichenflaeche::Verschiebe(int dx, int dy, bool Fein) {
+  const TAuswahl A = Auswahl();
+  if (A.Art != TTeilart::Knoten || A.Nummer > Bild.Graph.AnzKnoten) return;
+  const TGeometrie& Geo = Szene().Geo;
+  const double Schritt = (Fein ? FeinerTastenschritt : Tastenschritt) * Geo.Massstab;
+  const TPunkt Jetzt = Geo.Knoten[static_cast<std::size_t>(A.Nummer - 1)].Mitte;
+  const TPunkt Ziel = Geo.InDerFlaeche({Jetzt.x + dx * Schritt, Jetzt.y + dy * Schritt});
+  const TLage Vorher = Bild.Lage;
+  Bild.Lage.Setze(A.Nummer, Bild.Graph.Knoten[A.Nummer], Geo.AlsKreiseinheit(Ziel));
+  Geaendert();
+  // Wie ein Ziehen mit der Maus: ein Schritt im Rückgängig, eine Änderung des Dokuments.
+  emit LageGeaendert(Vorher);
+}
+
+void TZeichenflaeche::EntferneKnoten(int Platz, bool MitKanten) {
+  const QString Name = Beschriftung(Bild.Graph.Knoten[Platz]);
+  const int Vorher = Bild.Graph.AnzKnoten;
+  emit KnotenEntfernenGewuenscht(Platz, MitKanten);
+  if (Bild.Graph.AnzKnoten == Vorher) return;  // abgelehnt; die Meldung kam schon
+  Danach(tr("Knoten %1 entfernt.").arg(Name), {TTeilart::Knoten, Platz});
+}
+
+void TZeichenflaeche::EntferneKante(int Kante) {
+  const QString Name = Beschriftung(Bild.Graph.Kanten[Kante]);
+  const int Vorher = Bild.Graph.AnzKanten;
+  emit KanteEntfernenGewuenscht(Kante);
+  if (Bild.Graph.AnzKanten == Vorher) return;
+  Danach(tr("Kante %1 entfernt.").arg(Name), {TTeilart::Kante, Kante});
+}
+
+// Nach dem Entfernen steht die Auswahl auf dem Teil, der nachgerückt ist, wie in einer Liste.
+void TZeichenflaeche::Danach(const QString& Was, TAuswahl Stelle) {
+  const TTeilzahlen Z = Teile();
+  Stelle.Nummer = std::min(Stelle.Nummer, Z.Anzahl(Stelle.Art));
+  if (Stelle.Nummer < 1) Stelle = Naechster(Z, {}, 1);
+  Waehle(Stelle);
+  const QString Jetzt = Auswahl().Leer() ? QString() : Teiltext(Auswahl());
+  Ansager->Sage(Jetzt.isEmpty() ? Was : tr("%1 Ausgewählt: %2").arg(Was, Jetzt));
 }
 
 void TZeichenflaeche::ZeigeKontextmenue(const QPointF& Ort, const QPoint& Global) {
+  if (OffenesMenue) return;
   QMenu* Menue = BaueKontextmenue(Ort, this);
   Menue->setAttribute(Qt::WA_DeleteOnClose);
+  OffenesMenue = Menue;
   Menue->popup(Global);
 }
 
+void TZeichenflaeche::ZeigeKontextmenue(TAuswahl A) {
+  if (OffenesMenue) return;
+  const QPointF Ort =
+      Gibt(Teile(), A) ? Q(Teilmitte(Szene(), A)) * Faktor : QPointF(rect().center());
+  QMenu* Menue = BaueKontextmenue(A, this);
+  Menue->setAttribute(Qt::WA_DeleteOnClose);
+  OffenesMenue = Menue;
+  Menue->popup(mapToGlobal(Ort.toPoint()));
+}
+
 QMenu* TZeichenflaeche::BaueKontextmenue(const QPointF& Ort, QWidget* Eltern) {
+  return BaueKontextmenue(Treffer(Ort), Ort, Eltern);
+}
+
+QMenu* TZeichenflaeche::BaueKontextmenue(TAuswahl A, QWidget* Eltern) {
+  TTreffer T;
+  if (Gibt(Teile(), A)) {
+    if (A.Art == TTeilart::Knoten) T = {TTreffer::TArt::Knoten, A.Nummer, 0, 0};
+    if (A.Art == TTeilart::Kante) T = {TTreffer::TArt::Kante, 0, A.Nummer, 0};
+    if (A.Art == TTeilart::Ende) T = {TTreffer::TArt::Ende, 0, 0, A.Nummer};
+  }
+  const QPointF Ort = T.Art == TTreffer::TArt::Nichts ? Logisch(QPointF(rect().center()))
+                                                      : Q(Teilmitte(Szene(), A));
+  return BaueKontextmenue(T, Ort, Eltern);
+}
+
+QMenu* TZeichenflaeche::BaueKontextmenue(const TTreffer& T, const QPointF& Ort, QWidget* Eltern) {
   auto* M = new QMenu(Eltern);
   M->setObjectName(QStringLiteral("MI_Bildmenue"));
   const auto Neu = [&](const char* Name, const QString& Titel) {
@@ -296,7 +649,6 @@ QMenu* TZeichenflaeche::BaueKontextmenue(const QPointF& Ort, QWidget* Eltern) {
     A->setObjectName(QLatin1String(Name));
     return A;
   };
-  const TTreffer T = Treffer(Ort);
   const TGraph& G = Bild.Graph;
   const bool Gueltig = Bild.Ablehnung.isEmpty();
   if (T.Art == TTreffer::TArt::Knoten) {
@@ -304,12 +656,24 @@ QMenu* TZeichenflaeche::BaueKontextmenue(const QPointF& Ort, QWidget* Eltern) {
     const char c = G.Knoten[Platz];
     const QString Name = FuerMenue(Beschriftung(c));
     connect(Neu("MI_KnotenEntfernen", tr("Knoten %1 &entfernen").arg(Name)), &QAction::triggered,
-            this, [this, Platz] { emit KnotenEntfernenGewuenscht(Platz, false); });
+            this, [this, Platz] { EntferneKnoten(Platz, false); });
     QAction* Beide =
         Neu("MI_KnotenMitKantenEntfernen", tr("Knoten %1 mit seinen &Kanten entfernen").arg(Name));
     Beide->setEnabled(!KantenDesPlatzes(G, Platz).empty());
-    connect(Beide, &QAction::triggered, this,
-            [this, Platz] { emit KnotenEntfernenGewuenscht(Platz, true); });
+    connect(Beide, &QAction::triggered, this, [this, Platz] { EntferneKnoten(Platz, true); });
+    connect(Neu("MI_KanteVonHier", tr("&Neue Kante von %1 ...").arg(Name)), &QAction::triggered,
+            this, [this, Platz] {
+              Modell->Setze({TTeilart::Knoten, Platz});
+              KanteVon = Platz;
+              Ansager->Sage(tr("Neue Kante von %1: Zeichen des anderen Knotens tippen, Esc bricht "
+                               "ab.")
+                                .arg(Beschriftung(Bild.Graph.Knoten[Platz])));
+            });
+    M->addSeparator();
+    connect(Neu("MI_AlsStart", tr("Als St&art wählen")), &QAction::triggered, this,
+            [this, Platz] { emit KnotenGewaehlt(Platz, false); });
+    connect(Neu("MI_AlsZiel", tr("Als Zie&l wählen")), &QAction::triggered, this,
+            [this, Platz] { emit KnotenGewaehlt(Platz, true); });
     M->addSeparator();
   } else if (T.Art == TTreffer::TArt::Kante) {
     const int k = T.Kante;
@@ -319,7 +683,7 @@ QMenu* TZeichenflaeche::BaueKontextmenue(const QPointF& Ort, QWidget* Eltern) {
     connect(Neu("MI_KanteEntfernen", Zeile.isEmpty()
                                          ? tr("Kante %1 ent&fernen").arg(Name)
                                          : tr("Kante %1 ent&fernen (Zeile %2)").arg(Name, Zeile)),
-            &QAction::triggered, this, [this, k] { emit KanteEntfernenGewuenscht(k); });
+            &QAction::triggered, this, [this, k] { EntferneKante(k); });
     M->addSeparator();
   } else if (T.Art == TTreffer::TArt::Nichts && Gueltig) {
     const TPunkt Kreisort = Szene().Geo.AlsKreiseinheit(Punkt(Ort));
@@ -354,8 +718,14 @@ QMenu* TZeichenflaeche::BaueKontextmenue(const QPointF& Ort, QWidget* Eltern) {
   return M;
 }
 
+TBildinhalt TZeichenflaeche::Ausgabe() const {
+  TBildinhalt Ohne = Bild;
+  Ohne.Auswahl = {};
+  return Ohne;
+}
+
 void TZeichenflaeche::KopiereBild() const {
-  QGuiApplication::clipboard()->setImage(Rasterbild(Bild, LogischeGroesse()));
+  QGuiApplication::clipboard()->setImage(Rasterbild(Ausgabe(), LogischeGroesse()));
 }
 
 QString TZeichenflaeche::Kurzinfo(const TTreffer& T) const {
@@ -391,6 +761,10 @@ QString TZeichenflaeche::Kurzinfo(const TTreffer& T) const {
 }
 
 bool TZeichenflaeche::event(QEvent* E) {
+  if (E->type() == QEvent::ShortcutOverride && Tastenbefehl(static_cast<QKeyEvent*>(E), false)) {
+    E->accept();
+    return true;
+  }
   if (E->type() == QEvent::ToolTip) {
     auto* Hilfe = static_cast<QHelpEvent*>(E);
     const QString Text = Kurzinfo(Treffer(Logisch(QPointF(Hilfe->pos()))));
@@ -425,16 +799,22 @@ TGraphbild::TGraphbild(QWidget* Eltern) : QWidget(Eltern) {
   Hinweise->setIconSize(QSize(16, 16));
   Hinweise->hide();
   Senkrecht->addWidget(Hinweise);
+  Ansager = new TAnsage(this);
+  Ansager->setObjectName(QStringLiteral("Hinweisansage"));
+  connect(Ansager, &TAnsage::Angesagt, this, [this] { Wartend.clear(); });
 }
 
 void TGraphbild::ZeigeEingabe(const TEingabe& E) {
   Zeichnung->SetzeGraph(E.Graph, E.KnotenZeile, E.KantenZeile);
   Hinweise->clear();
   const QIcon Symbol = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+  QStringList Jetzt;
   for (const TMeldung& M : E.Hinweise) {
     auto* Eintrag = new QListWidgetItem(Symbol, Meldungstext(M), Hinweise);
     Eintrag->setToolTip(AlsTooltip(Eintrag->text()));
+    Jetzt << Eintrag->text();
   }
+  SageNeueHinweise(Jetzt);
   PasseHinweiseAn();
 }
 
@@ -454,9 +834,42 @@ void TGraphbild::changeEvent(QEvent* E) {
 }
 
 void TGraphbild::ZeigeAblehnung(const TMeldung& Meldung, const TMeldung& Hinweis) {
-  Zeichnung->SetzeAblehnung(MitSchlusspunkt(Meldungstext(Meldung)), Meldungstext(Hinweis));
+  const QString Text = MitSchlusspunkt(Meldungstext(Meldung));
+  Zeichnung->SetzeAblehnung(Text, Meldungstext(Hinweis));
   Hinweise->clear();
   Hinweise->hide();
+  SageNeueHinweise({Text});
+}
+
+// Jeder Hinweis wird einmal angesagt, wenn er erscheint; nicht bei jedem weiteren Tastendruck,
+// solange er bleibt. Erst wenn das Tippen kurz ruht, damit die Ansage das Echo der Tasten nicht
+// unterbricht; ist er bis dahin wieder weg, entfällt sie.
+void TGraphbild::SageNeueHinweise(const QStringList& Jetzt) {
+  QStringList Neu;
+  for (const QString& H : Jetzt) {
+    if (!Gezeigt.contains(H)) Neu << H;
+  }
+  if (!Neu.isEmpty()) {
+    Wartend = Neu;
+  } else {
+    QStringList Bleibt;
+    for (const QString& H : std::as_const(Wartend)) {
+      if (Jetzt.contains(H)) Bleibt << H;
+    }
+    Wartend = Bleibt;
+  }
+  Gezeigt = Jetzt;
+  if (Wartend.isEmpty()) {
+    Ansager->Verwirf();
+    return;
+  }
+  QStringList Saetze;
+  for (const QString& H : std::as_const(Wartend))
+    Saetze << MitSchlusspunkt(H);
+  Ansager->Sage(Wartend.size() == 1
+                    ? tr("Hinweis: %1").arg(Saetze.first())
+                    : tr("%1 Hinweise: %2").arg(Wartend.size()).arg(Saetze.join(QLatin1Char(' '))),
+                Hinweispause);
 }
 
 void TGraphbild::ZeigeErgebnis(const TBildzustand& Z, const std::vector<TSchritt>& Schritte) {

@@ -3,11 +3,14 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPointF>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <optional>
 #include <vector>
 
+#include "Ansage.h"
+#include "Bildauswahl.h"
 #include "Bildmaler.h"
 #include "Bildzustand.h"
 #include "Eingabe.h"
@@ -17,6 +20,14 @@
 
 // Die Zeichenfläche: zeichnet den Bildinhalt, lässt Knoten verschieben und meldet, was der
 // Benutzer am Graphen ändern möchte. Geändert wird nie hier, sondern in den Listen.
+//
+// Mit der Tastatur: Pfeil hoch/runter gehen durch Knoten, Kanten, lose Enden und die Zeilen der
+// Tafel, Bild auf/ab springen zur nächsten Art, ein Zeichen wählt den Knoten dieses Namens,
+// Esc hebt die Auswahl auf. Eingabe, die Menütaste oder Umschalt+F10 öffnen das Kontextmenü an
+// der Auswahl; N (oder Einfg) fügt einen Knoten an, K und ein Zeichen eine Kante vom
+// ausgewählten Knoten (Strg+N, Strg+K, wenn ein Knoten N oder K heißt), Entf entfernt den
+// ausgewählten Teil, Strg+Pfeile verschieben den Knoten.
+// Bildschirmleser sehen jeden Teil als eigenes Element und folgen der Auswahl.
 class TZeichenflaeche : public QWidget {
   Q_OBJECT
 
@@ -44,14 +55,33 @@ class TZeichenflaeche : public QWidget {
 
   // Das Kontextmenü für einen Punkt der Fläche, ungezeigt; Prüfungen lösen seine Einträge aus.
   QMenu* BaueKontextmenue(const QPointF& Ort, QWidget* Eltern);
+  // Dasselbe für einen Teil, wie ihn die Tastatur auswählt.
+  QMenu* BaueKontextmenue(TAuswahl A, QWidget* Eltern);
+
+  // Die Auswahl; wer mitlesen will, hört auf ihr Signal Geaendert.
+  TBildauswahl* Auswahlmodell() const { return Modell; }
+  [[nodiscard]] TAuswahl Auswahl() const { return Modell->Auswahl(); }
+  void Waehle(TAuswahl A);
+  // Was das Bild an Teilen hat, und ein Teil als Satz für Bildschirmleser.
+  [[nodiscard]] TTeilzahlen Teile() const;
+  [[nodiscard]] QString Teiltext(TAuswahl A) const;
+  // Das Feld um einen Teil und der Teil unter einem Punkt, in Koordinaten der Fläche.
+  [[nodiscard]] QRectF Teilfeld(TAuswahl A) const;
+  [[nodiscard]] TAuswahl TeilAn(const QPointF& Ort) const;
+  // Was Bildschirmleser als Beschreibung des Bildes hören: Größe des Graphen, gezeigtes Ergebnis.
+  [[nodiscard]] QString Beschreibung() const;
+  TAnsage* Ansage() const { return Ansager; }
   // Rasterbild für die Zwischenablage.
   void KopiereBild() const;
+  // Der Inhalt für Dateien, Drucker und Zwischenablage: ohne den Ring der Auswahl.
+  [[nodiscard]] TBildinhalt Ausgabe() const;
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
  signals:
   void KnotenGewuenscht(TPunkt Kreisort);  // Doppelklick ins Leere
+  void KnotenAmKreisGewuenscht();          // Einfg: ein Knoten an seinem Platz auf dem Kreis
   void KanteGewuenscht(TEndpunkt Von, TEndpunkt Nach);
   void KnotenEntfernenGewuenscht(int Platz, bool MitKanten);
   void KanteEntfernenGewuenscht(int Kante);
@@ -68,6 +98,9 @@ class TZeichenflaeche : public QWidget {
   void mouseReleaseEvent(QMouseEvent* E) override;
   void mouseDoubleClickEvent(QMouseEvent* E) override;
   void contextMenuEvent(QContextMenuEvent* E) override;
+  void keyPressEvent(QKeyEvent* E) override;
+  void focusInEvent(QFocusEvent* E) override;
+  void focusOutEvent(QFocusEvent* E) override;
   bool event(QEvent* E) override;
 
  private:
@@ -78,6 +111,20 @@ class TZeichenflaeche : public QWidget {
   QString Kurzinfo(const TTreffer& T) const;
   void ZeigeKontextmenue(const QPointF& Ort, const QPoint& Global);
   [[nodiscard]] QPointF Logisch(const QPointF& Punkt) const { return Punkt / Faktor; }
+  void ZeigeKontextmenue(TAuswahl A);
+  QMenu* BaueKontextmenue(const TTreffer& T, const QPointF& Ort, QWidget* Eltern);
+  void AuswahlGeaendert();
+  void SetzeRing(TAuswahl A);
+  void MeldeFokus();
+  // Nach einer Bearbeitung von der Tastatur: diesen Teil wählen, sobald der Graph ihn hat.
+  void MerkeVor(TAuswahl A, char Zeichen, TKante Kante);
+  bool Tastenbefehl(QKeyEvent* E, bool Ausfuehren);
+  void NeuerKnotenVonTaste();
+  bool KanteZu(const QString& Zeichen);
+  void Verschiebe(int dx, int dy, bool Fein);
+  void EntferneKnoten(int Platz, bool MitKanten);
+  void EntferneKante(int Kante);
+  void Danach(const QString& Was, TAuswahl Stelle);
 
   TBildinhalt Bild;
   std::vector<int> KnotenZeile;
@@ -95,6 +142,15 @@ class TZeichenflaeche : public QWidget {
   TLage ZugVorher;          // die Lage beim Anfassen
   double Faktor = 1;        // Vergrößerung
   QPointF Griff;            // Abstand Maus - Knotenmitte beim Anfassen
+  TBildauswahl* Modell;
+  TAnsage* Ansager;
+  TTeilzahlen Zahlen;      // zuletzt gemeldet: ändern sie sich, ordnen Bildschirmleser neu
+  int KanteVon = 0;        // nach K: die Kante beginnt an diesem Platz, das Ziel kommt noch
+  QString GemeldeterText;  // was Bildschirmleser zuletzt über die Auswahl erfahren haben
+  TAuswahl Vorgemerkt;     // nach Einfg oder K: der neue Teil
+  char VorgemerktesZeichen = 0;
+  TKante VorgemerkteKante{0, 0};
+  QPointer<QMenu> OffenesMenue;
 };
 
 // Das Bild des Graphen (PB_Graph): die Zeichenfläche, darunter der Platz für eine
@@ -136,7 +192,11 @@ class TGraphbild : public QWidget {
 
  public:
   // Was eine Ausgabe (Datei, Drucker) zeigen soll, und in welcher Größe die Fläche zeichnet.
-  const TBildinhalt& Inhalt() const { return Zeichnung->Inhalt(); }
+  TBildinhalt Inhalt() const { return Zeichnung->Ausgabe(); }
+  // Sagt Hinweise an, die neu unter dem Bild stehen.
+  TAnsage* Hinweisansage() const { return Ansager; }
+  // So lange ruht das Tippen, bevor ein neuer Hinweis angesagt wird.
+  static constexpr int Hinweispause = 700;
   QSizeF Bildgroesse() const;
   // Wo die Knoten stehen, in Bildschirmkoordinaten: eine Meldung soll das nicht verdecken.
   QRect Knotenfeld() const;
@@ -149,7 +209,12 @@ class TGraphbild : public QWidget {
 
   TZeichenflaeche* Zeichnung;
   QVBoxLayout* Leistenplatz;
+  void SageNeueHinweise(const QStringList& Jetzt);
+
   QListWidget* Hinweise;
+  TAnsage* Ansager;
+  QStringList Gezeigt;  // die Hinweise, die jetzt unter dem Bild stehen
+  QStringList Wartend;  // neu erschienen, noch nicht angesagt
   TBildzustand Ergebnisbild;
   bool ZeigtAnderes = false;
 };

@@ -178,6 +178,23 @@ QString KurzanleitungHtml(const QMenuBar* Menue) {
       "(Pfeiltasten, Pos1 und Ende, die Leertaste spielt ab) und sagt, warum die Antwort "
       "„Ja“ oder „Nein“ lautet."));
 
+  Html += Ueberschrift(THilfe::tr("Mit der Tastatur und mit einem Bildschirmleser"));
+  Html += Absatz(THilfe::tr(
+      "In der Zeichnung (Tab führt hin) wählen Pfeil hoch und Pfeil runter nacheinander die "
+      "Knoten, die Kanten, die losen Kantenenden und die Zeilen der Tafel; Bild auf und Bild ab "
+      "springen zur nächsten Art, ein Zeichen wählt den Knoten dieses Namens, Esc hebt die "
+      "Auswahl auf. Die Auswahl trägt einen gestrichelten Ring. Eingabe, die Menütaste oder "
+      "Umschalt+F10 öffnen ihr Kontextmenü, dort auch „Als Start wählen“ und „Als Ziel "
+      "wählen“. N (oder Einfg) fügt einen Knoten an, K und dann ein Zeichen eine Kante vom "
+      "ausgewählten Knoten zu diesem (Strg+N und Strg+K, wenn ein Knoten so heißt), Entf "
+      "entfernt den ausgewählten Teil, "
+      "Strg und die Pfeiltasten verschieben den Knoten, mit Umschalt feiner."));
+  Html += Absatz(THilfe::tr(
+      "Ein Bildschirmleser wie Orca liest den ausgewählten Teil vor, etwa „Knoten B, Grad 3, "
+      "ungerade, besucht“, und sagt jeden Schritt an, den die Schrittleiste zeigt; Wege hört er "
+      "als Folge ihrer Knoten. Die Matrix hat die Knoten als Zeilen- und Spaltenköpfe, und "
+      "neue Hinweise unter der Zeichnung werden einmal angesagt."));
+
   Html += Ueberschrift(THilfe::tr("Die Befehle"));
   Html += Absatz(THilfe::tr(
       "Ein Eulerkreis benutzt jede Kante genau einmal und endet, wo er beginnt; dazu müssen "

@@ -15,6 +15,9 @@ TKnotenwahl::TKnotenwahl(QWidget* Eltern) : QWidget(Eltern) {
   CB_Start = new QComboBox(this);
   CB_Start->setObjectName(QStringLiteral("CB_Start"));
   CB_Start->setAccessibleName(tr("Startknoten"));
+  CB_Start->setAccessibleDescription(
+      tr("Wo Tiefensuche, Breitensuche, Prim und Dijkstra beginnen. Im Bild wählt das "
+         "Kontextmenü des ausgewählten Knotens ihn als Start."));
   CB_Start->setToolTip(
       tr("Wo Tiefensuche, Breitensuche, Prim und Dijkstra beginnen; ein Klick auf einen Knoten "
          "im Bild wählt ihn."));
@@ -23,11 +26,18 @@ TKnotenwahl::TKnotenwahl(QWidget* Eltern) : QWidget(Eltern) {
   CB_Ziel = new QComboBox(this);
   CB_Ziel->setObjectName(QStringLiteral("CB_Ziel"));
   CB_Ziel->setAccessibleName(tr("Zielknoten"));
+  CB_Ziel->setAccessibleDescription(
+      tr("Wohin Dijkstra den kürzesten Weg zeigt. Im Bild wählt das Kontextmenü des "
+         "ausgewählten Knotens ihn als Ziel."));
   CB_Ziel->setToolTip(
       tr("Wohin Dijkstra den kürzesten Weg zeigt; Umschalt+Klick auf einen "
          "Knoten im Bild wählt ihn."));
   LB_Start->setBuddy(CB_Start);
   LB_Ziel->setBuddy(CB_Ziel);
+  // Ein Auswahlfeld nennt Qt 6.4 Bildschirmlesern nur mit seinem Wert; sein Name ist die
+  // Beschriftung davor, und die sagt, wofür der Wert steht.
+  LB_Start->setAccessibleName(tr("Startknoten"));
+  LB_Ziel->setAccessibleName(tr("Zielknoten"));
   for (QComboBox* Feld : {CB_Start, CB_Ziel}) {
     Feld->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(Feld, &QComboBox::currentIndexChanged, this, &TKnotenwahl::Geaendert);

@@ -9,7 +9,9 @@
 #include <array>
 #include <cmath>
 
+#include "Vorlesen.h"
 #include "qt/Meldungstext.h"
+#include "qt/Zugang.h"
 
 namespace {
 
@@ -90,59 +92,79 @@ QIcon Sinnbild(TSinnbild Art, const QPalette& Farben, qreal Dichte) {
 }  // namespace
 
 TSchrittleiste::TSchrittleiste(QWidget* Eltern) : QWidget(Eltern) {
+  RichteZugangEin();
   setObjectName(QStringLiteral("Schrittleiste"));
   setAccessibleName(tr("Schritte der Analyse"));
+  setAccessibleDescription(
+      tr("Pfeil links und rechts gehen einen Schritt zurück und vor, Pos1 "
+         "und Ende zum ersten und letzten, die Leertaste spielt ab."));
   // Die Leiste selbst nimmt den Fokus, damit Tab sie erreicht und ihre Tasten ankommen.
   setFocusPolicy(Qt::StrongFocus);
 
-  SB_Anfang = Knopf("SB_Anfang", tr("Zum ersten Schritt"), tr("Pos1"));
-  SB_Zurueck = Knopf("SB_Zurueck", tr("Einen Schritt zurück"), tr("Pfeil links"));
-  SB_Abspielen = Knopf("SB_Abspielen", tr("Abspielen"), tr("Leertaste"));
-  SB_Abspielen->setCheckable(true);
-  SB_Vor = Knopf("SB_Vor", tr("Einen Schritt vor"), tr("Pfeil rechts"));
-  SB_Ende = Knopf("SB_Ende", tr("Zum letzten Schritt"), tr("Ende"));
+  Ansager = new TAnsage(this);
+  Ansager->setObjectName(QStringLiteral("Schrittansage"));
+  SB_Anfang = Knopf(new QToolButton(this), "SB_Anfang", tr("Zum ersten Schritt"), tr("Pos1"));
+  SB_Zurueck =
+      Knopf(new QToolButton(this), "SB_Zurueck", tr("Einen Schritt zurück"), tr("Pfeil links"));
+  // Ein Umschalter: sein Name bleibt "Abspielen", eingeschaltet heißt, es spielt.
+  SB_Abspielen = new TUmschaltknopf(this);
+  Knopf(SB_Abspielen, "SB_Abspielen", tr("Abspielen"), tr("Leertaste"));
+  SB_Vor = Knopf(new QToolButton(this), "SB_Vor", tr("Einen Schritt vor"), tr("Pfeil rechts"));
+  SB_Ende = Knopf(new QToolButton(this), "SB_Ende", tr("Zum letzten Schritt"), tr("Ende"));
   connect(SB_Anfang, &QToolButton::clicked, this, &TSchrittleiste::ZumAnfang);
   connect(SB_Zurueck, &QToolButton::clicked, this, &TSchrittleiste::Zurueck);
   connect(SB_Abspielen, &QToolButton::clicked, this, &TSchrittleiste::UmschaltenAbspielen);
   connect(SB_Vor, &QToolButton::clicked, this, &TSchrittleiste::Vor);
   connect(SB_Ende, &QToolButton::clicked, this, &TSchrittleiste::ZumEnde);
 
-  SL_Schritt = new QSlider(Qt::Horizontal, this);
+  // Der Regler zählt wie die Nummer ab 1; ein Bildschirmleser hört "Schritt 3 von 14".
+  SL_Schritt = new TSprechenderRegler(Qt::Horizontal, this);
   SL_Schritt->setObjectName(QStringLiteral("SL_Schritt"));
   SL_Schritt->setAccessibleName(tr("Schritt wählen"));
   SL_Schritt->setPageStep(10);
   SL_Schritt->installEventFilter(this);
-  connect(SL_Schritt, &QSlider::valueChanged, this, &TSchrittleiste::Waehle);
+  SL_Schritt->SetzeBedeutung({}, [this](int Stellung) {
+    return Texte.isEmpty() ? tr("keine Schritte")
+                           : tr("Schritt %1 von %2").arg(Stellung).arg(Anzahl());
+  });
+  connect(SL_Schritt, &QSlider::valueChanged, this, [this](int Stellung) { Waehle(Stellung - 1); });
 
+  // Die Nummer ist ihr eigener Text: "Schritt 3 von 14".
   LB_Nummer = new QLabel(this);
   LB_Nummer->setObjectName(QStringLiteral("LB_Nummer"));
-  LB_Nummer->setAccessibleName(tr("Nummer des Schritts"));
   LB_Nummer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   LB_Tempo = new QLabel(this);
   LB_Tempo->setObjectName(QStringLiteral("LB_Tempo"));
-  SL_Tempo = new QSlider(Qt::Horizontal, this);
+  // Der Wert des Reglers ist das Tempo selbst, in Schritten je Sekunde.
+  SL_Tempo = new TSprechenderRegler(Qt::Horizontal, this);
   SL_Tempo->setObjectName(QStringLiteral("SL_Tempo"));
   SL_Tempo->setAccessibleName(tr("Tempo beim Abspielen"));
+  SL_Tempo->SetzeBedeutung(
+      [](int Stufe) {
+        return 1000.0 /
+               Intervalle[static_cast<std::size_t>(std::clamp(Stufe, 0, Tempostufen() - 1))];
+      },
+      &TSchrittleiste::Tempowortlaut);
+  connect(SL_Tempo, &QAbstractSlider::actionTriggered, this, [this] { TempoVomBenutzer = true; });
   SL_Tempo->setRange(0, Tempostufen() - 1);
   SL_Tempo->setPageStep(1);
   SL_Tempo->setTickPosition(QSlider::TicksBelow);
   LB_Tempo->setBuddy(SL_Tempo);
   connect(SL_Tempo, &QSlider::valueChanged, this, &TSchrittleiste::SetzeTempo);
 
-  LB_Schritttext = new QLabel(this);
+  // Der Satz selbst ist für Bildschirmleser der Name; Tab erreicht ihn, die Tastatur markiert
+  // ihn. Knotennamen wie < oder & sind Text, kein HTML.
+  LB_Schritttext = new TLesetext(this);
   LB_Schritttext->setObjectName(QStringLiteral("LB_Schritttext"));
-  LB_Schritttext->setAccessibleName(tr("Text des Schritts"));
-  // Knotennamen wie < oder & sind Text, kein HTML.
-  LB_Schritttext->setTextFormat(Qt::PlainText);
   LB_Schritttext->setWordWrap(true);
-  LB_Schritttext->setTextInteractionFlags(Qt::TextSelectableByMouse);
   LB_Schritttext->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Schriftgroessen();
 
   Zeile = new QHBoxLayout;
   Zeile->setSpacing(4);
-  for (QToolButton* K : {SB_Anfang, SB_Zurueck, SB_Abspielen, SB_Vor, SB_Ende})
+  for (QToolButton* K :
+       {SB_Anfang, SB_Zurueck, static_cast<QToolButton*>(SB_Abspielen), SB_Vor, SB_Ende})
     Zeile->addWidget(K);
   Zeile->addSpacing(8);
   Zeile->addWidget(SL_Schritt, 1);
@@ -167,8 +189,8 @@ TSchrittleiste::TSchrittleiste(QWidget* Eltern) : QWidget(Eltern) {
   Leeren();
 }
 
-QToolButton* TSchrittleiste::Knopf(const char* Name, const QString& Titel, const QString& Hilfe) {
-  auto* K = new QToolButton(this);
+QToolButton* TSchrittleiste::Knopf(QToolButton* K, const char* Name, const QString& Titel,
+                                   const QString& Hilfe) {
   K->setObjectName(QLatin1String(Name));
   K->setText(Titel);
   K->setAccessibleName(Titel);
@@ -182,6 +204,13 @@ QToolButton* TSchrittleiste::Knopf(const char* Name, const QString& Titel, const
 
 int TSchrittleiste::Tempostufen() {
   return static_cast<int>(Intervalle.size());
+}
+
+QString TSchrittleiste::Tempowortlaut(int Stufe) {
+  const int Abstand = Intervalle[static_cast<std::size_t>(std::clamp(Stufe, 0, Tempostufen() - 1))];
+  if (Abstand == 1000) return tr("1 Schritt pro Sekunde");
+  if (Abstand > 1000) return tr("1 Schritt in %1 Sekunden").arg(Abstand / 1000);
+  return tr("%1 Schritte pro Sekunde").arg(1000 / Abstand);
 }
 
 int TSchrittleiste::Tempo() const {
@@ -198,11 +227,17 @@ void TSchrittleiste::SetzeTempo(int Stufe) {
   LB_Tempo->setText(ProSekunde == 1 ? tr("Tempo: 1 Schritt/s")
                                     : tr("Tempo: %1 Schritte/s").arg(Zahl));
   SL_Tempo->setToolTip(LB_Tempo->text());
+  // Die Beschriftung benennt den Regler für Bildschirmleser; "Schritt/s" läse sich als
+  // "Schritt Schrägstrich s".
+  LB_Tempo->setAccessibleName(tr("Tempo beim Abspielen"));
+  if (TempoVomBenutzer) Ansager->Sage(Tempowortlaut(Stufe));
+  TempoVomBenutzer = false;
 }
 
-void TSchrittleiste::Setze(const QStringList& Neu) {
+void TSchrittleiste::Setze(const QStringList& Neu, const QStringList& NeuGesprochen) {
   Uhr.stop();
   Texte = Neu;
+  Gesprochen = NeuGesprochen.size() == Neu.size() ? NeuGesprochen : Neu;
   Index = static_cast<int>(Texte.size()) - 1;
   Spielknopf();
   Auffrischen();
@@ -210,14 +245,26 @@ void TSchrittleiste::Setze(const QStringList& Neu) {
 
 void TSchrittleiste::Setze(const std::vector<TSchritt>& Schritte) {
   QStringList Neu;
+  QStringList NeuGesprochen;
   Neu.reserve(static_cast<qsizetype>(Schritte.size()));
-  for (const TSchritt& S : Schritte)
+  for (const TSchritt& S : Schritte) {
     Neu += Meldungstext(S.Text);
-  Setze(Neu);
+    NeuGesprochen += Meldungstext(Sprechbar(S.Text));
+  }
+  Setze(Neu, NeuGesprochen);
 }
 
 void TSchrittleiste::Leeren() {
   Setze(QStringList());
+}
+
+QString TSchrittleiste::Ansagetext() const {
+  if (Index < 0 || Index >= Anzahl()) return {};
+  return tr("Schritt %1 von %2: %3").arg(Index + 1).arg(Anzahl()).arg(Gesprochen.at(Index));
+}
+
+void TSchrittleiste::SageAn(int VerzoegerungMs) {
+  Ansager->Sage(Ansagetext(), VerzoegerungMs);
 }
 
 void TSchrittleiste::Waehle(int Schritt) {
@@ -227,6 +274,7 @@ void TSchrittleiste::Waehle(int Schritt) {
   Index = Schritt;
   Auffrischen();
   emit SchrittGewaehlt(Index);
+  SageAn();
 }
 
 void TSchrittleiste::ZumAnfang() {
@@ -346,7 +394,8 @@ void TSchrittleiste::OrdneTempo() {
   if (Zeile == nullptr) return;
   int Vorn = 8 + 16 + 8 + 4 * 10 + SL_Schritt->minimumSizeHint().width() +
              LB_Nummer->minimumSizeHint().width();
-  for (QToolButton* K : {SB_Anfang, SB_Zurueck, SB_Abspielen, SB_Vor, SB_Ende})
+  for (QToolButton* K :
+       {SB_Anfang, SB_Zurueck, static_cast<QToolButton*>(SB_Abspielen), SB_Vor, SB_Ende})
     Vorn += K->sizeHint().width();
   const int Tempo = LB_Tempo->minimumSizeHint().width() + SL_Tempo->sizeHint().width();
   const bool Unten = width() < Vorn + Tempo;
@@ -379,7 +428,8 @@ void TSchrittleiste::Sinnbilder() {
   const double Grund = QApplication::font().pointSizeF();
   const double Groesser = Grund > 0 ? std::max(1.0, font().pointSizeF() / Grund) : 1.0;
   const int Seite = static_cast<int>(std::lround(Sinnbildgroesse * Groesser));
-  for (QToolButton* K : {SB_Anfang, SB_Zurueck, SB_Abspielen, SB_Vor, SB_Ende})
+  for (QToolButton* K :
+       {SB_Anfang, SB_Zurueck, static_cast<QToolButton*>(SB_Abspielen), SB_Vor, SB_Ende})
     K->setIconSize(QSize(Seite, Seite));
   Sinnbilddichte = devicePixelRatioF();
   const qreal Dichte = Sinnbilddichte * Seite / Sinnbildgroesse;
@@ -396,9 +446,9 @@ void TSchrittleiste::Sinnbilder() {
 void TSchrittleiste::Spielknopf() {
   const bool Spielend = Spielt();
   SB_Abspielen->setIcon(Spielend ? Haltsinnbild : Spielsinnbild);
+  // Der Tooltip sagt, was ein Klick tut; Bildschirmleser hören "Abspielen, gedrückt".
   const QString Spieltitel = Spielend ? tr("Anhalten") : tr("Abspielen");
   SB_Abspielen->setText(Spieltitel);
-  SB_Abspielen->setAccessibleName(Spieltitel);
   SB_Abspielen->setToolTip(tr("%1 (%2)").arg(Spieltitel, tr("Leertaste")));
   SB_Abspielen->setChecked(Spielend);
 }
@@ -416,8 +466,8 @@ void TSchrittleiste::Auffrischen() {
   SL_Schritt->setEnabled(Da);
   {
     const QSignalBlocker Still(SL_Schritt);
-    SL_Schritt->setRange(0, std::max(0, Anzahl() - 1));
-    SL_Schritt->setValue(std::max(0, Index));
+    SL_Schritt->setRange(1, std::max(1, Anzahl()));
+    SL_Schritt->setValue(std::max(0, Index) + 1);
   }
   if (!Da) {
     LB_Nummer->clear();

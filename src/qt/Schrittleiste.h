@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "Protokoll.h"
+#include "qt/Ansage.h"
+#include "qt/Bedienung.h"
 
 // Die Leiste unter dem Bild, mit der man eine Analyse Schritt für Schritt durchgeht: zum Anfang,
 // zurück, Abspielen/Anhalten, vor, zum Ende, das Tempo, ein Regler über alle Schritte und der
@@ -24,6 +26,10 @@
 //           [=](int i) { Bild->Zeige(Ergebnis.Schritte[i].Bild); });
 //   Leiste->BeobachteTasten(Bild);               // Pfeile, Pos1/Ende, Leertaste im Bild
 // Oder der Besitzer reicht Tasten selbst weiter: if (Leiste->Taste(Ereignis)) return;
+//
+// Jeder Schritt, den der Benutzer wählt (Tasten, Knöpfe, Regler, Abspielen), wird einem
+// Bildschirmleser angesagt: "Schritt 3 von 14: Von A über AE nach E."; nach einem Befehl sagt
+// SageAn den gezeigten Schritt an.
 class TSchrittleiste : public QWidget {
   Q_OBJECT
 
@@ -31,12 +37,18 @@ class TSchrittleiste : public QWidget {
   explicit TSchrittleiste(QWidget* Eltern = nullptr);
 
   // Neue Schritte, je ein Text. Gewählt ist danach der letzte: das Bild zeigt zuerst das
-  // Ergebnis. Hält ein laufendes Abspielen an. Sendet SchrittGewaehlt nicht.
-  void Setze(const QStringList& Texte);
+  // Ergebnis. Hält ein laufendes Abspielen an. Sendet SchrittGewaehlt nicht und sagt nichts an.
+  void Setze(const QStringList& Texte, const QStringList& Gesprochen = {});
   // Dasselbe mit den Schritten des Kerns; ihre Texte laufen über Meldungstext.
   void Setze(const std::vector<TSchritt>& Schritte);
   // Keine Schritte: alles gesperrt, ein Hinweis statt eines Texts.
   void Leeren();
+  // Sagt den gewählten Schritt an (nach einem Befehl, wenn seine Meldung gelesen ist; dann
+  // etwas später, damit der Bildschirmleser erst den Fokus nennt, der zurückkehrt).
+  void SageAn(int VerzoegerungMs = 0);
+  TAnsage* Ansage() const { return Ansager; }
+  // Was die Ansage zum gewählten Schritt sagt.
+  [[nodiscard]] QString Ansagetext() const;
 
   [[nodiscard]] int Anzahl() const { return static_cast<int>(Texte.size()); }
   // Der gewählte Schritt, 0 .. Anzahl() - 1; -1 ohne Schritte.
@@ -45,6 +57,8 @@ class TSchrittleiste : public QWidget {
 
   // Tempo in Stufen 0 .. Tempostufen() - 1, langsam bis schnell; Intervall in Millisekunden.
   static int Tempostufen();
+  // "1 Schritt pro Sekunde": so liest ein Bildschirmleser das Tempo einer Stufe.
+  static QString Tempowortlaut(int Stufe);
   [[nodiscard]] int Tempo() const;
   void SetzeTempo(int Stufe);
   [[nodiscard]] int Intervall() const { return Uhr.interval(); }
@@ -78,7 +92,7 @@ class TSchrittleiste : public QWidget {
   void resizeEvent(QResizeEvent* Ereignis) override;
 
  private:
-  QToolButton* Knopf(const char* Name, const QString& Titel, const QString& Hilfe);
+  QToolButton* Knopf(QToolButton* K, const char* Name, const QString& Titel, const QString& Hilfe);
   [[nodiscard]] bool Gehoert(const QKeyEvent* Ereignis) const;
   void Auffrischen();
   void Sinnbilder();
@@ -88,18 +102,21 @@ class TSchrittleiste : public QWidget {
   void Weiter();
 
   QStringList Texte;
+  QStringList Gesprochen;  // dieselben Texte, wie eine Sprachausgabe sie verständlich liest
   int Index = -1;
+  bool TempoVomBenutzer = false;
+  TAnsage* Ansager;
   QTimer Uhr;
   QToolButton* SB_Anfang;
   QToolButton* SB_Zurueck;
-  QToolButton* SB_Abspielen;
+  TUmschaltknopf* SB_Abspielen;
   QToolButton* SB_Vor;
   QToolButton* SB_Ende;
-  QSlider* SL_Schritt;
+  TSprechenderRegler* SL_Schritt;
   QLabel* LB_Nummer;
   QLabel* LB_Tempo;
-  QSlider* SL_Tempo;
-  QLabel* LB_Schritttext;
+  TSprechenderRegler* SL_Tempo;
+  TLesetext* LB_Schritttext;
   QHBoxLayout* Zeile = nullptr;
   QHBoxLayout* Tempozeile = nullptr;  // das Tempo, wenn es in der Zeile keinen Platz hat
   QIcon Spielsinnbild;

@@ -127,6 +127,21 @@ class AnsichtTest : public QObject {
     QVERIFY(std::abs(Jetzt.x * z - Ziel.x()) < 3 && std::abs(Jetzt.y * z - Ziel.y()) < 3);
   }
 
+  // Vergrößert wählt ein Klick, was unter der Maus liegt, und Bildschirmleser bekommen den Ort
+  // des Teils, wie er auf dem Schirm steht.
+  void auswahlTrifftVergroessert() {
+    for (int i = 0; i < 4; ++i)
+      Befehl("MI_Vergroessern")->trigger();
+    const double z = Flaeche()->Vergroesserung();
+    QVERIFY(z > 1.5);
+    const TPunkt C = Flaeche()->Szene().Geo.Knoten.at(2).Mitte;
+    const QPoint AufC = QPointF(C.x * z, C.y * z).toPoint();
+    QTest::mouseClick(Flaeche(), Qt::LeftButton, Qt::NoModifier, AufC);
+    QCOMPARE(Flaeche()->Auswahl(), (TAuswahl{TTeilart::Knoten, 3}));
+    QCOMPARE(Fenster->Knotenwahl->Aufruf().Start, 3);
+    QVERIFY(Flaeche()->Teilfeld(Flaeche()->Auswahl()).contains(AufC));
+  }
+
   // Scharf bei jeder Größe: das Bild auf dem Schirm ist Pixel für Pixel die Zeichnung in
   // voller Auflösung, kein vergrößertes kleines Bild.
   void vergroessertScharf() {

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTextDocument>
@@ -226,7 +227,8 @@ class BildTest : public QObject {
     QFETCH(QString, Beschreibung);
     Setze(Knoten, Kanten);
     QCOMPARE(this->Kurzinfo(Ort(Ziel)), Kurzinfo);
-    QCOMPARE(Flaeche()->accessibleDescription(), Beschreibung);
+    QCOMPARE(QAccessible::queryAccessibleInterface(Flaeche())->text(QAccessible::Description),
+             Beschreibung);
   }
 
   void hinweisImTooltipAlsText() {
@@ -649,33 +651,43 @@ class BildTest : public QObject {
     QCOMPARE(G->Zelle(2, 1), QStringLiteral("3"));
     QCOMPARE(G->Zelle(1, 1), QString::fromUtf8("–"));
     QCOMPARE(G->Zelle(3, 3), QStringLiteral("0"));
+    // Für Bildschirmleser: Zeile, Spalte, Eintrag; ohne Kante sagt die Zelle es.
+    QAccessibleTableInterface* T = QAccessible::queryAccessibleInterface(G)->tableInterface();
+    QCOMPARE(T->cellAt(1, 0)->text(QAccessible::Name), QString::fromUtf8("B–A: 3"));
+    QCOMPARE(T->cellAt(0, 0)->text(QAccessible::Name), QString::fromUtf8("A–A: keine Kante"));
     Fenster->M_Kanten->setPlainText(QStringLiteral("AB 12,5\nCC 0"));
-    QVERIFY(!G->isEnabled());
+    QVERIFY(G->Veraltet());
     QVERIFY(G->toolTip().contains(QString::fromUtf8("„Gewichtsmatrix“ berechnet sie neu")));
     Befehl("MI_Gewichtsmatrix");
     QCOMPARE(G->Zelle(2, 1), QStringLiteral("12,5"));
-    QVERIFY(G->isEnabled());
+    QVERIFY(!G->Veraltet());
   }
 
   void gitterGrautNachAenderung() {
     TGitter* G = Fenster->SG_Matrix;
-    QVERIFY(G->isEnabled());
+    QVERIFY(!G->Veraltet());
     Fenster->M_Kanten->appendPlainText(QStringLiteral("AF"));
-    QVERIFY(G->isEnabled());  // vor dem ersten Befehl steht keine Matrix da
+    QVERIFY(!G->Veraltet());  // vor dem ersten Befehl steht keine Matrix da
     Befehl("MI_Adjazenzmatrix");
-    QVERIFY(G->isEnabled());
+    QVERIFY(!G->Veraltet());
     QVERIFY(G->toolTip().isEmpty());
     const QString Zeile1 = G->Zelle(2, 1);
     Fenster->M_Kanten->appendPlainText(QStringLiteral("BD"));
-    QVERIFY(!G->isEnabled());
+    QVERIFY(G->Veraltet());
+    // Veraltet bleibt sie erreichbar, und Bildschirmleser hören es.
+    QVERIFY(G->isEnabled());
+    QVERIFY(G->focusPolicy() & Qt::TabFocus);
+    QVERIFY(QAccessible::queryAccessibleInterface(G)
+                ->text(QAccessible::Name)
+                .contains(QStringLiteral("veraltet")));
     QVERIFY(G->toolTip().contains(QString::fromUtf8("früheren Stand der Listen")));
     QVERIFY(G->toolTip().contains(QString::fromUtf8("„Adjazenzmatrix“ berechnet sie neu")));
     QCOMPARE(G->Zelle(2, 1), Zeile1);  // der Inhalt bleibt
     Fenster->M_Kanten->undo();
-    QVERIFY(G->isEnabled());  // wieder derselbe Graph
+    QVERIFY(!G->Veraltet());  // wieder derselbe Graph
     Fenster->M_Kanten->appendPlainText(QStringLiteral("BD"));
     Befehl("MI_Adjazenzmatrix");
-    QVERIFY(G->isEnabled());
+    QVERIFY(!G->Veraltet());
     QVERIFY(G->toolTip().isEmpty());
   }
 

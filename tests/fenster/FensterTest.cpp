@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDataStream>
@@ -22,6 +23,7 @@
 #include <memory>
 #include "Analysetafel.h"
 #include "qt/Meldungstext.h"
+#include "qt/Zugang.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -141,11 +143,13 @@ class FensterTest : public QObject {
     }
     QVERIFY(Anzeige->Meldungen.isEmpty());
     QVERIFY(Anzeige->Fehler.isEmpty());
-    // Jedes bedienbare Element hat einen Namen für Bildschirmleser.
+    // Jedes bedienbare Element hat einen Namen für Bildschirmleser: so, wie er ihn erfährt.
     for (QWidget* W : Fenster->findChildren<QWidget*>()) {
       if (W->focusPolicy() == Qt::NoFocus || !W->isVisibleTo(Fenster.get())) continue;
       if (qobject_cast<QScrollBar*>(W) != nullptr) continue;
-      QVERIFY2(!W->accessibleName().isEmpty(), qPrintable(W->objectName()));
+      QAccessibleInterface* Zugang = QAccessible::queryAccessibleInterface(W);
+      QVERIFY2(Zugang != nullptr && !Zugang->text(QAccessible::Name).isEmpty(),
+               qPrintable(W->objectName()));
     }
     QCOMPARE(Fenster->M_Knoten->accessibleName(), QStringLiteral("Liste der Knoten"));
   }
@@ -569,14 +573,18 @@ class FensterTest : public QObject {
       QCOMPARE(Kopf->foreground().color(), QColor(230, 230, 230));
       QCOMPARE(Kopf->background().color(), QColor(40, 40, 40));
     }
-    // Eine veraltete Matrix graut auch die Köpfe aus.
-    Dunkel.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 120, 120));
-    Fenster->SG_Matrix->setPalette(Dunkel);
+    // Eine veraltete Matrix dämpft auch die Köpfe, bleibt aber lesbar (4,5:1) und erreichbar.
     Fenster->M_Kanten->setPlainText(QStringLiteral("AB"));
-    QVERIFY(!Fenster->SG_Matrix->isEnabled());
-    QCOMPARE(Fenster->SG_Matrix->item(0, 1)->foreground().color(), QColor(120, 120, 120));
+    QVERIFY(Fenster->SG_Matrix->Veraltet());
+    QVERIFY(Fenster->SG_Matrix->isEnabled());
+    const QColor Gedaempft = Fenster->SG_Matrix->item(0, 1)->foreground().color();
+    QVERIFY(Gedaempft != QColor(230, 230, 230));
+    QVERIFY2(Kontrast(Gedaempft, QColor(40, 40, 40)) >= 4.5,
+             qPrintable(QString::number(Kontrast(Gedaempft, QColor(40, 40, 40)))));
+    QVERIFY(Fenster->SG_Matrix->item(0, 1)->font().italic());
     Befehl("MI_Adjazenzmatrix")->trigger();
     QCOMPARE(Fenster->SG_Matrix->item(0, 1)->foreground().color(), QColor(230, 230, 230));
+    QVERIFY(!Fenster->SG_Matrix->item(0, 1)->font().italic());
   }
 
   void meldungIstMarkierbarUndBreitGenug() {

@@ -21,8 +21,11 @@ class TPruefAnzeige : public TAnzeige {
 
   void ShowMessage(QWidget*, const QString& Text) override { Meldungen << Text; }
   QList<QRect> Freigehalten;  // je Ergebnis das Rechteck, das seine Meldung nicht verdeckt
-  void ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QRect& Frei) override {
+  QStringList Gesprochen;     // was ein Bildschirmleser statt des Ergebnistexts liest
+  void ZeigeErgebnis(QWidget* Eltern, const QString& Text, const QRect& Frei,
+                     const QString& Sprache) override {
     Freigehalten << Frei;
+    Gesprochen << (Sprache.isEmpty() ? Text : Sprache);
     ShowMessage(Eltern, Text);
   }
   QStringList Erlaeuterungen;

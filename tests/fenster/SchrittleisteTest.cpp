@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSlider>
@@ -7,6 +8,7 @@
 #include "Analyse.h"
 #include "Graphen.h"
 #include "PruefAnzeige.h"
+#include "qt/Ansage.h"
 #include "qt/Meldungstext.h"
 #include "qt/Schrittleiste.h"
 
@@ -60,8 +62,10 @@ class SchrittleisteTest : public QObject {
     QCOMPARE(Leiste->Aktuell(), 4);
     QCOMPARE(Text(), QStringLiteral("Fünf"));
     QCOMPARE(Teil<QLabel>("LB_Nummer")->text(), QStringLiteral("Schritt 5 von 5"));
-    QCOMPARE(Teil<QSlider>("SL_Schritt")->maximum(), 4);
-    QCOMPARE(Teil<QSlider>("SL_Schritt")->value(), 4);
+    // Der Regler zählt wie die Nummer ab 1.
+    QCOMPARE(Teil<QSlider>("SL_Schritt")->minimum(), 1);
+    QCOMPARE(Teil<QSlider>("SL_Schritt")->maximum(), 5);
+    QCOMPARE(Teil<QSlider>("SL_Schritt")->value(), 5);
     QVERIFY(!Teil<QToolButton>("SB_Vor")->isEnabled());
     QVERIFY(Teil<QToolButton>("SB_Zurueck")->isEnabled());
     QCOMPARE(Gewaehlt.count(), 0);
@@ -84,7 +88,8 @@ class SchrittleisteTest : public QObject {
         << QStringList{"Pos1", "Links", "Knopf SB_Zurueck"} << QList<int>{0};
     QTest::newRow("Knöpfe") << QStringList{"Knopf SB_Anfang", "Knopf SB_Vor", "Knopf SB_Ende"}
                             << QList<int>{0, 1, 4};
-    QTest::newRow("Regler") << QStringList{"Regler 2", "Regler 2", "Regler 0"} << QList<int>{2, 0};
+    // Der Regler zählt ab 1: Stellung 3 ist der dritte Schritt (Index 2).
+    QTest::newRow("Regler") << QStringList{"Regler 3", "Regler 3", "Regler 1"} << QList<int>{2, 0};
     // Mit Strg gehören die Pfeile anderen, etwa dem Menü.
     QTest::newRow("Strg+Pfeil nicht") << QStringList{"Strg+Links"} << QList<int>{};
   }
@@ -115,7 +120,7 @@ class SchrittleisteTest : public QObject {
     const int Erwartet = Signale.isEmpty() ? 4 : Signale.last();
     QCOMPARE(Leiste->Aktuell(), Erwartet);
     QCOMPARE(Text(), FuenfTexte.at(Erwartet));
-    QCOMPARE(Teil<QSlider>("SL_Schritt")->value(), Erwartet);
+    QCOMPARE(Teil<QSlider>("SL_Schritt")->value(), Erwartet + 1);
   }
 
   // Abspielen beginnt am Ende wieder vorn, geht Schritt für Schritt und hält am letzten an.
@@ -126,7 +131,10 @@ class SchrittleisteTest : public QObject {
     QTest::keyClick(Leiste.get(), Qt::Key_Space);
     QVERIFY(Leiste->Spielt());
     QVERIFY(Teil<QToolButton>("SB_Abspielen")->isChecked());
-    QCOMPARE(Teil<QToolButton>("SB_Abspielen")->accessibleName(), QStringLiteral("Anhalten"));
+    // Ein Umschalter: der Name bleibt, der Knopf ist gedrückt; Text und Tooltip sagen, was ein
+    // Klick jetzt tut.
+    QCOMPARE(Teil<QToolButton>("SB_Abspielen")->accessibleName(), QStringLiteral("Abspielen"));
+    QCOMPARE(Teil<QToolButton>("SB_Abspielen")->text(), QStringLiteral("Anhalten"));
     QTRY_VERIFY_WITH_TIMEOUT(!Leiste->Spielt(), 5000);
     QList<int> Gesendet;
     for (const QList<QVariant>& Signal : Gewaehlt)
@@ -234,10 +242,99 @@ class SchrittleisteTest : public QObject {
     QCOMPARE(Text(), Meldungstext(E.Schritte.front().Text));
   }
 
+  // Für Bildschirmleser: Abspielen ist ein Umschalter (kein Ankreuzfeld), das Tempo liest
+  // sich als Schritte je Sekunde, der Satz und die Nummer sind Text, wie sie dastehen.
+  void sprichtWieDerBildschirm() {
+    Leiste->Setze(FuenfTexte);
+    QAccessibleInterface* Spiel =
+        QAccessible::queryAccessibleInterface(Teil<QToolButton>("SB_Abspielen"));
+    QCOMPARE(Spiel->role(), QAccessible::PushButton);
+    QVERIFY(Spiel->state().checkable);
+    QVERIFY(!Spiel->state().checked);
+    QCOMPARE(Spiel->text(QAccessible::Name), QStringLiteral("Abspielen"));
+    Spiel->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(Leiste->Spielt());
+    QVERIFY(Spiel->state().checked);
+    QCOMPARE(Spiel->text(QAccessible::Name), QStringLiteral("Abspielen"));
+    Leiste->Anhalten();
+    QVERIFY(!Spiel->state().checked);
+
+    QAccessibleInterface* Tempo = QAccessible::queryAccessibleInterface(Teil<QSlider>("SL_Tempo"));
+    QAccessibleValueInterface* Wert = Tempo->valueInterface();
+    QVERIFY(Wert != nullptr);
+    const QStringList Erwartet{"1 Schritt in 2 Sekunden", "1 Schritt pro Sekunde",
+                               "2 Schritte pro Sekunde", "4 Schritte pro Sekunde",
+                               "10 Schritte pro Sekunde"};
+    const QList<double> Zahlen{0.5, 1, 2, 4, 10};
+    for (int Stufe = 0; Stufe < TSchrittleiste::Tempostufen(); ++Stufe) {
+      Leiste->SetzeTempo(Stufe);
+      QCOMPARE(Tempo->text(QAccessible::Value), Erwartet.at(Stufe));
+      QCOMPARE(Wert->currentValue().toDouble(), Zahlen.at(Stufe));
+      QCOMPARE(1000.0 / Leiste->Intervall(), Zahlen.at(Stufe));
+    }
+    QCOMPARE(Wert->minimumValue().toDouble(), 0.5);
+    QCOMPARE(Wert->maximumValue().toDouble(), 10.0);
+    // Ein Bildschirmleser stellt das Tempo in Schritten je Sekunde ein, auch zwischen Stufen.
+    Wert->setCurrentValue(2.2);
+    QCOMPARE(1000.0 / Leiste->Intervall(), 2.0);
+
+    Leiste->ZumAnfang();
+    Leiste->Vor();
+    auto* Satz = Teil<QLabel>("LB_Schritttext");
+    QAccessibleInterface* Text = QAccessible::queryAccessibleInterface(Satz);
+    QCOMPARE(Text->text(QAccessible::Name), QStringLiteral("Zwei"));
+    QVERIFY(Text->textInterface() != nullptr);
+    QCOMPARE(Text->textInterface()->characterCount(), 4);
+    QCOMPARE(Text->textInterface()->text(1, 3), QStringLiteral("we"));
+    Text->textInterface()->setSelection(0, 1, 4);
+    QCOMPARE(Satz->selectedText(), QStringLiteral("wei"));
+    QVERIFY(Satz->focusPolicy() & Qt::TabFocus);  // mit der Tastatur erreichbar
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(Teil<QLabel>("LB_Nummer"))->text(QAccessible::Name),
+        QStringLiteral("Schritt 2 von 5"));
+    QAccessibleInterface* Regler =
+        QAccessible::queryAccessibleInterface(Teil<QSlider>("SL_Schritt"));
+    QCOMPARE(Regler->text(QAccessible::Value), QStringLiteral("Schritt 2 von 5"));
+    QCOMPARE(Regler->valueInterface()->currentValue().toInt(), 2);
+    QCOMPARE(Regler->valueInterface()->minimumValue().toInt(), 1);
+    Regler->valueInterface()->setCurrentValue(4);
+    QCOMPARE(Leiste->Aktuell(), 3);
+  }
+
+  // Gewählte Schritte werden angesagt, Setze allein nicht; die Ansage sagt Nummer und Satz.
+  void ansagen() {
+    auto* Ansage = Leiste->findChild<TAnsage*>();
+    QVERIFY(Ansage);
+    QSignalSpy Gesagt(Ansage, &TAnsage::Angesagt);
+    Leiste->Setze(FuenfTexte);
+    QTest::qWait(20);
+    QCOMPARE(Gesagt.count(), 0);
+    QTest::keyClick(Leiste.get(), Qt::Key_Home);
+    QTRY_COMPARE(Gesagt.count(), 1);
+    QCOMPARE(Gesagt.last().at(0).toString(), QStringLiteral("Schritt 1 von 5: Eins"));
+    // Zwei Schritte in einer Runde: nur der letzte.
+    Leiste->Vor();
+    Leiste->Vor();
+    QTRY_COMPARE(Gesagt.count(), 2);
+    QTest::qWait(20);
+    QCOMPARE(Gesagt.count(), 2);
+    QCOMPARE(Gesagt.last().at(0).toString(), QStringLiteral("Schritt 3 von 5: Drei"));
+    // Das Tempo sagt sich an, wenn der Benutzer es ändert.
+    Teil<QSlider>("SL_Tempo")->setFocus();
+    QTest::keyClick(Teil<QSlider>("SL_Tempo"), Qt::Key_Right);
+    QTRY_COMPARE(Gesagt.count(), 3);
+    QCOMPARE(Gesagt.last().at(0).toString(), QStringLiteral("2 Schritte pro Sekunde"));
+  }
+
   void namenFuerBedienhilfen() {
+    // Der Name, wie ein Bildschirmleser ihn erfährt; die Ansage heißt erst nach der ersten
+    // Ansage etwas.
     for (QWidget* W : Leiste->findChildren<QWidget*>()) {
       QVERIFY2(!W->objectName().isEmpty(), W->metaObject()->className());
-      QVERIFY2(!W->accessibleName().isEmpty() || qobject_cast<QLabel*>(W) != nullptr,
+      QAccessibleInterface* Zugang = QAccessible::queryAccessibleInterface(W);
+      QVERIFY(Zugang != nullptr);
+      if (Zugang->role() == QAccessible::Notification) continue;
+      QVERIFY2(!Zugang->text(QAccessible::Name).isEmpty() || qobject_cast<QLabel*>(W) != nullptr,
                qPrintable(W->objectName()));
     }
     QVERIFY(!Leiste->accessibleName().isEmpty());

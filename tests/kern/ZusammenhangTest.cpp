@@ -9,6 +9,7 @@
 #include "ErgebnisJson.h"
 #include "Graphen.h"
 #include "Graphtext.h"
+#include "Legende.h"
 #include "Protokoll.h"
 #include "WildeGraphen.h"
 #include "Zusammenhang.h"
@@ -276,6 +277,21 @@ TEST(Zusammenhang, ZweiteKanteZumVorgaenger) {
             "Eine zweite Kante BA führt von B zurück zu seinem Vorgänger A mit Entdeckt(A) = 1: "
             "Low(B) sinkt von 2 auf 1.");
   EXPECT_TRUE(E.Bruecken.empty());
+}
+
+// Im Ergebnis tragen die Schnittknoten einen breiten Rand, und die Legende nennt sie so; die
+// Füllung bleibt die Farbe ihres Teils.
+TEST(Zusammenhang, SchnittknotenImBild) {
+  const TAnalyseergebnis E =
+      Analysiere(Graph("ABCD", {"AB", "BC", "CA", "CD"}), TArt("zusammenhang"));
+  ASSERT_EQ(E.Schnittknoten, std::vector<int>{3});
+  EXPECT_EQ(E.Bild.Knotenart(3), TKnotenart::Hervorgehoben);
+  EXPECT_EQ(E.Bild.Knotenart(1), TKnotenart::Normal);
+  EXPECT_GT(E.Bild.Farbe(3), 0);
+  const auto L = Legendeneintraege(Graph("ABCD", {"AB", "BC", "CA", "CD"}), E.Bild, true);
+  EXPECT_NE(std::ranges::find(L, std::string("Schnittknoten"),
+                              [](const TLegendeneintrag& T) { return DeutscherText(T.Text); }),
+            L.end());
 }
 
 TEST(Zusammenhang, Json) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+#include <QString>
+
+#include "Farbtafel.h"
+#include "Vorlesen.h"
+
+// Zugang für Bildschirmleser: eigene Beschreibungen für Bild, Gitter, Schrittleiste und
+// Ansagen. Jedes Element, das eine braucht, ruft dies in seinem Konstruktor auf, bevor Qt nach
+// seiner Beschreibung fragt; das Programm hat dann schon eine QApplication.
+void RichteZugangEin();
+
+// Eine Beschreibung des Kerns als Satz: jedes Wort übersetzt, Wörter mit Leerzeichen, Angaben
+// mit ", " verbunden.
+QString Vorlesetext(const TBeschreibung& B);
+
+TRgb AlsRgb(const QColor& Farbe);
+QColor AlsFarbe(TRgb Farbe);
+double Kontrast(const QColor& a, const QColor& b);
+// Die Farbe des Fokusrahmens: die Hervorhebung der Palette, so weit zur Textfarbe hin
+// verschoben, dass sie gegen Fenster- und Feldgrund 4,5:1 erreicht (verlangt sind 3:1; der
+// Rahmen ist nur 2 Pixel breit).
+QColor Fokusfarbe(const QPalette& Palette);
+// Eine gedämpfte Textfarbe (veraltete Matrix), die gegen Grund noch 4,5:1 erreicht.
+QColor Gedaempft(const QColor& Text, const QColor& Grund);

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Analyse.h"
+#include "Ergebnis.h"
+#include "Graphen.h"
+#include "Vorlesen.h"
+#include "WildeGraphen.h"
+
+namespace {
+
+// Wie das Fenster eine Beschreibung zusammensetzt, hier mit den deutschen Vorlagen.
+std::string Satz(const TBeschreibung& B) {
+  std::string Text;
+  for (const TAngabe& A : B) {
+    if (!Text.empty()) Text += ", ";
+    std::string Angabe;
+    for (const TMeldung& M : A) {
+      if (!Angabe.empty()) Angabe += ' ';
+      Angabe += DeutscherText(M);
+    }
+    Text += Angabe;
+  }
+  return Text;
+}
+
+struct TSprechfall {
+  const char* Name;
+  const char* Text;
+  const char* Gesprochen;
+};
+
+class Sprechbar : public testing::TestWithParam<TSprechfall> {};
+
+// Wege und Kantenlisten, die als Silben klängen ("ae ef fd"), werden zu Knoten; alles andere
+// bleibt Wort für Wort.
+TEST_P(Sprechbar, WegeAlsKnotenfolge) {
+  EXPECT_EQ(::Sprechbar(GetParam().Text), GetParam().Gesprochen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vorlesen, Sprechbar,
+    testing::Values(TSprechfall{"Eulerkreis", "AE-EF-FD-DA-", "A, E, F, D, A"},
+                    TSprechfall{"eine_Kante", "AB-", "A, B"},
+                    TSprechfall{"Umlaute_und_Leerzeichen", "ÄB-B␣-", "Ä, B, ␣"},
+                    TSprechfall{"Baumkanten", "AB, BC, CE, ", "A B, B C, C E"},
+                    TSprechfall{"Baumkanten_mit_Komma", "AB, AC,", "A B, A C"},
+                    TSprechfall{"unterbrochen_bleibt", "AB-CD-", "AB-CD-"},
+                    TSprechfall{"Knotenliste_bleibt", "A, B, C", "A, B, C"},
+                    TSprechfall{"Satz_bleibt", "Nein, es gibt keinen Eulerkreis!",
+                                "Nein, es gibt keinen Eulerkreis!"},
+                    TSprechfall{"Kante_im_Satz_bleibt", "AB", "AB"}, TSprechfall{"leer", "", ""}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+// Jeder gesprochene Eulerkreis eines Zufallsgraphen ist eine Folge von Knoten, in der je zwei
+// benachbarte eine Kante des Kreises sind, und er endet, wo er beginnt.
+TEST(Vorlesen, GesprochenerEulerkreisIstDerKreis) {
+  std::mt19937 Zufall(19);
+  int Geprueft = 0;
+  for (int Runde = 0; Runde < 40; ++Runde) {
+    const TGraph G = Eulerscher(Zufall, 2 + Runde % 8, 2 + Runde % 17, false);
+    const TAnalyseergebnis E = Analysiere(G, TArt("eulerkreis"));
+    if (!E.Weg || E.Weg->Liste.Anzahl == 0) continue;
+    ++Geprueft;
+    const std::string Gesprochen = DeutscherText(::Sprechbar(E.Text));
+    std::vector<std::string> Knoten;
+    for (std::size_t p = 0;;) {
+      const std::size_t q = Gesprochen.find(", ", p);
+      Knoten.push_back(Gesprochen.substr(p, q - p));
+      if (q == std::string::npos) break;
+      p = q + 2;
+    }
+    ASSERT_EQ(static_cast<int>(Knoten.size()), E.Weg->Liste.Anzahl + 1) << Gesprochen;
+    EXPECT_EQ(Knoten.front(), Knoten.back());
+    for (int j = 1; j <= E.Weg->Liste.Anzahl; ++j) {
+      const TKante& K = E.Weg->Liste.Kanten[j];
+      EXPECT_EQ(Knoten[static_cast<std::size_t>(j - 1)], std::string(1, K.Knoten1));
+      EXPECT_EQ(Knoten[static_cast<std::size_t>(j)], std::string(1, K.Knoten2));
+    }
+  }
+  EXPECT_EQ(Geprueft, 40);
+}
+
+// Die Beschreibungen aus einem Bildzustand: Grad (eine Schlinge zählt zweimal), ungerade,
+// Zustand des Algorithmus, Zeile der Liste, Schlinge, Gewicht, Nummern der Pfeile.
+TEST(Vorlesen, KnotenUndKantenAusDemBildzustand) {
+  const TGraph G = Graph("ABCA", {"AB", "BC", "BC", "CC", "AX"});
+  TBildzustand Z = Grundbild(G);
+  Z.Knoten[1] = TKnotenart::Besucht;
+  Z.Knoten[2] = TKnotenart::Aktuell;
+  Z.Kanten[1] = TKantenart::Betont;
+  Z.Kanten[4] = TKantenart::Blass;
+  Z.Ergebnisname = {KERN_TEXT("Analyse", "Schritt des Eulerkreises")};
+  Z.Pfeile = {{2, 'B', 'C', 2, 3, 8}};
+  Z.Farben = {0, 0, 2, 0};
+  EXPECT_EQ(Satz(Knotenbeschreibung(G, Z, 2)), "Knoten B, Grad 3, ungerade, besucht");
+  EXPECT_EQ(Satz(Knotenbeschreibung(G, Z, 3)), "Knoten C, Grad 4, aktuell, Farbe 2");
+  // Zwei Plätze heißen A: mit tiefgestellter Nummer, und beide haben den Grad des Zeichens.
+  EXPECT_EQ(Satz(Knotenbeschreibung(G, Z, 4)), "Knoten A₄, Grad 2");
+  EXPECT_EQ(Satz(Kantenbeschreibung(G, Z, 2, 7)),
+            "Kante BC, Zeile 7, Schritt des Eulerkreises, Nummer 8");
+  EXPECT_EQ(Satz(Kantenbeschreibung(G, Z, 4, 0)), "Kante CC, Zeile 4, Schlinge");
+  EXPECT_EQ(Satz(Kantenbeschreibung(G, Z, 5, 0)), "Kante AX, Zeile 5, nicht im Ergebnis");
+  EXPECT_TRUE(Knotenbeschreibung(G, Z, 5).empty());
+  EXPECT_TRUE(Kantenbeschreibung(G, Z, 0, 0).empty());
+
+  TGraph Gewogen = Graph("AB", {"AB"});
+  Gewogen.Gewichte[1] = {2500, true};
+  EXPECT_EQ(Satz(Kantenbeschreibung(Gewogen, {}, 1, 1)), "Kante AB, Zeile 1, Gewicht 2,5");
+}
+
+// Lose Enden, die Tafel neben dem Bild und die Tabelle: alles, was das Bild zeigt, hat einen
+// Satz, und die Teilzahlen zählen genau diese Teile.
+TEST(Vorlesen, EndenTafelUndTabelle) {
+  const TGraph G = Graph("AB", {"AB", "AX", "BX", "BY"});
+  const TGeometrie Geo = BerechneGeometrie(G, {}, {0, 0, 400, 300}, 20);
+  TBildzustand Z = Grundbild(G);
+  Z.Daten = {{KERN_TEXT("Schritte", "Weg: %1"), {"AB-BX-"}}};
+  Z.Tabelle.Kopf = {{KERN_TEXT("Vorlesen", "Knoten %1"), {""}}, {"", "Distanz"}};
+  Z.Tabelle.Zeilen = {{"A", "0"}, {"B", ""}};
+  Z.Tabelle.Markiert = 2;
+  const TTeilzahlen T = Teilzahlen(G, Geo, Z);
+  EXPECT_EQ(T.Knoten, 2);
+  EXPECT_EQ(T.Kanten, 4);
+  EXPECT_EQ(T.Enden, 2);
+  EXPECT_EQ(T.Tafel, 3);
+  EXPECT_EQ(Satz(Endebeschreibung(Geo, Z, 1)), "X ist kein Knoten, Grad 2");
+  EXPECT_EQ(Satz(Endebeschreibung(Geo, Z, 2)), "Y ist kein Knoten, Grad 1, ungerade");
+  EXPECT_EQ(Satz(Tafelbeschreibung(Z, 1)), "Weg: A, B, X");
+  EXPECT_EQ(Satz(Tafelbeschreibung(Z, 3)), "Knoten  B, Distanz –, aktuelle Zeile");
+  for (int i = 0; i < T.Summe(); ++i)
+    EXPECT_FALSE(Teilbeschreibung(G, Geo, Z, {}, TeilAnStelle(T, i)).empty()) << i;
+  EXPECT_TRUE(Tafelbeschreibung(Z, 4).empty());
+  EXPECT_EQ(DeutscherText(Zellname("B", "C", "2")), "B–C: 2");
+}
+
+}  // namespace

@@ -1344,6 +1344,21 @@
     </message>
 </context>
 <context>
+    <name>Gitter</name>
+    <message>
+        <source>leer</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>%1, veraltet</source>
+        <translation>%1, out of date</translation>
+    </message>
+    <message>
+        <source>keine Kante</source>
+        <translation>no edge</translation>
+    </message>
+</context>
+<context>
     <name>Kruskal</name>
     <message>
         <source>Die Kanten nach Gewicht, bei gleichem in der Folge der Liste: %1. Zu Beginn ist jeder Knoten ein Teil für sich.</source>
@@ -1982,10 +1997,6 @@
         <translation>All steps</translation>
     </message>
     <message>
-        <source>Schritt %1 von %2: %3</source>
-        <translation>Step %1 of %2: %3</translation>
-    </message>
-    <message>
         <source>Strg</source>
         <translation>Ctrl</translation>
     </message>
@@ -2012,10 +2023,6 @@
     <message>
         <source>Kontextmenü des Bildes</source>
         <translation>Context menu of the picture</translation>
-    </message>
-    <message>
-        <source>Kante von %1: wählen Sie das andere Ende (Escape bricht ab).</source>
-        <translation>Edge from %1: choose the other end (Escape cancels).</translation>
     </message>
     <message>
         <source>Der Browser lässt das Bild nicht in die Zwischenablage.</source>
@@ -2648,10 +2655,6 @@
         <translation>Choose step</translation>
     </message>
     <message>
-        <source>Nummer des Schritts</source>
-        <translation>Step number</translation>
-    </message>
-    <message>
         <source>Schritt %1 von %2</source>
         <translation>Step %1 of %2</translation>
     </message>
@@ -2662,10 +2665,6 @@
     <message>
         <source>Tempo beim Abspielen</source>
         <translation>Playback speed</translation>
-    </message>
-    <message>
-        <source>Text des Schritts</source>
-        <translation>Text of the step</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -2813,21 +2812,6 @@
     <message>
         <source>Nichts ausgewählt.</source>
         <translation>Nothing selected.</translation>
-    </message>
-</context>
-<context>
-    <name>Gitter</name>
-    <message>
-        <source>leer</source>
-        <translation>empty</translation>
-    </message>
-    <message>
-        <source>%1, veraltet</source>
-        <translation>%1, out of date</translation>
-    </message>
-    <message>
-        <source>keine Kante</source>
-        <translation>no edge</translation>
     </message>
 </context>
 <context>

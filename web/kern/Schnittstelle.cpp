@@ -12,6 +12,8 @@
 #include "Analyse.h"
 #include "Analysetafel.h"
 #include "Anordnung.h"
+#include "Auswahl.h"
+#include "Auswahlring.h"
 #include "Beispiele.h"
 #include "Bildbearbeitung.h"
 #include "Bytequelle.h"
@@ -26,6 +28,7 @@
 #include "Listen.h"
 #include "Protokoll.h"
 #include "Uebersetzung.h"
+#include "Vorlesen.h"
 #include "Zeichen.h"
 
 #include "Svg.h"
@@ -53,6 +56,9 @@ struct TStand {
   TGeometrie Zuggeometrie;
   int ZugPlatz = 0;
   TPunkt Griff;
+  // Der ausgewählte Teil des Bildes (Tastatur, Klick); den Ring malt das Bild nur mit Fokus.
+  TAuswahl Auswahl;
+  bool Fokus = false;
 };
 
 TStand Stand;
@@ -312,8 +318,15 @@ AUSGABE const char* gr_listen(const char* Knoten, const char* Kanten) {
   Stand.Eingabe = std::move(Neu);
   // Wie im Fenster folgt die Lage der geänderten Knotenliste; abgelehnte Listen lassen sie stehen.
   if (Anders && Stand.Eingabe) {
-    Stand.Lage = AngeglicheneLage(Stand.Lage, Stand.LageGraph, Stand.Eingabe->Graph);
+    const TGraph Vorher = Stand.LageGraph;
+    Stand.Lage = AngeglicheneLage(Stand.Lage, Vorher, Stand.Eingabe->Graph);
     Stand.LageGraph = Stand.Eingabe->Graph;
+    // Die Auswahl bleibt, solange ihr Teil derselbe ist (wie im Fenster).
+    const TGeometrie Neu = BerechneGeometrie(Stand.LageGraph, Stand.Lage, {0, 0, 1000, 625}, 20);
+    Stand.Auswahl =
+        Nachgefuehrt(Vorher, Stand.LageGraph, Teilzahlen(Stand.LageGraph, Neu, {}), Stand.Auswahl);
+  } else if (!Stand.Eingabe) {
+    Stand.Auswahl = {};
   }
   if (Stand.Eingabe) Stand.Lage.Abgleichen(Stand.Eingabe->Graph);
   bool Geloescht = false;
@@ -374,8 +387,16 @@ AUSGABE const char* gr_analyse(const char* Schluessel, int Start, int Ziel) {
     for (const TSchritt& S : Stand.Ergebnis.Schritte)
       Staende.push_back(&S.Bild);
     Stand.Lauf = Laufbedarf(G, Staende, Uebersetzer());
+    // Wie ein Bildschirmleser es hört: ein Weg als Folge seiner Knoten.
+    std::vector<std::string> Gesprochen;
+    for (const TSchritt& S : Stand.Ergebnis.Schritte)
+      Gesprochen.push_back(Meldungstext(Sprechbar(S.Text)));
     return Gib(TJson()
                    .Feld("ergebnis", Json)
+                   .Feld("gesprochen", Texte(Gesprochen))
+                   .Text_("meldungGesprochen", Stand.Ergebnis.MitMeldung()
+                                                   ? Meldungstext(Sprechbar(Stand.Ergebnis.Text))
+                                                   : std::string())
                    .Wahr("mitMeldung", Stand.Ergebnis.MitMeldung())
                    .Text_("titel", Meldungstext(A->Titel))
                    .Fertig());
@@ -460,12 +481,14 @@ AUSGABE const char* gr_lageblock() {
 // ändert danach die Listen selbst, als ein Schritt ihres Rückgängig.
 
 // Ein neuer Knoten: die Zeile für die Liste der Knoten, oder warum nicht.
-AUSGABE const char* gr_neuer_knoten(const char* Knoten, const char* Kanten) {
+// Mit Fest != 0 bleiben die anderen, wo sie sind (ein Doppelklick legt ihn an seinen Ort); ohne
+// kommt er, wie mit der Tastatur, an einen freien Ort am Kreis.
+AUSGABE const char* gr_neuer_knoten(const char* Knoten, const char* Kanten, int Fest) {
   const TGraph* G = Graph();
   if (G == nullptr) return Gib("{}");
   const char Frei = FreiesZeichen(*G);
   // Die anderen bleiben, wo sie sind, auch die auf dem Kreis (wie im Fenster).
-  Stand.Lage = AlleFest(Stand.Lage, *G);
+  if (Fest != 0) Stand.Lage = AlleFest(Stand.Lage, *G);
   TEingabezeilen K = Zeilen(Knoten);
   K.push_back(std::u32string(1, static_cast<unsigned char>(Frei)));
   try {
@@ -596,6 +619,7 @@ std::string Bildtitel() {
 // Das Bild, wie das Fenster es zeigt, als SVG in dieser Größe (Bildpunkte).
 AUSGABE const char* gr_bild(double Breite, double Hoehe) {
   Stand.Zeichnung = Zeichne(Breite, Hoehe, true);
+  if (Stand.Fokus && Stand.Eingabe) HaengeAuswahlringAn(Stand.Zeichnung, Stand.Auswahl);
   return Gib(
       SvgDokument(Stand.Zeichnung, TPalette::Hell(), Bildtitel(), Stand.Zeichnung.Unterschrift));
 }
@@ -703,14 +727,141 @@ AUSGABE void gr_ziehe(double x, double y) {
                    Stand.Zuggeometrie.AlsKreiseinheit(Ziel));
 }
 
-// Verschiebt einen Knoten um einen Schritt in Bildpunkten, für die Tastatur.
-AUSGABE void gr_verschiebe(int Platz, double dx, double dy) {
-  if (gr_greife(Platz, 0, 0) == 0) return;
-  const TPunkt M = Stand.Zuggeometrie.Knoten[static_cast<std::size_t>(Platz - 1)].Mitte;
-  gr_ziehe(M.x + dx, M.y + dy);
+AUSGABE void gr_lasse() {
   Stand.ZugPlatz = 0;
 }
 
-AUSGABE void gr_lasse() {
-  Stand.ZugPlatz = 0;
+// --- Die Auswahl im Bild, für Tastatur und Bildschirmleser ------------------------------------
+
+namespace {
+
+const char* Artname(TTeilart A) {
+  switch (A) {
+    case TTeilart::Knoten:
+      return "knoten";
+    case TTeilart::Kante:
+      return "kante";
+    case TTeilart::Ende:
+      return "ende";
+    case TTeilart::Tafel:
+      return "tafel";
+    case TTeilart::Nichts:
+      break;
+  }
+  return "";
+}
+
+TTeilzahlen Teile() {
+  if (!Stand.Eingabe) return {};
+  return Teilzahlen(Stand.Eingabe->Graph, Stand.Zeichnung.Geo, Gezeigt());
+}
+
+// Was ein Bildschirmleser über den Teil sagt, wie Vorlesetext im Fenster.
+std::string Teiltext(TAuswahl A) {
+  if (!Stand.Eingabe || A.Leer()) return {};
+  const TBeschreibung B = Teilbeschreibung(Stand.Eingabe->Graph, Stand.Zeichnung.Geo, Gezeigt(),
+                                           Stand.Eingabe->KantenZeile, A);
+  std::string T;
+  for (const TAngabe& Angabe : B) {
+    if (!T.empty()) T += ", ";
+    std::string Woerter;
+    for (const TMeldung& M : Angabe) {
+      if (!Woerter.empty()) Woerter += ' ';
+      Woerter += Meldungstext(M);
+    }
+    T += Woerter;
+  }
+  return T;
+}
+
+const char* Auswahljson() {
+  const TAuswahl A = Stand.Auswahl;
+  const TPunkt M = A.Leer() ? TPunkt{} : Teilmitte(Stand.Zeichnung, A);
+  return Gib(TJson()
+                 .Text_("art", Artname(A.Art))
+                 .Zahl("nummer", A.Nummer)
+                 .Text_("text", Teiltext(A))
+                 .Zahl("x", M.x)
+                 .Zahl("y", M.y)
+                 .Fertig());
+}
+
+}  // namespace
+
+// Der ausgewählte Teil: Art, Nummer, sein Vorlesetext und wo sein Kontextmenü aufgeht.
+AUSGABE const char* gr_auswahl() {
+  if (!Gibt(Teile(), Stand.Auswahl)) Stand.Auswahl = {};
+  return Auswahljson();
+}
+
+// Wählt einen Teil (Art 0 nichts, 1 Knoten, 2 Kante, 3 loses Ende, 4 Zeile der Tafel).
+AUSGABE const char* gr_waehle(int Art, int Nummer) {
+  const TAuswahl A{static_cast<TTeilart>(std::clamp(Art, 0, 4)), Nummer};
+  Stand.Auswahl = Gibt(Teile(), A) ? A : TAuswahl{};
+  return Auswahljson();
+}
+
+// Der nächste Teil (Art != 0: der erste der nächsten Art) in Richtung +1 oder -1.
+AUSGABE const char* gr_waehle_naechsten(int Richtung, int Art) {
+  Stand.Auswahl = Art != 0 ? NaechsteArt(Teile(), Stand.Auswahl, Richtung)
+                           : Naechster(Teile(), Stand.Auswahl, Richtung);
+  return Auswahljson();
+}
+
+// Der Knoten, der so heißt (Zeichen als Code 0 .. 255); ohne ihn bleibt die Auswahl.
+AUSGABE const char* gr_waehle_namens(int Zeichen) {
+  if (Stand.Eingabe && Zeichen >= 0 && Zeichen <= 255) {
+    const TAuswahl A =
+        KnotenNamens(Stand.Eingabe->Graph, Stand.Auswahl, static_cast<char>(Zeichen));
+    if (!A.Leer()) Stand.Auswahl = A;
+  }
+  return Auswahljson();
+}
+
+// Der Vorlesetext irgendeines Teils, etwa für die Namen der Formen im SVG.
+AUSGABE const char* gr_teiltext(int Art, int Nummer) {
+  return Gib(Teiltext({static_cast<TTeilart>(std::clamp(Art, 0, 4)), Nummer}));
+}
+
+// Ob das Bild den Fokus hat: nur dann malt es den Ring um die Auswahl.
+AUSGABE void gr_fokus(int Hat) {
+  Stand.Fokus = Hat != 0;
+}
+
+// Ein Zeichen als Endpunkt einer neuen Kante mit der Tastatur (K, dann das Zeichen), wie im
+// Fenster: genau dieser Knoten, sonst ein loses Ende mit dem Zeichen, sonst derselbe Knoten in
+// anderer Schreibung. Gibt Platz und Ende zurück, beide 0: keiner.
+AUSGABE const char* gr_endpunkt_namens(int Zeichen) {
+  TJson J;
+  int Platz = 0;
+  int Ende = 0;
+  if (Stand.Eingabe && Zeichen >= 0 && Zeichen <= 255) {
+    const TGraph& G = Stand.Eingabe->Graph;
+    const char c = static_cast<char>(Zeichen);
+    const TAuswahl Ziel = KnotenNamens(G, {}, c);
+    const std::vector<TEndeort>& E = Stand.Zeichnung.Geo.Enden;
+    if (!Ziel.Leer() && G.Knoten[Ziel.Nummer] == c) {
+      Platz = Ziel.Nummer;
+    } else {
+      for (std::size_t i = 0; i < E.size(); ++i) {
+        if (E[i].Zeichen == c) Ende = static_cast<int>(i) + 1;
+      }
+      if (Ende == 0 && !Ziel.Leer()) Platz = Ziel.Nummer;
+    }
+  }
+  return Gib(J.Zahl("platz", Platz).Zahl("ende", Ende).Fertig());
+}
+
+// Verschiebt einen Knoten mit der Tastatur um einen Schritt (Kreiseinheiten je Taste, wie im
+// Fenster: 0,08, fein 0,02).
+AUSGABE void gr_schiebe(int Platz, int dx, int dy, int Fein) {
+  const TGraph* G = Graph();
+  const TGeometrie& Geo = Stand.Zeichnung.Geo;
+  if (G == nullptr || Platz < 1 || Platz > G->AnzKnoten ||
+      Platz > static_cast<int>(Geo.Knoten.size()))
+    return;
+  const double Schritt = (Fein != 0 ? 0.02 : 0.08) * Geo.Massstab;
+  const TPunkt Jetzt = Geo.Knoten[static_cast<std::size_t>(Platz - 1)].Mitte;
+  const TPunkt Ziel = Geo.InDerFlaeche({Jetzt.x + dx * Schritt, Jetzt.y + dy * Schritt});
+  Stand.Lage.Setze(Platz, G->Knoten[Platz], Geo.AlsKreiseinheit(Ziel));
 }

@@ -178,6 +178,28 @@ test('mit der Tastatur: Menüs, Schritte, Auswahl und Kontextmenü im Bild', asy
   await p.keyboard.press('v');
   await p.keyboard.press('f');
   assert.equal((await listen(p))[1].endsWith('AF\n'), true);
+  // Wie im Fenster: K und das Zeichen des anderen Knotens; N legt einen Knoten an.
+  await p.keyboard.press('b');
+  await p.keyboard.press('k');
+  assert.match(await p.locator('#ansage').textContent() ?? '', /^Neue Kante von B/);
+  await p.keyboard.press('d');
+  assert.equal((await listen(p))[1].endsWith('AF\nBD\n'), true);
+  await p.keyboard.press('n');
+  assert.equal((await listen(p))[0], 'A\nB\nD\nE\nF\nG\n');
+  assert.match(await p.locator('#ansage').textContent() ?? '', /^Knoten G/);
+  // Der Ring um die Auswahl zeichnet das Bild nur, solange es den Fokus hat.
+  assert.equal(await p.locator('#bild svg .auswahl').count() > 0, true);
+  await p.keyboard.press('Delete');
+  assert.equal((await listen(p))[0], 'A\nB\nD\nE\nF\n');
+  assert.match(await p.locator('#ansage').textContent() ?? '', /^Knoten G entfernt\./);
+  // Pfeil ab geht von den Knoten zu den Kanten; Esc wählt ab.
+  await p.keyboard.press('PageDown');
+  assert.match(await p.locator('#ansage').textContent() ?? '', /^Kante/);
+  await p.keyboard.press('Escape');
+  assert.equal(await p.locator('#ansage').textContent(), 'Nichts ausgewählt.');
+  await p.focus('#M_Knoten');
+  await einBild(p);
+  assert.equal(await p.locator('#bild svg .auswahl').count(), 0);
   assert.deepEqual(s.verstoesse, []);
   await s.schliesse();
 });

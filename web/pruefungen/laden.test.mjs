@@ -33,7 +33,7 @@ test('von einem Webserver: keine Anfrage außer der Seite, kein Fehler', async (
   /** @type {string[]} */
   const fehler = [];
   p.on('console', (m) => { if (m.type() === 'error') fehler.push(m.text()); });
-  p.on('pageerror', (f) => fehler.push(f.message));
+  p.on('pageerror', (f) => fehler.push(f.message + ' ' + (f.stack ?? '').slice(0, 400)));
   await p.goto(`http://127.0.0.1:${adresse.port}/graphen.html`);
   await p.waitForSelector('body.bereit');
   await p.keyboard.press('Control+2');

@@ -54,7 +54,7 @@ export async function oeffneSeite(o = {}) {
   seite.on('console', (m) => {
     if (m.type() === 'error' || m.type() === 'warning') verstoesse.push(`Konsole (${m.type()}): ${m.text().slice(0, 300)}`);
   });
-  seite.on('pageerror', (f) => verstoesse.push('Ausnahme: ' + f.message));
+  seite.on('pageerror', (f) => verstoesse.push('Ausnahme: ' + f.message + ' ' + (f.stack ?? '').slice(0, 500)));
   await seite.goto(adresse);
   await seite.waitForSelector('body.bereit');
   return {

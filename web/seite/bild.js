@@ -12,8 +12,6 @@ const Bild = {
   breite: 0,
   hoehe: 0,
   geplant: false,
-  /** Der gewählte Knoten (Tastatur, Tippen), 0: keiner. */
-  auswahl: 0,
   /** Der Knoten, von dem eine Kante ausgeht (Kontextmenü "Kante von … ziehen"), 0: keiner. */
   kanteVon: 0,
   /** @type {{art: 'nichts'|'knoten'|'kante', x: number, y: number, taste: number, bewegt: boolean,
@@ -38,6 +36,8 @@ function zeichneBald() {
 
 /** Zeichnet sofort: das Bild des Kerns in der Größe der Fläche. */
 function zeichneJetzt() {
+  // Die Größe der Fläche kann sich schon melden, bevor der Kern geladen ist.
+  if (!Kern) return;
   const r = Bild.inhalt.getBoundingClientRect();
   // Vergrößert (Ansicht) zeichnet der Kern kleiner, und das SVG wird als Vektoren gestreckt.
   const f = ansichtsfaktor();
@@ -59,28 +59,22 @@ function zeichneJetzt() {
 }
 
 /** Beschreibt das Bild für Vorleser: der Satz des Fensters, dazu jeder Knoten und jede Kante
- * mit dem Text, den das Fenster als Tooltip zeigt (Zeile in der Liste, Grad). */
+ * als eigener Teil mit dem Text, den der Kern dem Bildschirmleser gibt (wie im Fenster). */
 function beschreibeBild() {
   const svg = Bild.inhalt.querySelector('svg');
   if (!svg) return;
   svg.setAttribute('role', 'img');
   svg.setAttribute('aria-label', Zustand.bildbeschreibung);
   const gesehen = new Set();
-  for (const knoten of svg.querySelectorAll('circle[data-platz]')) {
-    const p = Number(knoten.getAttribute('data-platz'));
-    if (!/^knoten/.test(knoten.getAttribute('class') ?? '') || gesehen.has(p)) continue;
-    gesehen.add(p);
-    knoten.setAttribute('role', 'img');
-    knoten.setAttribute('aria-label', kurzinfo(/** @type {TTreffer} */ ({ art: 'knoten', platz: p, name: Zustand.namen[p - 1],
-      zeile: Zustand.knotenzeilen[p - 1], grad: Zustand.grade[p - 1], kx: 0, ky: 0 })));
-  }
-  for (const kante of svg.querySelectorAll('path[data-kante]')) {
-    const k = Number(kante.getAttribute('data-kante'));
-    if (!/^kante/.test(kante.getAttribute('class') ?? '') || gesehen.has('k' + k)) continue;
-    gesehen.add('k' + k);
-    kante.setAttribute('role', 'img');
-    kante.setAttribute('aria-label', kurzinfo(/** @type {TTreffer} */ ({ art: 'kante', kante: k, name: Zustand.kantennamen[k - 1],
-      zeile: Zustand.kantenzeilen[k - 1], kx: 0, ky: 0 })));
+  for (const [auswahl, art, klasse, nummer] of /** @type {[string, number, RegExp, string][]} */ ([
+    ['circle[data-platz]', 1, /^knoten/, 'data-platz'], ['path[data-kante]', 2, /^kante/, 'data-kante']])) {
+    for (const form of svg.querySelectorAll(auswahl)) {
+      const n = Number(form.getAttribute(nummer));
+      if (!klasse.test(form.getAttribute('class') ?? '') || gesehen.has(art * 1000 + n)) continue;
+      gesehen.add(art * 1000 + n);
+      form.setAttribute('role', 'img');
+      form.setAttribute('aria-label', Kern.text('gr_teiltext', art, n));
+    }
   }
 }
 
@@ -102,8 +96,6 @@ function zeichneUeberlage(ziel = /** @type {{x: number, y: number} | null} */ (n
     c.setAttribute('class', klasse);
     u.append(c);
   };
-  const a = Bild.auswahl > 0 ? orte.knoten[Bild.auswahl - 1] : null;
-  if (a) ring(a.x, a.y, orte.radius * 1.3, 'auswahlring');
   const von = Bild.zug.art === 'kante' && Bild.zug.von ? Bild.zug.von : Bild.kanteVon > 0 ? { platz: Bild.kanteVon, ende: 0 } : null;
   if (von && ziel) {
     const o = von.platz > 0 ? orte.knoten[von.platz - 1] : orte.enden[von.ende - 1];
@@ -167,7 +159,7 @@ function legeKanteAn(von, nach) {
 /** Ein neuer Knoten an diesem Ort (Kreiseinheiten). @param {number} kx @param {number} ky */
 function legeKnotenAn(kx, ky) {
   if (!Zustand.gueltig) return;
-  const r = Kern.json('gr_neuer_knoten', Listen.knoten.value, Listen.kanten.value);
+  const r = Kern.json('gr_neuer_knoten', Listen.knoten.value, Listen.kanten.value, 1);
   if (r.fehler) return zeigeFehler(r.fehler, r.hinweis);
   if (!r.zeile) return;
   bearbeite(() => {
@@ -180,8 +172,22 @@ function legeKnotenAn(kx, ky) {
   lageGeaendert();
 }
 
+/** Ein neuer Knoten mit der Tastatur: an einem freien Ort am Kreis, ausgewählt. */
+function legeKnotenAmKreisAn() {
+  if (!Zustand.gueltig) return;
+  const r = Kern.json('gr_neuer_knoten', Listen.knoten.value, Listen.kanten.value, 0);
+  if (r.fehler) return zeigeFehler(r.fehler, r.hinweis);
+  if (!r.zeile) return;
+  bearbeite(() => haengeZeileAn(Listen.knoten, r.zeile));
+  zeichneJetzt();
+  sageAuswahl(Kern.json('gr_waehle', 1, Zustand.namen.length));
+  zeichneBald();
+}
+
 /** @param {number} platz @param {boolean} mitKanten */
 function entferneKnoten(platz, mitKanten) {
+  const name = Zustand.namen[platz - 1] ?? '';
+  const vorher = Zustand.namen.length;
   bearbeite(() => {
     // Die anderen Knoten bleiben, wo sie zu sehen waren.
     const r = Kern.json('gr_knoten_entfernen', platz, mitKanten ? 1 : 0, 1);
@@ -190,12 +196,27 @@ function entferneKnoten(platz, mitKanten) {
     if (r.kantenzeilen.length > 0) entferneZeilen(Listen.kanten, r.kantenzeilen);
     entferneZeilen(Listen.knoten, r.knotenzeilen);
   });
+  if (Zustand.namen.length < vorher) danach(arg(qsTranslate('TZeichenflaeche', 'Knoten %1 entfernt.'), name), 1, platz);
 }
 
 /** @param {number} kante */
 function entferneKante(kante) {
+  const name = Zustand.kantennamen[kante - 1] ?? '';
   const r = Kern.json('gr_kante_entfernen', kante);
-  if (r.kantenzeilen) bearbeite(() => entferneZeilen(Listen.kanten, r.kantenzeilen));
+  if (!r.kantenzeilen) return;
+  bearbeite(() => entferneZeilen(Listen.kanten, r.kantenzeilen));
+  danach(arg(qsTranslate('TZeichenflaeche', 'Kante %1 entfernt.'), name), 2, kante);
+}
+
+/** Nach dem Entfernen steht die Auswahl auf dem Teil, der nachgerückt ist, wie in einer Liste.
+ * @param {string} was @param {number} art @param {number} nummer */
+function danach(was, art, nummer) {
+  zeichneJetzt();
+  const anzahl = art === 1 ? Zustand.namen.length : Zustand.kanten;
+  let a = Kern.json('gr_waehle', art, Math.min(nummer, anzahl));
+  if (a.art === '') a = Kern.json('gr_waehle_naechsten', 1, 0);
+  zeichneBald();
+  sageAuswahl(a, was);
 }
 
 /** Die Lage hat sich geändert (gezogen, angeordnet): ein Schritt des Rückgängig, neu zeichnen. */
@@ -209,10 +230,14 @@ function lageGeaendert() {
 function waehleKnoten(platz, ziel) {
   const feld = ziel ? Knotenwahl.ziel : Knotenwahl.start;
   feld.value = String(platz);
-  Bild.auswahl = platz;
-  zeichneUeberlage();
-  sage(kurzinfo(/** @type {TTreffer} */ ({ art: 'knoten', platz, name: Zustand.namen[platz - 1],
-    zeile: Zustand.knotenzeilen[platz - 1], grad: Zustand.grade[platz - 1], kx: 0, ky: 0 })));
+  sageAuswahl(Kern.json('gr_waehle', 1, platz));
+  zeichneBald();
+}
+
+/** Sagt den ausgewählten Teil an. @param {{text: string}} a @param {string} [vorher] was geschah */
+function sageAuswahl(a, vorher = '') {
+  if (vorher) sage(a.text ? arg(qsTranslate('TZeichenflaeche', '%1 Ausgewählt: %2'), vorher, a.text) : vorher);
+  else sage(a.text || qsTranslate('TZeichenflaeche', 'Nichts ausgewählt.'));
 }
 
 // --- Zeiger: Maus, Stift und Finger ---------------------------------------------------------
@@ -427,9 +452,9 @@ Kontextmenue.addEventListener('click', (e) => {
 /** Eine Kante von diesem Knoten: der nächste Knoten (Klick, Tippen oder sein Buchstabe) ist ihr Ende. @param {number} platz */
 function beginneKanteVon(platz) {
   Bild.kanteVon = platz;
-  Bild.auswahl = platz;
-  zeichneUeberlage();
-  sage(arg(qsTranslate('Seite', 'Kante von %1: wählen Sie das andere Ende (Escape bricht ab).'), Zustand.namen[platz - 1] ?? ''));
+  Kern.json('gr_waehle', 1, platz);
+  zeichneBald();
+  sage(arg(qsTranslate('TZeichenflaeche', 'Neue Kante von %1: Zeichen des anderen Knotens tippen, Esc bricht ab.'), Zustand.namen[platz - 1] ?? ''));
 }
 
 function schoenerAnordnen() {
@@ -442,62 +467,134 @@ function kopiereBild() {
     .catch((f) => zeigeFehler(qsTranslate('Seite', 'Der Browser lässt das Bild nicht in die Zwischenablage.'), String(f)));
 }
 
-// --- Tastatur im Bild ----------------------------------------------------------------------
+// --- Tastatur im Bild, wie im Fenster ------------------------------------------------------
+// Pfeil auf/ab gehen durch die Teile (Knoten, Kanten, lose Enden, Tafel), Bild auf/ab von Art zu
+// Art, ein Buchstabe wählt den Knoten dieses Namens; Eingabe, die Menütaste oder Umschalt+F10
+// öffnen das Kontextmenü an der Auswahl; Einfg oder N legen einen Knoten an, K und ein Zeichen
+// eine Kante, Entf entfernt, Strg+Pfeile verschieben (mit Umschalt fein), Esc wählt ab. Links,
+// rechts, Pos1, Ende und die Leertaste gehören den Schritten.
+
+/** Ein Zeichen, das ein Knoten sein könnte (Latin-1, druckbar), als Code; -1 sonst. @param {string} t */
+function zeichencode(t) {
+  if ([...t].length !== 1) return -1;
+  const c = t.codePointAt(0) ?? -1;
+  return c >= 0x20 && c <= 0xff && c !== 0x7f ? c : -1;
+}
+
+/** Die Kante von Bild.kanteVon zum Knoten dieses Zeichens. @param {string} t */
+function kanteZu(t) {
+  const von = Bild.kanteVon;
+  Bild.kanteVon = 0;
+  zeichneUeberlage();
+  const c = zeichencode(t);
+  if (c < 0) return sage(arg(qsTranslate('TZeichenflaeche', '%1 kann kein Knoten sein; keine neue Kante.'), t));
+  const nach = Kern.json('gr_endpunkt_namens', c);
+  if (nach.platz === 0 && nach.ende === 0) return sage(arg(qsTranslate('TZeichenflaeche', '%1 ist kein Knoten; keine neue Kante.'), t));
+  legeKanteAn({ platz: von, ende: 0 }, nach);
+}
+
+Bild.flaeche.addEventListener('focus', () => { Kern.ruf('gr_fokus', 1); zeichneBald(); });
+Bild.flaeche.addEventListener('blur', () => {
+  if (Kontextmenue.contains(/** @type {Node} */ (document.activeElement))) return;
+  Kern.ruf('gr_fokus', 0);
+  zeichneBald();
+});
 
 Bild.flaeche.addEventListener('keydown', (e) => {
-  if (schrittTaste(e)) return e.preventDefault();
-  const n = Zustand.namen.length;
-  if (e.key === 'Escape' && Bild.kanteVon > 0) {
-    Bild.kanteVon = 0;
-    zeichneUeberlage();
-  } else if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey) || (e.key === 'Enter' && !e.ctrlKey)) {
-    const orte = Kern.json('gr_orte');
-    const a = orte && Bild.auswahl > 0 ? orte.knoten[Bild.auswahl - 1] : null;
-    if (a && Bild.kanteVon > 0) {
-      legeKanteAn({ platz: Bild.kanteVon, ende: 0 }, { platz: Bild.auswahl, ende: 0 });
-      Bild.kanteVon = 0;
-    } else {
-      oeffneKontextmenue(a ? a.x : Bild.breite / 2, a ? a.y : Bild.hoehe / 2);
-    }
-  } else if (e.key === 'Insert') {
-    legeKnotenAn(0, 0);
-  } else if (e.key === 'Delete' && Bild.auswahl > 0) {
-    entferneKnoten(Bild.auswahl, false);
-    Bild.auswahl = 0;
-  } else if (e.ctrlKey && e.key.startsWith('Arrow') && Bild.auswahl > 0) {
-    const d = 10;
-    const dx = e.key === 'ArrowLeft' ? -d : e.key === 'ArrowRight' ? d : 0;
-    const dy = e.key === 'ArrowUp' ? -d : e.key === 'ArrowDown' ? d : 0;
-    Kern.ruf('gr_verschiebe', Bild.auswahl, dx, dy);
-    lageGeaendert();
-  } else if ((e.key === 'ArrowUp' || e.key === 'ArrowDown') && n > 0) {
-    // Auf und ab gehen durch die Knoten; links und rechts gehören den Schritten.
-    Bild.auswahl = ((Bild.auswahl - 1 + (e.key === 'ArrowDown' ? 1 : -1) + n) % n) + 1;
-    waehleAuswahl();
-  } else if (e.key.length === 1 && !e.ctrlKey && !e.altKey && !e.metaKey && e.key !== ' ') {
-    // Ein Buchstabe wählt den Knoten dieses Namens; mit einer angefangenen Kante ist er ihr Ende.
-    // Genau dieses Zeichen, sonst dasselbe in anderer Schreibung (a und A sind verschiedene
-    // Knoten, aber ohne a wählt die Taste a den Knoten A).
-    let i = Zustand.namen.indexOf(e.key);
-    if (i < 0) i = Zustand.namen.findIndex((n) => n.toLowerCase() === e.key.toLowerCase());
-    if (i < 0) return;
-    if (Bild.kanteVon > 0) {
-      legeKanteAn({ platz: Bild.kanteVon, ende: 0 }, { platz: i + 1, ende: 0 });
+  // Esc beendet zuerst die Präsentation, wie im Fenster.
+  if (e.key === 'Escape' && Ansicht.praesentation) {
+    setzePraesentation(false);
+    return e.preventDefault();
+  }
+  if (!Zustand.gueltig || e.altKey || e.metaKey) return;
+  const strg = e.ctrlKey;
+  // Nach K (oder "Kante von … zu") wartet die Kante auf das Zeichen ihres anderen Knotens.
+  if (Bild.kanteVon > 0) {
+    if (e.key === 'Shift' || e.key === 'Control' || e.key === 'AltGraph') return;
+    e.preventDefault();
+    if (e.key === 'Escape') {
       Bild.kanteVon = 0;
       zeichneUeberlage();
-    } else {
-      Bild.auswahl = i + 1;
-      waehleAuswahl();
+      return sage(qsTranslate('TZeichenflaeche', 'Keine neue Kante.'));
     }
-  } else return;
+    if (e.key === 'Enter') {
+      // Eingabe nimmt den ausgewählten Knoten als anderes Ende (etwa nach Pfeil auf/ab).
+      const a = Kern.json('gr_auswahl');
+      const von = Bild.kanteVon;
+      Bild.kanteVon = 0;
+      zeichneUeberlage();
+      if (a.art === 'knoten') legeKanteAn({ platz: von, ende: 0 }, { platz: a.nummer, ende: 0 });
+      return;
+    }
+    if (e.key.length >= 1 && [...e.key].length === 1 && !strg) return kanteZu(e.key);
+    Bild.kanteVon = 0;
+  }
+  if (schrittTaste(e)) return e.preventDefault();
+  const a = Kern.json('gr_auswahl');
+  const pfeil = e.key.startsWith('Arrow');
+  if (strg && pfeil) {
+    if (a.art !== 'knoten') return;
+    Kern.ruf('gr_schiebe', a.nummer, e.key === 'ArrowLeft' ? -1 : e.key === 'ArrowRight' ? 1 : 0,
+      e.key === 'ArrowUp' ? -1 : e.key === 'ArrowDown' ? 1 : 0, e.shiftKey ? 1 : 0);
+    lageGeaendert();
+    return e.preventDefault();
+  }
+  const zeichen = !strg && [...e.key].length === 1 ? e.key : '';
+  // N und K sind Befehle, wenn kein Knoten genau so heißt.
+  const befehl = strg || (zeichen !== '' && !Zustand.namen.includes(zeichen));
+  switch (e.key) {
+    case 'ArrowDown': case 'ArrowUp': case 'PageDown': case 'PageUp': {
+      if (strg) return;
+      const richtung = e.key === 'ArrowDown' || e.key === 'PageDown' ? 1 : -1;
+      sageAuswahl(Kern.json('gr_waehle_naechsten', richtung, e.key.startsWith('Page') ? 1 : 0));
+      zeichneBald();
+      return e.preventDefault();
+    }
+    case 'Escape':
+      if (a.art === '') return;
+      Kern.json('gr_waehle', 0, 0);
+      zeichneBald();
+      sage(qsTranslate('TZeichenflaeche', 'Nichts ausgewählt.'));
+      return e.preventDefault();
+    case 'Enter': case 'ContextMenu':
+      oeffneKontextmenueAnAuswahl(a);
+      return e.preventDefault();
+    case 'F10':
+      if (!e.shiftKey) return;
+      oeffneKontextmenueAnAuswahl(a);
+      return e.preventDefault();
+    case 'Insert':
+      legeKnotenAmKreisAn();
+      return e.preventDefault();
+    case 'Delete':
+      if (a.art === 'knoten') entferneKnoten(a.nummer, false);
+      else if (a.art === 'kante') entferneKante(a.nummer);
+      else return;
+      return e.preventDefault();
+    default:
+      break;
+  }
+  if ((e.key === 'n' || e.key === 'N') && befehl && !strg) {
+    legeKnotenAmKreisAn();
+    return e.preventDefault();
+  }
+  if ((e.key === 'k' || e.key === 'K') && befehl && !strg && a.art === 'knoten') {
+    beginneKanteVon(a.nummer);
+    return e.preventDefault();
+  }
+  if (strg || zeichen === '') return;
+  const c = zeichencode(zeichen);
+  if (c < 0) return;
+  const neu = Kern.json('gr_waehle_namens', c);
+  if (neu.art === '') return;
+  sageAuswahl(neu);
+  zeichneBald();
   e.preventDefault();
 });
 
-function waehleAuswahl() {
-  zeichneUeberlage();
-  const p = Bild.auswahl;
-  sage(kurzinfo(/** @type {TTreffer} */ ({ art: 'knoten', platz: p, name: Zustand.namen[p - 1],
-    zeile: Zustand.knotenzeilen[p - 1], grad: Zustand.grade[p - 1], kx: 0, ky: 0 })));
+/** Das Kontextmenü an der Auswahl (ohne Auswahl in der Mitte). @param {{art: string, x: number, y: number}} a */
+function oeffneKontextmenueAnAuswahl(a) {
+  oeffneKontextmenue(a.art ? a.x : Bild.breite / 2, a.art ? a.y : Bild.hoehe / 2);
 }
 
 new ResizeObserver(() => zeichneBald()).observe(Bild.inhalt);

@@ -7,6 +7,8 @@ const Intervalle = [2000, 1000, 500, 250, 100];
 
 const Leiste = {
   texte: /** @type {string[]} */ ([]),
+  /** Dieselben Texte, wie ein Bildschirmleser sie hört (ein Weg als Folge seiner Knoten). */
+  gesprochen: /** @type {string[]} */ ([]),
   index: -1,
   /** @type {number | undefined} */
   uhr: undefined,
@@ -81,10 +83,12 @@ function setzeTempo(stufe) {
   }
 }
 
-/** Neue Schritte; gewählt ist der letzte, das Bild zeigt zuerst das Ergebnis. @param {string[]} texte */
-function setzeSchritte(texte) {
+/** Neue Schritte; gewählt ist der letzte, das Bild zeigt zuerst das Ergebnis.
+ * @param {string[]} texte @param {string[]} [gesprochen] */
+function setzeSchritte(texte, gesprochen = texte) {
   anhalten();
   Leiste.texte = texte;
+  Leiste.gesprochen = gesprochen.length === texte.length ? gesprochen : texte;
   Leiste.index = texte.length - 1;
   Leiste.liste.textContent = '';
   if (Leiste.alle.open) fuelleSchrittliste();
@@ -111,7 +115,14 @@ function waehleSchritt(i) {
   // Der letzte Schritt ist das Ergebnis selbst.
   Kern.ruf('gr_schritt', i + 1 === Leiste.texte.length ? -1 : i);
   zeichneBald();
-  sage(arg(qsTranslate('Seite', 'Schritt %1 von %2: %3'), i + 1, Leiste.texte.length, Leiste.texte[i]));
+  sageSchritt();
+}
+
+/** "Schritt 3 von 14: …", wie die Schrittleiste des Fensters es ansagt. */
+function sageSchritt() {
+  const i = Leiste.index;
+  if (i < 0 || i >= Leiste.texte.length) return;
+  sage(arg(qsTranslate('TSchrittleiste', 'Schritt %1 von %2: %3'), i + 1, Leiste.texte.length, Leiste.gesprochen[i]));
 }
 
 function spielt() {

@@ -54,7 +54,6 @@ function listenGeaendert() {
     setzeSchritte([]);
   }
   if (r.anders) setzeKnotenwahl(r.namen);
-  if (Bild.auswahl > r.namen.length) Bild.auswahl = 0;
   zeigeHinweise(r.hinweise);
   Zustand.bildbeschreibung = r.gueltig
     ? arg(qsTranslate('TZeichenflaeche', 'Knoten: %1, Kanten: %2'), r.namen.length, r.kanten)
@@ -152,7 +151,9 @@ function zeigeHinweise(hinweise) {
 function zeigeMeldung(text) {
   const m = /** @type {HTMLElement} */ (document.getElementById('meldung'));
   m.classList.remove('fehler', 'leer');
-  m.setAttribute('role', 'status');
+  // Vorgelesen wird die gesprochene Fassung über die Ansage (ein Weg als Knotenfolge).
+  m.removeAttribute('role');
+  m.setAttribute('aria-live', 'off');
   /** @type {HTMLElement} */ (document.getElementById('meldungstext')).textContent = text;
   /** @type {HTMLElement} */ (document.getElementById('meldungshinweis')).textContent = '';
 }
@@ -164,6 +165,7 @@ function zeigeFehler(text, hinweis = '') {
   m.classList.remove('leer');
   m.classList.add('fehler');
   m.setAttribute('role', 'alert');
+  m.setAttribute('aria-live', 'assertive');
   /** @type {HTMLElement} */ (document.getElementById('meldungstext')).textContent = text;
   /** @type {HTMLElement} */ (document.getElementById('meldungshinweis')).textContent = hinweis;
 }
@@ -236,10 +238,13 @@ function fuehreAus(a) {
   if (r.fehler) return zeigeFehler(r.fehler, r.hinweis);
   const e = r.ergebnis;
   if (e.gitter) zeigeGitter(e.gitter, r.titel);
-  setzeSchritte(e.schritte.map((/** @type {{text: string}} */ s) => s.text));
+  setzeSchritte(e.schritte.map((/** @type {{text: string}} */ s) => s.text), r.gesprochen);
   zeichneJetzt();
   if (r.mitMeldung) zeigeMeldung(e.text);
   else schliesseMeldung();
+  // Der Bildschirmleser hört die Meldung als Knotenfolge, danach den gezeigten Schritt.
+  if (r.mitMeldung) sage(r.meldungGesprochen);
+  if (e.schritte.length > 0) setTimeout(sageSchritt, r.mitMeldung ? 1500 : 0);
 }
 
 /** Ersetzt Listen und Lage (Öffnen, Beispiel), wie TDokument::Ersetze: ein Schritt des

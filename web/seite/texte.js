@@ -3,8 +3,8 @@
 // diese Skripte: jeder Aufruf qsTranslate("Kontext", "Quelle") ist ein Eintrag der .ts-Datei,
 // eigene Texte der Seite stehen im Kontext "Seite".
 
-/** @type {TKern} */
-let Kern;
+/** Der Kern; bis er geladen ist, noch keiner. @type {TKern} */
+let Kern = /** @type {any} */ (null);
 /** @type {Map<string, string>} */
 const Textvorrat = new Map();
 

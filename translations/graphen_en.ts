@@ -1981,10 +1981,6 @@
         <translation>Saves the drawing as PNG, SVG or TikZ, for example for a worksheet.</translation>
     </message>
     <message>
-        <source>Mit dem Finger: Tippen wählt einen Knoten als Start, Ziehen verschiebt ihn, zweimal Tippen ins Leere fügt einen Knoten hinzu, langes Drücken öffnet das Kontextmenü (dort auch „Kante von … zu“). Mit der Tastatur im Bild: ein Buchstabe oder Pfeil auf/ab wählt einen Knoten, Eingabe oder die Menütaste öffnet sein Kontextmenü, Strg+Pfeile verschieben ihn, Einfg fügt einen Knoten hinzu, Entf entfernt den gewählten.</source>
-        <translation>With a finger: a tap selects a node as the start, dragging moves it, a double tap on an empty spot adds a node, a long press opens the context menu (which also offers “Edge from … to”). With the keyboard in the picture: a letter or arrow up/down selects a node, Enter or the menu key opens its context menu, Ctrl+arrows move it, Insert adds a node, Delete removes the selected one.</translation>
-    </message>
-    <message>
         <source>Diese Seite ist eine einzige Datei und braucht kein Netz: Sie lädt nichts nach und sendet nichts. Die Listen merkt sich der Browser auf diesem Gerät.</source>
         <translation>This page is a single file and needs no network: it loads nothing and sends nothing. The browser keeps the lists on this device.</translation>
     </message>
@@ -2007,18 +2003,6 @@
     <message>
         <source>Alt</source>
         <translation>Alt</translation>
-    </message>
-    <message>
-        <source>Kante &amp;von %1 zu …</source>
-        <translation>Edge &amp;from %1 to …</translation>
-    </message>
-    <message>
-        <source>Als S&amp;tartknoten</source>
-        <translation>As s&amp;tart node</translation>
-    </message>
-    <message>
-        <source>Als Zie&amp;lknoten</source>
-        <translation>As tar&amp;get node</translation>
     </message>
     <message>
         <source>Kontextmenü des Bildes</source>
@@ -2055,6 +2039,10 @@
     <message>
         <source>Verwerfen</source>
         <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Mit dem Finger: Tippen wählt einen Knoten als Start, Ziehen verschiebt ihn, zweimal Tippen ins Leere fügt einen Knoten hinzu, langes Drücken öffnet das Kontextmenü; dort legt „Neue Kante von …“ eine Kante an: danach den anderen Knoten antippen.</source>
+        <translation>With a finger: a tap selects a node as the start, dragging moves it, a double tap on an empty spot adds a node, a long press opens the context menu; there “New edge from …” adds an edge: then tap the other node.</translation>
     </message>
 </context>
 <context>
@@ -2393,10 +2381,6 @@
     <message>
         <source>Die Zeichnung</source>
         <translation>The drawing</translation>
-    </message>
-    <message>
-        <source>Die Zeichnung zeigt den Graphen, während Sie tippen. An jedem Knoten steht sein Grad; Knoten mit ungeradem Grad sind markiert. Zeilen, die nach einem Tippfehler aussehen, nennt sie darunter. Knoten lassen sich mit der Maus verschieben. Ein Doppelklick auf eine freie Stelle fügt einen Knoten hinzu, Ziehen mit gedrückter Umschalttaste von Knoten zu Knoten eine Kante, und das Kontextmenü entfernt Knoten und Kanten – alles über die Listen, Strg+Z nimmt es dort zurück. Nach einem Befehl zeichnet sie das Ergebnis ein, etwa den Eulerkreis als nummerierte Pfeile.</source>
-        <translation>The drawing shows the graph while you type. Each node shows its degree; nodes of odd degree are marked. Lines that look like a typing mistake are listed below it. Nodes can be moved with the mouse. A double-click on an empty spot adds a node, dragging from node to node with Shift held down adds an edge, and the context menu removes nodes and edges – all through the lists, where Ctrl+Z undoes it. After a command the drawing shows the result, such as the Euler circuit as numbered arrows.</translation>
     </message>
     <message>
         <source>Unter der Zeichnung spielt die Schrittleiste die Analyse Schritt für Schritt ab (Pfeiltasten, Pos1 und Ende, die Leertaste spielt ab) und sagt, warum die Antwort „Ja“ oder „Nein“ lautet.</source>

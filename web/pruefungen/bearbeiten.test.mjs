@@ -172,10 +172,10 @@ test('mit der Tastatur: Menüs, Schritte, Auswahl und Kontextmenü im Bild', asy
   assert.equal(await p.locator('#kontextmenue').isVisible(), true);
   await p.keyboard.press('e');
   assert.equal((await listen(p))[0], 'A\nB\nD\nE\nF\n');
-  // Eine Kante mit der Tastatur: Knoten wählen, "Kante von … zu", dann der andere Buchstabe.
+  // Eine Kante mit der Tastatur: Knoten wählen, "Neue Kante von …", dann der andere Buchstabe.
   await p.keyboard.press('a');
   await p.keyboard.press('Enter');
-  await p.keyboard.press('v');
+  await p.keyboard.press('n');
   await p.keyboard.press('f');
   assert.equal((await listen(p))[1].endsWith('AF\n'), true);
   // Wie im Fenster: K und das Zeichen des anderen Knotens; N legt einen Knoten an.

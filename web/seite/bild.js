@@ -374,11 +374,12 @@ function oeffneKontextmenue(x, y) {
       aktion: () => entferneKnoten(p, false) });
     e.push({ id: 'MI_KnotenMitKantenEntfernen', titel: arg(qsTranslate('TZeichenflaeche', 'Knoten %1 mit seinen &Kanten entfernen'), name.replace(/&/g, '&&')),
       aktiv: () => info.hatKanten === true, aktion: () => entferneKnoten(p, true) });
-    // Für Finger und Tastatur: eine Kante ohne Ziehen, und Start und Ziel ohne Umschalt.
-    e.push({ id: 'MI_KanteVon', titel: arg(qsTranslate('Seite', 'Kante &von %1 zu …'), name.replace(/&/g, '&&')),
+    // Wie im Fenster: eine Kante ohne Ziehen (für Tastatur und Finger), Start und Ziel.
+    e.push({ id: 'MI_KanteVonHier', titel: arg(qsTranslate('TZeichenflaeche', '&Neue Kante von %1 ...'), name.replace(/&/g, '&&')),
       aktion: () => beginneKanteVon(p) });
-    e.push({ id: 'MI_AlsStart', titel: qsTranslate('Seite', 'Als S&tartknoten'), aktion: () => waehleKnoten(p, false) });
-    e.push({ id: 'MI_AlsZiel', titel: qsTranslate('Seite', 'Als Zie&lknoten'), aktion: () => waehleKnoten(p, true) });
+    e.push({ id: 't0', titel: '', trenner: true });
+    e.push({ id: 'MI_AlsStart', titel: qsTranslate('TZeichenflaeche', 'Als St&art wählen'), aktion: () => waehleKnoten(p, false) });
+    e.push({ id: 'MI_AlsZiel', titel: qsTranslate('TZeichenflaeche', 'Als Zie&l wählen'), aktion: () => waehleKnoten(p, true) });
     e.push({ id: 't1', titel: '', trenner: true });
   } else if (t.art === 'kante') {
     const k = t.kante ?? 0;
@@ -574,11 +575,12 @@ Bild.flaeche.addEventListener('keydown', (e) => {
     default:
       break;
   }
-  if ((e.key === 'n' || e.key === 'N') && befehl && !strg) {
+  // Mit Strg auch, wenn ein Knoten so heißt (Strg+N behält allerdings der Browser für sich).
+  if ((e.key === 'n' || e.key === 'N') && befehl) {
     legeKnotenAmKreisAn();
     return e.preventDefault();
   }
-  if ((e.key === 'k' || e.key === 'K') && befehl && !strg && a.art === 'knoten') {
+  if ((e.key === 'k' || e.key === 'K') && befehl && a.art === 'knoten') {
     beginneKanteVon(a.nummer);
     return e.preventDefault();
   }

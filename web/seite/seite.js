@@ -208,6 +208,11 @@ function zeigeGitter(g, titel) {
       if (i === 0) c.textContent = g.kopf[j - 1] ?? '';
       else if (j === 0) c.textContent = g.kopf[i - 1] ?? '';
       else c.textContent = g.zeilen[j - 1]?.[i - 1] ?? '';
+      // Für den Bildschirmleser wie im Fenster: "B–C: 1".
+      if (i > 0 && j > 0) {
+        if (i <= g.kopf.length && j <= g.kopf.length) c.setAttribute('aria-label', arg(qsTranslate('Vorlesen', '%1–%2: %3'), g.kopf[j - 1], g.kopf[i - 1], c.textContent));
+        else c.removeAttribute('aria-label');
+      }
     }
   }
   Zustand.gitter = { graph: graphschluessel(), titel };
@@ -226,6 +231,8 @@ function pruefeGitter() {
   if (Zustand.gitter.graph === null) return;
   const veraltet = graphschluessel() !== Zustand.gitter.graph;
   t.classList.toggle('veraltet', veraltet);
+  t.setAttribute('aria-label', veraltet ? arg(qsTranslate('Gitter', '%1, veraltet'), qsTranslate('TForm1', 'Adjazenzmatrix'))
+    : qsTranslate('TForm1', 'Adjazenzmatrix'));
   t.title = veraltet ? arg(qsTranslate('TForm1',
     'Diese Matrix gehört zu einem früheren Stand der Listen; „%1“ berechnet sie neu.'), ohneZugriffstaste(Zustand.gitter.titel)) : '';
 }

@@ -87,3 +87,19 @@ xdotool key b
 sleep 0.5
 import -window "$Fenster" "$Tastatur"
 echo "Geschrieben: $Tastatur"
+
+# Üben: ein Eulerkreis, getippt; der dritte Zug schnitte Kanten ab und wird abgelehnt.
+Uebung=${UEBUNGSBILD:-$(dirname "$Ziel")/uebung.png}
+xdotool key --clearmodifiers Escape alt+udiaeresis
+sleep 0.3
+xdotool key e
+sleep 0.5
+for Zug in DA AE EF; do
+  xdotool type --delay 40 "$Zug"
+  xdotool key Return
+  sleep 0.2
+done
+xdotool mousemove --window "$Fenster" $((WIDTH - 5)) $((HEIGHT - 5))
+sleep 0.5
+import -window "$Fenster" "$Uebung"
+echo "Geschrieben: $Uebung"

@@ -8,9 +8,12 @@
 #include <cstring>
 #include <optional>
 
+#include "Aufgabengraph.h"
 #include "Systemdatei.h"
+#include "Uebung.h"
 #include "Unit1.h"
 #include "qt/Anzeige.h"
+#include "qt/Arbeitsblattausgabe.h"
 #include "qt/Bildexport.h"
 #include "qt/Einzelinstanz.h"
 #include "qt/Pfad.h"
@@ -26,6 +29,14 @@ QString Namensliste() {
   for (const TAnalyse* A : Analysen())
     Namen << QLatin1String(A->Schluessel);
   return Namen.join(QStringLiteral(", "));
+}
+
+// Die Aufgaben des Arbeitsblatts heißen wie ihre Analysen.
+QString Aufgabenliste() {
+  QStringList Namen;
+  for (const TAnalyse* A : Blattaufgaben())
+    Namen << QLatin1String(A->Schluessel);
+  return Namen.join(QLatin1Char(','));
 }
 
 int Fehler(const QString& Text) {
@@ -51,13 +62,17 @@ QStringList ArgumenteAus(int argc, char* argv[]) {
 
 // Was die Befehlszeile verlangt; geprüft, bevor ein Fenster oder Bild entsteht.
 struct TAuftrag {
-  enum class TArt { Fenster, Export, Schritte, Fertig } Art = TArt::Fenster;
+  enum class TArt { Fenster, Export, Schritte, Arbeitsblatt, Fertig } Art = TArt::Fenster;
   int Rueckgabe = 0;  // bei Fertig
   QString Datei;      // Graphdatei, leer: keine
   QString Bild;       // bei Export
   const TAnalyse* Analyse = nullptr;
   TKnotenangabe Knoten;  // --von, --nach
   bool Json = false;
+  QString Blatt;             // bei Arbeitsblatt
+  QString Aufgaben;          // --aufgaben
+  std::uint32_t Nummer = 0;  // --seed; 0: eine zufällige
+  int Gruppen = 1;
 };
 
 void SetzeAnwendungsdaten() {
@@ -131,6 +146,26 @@ TAuftrag Befehlszeile::Lies(const QStringList& Argumente) {
   const QCommandLineOption Json(
       QStringLiteral("json"),
       tr("Gibt mit --steps das Ergebnis als ein JSON-Objekt aus, samt Schritten."));
+  const QCommandLineOption Arbeitsblatt(
+      QStringLiteral("arbeitsblatt"),
+      tr("Schreibt ein Arbeitsblatt mit Lösungen nach BLATT (.pdf, dazu .tex, oder nur .tex) und "
+         "je Aufgabe ihren Graphen als BLATT-1.txt, ..., ohne Fenster. Mit GRAPHDATEI nimmt jede "
+         "Aufgabe diesen Graphen, sonst einen erzeugten."),
+      tr("BLATT"));
+  const QCommandLineOption Aufgaben(
+      QStringLiteral("aufgaben"),
+      tr("Die Aufgaben des Arbeitsblatts, durch Kommas getrennt: %1.").arg(Aufgabenliste()),
+      tr("LISTE"));
+  const QCommandLineOption Saat(
+      QStringLiteral("seed"),
+      tr("Die Nummer des Arbeitsblatts (1 bis %1): Dieselbe Nummer gibt dasselbe Blatt; ohne "
+         "sie wählt Graphen eine.")
+          .arg(GroessteAufgabe),
+      tr("N"));
+  const QCommandLineOption Gruppen(
+      QStringLiteral("gruppen"),
+      tr("1 oder 2: Bei 2 bekommen die Gruppen A und B verschiedene, gleich schwere Graphen."),
+      tr("ANZAHL"));
   Parser.addOption(Hilfe);
   Parser.addOption(Version);
   Parser.addOption(Export);
@@ -139,6 +174,10 @@ TAuftrag Befehlszeile::Lies(const QStringList& Argumente) {
   Parser.addOption(Von);
   Parser.addOption(Nach);
   Parser.addOption(Json);
+  Parser.addOption(Arbeitsblatt);
+  Parser.addOption(Aufgaben);
+  Parser.addOption(Saat);
+  Parser.addOption(Gruppen);
   Parser.addPositionalArgument(
       tr("GRAPHDATEI"),
       tr("Die Graphdatei, die geöffnet wird; gelesen wird UTF-8 (mit oder ohne BOM) oder "
@@ -184,6 +223,48 @@ TAuftrag Befehlszeile::Lies(const QStringList& Argumente) {
   if (!Dateien.isEmpty()) A.Datei = Dateien.first();
   if (Parser.isSet(Export) && Parser.isSet(Schritte)) {
     Fehler(tr("--export und --steps gehen nicht zusammen."));
+    return A;
+  }
+  for (const QCommandLineOption* Blattoption : {&Aufgaben, &Saat, &Gruppen}) {
+    if (Parser.isSet(*Blattoption) && !Parser.isSet(Arbeitsblatt)) {
+      Fehler(tr("--%1 gilt nur zusammen mit --arbeitsblatt.").arg(Blattoption->names().first()));
+      return A;
+    }
+  }
+  if (Parser.isSet(Arbeitsblatt)) {
+    for (const QCommandLineOption* Andere : {&Export, &Schritte, &Zeige, &Von, &Nach, &Json}) {
+      if (Parser.isSet(*Andere)) {
+        Fehler(tr("--arbeitsblatt und --%1 gehen nicht zusammen.").arg(Andere->names().first()));
+        return A;
+      }
+    }
+    if (!Parser.isSet(Aufgaben)) {
+      Fehler(tr("Es fehlen die Aufgaben: --aufgaben %1").arg(Aufgabenliste()));
+      return A;
+    }
+    if (Parser.isSet(Saat)) {
+      bool Zahl = false;
+      const uint Wert = Parser.value(Saat).toUInt(&Zahl);
+      if (!Zahl || Wert < 1 || Wert > GroessteAufgabe) {
+        Fehler(tr("--seed %1: Die Nummer muss eine ganze Zahl von 1 bis %2 sein.")
+                   .arg(Parser.value(Saat))
+                   .arg(GroessteAufgabe));
+        return A;
+      }
+      A.Nummer = Wert;
+    }
+    if (Parser.isSet(Gruppen)) {
+      const QString Wert = Parser.value(Gruppen);
+      if (Wert != QLatin1String("1") && Wert != QLatin1String("2")) {
+        Fehler(tr("--gruppen %1: Es gibt eine oder zwei Gruppen.").arg(Wert));
+        return A;
+      }
+      A.Gruppen = Wert.toInt();
+    }
+    A.Blatt = Parser.value(Arbeitsblatt);
+    A.Aufgaben = Parser.value(Aufgaben);
+    A.Rueckgabe = 0;
+    A.Art = TAuftrag::TArt::Arbeitsblatt;
     return A;
   }
   const bool Ausgabe = Parser.isSet(Export) || Parser.isSet(Schritte);
@@ -279,6 +360,14 @@ int StarteGraphen(int argc, char* argv[]) {
     case TAuftrag::TArt::Fertig:
     case TAuftrag::TArt::Schritte:
       return Auftrag.Rueckgabe;
+    case TAuftrag::TArt::Arbeitsblatt: {
+      // Das PDF malt Qt mit Schriften und Bildern, dafür braucht es eine QGuiApplication.
+      WaehlePlattformOhneFenster();
+      QApplication Anwendung(argc, argv);
+      SetzeAnwendungsdaten();
+      return ArbeitsblattAusBefehlszeile(Auftrag.Blatt, Auftrag.Aufgaben, Auftrag.Nummer,
+                                         Auftrag.Gruppen, Auftrag.Datei);
+    }
     case TAuftrag::TArt::Export: {
       WaehlePlattformOhneFenster();
       QApplication Anwendung(argc, argv);

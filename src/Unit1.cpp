@@ -23,6 +23,7 @@
 #include "Listen.h"
 #include "Vorlesen.h"
 #include "Zeichen.h"
+#include "qt/Arbeitsblattausgabe.h"
 #include "qt/Bildexport.h"
 #include "qt/Einstellungen.h"
 #include "qt/Fensterlage.h"
@@ -109,6 +110,9 @@ TForm1::TForm1(TAnzeige& A, QWidget* Eltern) : QMainWindow(Eltern), Anzeige(A) {
   setTabOrder(PB_Graph->Zeichenflaeche(), Knotenwahl->CB_Start);
   setTabOrder(Knotenwahl->CB_Start, Knotenwahl->CB_Ziel);
   setTabOrder(Knotenwahl->CB_Ziel, Leiste);
+  // Üben: die Leiste rechts, die Einträge des Menüs aus der Tafel.
+  Uebung = new TUebungssteuerung(*this, MI_Ueben, Anzeige);
+  connect(Uebung, &TUebungssteuerung::AufgabennameGeaendert, this, &TForm1::AktualisiereTitel);
   connect(Bildsteuerung, &TBildsteuerung::GraphGeaendert, this, &TForm1::PruefeGitter);
   connect(Bildsteuerung, &TBildsteuerung::GraphGeaendert, this, [this] {
     const std::optional<TEingabe>& E = Bildsteuerung->Eingabe();
@@ -290,11 +294,13 @@ void TForm1::ErzeugeMenue() {
   MI_BildExportieren = NeuerBefehl(MI_Datei, "MI_BildExportieren", tr("Bild e&xportieren..."),
                                    QKeySequence(tr("Ctrl+E")));
   MI_Drucken = NeuerBefehl(MI_Datei, "MI_Drucken", tr("&Drucken..."), QKeySequence::Print);
+  MI_Arbeitsblatt = NeuerBefehl(MI_Datei, "MI_Arbeitsblatt", tr("&Arbeitsblatt erstellen..."));
   N1 = MI_Datei->addSeparator();
   N1->setObjectName(QStringLiteral("N1"));
   MI_Beenden = NeuerBefehl(MI_Datei, "MI_Beenden", tr("&Beenden"), QKeySequence::Quit);
 
   ErzeugeAnalysemenues();
+  MI_Ueben = NeuesMenue("MI_Ueben", tr("&Üben"));
 
   // Die Einträge füllt ErzeugeBeispiele.
   MI_Beispiele = NeuesMenue("MI_Beispiele", tr("&Beispiele"));
@@ -335,6 +341,7 @@ void TForm1::VerbindeBefehle() {
   Verbinde(MI_Speichern, &TForm1::MI_SpeichernClick);
   Verbinde(MI_BildExportieren, &TForm1::MI_BildExportierenClick);
   Verbinde(MI_Drucken, &TForm1::MI_DruckenClick);
+  Verbinde(MI_Arbeitsblatt, &TForm1::MI_ArbeitsblattClick);
   Verbinde(MI_Beenden, &TForm1::MI_BeendenClick);
   Verbinde(MI_Kurzanleitung, &TForm1::MI_KurzanleitungClick);
   Verbinde(MI_Ueber, &TForm1::MI_UeberClick);
@@ -399,6 +406,15 @@ void TForm1::OeffneBeispiel(const TBeispiel& B) {
   setWindowFilePath({});
   Dokument->Gespeichert({}, {});
   AktualisiereTitel();
+}
+
+bool TForm1::OeffneAufgabe(const TGraph& Graph) {
+  if (!DarfErsetzen()) return false;
+  Dokument->Ersetze(Graph, {});
+  setWindowFilePath({});
+  Dokument->Gespeichert({}, {});
+  AktualisiereTitel();
+  return true;
 }
 
 void TForm1::OeffneZuletzt(const QString& Pfad) {
@@ -479,8 +495,13 @@ void TForm1::AktualisiereTitel() {
   // Wie jedes Dokumentfenster: der Dateiname, dahinter das Programm; ein Stern für [*], solange
   // die Listen ungespeicherte Änderungen haben. Ohne Datei steht "Unbenannt" da, denn hinter
   // einem Titel, der nicht auf "Graphen" endet, hängte das System "Graphen" noch einmal an.
+  // Eine erzeugte Übungsaufgabe heißt nach ihrer Nummer, damit die Klasse sie wiederfindet.
   const QString Datei = PfadAnzeige(Dateiname(windowFilePath()));
-  setWindowTitle(tr("%1[*] – Graphen").arg(Datei.isEmpty() ? tr("Unbenannt") : Datei));
+  const QString Aufgabe = Uebung != nullptr ? Uebung->Aufgabenname() : QString();
+  setWindowTitle(tr("%1[*] – Graphen")
+                     .arg(!Datei.isEmpty()     ? Datei
+                          : !Aufgabe.isEmpty() ? Aufgabe
+                                               : tr("Unbenannt")));
   setWindowModified(Geaendert());
 }
 
@@ -537,6 +558,12 @@ void TForm1::FuehreAus(const TAnalyse& A) {
   // Nach der Meldung, sonst fiele die Ansage ihr ins Wort; und erst, wenn der Fokus ins Fenster
   // zurückgekehrt ist und genannt wurde.
   if (!Schritte.empty()) Leiste->SageAn(Ergebnis.MitMeldung() ? Ansagepause : 0);
+}
+
+void TForm1::ZeigeLoesung(const TGraph& Graph, TAnalyseergebnis& Ergebnis) {
+  if (Ergebnis.Gitter && Ergebnis.Analyse != nullptr)
+    ZeigeGitter(Graph, *Ergebnis.Analyse, *Ergebnis.Gitter);
+  ZeigeErgebnisMitSchritten(Graph, Ergebnis);
 }
 
 void TForm1::ZeigeGitter(const TGraph& Graph, const TAnalyse& A, const TGitterinhalt& Inhalt) {
@@ -621,6 +648,10 @@ void TForm1::MI_DruckenClick() {
                                                                  : QPageLayout::Portrait);
   if (!Anzeige.WaehleDrucker(this, Drucker)) return;
   DruckeBild(Drucker, PB_Graph->Inhalt(), Groesse);
+}
+
+void TForm1::MI_ArbeitsblattClick() {
+  ErstelleArbeitsblatt(*this, Anzeige);
 }
 
 void TForm1::MI_KurzanleitungClick() {

@@ -23,6 +23,7 @@
 #include "qt/Knotenwahl.h"
 #include "qt/Memo.h"
 #include "qt/Schrittleiste.h"
+#include "qt/Uebungssteuerung.h"
 #include "qt/Zuletzt.h"
 
 // Das Hauptfenster: zwei Listen, die Matrix, das Bild und das Menü. Der Graph lebt nur in den
@@ -51,6 +52,8 @@ class TForm1 : public QMainWindow {
   QAction* MI_SpeichernUnter;  // "Speichern unter...": immer mit Dialog
   QAction* MI_BildExportieren;
   QAction* MI_Drucken;
+  QAction* MI_Arbeitsblatt;
+  QMenu* MI_Ueben;  // die Einträge entstehen aus der Tafel (TUebungssteuerung)
   QMenu* MI_Beispiele;
   QMenu* MI_Hilfe;
   QAction* MI_Kurzanleitung;
@@ -69,6 +72,7 @@ class TForm1 : public QMainWindow {
   QAction* MI_Wiederholen;
   TAnsicht* Ansicht;  // Vergrößerung und Präsentation, das Menü "Ansicht"
   QMenu* MI_Ansicht;
+  TUebungssteuerung* Uebung = nullptr;
 
   // Der Menüeintrag einer Analyse der Tafel.
   QAction* Befehl(const TAnalyse& A) const;
@@ -88,6 +92,11 @@ class TForm1 : public QMainWindow {
   bool DarfErsetzen();
   // Ein Beispiel als neues Dokument ohne Datei, wie "Beispiele" im Menü.
   void OeffneBeispiel(const TBeispiel& Beispiel);
+  // Eine erzeugte Übungsaufgabe ebenso, auf dem Kreis; false, wenn der Benutzer abbricht.
+  bool OeffneAufgabe(const TGraph& Graph);
+  // Das Ergebnis einer Analyse in Bild, Schrittleiste und (bei einem Gitter) Gitter, ohne
+  // Meldungsfenster: so zeigt "Lösung zeigen" beim Üben den Lauf des Programms.
+  void ZeigeLoesung(const TGraph& Graph, TAnalyseergebnis& Ergebnis);
 
  protected:
   void closeEvent(QCloseEvent* Ereignis) override;
@@ -102,6 +111,7 @@ class TForm1 : public QMainWindow {
   void MI_SpeichernUnterClick();
   void MI_BildExportierenClick();
   void MI_DruckenClick();
+  void MI_ArbeitsblattClick();
   void MI_KurzanleitungClick();
   void MI_UeberClick();
 

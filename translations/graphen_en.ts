@@ -432,6 +432,58 @@
         <source>--%1 darf nur einmal angegeben werden, hier steht es %2-mal.</source>
         <translation>--%1 may be given only once; here it appears %2 times.</translation>
     </message>
+    <message>
+        <source>Schreibt ein Arbeitsblatt mit Lösungen nach BLATT (.pdf, dazu .tex, oder nur .tex) und je Aufgabe ihren Graphen als BLATT-1.txt, ..., ohne Fenster. Mit GRAPHDATEI nimmt jede Aufgabe diesen Graphen, sonst einen erzeugten.</source>
+        <translation>Writes a worksheet with solutions to SHEET (.pdf together with .tex, or .tex alone) and each task&apos;s graph as SHEET-1.txt, ..., without a window. With GRAPHFILE every task uses that graph, otherwise a generated one.</translation>
+    </message>
+    <message>
+        <source>BLATT</source>
+        <translation>SHEET</translation>
+    </message>
+    <message>
+        <source>Die Aufgaben des Arbeitsblatts, durch Kommas getrennt: %1.</source>
+        <translation>The tasks of the worksheet, separated by commas: %1.</translation>
+    </message>
+    <message>
+        <source>LISTE</source>
+        <translation>LIST</translation>
+    </message>
+    <message>
+        <source>Die Nummer des Arbeitsblatts (1 bis %1): Dieselbe Nummer gibt dasselbe Blatt; ohne sie wählt Graphen eine.</source>
+        <translation>The number of the worksheet (1 to %1): the same number gives the same sheet; without it Graphen chooses one.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>1 oder 2: Bei 2 bekommen die Gruppen A und B verschiedene, gleich schwere Graphen.</source>
+        <translation>1 or 2: with 2 the groups A and B get different graphs of the same difficulty.</translation>
+    </message>
+    <message>
+        <source>ANZAHL</source>
+        <translation>COUNT</translation>
+    </message>
+    <message>
+        <source>--%1 gilt nur zusammen mit --arbeitsblatt.</source>
+        <translation>--%1 only works together with --arbeitsblatt.</translation>
+    </message>
+    <message>
+        <source>--arbeitsblatt und --%1 gehen nicht zusammen.</source>
+        <translation>--arbeitsblatt and --%1 do not go together.</translation>
+    </message>
+    <message>
+        <source>Es fehlen die Aufgaben: --aufgaben %1</source>
+        <translation>The tasks are missing: --aufgaben %1</translation>
+    </message>
+    <message>
+        <source>--seed %1: Die Nummer muss eine ganze Zahl von 1 bis %2 sein.</source>
+        <translation>--seed %1: the number must be a whole number from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>--gruppen %1: Es gibt eine oder zwei Gruppen.</source>
+        <translation>--gruppen %1: there are one or two groups.</translation>
+    </message>
 </context>
 <context>
     <name>Begruendung</name>
@@ -2292,6 +2344,14 @@
         <source>Adjazenzmatrix:</source>
         <translation>Adjacency matrix:</translation>
     </message>
+    <message>
+        <source>&amp;Arbeitsblatt erstellen...</source>
+        <translation>Create &amp;worksheet...</translation>
+    </message>
+    <message>
+        <source>&amp;Üben</source>
+        <translation>Pr&amp;actise</translation>
+    </message>
 </context>
 <context>
     <name>TGraphbild</name>
@@ -2505,6 +2565,18 @@
     <message>
         <source>In der Zeichnung (Tab führt hin) wählen Pfeil hoch und Pfeil runter nacheinander die Knoten, die Kanten, die losen Kantenenden und die Zeilen der Tafel; Bild auf und Bild ab springen zur nächsten Art, ein Zeichen wählt den Knoten dieses Namens, Esc hebt die Auswahl auf. Die Auswahl trägt einen gestrichelten Ring. Eingabe, die Menütaste oder Umschalt+F10 öffnen ihr Kontextmenü, dort auch „Als Start wählen“ und „Als Ziel wählen“. N (oder Einfg) fügt einen Knoten an, K und dann ein Zeichen eine Kante vom ausgewählten Knoten zu diesem (Strg+N und Strg+K, wenn ein Knoten so heißt), Entf entfernt den ausgewählten Teil, Strg und die Pfeiltasten verschieben den Knoten, mit Umschalt feiner.</source>
         <translation>In the drawing (Tab gets there), Up and Down arrow select the nodes, the edges, the loose edge ends and the lines of the panel one after another; Page Up and Page Down jump to the next kind, a character selects the node of that name, Esc clears the selection. The selection has a dashed ring. Enter, the Menu key or Shift+F10 open its context menu, which also offers “Use as start” and “Use as target”. N (or Insert) adds a node, K followed by a character adds an edge from the selected node to that one (Ctrl+N and Ctrl+K if a node has that name), Delete removes the selected part, Ctrl with the arrow keys moves the node, finer with Shift.</translation>
+    </message>
+    <message>
+        <source>Schreibt ein Arbeitsblatt mit nummerierten Aufgaben und, auf eigenen Seiten, ihren Lösungen als PDF und TeX, dazu je Aufgabe ihren Graphen als Datei.</source>
+        <translation>Writes a worksheet with numbered tasks and, on separate pages, their solutions as PDF and TeX, together with each task&apos;s graph as a file.</translation>
+    </message>
+    <message>
+        <source>Schreibt einen frischen Graphen für die gewählte Übung in die Listen; dieselbe Nummer gibt allen denselben Graphen.</source>
+        <translation>Writes a fresh graph for the chosen exercise into the lists; the same number gives everyone the same graph.</translation>
+    </message>
+    <message>
+        <source>Schließt die Leiste der Übung.</source>
+        <translation>Closes the practice panel.</translation>
     </message>
 </context>
 <context>
@@ -2883,6 +2955,1119 @@
     <message>
         <source>%1–%2: %3</source>
         <translation>%1–%2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>Arbeitsblatt</name>
+    <message>
+        <source>Zu »%1« gibt es keine Aufgabe; möglich sind: %2</source>
+        <translation>There is no task for “%1”; possible are: %2</translation>
+    </message>
+    <message>
+        <source>Es fehlen die Aufgaben; möglich sind: %1</source>
+        <translation>The tasks are missing; possible are: %1</translation>
+    </message>
+    <message>
+        <source>Ein Blatt gibt es für eine oder zwei Gruppen, nicht %1</source>
+        <translation>A sheet is for one or two groups, not %1</translation>
+    </message>
+    <message>
+        <source>Mit einer Graphdatei bekämen beide Gruppen denselben Graphen; zwei Gruppen gehen nur mit erzeugten Graphen</source>
+        <translation>With a graph file both groups would get the same graph; two groups work only with generated graphs</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Klasse:</source>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Graphdatei: %1</source>
+        <translation>Graph file: %1</translation>
+    </message>
+    <message>
+        <source>zum Üben im Programm: Aufgabe %1</source>
+        <translation>to practise in the program: task %1</translation>
+    </message>
+    <message>
+        <source>Lösungen zu Arbeitsblatt %1</source>
+        <translation>Solutions to Worksheet %1</translation>
+    </message>
+    <message>
+        <source>Graphen – Arbeitsblatt %1</source>
+        <translation>Graphen – Worksheet %1</translation>
+    </message>
+    <message>
+        <source>Gruppe %1</source>
+        <translation>Group %1</translation>
+    </message>
+    <message>
+        <source>»%1« hat keine Endung, die ein Arbeitsblatt bestimmt; möglich sind .pdf und .tex</source>
+        <translation>“%1” has no extension that names a worksheet; possible are .pdf and .tex</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt ließ sich nicht erzeugen</source>
+        <translation>The worksheet could not be created</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt</source>
+        <translation>Worksheet</translation>
+    </message>
+</context>
+<context>
+    <name>Aufgabe</name>
+    <message>
+        <source>Gib die Gewichtsmatrix an: je Paar von Knoten das Gewicht der Kante zwischen ihnen, „–“ wo keine ist.</source>
+        <translation>Give the weight matrix: for each pair of nodes the weight of the edge between them, “–” where there is none.</translation>
+    </message>
+    <message>
+        <source>Welche Kanten sind Brücken, welche Knoten Schnittknoten? Begründe je mit dem Teil, der ohne sie abfällt.</source>
+        <translation>Which edges are bridges, which nodes are cut nodes? Justify each with the part that falls off without it.</translation>
+    </message>
+    <message>
+        <source>&amp;Gewichtsmatrix</source>
+        <translation>&amp;Weight matrix</translation>
+    </message>
+    <message>
+        <source>Auf dem Arbeitsblatt: die Gewichtsmatrix eines Graphen.</source>
+        <translation>On the worksheet: the weight matrix of a graph.</translation>
+    </message>
+    <message>
+        <source>Brücken und &amp;Schnittknoten</source>
+        <translation>Bridges and &amp;cut nodes</translation>
+    </message>
+    <message>
+        <source>Auf dem Arbeitsblatt: die Brücken und Schnittknoten eines Graphen.</source>
+        <translation>On the worksheet: the bridges and cut nodes of a graph.</translation>
+    </message>
+    <message>
+        <source>Bestimme mit Dijkstra die kürzesten Wege ab %1: Fülle die Tabelle aus, Distanz und Vorgänger je Knoten, und nummeriere, in welcher Folge die Knoten fertig werden.</source>
+        <translation>Find the shortest paths from %1 with Dijkstra: fill in the table, distance and predecessor for each node, and number the order in which the nodes become final.</translation>
+    </message>
+    <message>
+        <source>&amp;Dijkstra durchführen</source>
+        <translation>Run Dij&amp;kstra</translation>
+    </message>
+    <message>
+        <source>Du führst Dijkstra selbst durch: Runde für Runde der Knoten, der fertig wird, mit Distanz und Vorgänger; Graphen prüft jede Runde.</source>
+        <translation>You run Dijkstra yourself: round by round the node that becomes final, with distance and predecessor; Graphen checks every round.</translation>
+    </message>
+    <message>
+        <source>Hat der Graph einen Eulerkreis? Begründe.</source>
+        <translation>Does the graph have an Euler circuit? Give reasons.</translation>
+    </message>
+    <message>
+        <source>Finde einen Eulerkreis und gib ihn als Folge seiner Kanten an, etwa AB-BC-CA-.</source>
+        <translation>Find an Euler circuit and write it as the sequence of its edges, such as AB-BC-CA-.</translation>
+    </message>
+    <message>
+        <source>Finde einen Eulerweg: einen Weg, der jede Kante genau einmal benutzt. Bei welchen Knoten kann er beginnen, und warum?</source>
+        <translation>Find an Euler path: a path that uses every edge exactly once. At which nodes can it start, and why?</translation>
+    </message>
+    <message>
+        <source>Eulerkreis: ja oder nein?</source>
+        <translation>Euler circuit: yes or no?</translation>
+    </message>
+    <message>
+        <source>Auf dem Arbeitsblatt: Hat der Graph einen Eulerkreis? Mit Begründung.</source>
+        <translation>On the worksheet: does the graph have an Euler circuit? With reasons.</translation>
+    </message>
+    <message>
+        <source>&amp;Eulerkreis finden</source>
+        <translation>Find an &amp;Euler circuit</translation>
+    </message>
+    <message>
+        <source>Du gehst selbst einen Eulerkreis, Kante für Kante; Graphen prüft jeden Schritt.</source>
+        <translation>You walk an Euler circuit yourself, edge by edge; Graphen checks every step.</translation>
+    </message>
+    <message>
+        <source>Euler&amp;weg finden</source>
+        <translation>Find an Euler &amp;path</translation>
+    </message>
+    <message>
+        <source>Du gehst selbst einen Eulerweg, Kante für Kante; Graphen prüft jeden Schritt.</source>
+        <translation>You walk an Euler path yourself, edge by edge; Graphen checks every step.</translation>
+    </message>
+    <message>
+        <source>Färbe die Knoten so, dass benachbarte Knoten verschiedene Farben haben, mit möglichst wenigen Farben. Wie viele braucht man? Begründe, warum es mit weniger nicht geht.</source>
+        <translation>Colour the nodes so that neighbouring nodes have different colours, with as few colours as you can. How many are needed? Explain why fewer do not work.</translation>
+    </message>
+    <message>
+        <source>&amp;Knoten färben</source>
+        <translation>&amp;Colour the nodes</translation>
+    </message>
+    <message>
+        <source>Du färbst die Knoten selbst mit möglichst wenigen Farben; Graphen prüft jede Farbe.</source>
+        <translation>You colour the nodes yourself with as few colours as you can; Graphen checks every colour.</translation>
+    </message>
+    <message>
+        <source>Finde einen Hamiltonkreis ab %1 oder begründe, warum es keinen gibt.</source>
+        <translation>Find a Hamiltonian circuit from %1 or explain why there is none.</translation>
+    </message>
+    <message>
+        <source>&amp;Hamiltonkreis finden</source>
+        <translation>Find a &amp;Hamiltonian circuit</translation>
+    </message>
+    <message>
+        <source>Du suchst selbst einen Hamiltonkreis, Knoten für Knoten; Graphen prüft jeden Schritt.</source>
+        <translation>You look for a Hamiltonian circuit yourself, node by node; Graphen checks every step.</translation>
+    </message>
+    <message>
+        <source>Gib die Adjazenzmatrix an.</source>
+        <translation>Give the adjacency matrix.</translation>
+    </message>
+    <message>
+        <source>Gib die Adjazenzliste an: zu jedem Knoten seine Nachbarn, in der Reihenfolge der Liste der Knoten.</source>
+        <translation>Give the adjacency list: for each node its neighbours, in the order of the list of nodes.</translation>
+    </message>
+    <message>
+        <source>Adjazenz&amp;matrix ausfüllen</source>
+        <translation>Fill in the adjacency &amp;matrix</translation>
+    </message>
+    <message>
+        <source>Du füllst die Adjazenzmatrix selbst aus; Graphen prüft jeden Eintrag.</source>
+        <translation>You fill in the adjacency matrix yourself; Graphen checks every entry.</translation>
+    </message>
+    <message>
+        <source>Adjazenz&amp;liste</source>
+        <translation>Adjacency &amp;list</translation>
+    </message>
+    <message>
+        <source>Auf dem Arbeitsblatt: zu jedem Knoten seine Nachbarn.</source>
+        <translation>On the worksheet: for each node its neighbours.</translation>
+    </message>
+    <message>
+        <source>Bestimme mit Kruskal einen minimalen Spannbaum: Gib die Kanten in der Folge an, in der sie dazukommen, und sein Gewicht.</source>
+        <translation>Find a minimum spanning tree with Kruskal: give the edges in the order in which they are added, and its weight.</translation>
+    </message>
+    <message>
+        <source>Bestimme mit Prim ab %1 einen minimalen Spannbaum: Gib die Kanten in der Folge an, in der sie dazukommen, und sein Gewicht.</source>
+        <translation>Find a minimum spanning tree with Prim from %1: give the edges in the order in which they are added, and its weight.</translation>
+    </message>
+    <message>
+        <source>Spannbaum nach K&amp;ruskal bauen</source>
+        <translation>Build a spanning tree with K&amp;ruskal</translation>
+    </message>
+    <message>
+        <source>Du baust selbst einen minimalen Spannbaum nach Kruskal, Kante für Kante; Graphen prüft jede.</source>
+        <translation>You build a minimum spanning tree with Kruskal yourself, edge by edge; Graphen checks each one.</translation>
+    </message>
+    <message>
+        <source>Spannbaum nach &amp;Prim bauen</source>
+        <translation>Build a spanning tree with Pr&amp;im</translation>
+    </message>
+    <message>
+        <source>Du baust selbst einen minimalen Spannbaum nach Prim, Kante für Kante; Graphen prüft jede.</source>
+        <translation>You build a minimum spanning tree with Prim yourself, edge by edge; Graphen checks each one.</translation>
+    </message>
+    <message>
+        <source>Führe die Tiefensuche ab %1 durch; bei mehreren Möglichkeiten alphabetisch. Gib die Baumkanten in ihrer Reihenfolge an.</source>
+        <translation>Run the depth-first search from %1; where there are several choices, alphabetically. Give the tree edges in their order.</translation>
+    </message>
+    <message>
+        <source>Führe die Tiefensuche ab %1 durch; bei mehreren Möglichkeiten in der Reihenfolge der Liste der Knoten. Gib die Baumkanten in ihrer Reihenfolge an.</source>
+        <translation>Run the depth-first search from %1; where there are several choices, in the order of the list of nodes. Give the tree edges in their order.</translation>
+    </message>
+    <message>
+        <source>Führe die Breitensuche ab %1 durch; bei mehreren Möglichkeiten alphabetisch. Gib die Baumkanten in ihrer Reihenfolge an.</source>
+        <translation>Run the breadth-first search from %1; where there are several choices, alphabetically. Give the tree edges in their order.</translation>
+    </message>
+    <message>
+        <source>Führe die Breitensuche ab %1 durch; bei mehreren Möglichkeiten in der Reihenfolge der Liste der Knoten. Gib die Baumkanten in ihrer Reihenfolge an.</source>
+        <translation>Run the breadth-first search from %1; where there are several choices, in the order of the list of nodes. Give the tree edges in their order.</translation>
+    </message>
+    <message>
+        <source>&amp;Tiefensuche durchführen</source>
+        <translation>Run the &amp;depth-first search</translation>
+    </message>
+    <message>
+        <source>Du führst die Tiefensuche selbst durch, Knoten für Knoten; Graphen prüft die Reihenfolge.</source>
+        <translation>You run the depth-first search yourself, node by node; Graphen checks the order.</translation>
+    </message>
+    <message>
+        <source>&amp;Breitensuche durchführen</source>
+        <translation>Run the &amp;breadth-first search</translation>
+    </message>
+    <message>
+        <source>Du führst die Breitensuche selbst durch, Knoten für Knoten; Graphen prüft die Reihenfolge.</source>
+        <translation>You run the breadth-first search yourself, node by node; Graphen checks the order.</translation>
+    </message>
+</context>
+<context>
+    <name>TArbeitsblattausgabe</name>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>LaTeX-Datei (*.tex)</source>
+        <translation>LaTeX file (*.tex)</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt-%1.pdf</source>
+        <translation>Worksheet-%1.pdf</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt steht in %1.</source>
+        <translation>The worksheet is in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TArbeitsblattdialog</name>
+    <message>
+        <source>Arbeitsblatt erstellen</source>
+        <translation>Create worksheet</translation>
+    </message>
+    <message>
+        <source>Aufgaben</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Dieselbe Nummer gibt dasselbe Blatt; Aufgabe i hat den Graphen der Übung mit der Nummer plus i − 1.</source>
+        <translation>The same number gives the same sheet; task i has the graph of the practice task with the number plus i − 1.</translation>
+    </message>
+    <message>
+        <source>&amp;Nummer:</source>
+        <translation>&amp;Number:</translation>
+    </message>
+    <message>
+        <source>Zwei &amp;Gruppen, A und B</source>
+        <translation>Two &amp;groups, A and B</translation>
+    </message>
+    <message>
+        <source>Jede Aufgabe mit dem Graphen der &amp;Listen</source>
+        <translation>Every task with the graph of the &amp;lists</translation>
+    </message>
+    <message>
+        <source>&amp;Weiter...</source>
+        <translation>&amp;Continue...</translation>
+    </message>
+</context>
+<context>
+    <name>TUebungsleiste</name>
+    <message>
+        <source>Au&amp;fgabe:</source>
+        <translation>Tas&amp;k:</translation>
+    </message>
+    <message>
+        <source>Nummer der Aufgabe</source>
+        <translation>Number of the task</translation>
+    </message>
+    <message>
+        <source>Dieselbe Nummer gibt allen denselben Graphen; Eingabe bestätigen lädt die Aufgabe.</source>
+        <translation>The same number gives everyone the same graph; pressing Enter loads the task.</translation>
+    </message>
+    <message>
+        <source>&amp;Neue Aufgabe</source>
+        <translation>&amp;New task</translation>
+    </message>
+    <message>
+        <source>Neue Aufgabe</source>
+        <translation>New task</translation>
+    </message>
+    <message>
+        <source>Adjazenzmatrix zum Ausfüllen</source>
+        <translation>Adjacency matrix to fill in</translation>
+    </message>
+    <message>
+        <source>Mit den Pfeiltasten zu einer Zelle, dann 0 oder 1 tippen.</source>
+        <translation>Go to a cell with the arrow keys, then type 0 or 1.</translation>
+    </message>
+    <message>
+        <source>&amp;Zug:</source>
+        <translation>M&amp;ove:</translation>
+    </message>
+    <message>
+        <source>Zug eintippen</source>
+        <translation>Type a move</translation>
+    </message>
+    <message>
+        <source>Ein Knoten wie B, eine Kante wie AB, bei der Matrix etwa AB 1; Eingabe prüft den Zug.</source>
+        <translation>A node such as B, an edge such as AB, for the matrix such as AB 1; Enter checks the move.</translation>
+    </message>
+    <message>
+        <source>T&amp;ipp</source>
+        <translation>H&amp;int</translation>
+    </message>
+    <message>
+        <source>Tipp</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Lös&amp;ung zeigen</source>
+        <translation>Show sol&amp;ution</translation>
+    </message>
+    <message>
+        <source>Lösung zeigen</source>
+        <translation>Show solution</translation>
+    </message>
+    <message>
+        <source>Rü&amp;ckgängig</source>
+        <translation>Un&amp;do</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Zählerstand</source>
+        <translation>Counters</translation>
+    </message>
+    <message>
+        <source>Rückmeldung</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>etwa AB</source>
+        <translation>such as AB</translation>
+    </message>
+    <message>
+        <source>etwa B</source>
+        <translation>such as B</translation>
+    </message>
+    <message>
+        <source>etwa AB 1</source>
+        <translation>such as AB 1</translation>
+    </message>
+    <message>
+        <source>etwa D 5 C</source>
+        <translation>such as D 5 C</translation>
+    </message>
+    <message>
+        <source>etwa D 2</source>
+        <translation>such as D 2</translation>
+    </message>
+    <message>
+        <source>Nicht erlaubt: </source>
+        <translation>Not allowed: </translation>
+    </message>
+</context>
+<context>
+    <name>TUebungssteuerung</name>
+    <message>
+        <source>Üben</source>
+        <translation>Practise</translation>
+    </message>
+    <message>
+        <source>&amp;Neue Aufgabe</source>
+        <translation>&amp;New task</translation>
+    </message>
+    <message>
+        <source>Ein frischer Graph für die gewählte Übung, mit einer Nummer: Dieselbe Nummer gibt allen denselben Graphen.</source>
+        <translation>A fresh graph for the chosen exercise, with a number: the same number gives everyone the same graph.</translation>
+    </message>
+    <message>
+        <source>Üb&amp;ung beenden</source>
+        <translation>Close pr&amp;actice</translation>
+    </message>
+    <message>
+        <source>Schließt die Leiste der Übung.</source>
+        <translation>Closes the practice panel.</translation>
+    </message>
+    <message>
+        <source>Tippe die Farbe für %1 als Zahl und drücke die Eingabetaste.</source>
+        <translation>Type the colour for %1 as a number and press Enter.</translation>
+    </message>
+    <message>
+        <source>Tippe die Distanz von %1 und seinen Vorgänger, etwa »5 C«, und drücke die Eingabetaste.</source>
+        <translation>Type the distance of %1 and its predecessor, such as “5 C”, and press Enter.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1</source>
+        <translation>Task %1</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2</source>
+        <translation>Task %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 am Graphen der Listen</source>
+        <translation>%1 on the graph of the lists</translation>
+    </message>
+    <message>
+        <source>Die Listen ergeben keinen Graphen; was nicht stimmt, steht im Bild.</source>
+        <translation>The lists do not make a graph; the picture says what is wrong.</translation>
+    </message>
+    <message>
+        <source>„Neue Aufgabe“ schreibt einen passenden Graphen in die Listen.</source>
+        <translation>“New task” writes a suitable graph into the lists.</translation>
+    </message>
+    <message>
+        <source>Die Listen haben sich geändert; die Übung beginnt mit dem neuen Graphen von vorn.</source>
+        <translation>The lists have changed; the practice starts again with the new graph.</translation>
+    </message>
+    <message>
+        <source>Die Lösung des Programms steht im Gitter links. Die Leiste unter dem Bild geht ihre Schritte durch; dein nächster Zug zeigt wieder deinen Stand.</source>
+        <translation>The program&apos;s solution is in the grid on the left. The bar below the picture goes through its steps; your next move shows your own state again.</translation>
+    </message>
+    <message>
+        <source>Die Lösung des Programms: %1 Die Leiste unter dem Bild geht ihre Schritte durch; dein nächster Zug zeigt wieder deinen Stand.</source>
+        <translation>The program&apos;s solution: %1 The bar below the picture goes through its steps; your next move shows your own state again.</translation>
+    </message>
+    <message>
+        <source>Dein letzter Zug ist zurückgenommen.</source>
+        <translation>Your last move has been undone.</translation>
+    </message>
+    <message>
+        <source>Noch kein Zug, den du zurücknehmen könntest.</source>
+        <translation>There is no move yet that you could undo.</translation>
+    </message>
+</context>
+<context>
+    <name>Uebung</name>
+    <message>
+        <source>„Neue Aufgabe“ erzeugt einen Graphen, der passt.</source>
+        <translation>“New task” creates a graph that fits.</translation>
+    </message>
+    <message>
+        <source>Zum Üben braucht der Graph mindestens einen Knoten</source>
+        <translation>To practise, the graph needs at least one node</translation>
+    </message>
+    <message>
+        <source>Zum Üben braucht jeder Knoten einen eigenen Namen; %1 steht mehrmals in der Liste der Knoten</source>
+        <translation>To practise, every node needs a name of its own; %1 appears more than once in the list of nodes</translation>
+    </message>
+    <message>
+        <source>Zum Üben muss jede Kante zwei Knoten der Liste verbinden; %1 nennt %2, und %2 ist kein Knoten</source>
+        <translation>To practise, every edge must join two nodes of the list; %1 names %2, and %2 is not a node</translation>
+    </message>
+    <message>
+        <source>Zu »%1« gibt es keine Übung</source>
+        <translation>There is no practice for “%1”</translation>
+    </message>
+    <message>
+        <source>Die Aufgabe ist schon gelöst. „Neue Aufgabe“ gibt eine neue, „Rückgängig“ nimmt deinen letzten Zug zurück.</source>
+        <translation>The task is already solved. “New task” gives a new one, “Undo” takes back your last move.</translation>
+    </message>
+    <message>
+        <source>Die Aufgabe ist gelöst; es gibt keinen Zug mehr.</source>
+        <translation>The task is solved; there is no move left.</translation>
+    </message>
+    <message>
+        <source>Züge: %1, Fehler: %2, Tipps: %3</source>
+        <translation>Moves: %1, mistakes: %2, hints: %3</translation>
+    </message>
+    <message>
+        <source>ohne Fehler</source>
+        <translation>no mistakes</translation>
+    </message>
+    <message>
+        <source>1 Fehler</source>
+        <translation>1 mistake</translation>
+    </message>
+    <message>
+        <source>%1 Fehler</source>
+        <translation>%1 mistakes</translation>
+    </message>
+    <message>
+        <source>1 Tipp</source>
+        <translation>1 hint</translation>
+    </message>
+    <message>
+        <source>%1 Tipps</source>
+        <translation>%1 hints</translation>
+    </message>
+    <message>
+        <source>»%1« ist kein Knoten des Graphen.</source>
+        <translation>“%1” is not a node of the graph.</translation>
+    </message>
+    <message>
+        <source>Tippe zuerst deinen Zug ein.</source>
+        <translation>Type your move first.</translation>
+    </message>
+    <message>
+        <source>Zwischen %1 und %2 gibt es keine Kante.</source>
+        <translation>There is no edge between %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Tippe eine Kante als ihre beiden Knoten, etwa AB.</source>
+        <translation>Type an edge as its two nodes, such as AB.</translation>
+    </message>
+    <message>
+        <source>Tippe einen Knoten, etwa B, oder eine Kante dorthin, etwa AB.</source>
+        <translation>Type a node, such as B, or an edge to it, such as AB.</translation>
+    </message>
+    <message>
+        <source>Tippe Zeile, Spalte und Eintrag, etwa »AC 1« für Zeile A, Spalte C.</source>
+        <translation>Type row, column and entry, such as “AC 1” for row A, column C.</translation>
+    </message>
+    <message>
+        <source>Tippe einen Knoten und seine Farbe als Zahl, etwa »D 2«.</source>
+        <translation>Type a node and its colour as a number, such as “D 2”.</translation>
+    </message>
+    <message>
+        <source>Tippe den Knoten, seine Distanz und seinen Vorgänger, etwa »D 5 C« (am Start »A 0 -«).</source>
+        <translation>Type the node, its distance and its predecessor, such as “D 5 C” (at the start “A 0 -”).</translation>
+    </message>
+    <message>
+        <source>Führe Dijkstra ab %1 durch: Nenne Runde für Runde den Knoten, der fertig wird, mit seiner Distanz und seinem Vorgänger. Klicke ihn an und tippe Distanz und Vorgänger, oder tippe alles, etwa »D 5 C«; zuerst »%1 0 -«.</source>
+        <translation>Run Dijkstra from %1: round by round, name the node that becomes final, with its distance and its predecessor. Click it and type distance and predecessor, or type everything, such as “D 5 C”; first “%1 0 -”.</translation>
+    </message>
+    <message>
+        <source>Nenne einen Knoten mit Distanz und Vorgänger, etwa »D 5 C«.</source>
+        <translation>Name a node with distance and predecessor, such as “D 5 C”.</translation>
+    </message>
+    <message>
+        <source>Dijkstra beginnt beim Startknoten %1: Er wird als Erster fertig, mit der Distanz 0.</source>
+        <translation>Dijkstra begins at the start node %1: it becomes final first, with the distance 0.</translation>
+    </message>
+    <message>
+        <source>Der Start %1 hat die Distanz 0 und keinen Vorgänger: »%1 0 -«.</source>
+        <translation>The start %1 has the distance 0 and no predecessor: “%1 0 -”.</translation>
+    </message>
+    <message>
+        <source>Richtig: %1 ist fertig mit der Distanz 0.</source>
+        <translation>Right: %1 is final with the distance 0.</translation>
+    </message>
+    <message>
+        <source>%1 ist schon fertig, mit der Distanz %2.</source>
+        <translation>%1 is already final, with the distance %2.</translation>
+    </message>
+    <message>
+        <source>%1 ist noch nicht erreicht: Von keinem fertigen Knoten führt eine Kante zu %1.</source>
+        <translation>%1 has not been reached yet: no edge leads from a final node to %1.</translation>
+    </message>
+    <message>
+        <source>%1 ist noch nicht fertig: %2 hat die kleinere vorläufige Distanz %3.</source>
+        <translation>%1 is not final yet: %2 has the smaller tentative distance %3.</translation>
+    </message>
+    <message>
+        <source>Die vorläufige Distanz von %1 ist %2, nicht %3: über %4 sind es %5 + %6.</source>
+        <translation>The tentative distance of %1 is %2, not %3: via %4 it is %5 + %6.</translation>
+    </message>
+    <message>
+        <source>Nenne auch den Vorgänger von %1, etwa »%1 %2 %3«.</source>
+        <translation>Name the predecessor of %1 too, such as “%1 %2 %3”.</translation>
+    </message>
+    <message>
+        <source>%2 ist noch nicht fertig und kann nicht der Vorgänger von %1 sein.</source>
+        <translation>%2 is not final yet and cannot be the predecessor of %1.</translation>
+    </message>
+    <message>
+        <source>Zwischen %2 und %1 gibt es keine Kante.</source>
+        <translation>There is no edge between %2 and %1.</translation>
+    </message>
+    <message>
+        <source>Über %2 wären es %3 + %4 = %5, nicht %6: %2 ist nicht der Vorgänger auf einem kürzesten Weg nach %1.</source>
+        <translation>Via %2 it would be %3 + %4 = %5, not %6: %2 is not the predecessor on a shortest path to %1.</translation>
+    </message>
+    <message>
+        <source>Richtig: %1 ist fertig mit der Distanz %2, über %3.</source>
+        <translation>Right: %1 is final with the distance %2, via %3.</translation>
+    </message>
+    <message>
+        <source>Tipp: Zuerst wird der Start %1 fertig, mit der Distanz 0.</source>
+        <translation>Hint: first the start %1 becomes final, with the distance 0.</translation>
+    </message>
+    <message>
+        <source>Tipp: Als Nächstes wird %1 fertig, mit der Distanz %2 über %3.</source>
+        <translation>Hint: next %1 becomes final, with the distance %2 via %3.</translation>
+    </message>
+    <message>
+        <source>Dijkstra ab %1: %2 von %3 Knoten fertig</source>
+        <translation>Dijkstra from %1: %2 of %3 nodes final</translation>
+    </message>
+    <message>
+        <source>Geschafft: alle kürzesten Wege ab %1</source>
+        <translation>Done: all shortest paths from %1</translation>
+    </message>
+    <message>
+        <source>Finde einen Eulerkreis: Klicke die Kanten der Reihe nach an oder tippe sie ein (etwa AB). Der Kreis beginnt bei %1; einen anderen Anfang wählst du vor der ersten Kante mit einem Klick auf einen Knoten.</source>
+        <translation>Find an Euler circuit: click the edges one after another or type them (such as AB). The circuit starts at %1; you choose another start before the first edge by clicking a node.</translation>
+    </message>
+    <message>
+        <source>Finde einen Eulerweg: Er benutzt jede Kante genau einmal und beginnt bei einem der beiden Knoten ungeraden Grades, %1 oder %2. Klicke die Kanten der Reihe nach an oder tippe sie ein (etwa AB).</source>
+        <translation>Find an Euler path: it uses every edge exactly once and starts at one of the two nodes of odd degree, %1 or %2. Click the edges one after another or type them (such as AB).</translation>
+    </message>
+    <message>
+        <source>Finde einen Eulerweg: Er benutzt jede Kante genau einmal. Alle Knoten haben geraden Grad, also endet er, wo er beginnt. Klicke die Kanten der Reihe nach an oder tippe sie ein (etwa AB).</source>
+        <translation>Find an Euler path: it uses every edge exactly once. All nodes have even degree, so it ends where it starts. Click the edges one after another or type them (such as AB).</translation>
+    </message>
+    <message>
+        <source>%1 ist schon benutzt.</source>
+        <translation>%1 has already been used.</translation>
+    </message>
+    <message>
+        <source>Richtig: über %1 nach %2. Alle Kanten sind benutzt.</source>
+        <translation>Right: via %1 to %2. All edges are used.</translation>
+    </message>
+    <message>
+        <source>Richtig: über %1 nach %2.</source>
+        <translation>Right: via %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Tipp: Weiter über %1 nach %2.</source>
+        <translation>Hint: go on via %1 to %2.</translation>
+    </message>
+    <message>
+        <source>dein Weg</source>
+        <translation>your path</translation>
+    </message>
+    <message>
+        <source>Eulerweg ab %1</source>
+        <translation>Euler path from %1</translation>
+    </message>
+    <message>
+        <source>Eulerkreis ab %1</source>
+        <translation>Euler circuit from %1</translation>
+    </message>
+    <message>
+        <source>Dein Weg: %1</source>
+        <translation>Your path: %1</translation>
+    </message>
+    <message>
+        <source>Freie Kanten: %1</source>
+        <translation>Free edges: %1</translation>
+    </message>
+    <message>
+        <source>Du stehst in %1</source>
+        <translation>You are at %1</translation>
+    </message>
+    <message>
+        <source>Geschafft: die eine Kante</source>
+        <translation>Done: the one edge</translation>
+    </message>
+    <message>
+        <source>Geschafft: alle %1 Kanten</source>
+        <translation>Done: all %1 edges</translation>
+    </message>
+    <message>
+        <source>Ein Eulerweg beginnt bei einem der beiden Knoten ungeraden Grades, %1 oder %2; %3 berührt keinen von beiden.</source>
+        <translation>An Euler path starts at one of the two nodes of odd degree, %1 or %2; %3 touches neither of them.</translation>
+    </message>
+    <message>
+        <source>%1 beginnt nicht bei %2: Der Weg steht gerade in %2. Weiter geht es nur über eine freie Kante an %2: %3.</source>
+        <translation>%1 does not start at %2: the path is at %2 now. It goes on only via a free edge at %2: %3.</translation>
+    </message>
+    <message>
+        <source>Klicke eine Kante an: Der Weg steht in %1 und geht nur über Kanten weiter. Den Anfang wählst du vor der ersten Kante.</source>
+        <translation>Click an edge: the path is at %1 and goes on only via edges. You choose the start before the first edge.</translation>
+    </message>
+    <message>
+        <source>Der Weg beginnt jetzt bei %1.</source>
+        <translation>The path now starts at %1.</translation>
+    </message>
+    <message>
+        <source>%1 hat keine Kante; der Weg beginnt bei einem Knoten mit Kanten.</source>
+        <translation>%1 has no edge; the path starts at a node with edges.</translation>
+    </message>
+    <message>
+        <source>Ein Eulerweg beginnt bei einem der beiden Knoten ungeraden Grades, %1 oder %2; %3 hat geraden Grad %4.</source>
+        <translation>An Euler path starts at one of the two nodes of odd degree, %1 or %2; %3 has the even degree %4.</translation>
+    </message>
+    <message>
+        <source>Von %1 führt noch die freie Kante %2 weiter; wenn du jetzt über %3 nach %4 gehst, bleibt %5 übrig, und der Kreis kann nicht mehr alle Kanten enthalten.</source>
+        <translation>From %1 the free edge %2 still leads on; if you go via %3 to %4 now, %5 is left over, and the circuit can no longer contain all edges.</translation>
+    </message>
+    <message>
+        <source>Von %1 führt noch die freie Kante %2 weiter; wenn du jetzt über %3 nach %4 gehst, bleiben %5 übrig, und der Kreis kann nicht mehr alle Kanten enthalten.</source>
+        <translation>From %1 the free edge %2 still leads on; if you go via %3 to %4 now, %5 are left over, and the circuit can no longer contain all edges.</translation>
+    </message>
+    <message>
+        <source>Von %1 führen noch die freien Kanten %2 weiter; wenn du jetzt über %3 nach %4 gehst, bleibt %5 übrig, und der Kreis kann nicht mehr alle Kanten enthalten.</source>
+        <translation>From %1 the free edges %2 still lead on; if you go via %3 to %4 now, %5 is left over, and the circuit can no longer contain all edges.</translation>
+    </message>
+    <message>
+        <source>Von %1 führen noch die freien Kanten %2 weiter; wenn du jetzt über %3 nach %4 gehst, bleiben %5 übrig, und der Kreis kann nicht mehr alle Kanten enthalten.</source>
+        <translation>From %1 the free edges %2 still lead on; if you go via %3 to %4 now, %5 are left over, and the circuit can no longer contain all edges.</translation>
+    </message>
+    <message>
+        <source>Von %1 führt noch die freie Kante %2 weiter; wenn du jetzt über %3 nach %4 gehst, bleibt %5 übrig, und der Weg kann nicht mehr alle Kanten enthalten.</source>
+        <translation>From %1 the free edge %2 still leads on; if you go via %3 to %4 now, %5 is left over, and the path can no longer contain all edges.</translation>
+    </message>
+    <message>
+        <source>Von %1 führt noch die freie Kante %2 weiter; wenn du jetzt über %3 nach %4 gehst, bleiben %5 übrig, und der Weg kann nicht mehr alle Kanten enthalten.</source>
+        <translation>From %1 the free edge %2 still leads on; if you go via %3 to %4 now, %5 are left over, and the path can no longer contain all edges.</translation>
+    </message>
+    <message>
+        <source>Von %1 führen noch die freien Kanten %2 weiter; wenn du jetzt über %3 nach %4 gehst, bleibt %5 übrig, und der Weg kann nicht mehr alle Kanten enthalten.</source>
+        <translation>From %1 the free edges %2 still lead on; if you go via %3 to %4 now, %5 is left over, and the path can no longer contain all edges.</translation>
+    </message>
+    <message>
+        <source>Von %1 führen noch die freien Kanten %2 weiter; wenn du jetzt über %3 nach %4 gehst, bleiben %5 übrig, und der Weg kann nicht mehr alle Kanten enthalten.</source>
+        <translation>From %1 the free edges %2 still lead on; if you go via %3 to %4 now, %5 are left over, and the path can no longer contain all edges.</translation>
+    </message>
+    <message>
+        <source>Dieser Graph hat keine Kanten; es gibt nichts zu durchlaufen</source>
+        <translation>This graph has no edges; there is nothing to walk</translation>
+    </message>
+    <message>
+        <source>Dieser Graph hat keinen Eulerkreis; „Neue Aufgabe“ erzeugt einen, der einen hat</source>
+        <translation>This graph has no Euler circuit; “New task” creates one that has one</translation>
+    </message>
+    <message>
+        <source>Dieser Graph hat keinen Eulerweg; „Neue Aufgabe“ erzeugt einen, der einen hat</source>
+        <translation>This graph has no Euler path; “New task” creates one that has one</translation>
+    </message>
+    <message>
+        <source>Färbe die Knoten mit möglichst wenigen Farben: Benachbarte Knoten bekommen verschiedene Farben. Klicke einen Knoten an und tippe seine Farbe als Zahl, oder tippe etwa »D 2« für Farbe 2 an D.</source>
+        <translation>Colour the nodes with as few colours as you can: neighbouring nodes get different colours. Click a node and type its colour as a number, or type for instance “D 2” for colour 2 at D.</translation>
+    </message>
+    <message>
+        <source>Nenne einen Knoten und seine Farbe als Zahl, etwa »D 2«.</source>
+        <translation>Name a node and its colour as a number, such as “D 2”.</translation>
+    </message>
+    <message>
+        <source>%1 hat schon die Farbe %2; „Rückgängig“ nimmt sie zurück.</source>
+        <translation>%1 already has the colour %2; “Undo” takes it back.</translation>
+    </message>
+    <message>
+        <source>Es geht mit %3 Farben; nimm für %1 eine der Farben 1 bis %3.</source>
+        <translation>It can be done with %3 colours; take one of the colours 1 to %3 for %1.</translation>
+    </message>
+    <message>
+        <source>%1 und %4 sind benachbart, und %4 hat schon die Farbe %2.</source>
+        <translation>%1 and %4 are neighbours, and %4 already has the colour %2.</translation>
+    </message>
+    <message>
+        <source>Richtig: %1 bekommt die Farbe %2.</source>
+        <translation>Right: %1 gets the colour %2.</translation>
+    </message>
+    <message>
+        <source>Tipp: %1 kann die Farbe %2 bekommen.</source>
+        <translation>Hint: %1 can get the colour %2.</translation>
+    </message>
+    <message>
+        <source>Deine Färbung: %1 von %2 Knoten gefärbt</source>
+        <translation>Your colouring: %1 of %2 nodes coloured</translation>
+    </message>
+    <message>
+        <source>Geschafft: alle Knoten mit einer Farbe</source>
+        <translation>Done: all nodes with one colour</translation>
+    </message>
+    <message>
+        <source>Geschafft: alle Knoten mit %1 Farben, weniger gehen nicht</source>
+        <translation>Done: all nodes with %1 colours, fewer are not possible</translation>
+    </message>
+    <message>
+        <source>Mit Farbe %2 an %1 hätte %3 Nachbarn in allen %4 Farben und ließe sich nicht mehr färben.</source>
+        <translation>With colour %2 at %1, %3 would have neighbours in all %4 colours and could no longer be coloured.</translation>
+    </message>
+    <message>
+        <source>Mit Farbe %2 an %1 lassen sich die übrigen Knoten nicht mehr mit %3 Farben färben.</source>
+        <translation>With colour %2 at %1 the remaining nodes can no longer be coloured with %3 colours.</translation>
+    </message>
+    <message>
+        <source>Dieser Graph hat die Schlinge %1; einen Knoten mit Schlinge kann man nicht färben</source>
+        <translation>This graph has the loop %1; a node with a loop cannot be coloured</translation>
+    </message>
+    <message>
+        <source>Finde einen Hamiltonkreis: Er besucht jeden Knoten genau einmal und kehrt dann zum Anfang zurück. Du beginnst bei %1; klicke die Knoten der Reihe nach an oder tippe sie ein, zuletzt wieder %1.</source>
+        <translation>Find a Hamiltonian circuit: it visits every node exactly once and then returns to the start. You start at %1; click the nodes one after another or type them, and %1 again at the end.</translation>
+    </message>
+    <message>
+        <source>%1 beginnt nicht bei %2: Du stehst in %2.</source>
+        <translation>%1 does not start at %2: you are at %2.</translation>
+    </message>
+    <message>
+        <source>Der Kreis ist schon geschlossen.</source>
+        <translation>The circuit is already closed.</translation>
+    </message>
+    <message>
+        <source>Du stehst schon in %1.</source>
+        <translation>You are already at %1.</translation>
+    </message>
+    <message>
+        <source>Richtig: zurück nach %1. Der Kreis ist geschlossen.</source>
+        <translation>Right: back to %1. The circuit is closed.</translation>
+    </message>
+    <message>
+        <source>Zurück nach %1 geht es erst, wenn alle Knoten besucht sind; noch unbesucht: %2.</source>
+        <translation>Back to %1 only when all nodes are visited; still unvisited: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ist schon besucht; ein Hamiltonkreis besucht jeden Knoten genau einmal.</source>
+        <translation>%1 has already been visited; a Hamiltonian circuit visits every node exactly once.</translation>
+    </message>
+    <message>
+        <source>Richtig: weiter nach %1.</source>
+        <translation>Right: on to %1.</translation>
+    </message>
+    <message>
+        <source>Tipp: Zurück nach %1.</source>
+        <translation>Hint: back to %1.</translation>
+    </message>
+    <message>
+        <source>Tipp: Weiter nach %1.</source>
+        <translation>Hint: on to %1.</translation>
+    </message>
+    <message>
+        <source>Noch unbesucht: %1</source>
+        <translation>Still unvisited: %1</translation>
+    </message>
+    <message>
+        <source>Geschafft: ein Kreis durch alle %1 Knoten</source>
+        <translation>Done: a circuit through all %1 nodes</translation>
+    </message>
+    <message>
+        <source>Nach %1 säßest du fest: Jeder Nachbar von %1 wäre dann schon besucht, und %2 fehlt noch.</source>
+        <translation>At %1 you would be stuck: every neighbour of %1 would already be visited, and %2 is still missing.</translation>
+    </message>
+    <message>
+        <source>Nach %1 säßest du fest: Jeder Nachbar von %1 wäre dann schon besucht, und %2 fehlen noch.</source>
+        <translation>At %1 you would be stuck: every neighbour of %1 would already be visited, and %2 are still missing.</translation>
+    </message>
+    <message>
+        <source>Nach %1 käme der Kreis nie mehr zu %2: Alle Nachbarn von %2 wären dann schon mitten im Weg.</source>
+        <translation>After %1 the circuit would never reach %2: all neighbours of %2 would then be inside the path already.</translation>
+    </message>
+    <message>
+        <source>Nach %1 hätte %2 nur noch einen möglichen Nachbarn, %3; ein Kreis braucht an %2 zwei, einen hinein und einen hinaus.</source>
+        <translation>After %1, %2 would have only one possible neighbour left, %3; a circuit needs two at %2, one in and one out.</translation>
+    </message>
+    <message>
+        <source>Von %1 aus führt kein Weg mehr durch die übrigen Knoten (%2) zurück nach %3; so wird kein Hamiltonkreis daraus.</source>
+        <translation>From %1 no path leads through the remaining nodes (%2) back to %3; this cannot become a Hamiltonian circuit.</translation>
+    </message>
+    <message>
+        <source>Dieser Graph hat keinen Hamiltonkreis; „Neue Aufgabe“ erzeugt einen, der einen hat</source>
+        <translation>This graph has no Hamiltonian circuit; “New task” creates one that has one</translation>
+    </message>
+    <message>
+        <source>Fülle die Adjazenzmatrix aus: In Zeile A, Spalte B steht 1, wenn eine Kante A und B verbindet, sonst 0. Tippe 0 oder 1 in die Zellen, oder unten etwa »AB 1« für Zeile A, Spalte B.</source>
+        <translation>Fill in the adjacency matrix: row A, column B holds 1 if an edge joins A and B, otherwise 0. Type 0 or 1 into the cells, or below such as “AB 1” for row A, column B.</translation>
+    </message>
+    <message>
+        <source>In der Adjazenzmatrix stehen nur 0 und 1; auch mehrere Kanten zwischen %1 und %2 ergeben 1.</source>
+        <translation>The adjacency matrix holds only 0 and 1; several edges between %1 and %2 also give 1.</translation>
+    </message>
+    <message>
+        <source>In der Adjazenzmatrix stehen nur 0 und 1.</source>
+        <translation>The adjacency matrix holds only 0 and 1.</translation>
+    </message>
+    <message>
+        <source>In Zeile %1, Spalte %2 steht schon %3.</source>
+        <translation>Row %1, column %2 already holds %3.</translation>
+    </message>
+    <message>
+        <source>Richtig: Zeile %1, Spalte %2: %3.</source>
+        <translation>Right: row %1, column %2: %3.</translation>
+    </message>
+    <message>
+        <source>Die Schlinge %4 verbindet %1 mit sich selbst: Auf der Diagonale bei %1 steht 1.</source>
+        <translation>The loop %4 joins %1 to itself: the diagonal at %1 holds 1.</translation>
+    </message>
+    <message>
+        <source>%4 verbindet %1 und %2: In Zeile %1, Spalte %2 steht 1.</source>
+        <translation>%4 joins %1 and %2: row %1, column %2 holds 1.</translation>
+    </message>
+    <message>
+        <source>%1 hat keine Schlinge: Auf der Diagonale bei %1 steht 0.</source>
+        <translation>%1 has no loop: the diagonal at %1 holds 0.</translation>
+    </message>
+    <message>
+        <source>Zwischen %1 und %2 gibt es keine Kante: In Zeile %1, Spalte %2 steht 0.</source>
+        <translation>There is no edge between %1 and %2: row %1, column %2 holds 0.</translation>
+    </message>
+    <message>
+        <source>Tipp: In Zeile %1, Spalte %2 steht 1, denn %4 verbindet sie.</source>
+        <translation>Hint: row %1, column %2 holds 1, because %4 joins them.</translation>
+    </message>
+    <message>
+        <source>Tipp: In Zeile %1, Spalte %2 steht 0, denn keine Kante verbindet sie.</source>
+        <translation>Hint: row %1, column %2 holds 0, because no edge joins them.</translation>
+    </message>
+    <message>
+        <source>eingetragen</source>
+        <translation>entered</translation>
+    </message>
+    <message>
+        <source>Adjazenzmatrix: %1 von %2 Einträgen</source>
+        <translation>Adjacency matrix: %1 of %2 entries</translation>
+    </message>
+    <message>
+        <source>Geschafft: alle %1 Einträge</source>
+        <translation>Done: all %1 entries</translation>
+    </message>
+    <message>
+        <source>Baue mit Kruskal einen minimalen Spannbaum: Klicke die Kanten in der Folge an, in der sie dazukommen, oder tippe sie ein (etwa AB), die leichteste zuerst; eine Kante, die einen Kreis schlösse, bleibt weg. Bei gleichem Gewicht ist jede Folge richtig.</source>
+        <translation>Build a minimum spanning tree with Kruskal: click the edges in the order in which they are added, or type them (such as AB), the lightest first; an edge that would close a circuit stays out. For equal weights any order is right.</translation>
+    </message>
+    <message>
+        <source>Baue mit Prim ab %1 einen minimalen Spannbaum: Klicke je Schritt die leichteste Kante an, die aus dem Baum herausführt, oder tippe sie ein (etwa AB). Bei gleichem Gewicht ist jede von ihnen richtig.</source>
+        <translation>Build a minimum spanning tree with Prim from %1: in each step click the lightest edge that leads out of the tree, or type it (such as AB). For equal weights any of them is right.</translation>
+    </message>
+    <message>
+        <source>%1 gehört schon zum Baum.</source>
+        <translation>%1 already belongs to the tree.</translation>
+    </message>
+    <message>
+        <source>%1 ist eine Schlinge und gehört nie zu einem Baum.</source>
+        <translation>%1 is a loop and never belongs to a tree.</translation>
+    </message>
+    <message>
+        <source>%1 schlösse den Kreis %2: %3 und %4 sind schon verbunden.</source>
+        <translation>%1 would close the circuit %2: %3 and %4 are already connected.</translation>
+    </message>
+    <message>
+        <source>%1 schlösse einen Kreis: %2 und %3 sind schon im Baum.</source>
+        <translation>%1 would close a circuit: %2 and %3 are already in the tree.</translation>
+    </message>
+    <message>
+        <source>%1 führt nicht aus dem Baum heraus: Weder %2 noch %3 gehört schon dazu.</source>
+        <translation>%1 does not lead out of the tree: neither %2 nor %3 belongs to it yet.</translation>
+    </message>
+    <message>
+        <source>%1 ist noch nicht dran: %2 ist leichter und schließt keinen Kreis.</source>
+        <translation>It is not the turn of %1 yet: %2 is lighter and closes no circuit.</translation>
+    </message>
+    <message>
+        <source>%1 ist nicht die leichteste Kante aus dem Baum heraus: %2 ist leichter.</source>
+        <translation>%1 is not the lightest edge out of the tree: %2 is lighter.</translation>
+    </message>
+    <message>
+        <source>Richtig: %1 kommt dazu.</source>
+        <translation>Right: %1 is added.</translation>
+    </message>
+    <message>
+        <source>Richtig: %1; %2 kommt dazu.</source>
+        <translation>Right: %1; %2 is added.</translation>
+    </message>
+    <message>
+        <source>Tipp: Ein neuer Baum beginnt bei %1.</source>
+        <translation>Hint: a new tree starts at %1.</translation>
+    </message>
+    <message>
+        <source>Tipp: Als Nächstes kommt %1 dazu.</source>
+        <translation>Hint: next %1 is added.</translation>
+    </message>
+    <message>
+        <source>deine Baumkante</source>
+        <translation>your tree edge</translation>
+    </message>
+    <message>
+        <source>Dein Baum: %1, Gewicht %2</source>
+        <translation>Your tree: %1, weight %2</translation>
+    </message>
+    <message>
+        <source>Geschafft: ein minimaler Spannwald mit dem Gewicht %1</source>
+        <translation>Done: a minimum spanning forest with the weight %1</translation>
+    </message>
+    <message>
+        <source>Geschafft: ein minimaler Spannbaum mit dem Gewicht %1</source>
+        <translation>Done: a minimum spanning tree with the weight %1</translation>
+    </message>
+    <message>
+        <source>Richtig: Ein neuer Baum beginnt bei %1.</source>
+        <translation>Right: a new tree starts at %1.</translation>
+    </message>
+    <message>
+        <source>Keine Kante führt mehr aus dem Baum heraus; ein neuer Baum beginnt beim ersten Knoten außerhalb, %1.</source>
+        <translation>No edge leads out of the tree any more; a new tree starts at the first node outside, %1.</translation>
+    </message>
+    <message>
+        <source>Klicke eine Kante an oder tippe sie ein, etwa AB.</source>
+        <translation>Click an edge or type it, such as AB.</translation>
+    </message>
+    <message>
+        <source>Dieser Graph hat keine Kante zwischen zwei Knoten; es gibt nichts zu verbinden</source>
+        <translation>This graph has no edge between two nodes; there is nothing to connect</translation>
+    </message>
+    <message>
+        <source>Führe die Tiefensuche ab %1 durch: Klicke die Knoten in der Reihenfolge an, in der die Suche sie erreicht (oder die Baumkante dorthin), oder tippe sie ein. Bei mehreren Möglichkeiten alphabetisch.</source>
+        <translation>Run the depth-first search from %1: click the nodes in the order in which the search reaches them (or the tree edge to them), or type them. Where there are several choices, alphabetically.</translation>
+    </message>
+    <message>
+        <source>Führe die Tiefensuche ab %1 durch: Klicke die Knoten in der Reihenfolge an, in der die Suche sie erreicht (oder die Baumkante dorthin), oder tippe sie ein. Bei mehreren Möglichkeiten in der Reihenfolge der Liste der Knoten.</source>
+        <translation>Run the depth-first search from %1: click the nodes in the order in which the search reaches them (or the tree edge to them), or type them. Where there are several choices, in the order of the list of nodes.</translation>
+    </message>
+    <message>
+        <source>Führe die Breitensuche ab %1 durch: Klicke die Knoten in der Reihenfolge an, in der die Suche sie erreicht (oder die Baumkante dorthin), oder tippe sie ein. Bei mehreren Möglichkeiten alphabetisch.</source>
+        <translation>Run the breadth-first search from %1: click the nodes in the order in which the search reaches them (or the tree edge to them), or type them. Where there are several choices, alphabetically.</translation>
+    </message>
+    <message>
+        <source>Führe die Breitensuche ab %1 durch: Klicke die Knoten in der Reihenfolge an, in der die Suche sie erreicht (oder die Baumkante dorthin), oder tippe sie ein. Bei mehreren Möglichkeiten in der Reihenfolge der Liste der Knoten.</source>
+        <translation>Run the breadth-first search from %1: click the nodes in the order in which the search reaches them (or the tree edge to them), or type them. Where there are several choices, in the order of the list of nodes.</translation>
+    </message>
+    <message>
+        <source>Alle Knoten sind besucht: Die Suche ist fertig.</source>
+        <translation>All nodes are visited: the search is finished.</translation>
+    </message>
+    <message>
+        <source>Beide Enden von %1 sind schon besucht; eine Baumkante führt zu einem unbesuchten Knoten.</source>
+        <translation>Both ends of %1 are already visited; a tree edge leads to an unvisited node.</translation>
+    </message>
+    <message>
+        <source>%1 beginnt bei keinem besuchten Knoten; eine Baumkante führt von einem besuchten zu einem unbesuchten.</source>
+        <translation>%1 does not start at a visited node; a tree edge leads from a visited node to an unvisited one.</translation>
+    </message>
+    <message>
+        <source>Der nächste Knoten ist %1, aber die Suche kommt von %2 dorthin, nicht von %3: Die Baumkante ist %4.</source>
+        <translation>The next node is %1, but the search gets there from %2, not from %3: the tree edge is %4.</translation>
+    </message>
+    <message>
+        <source>%1 ist schon besucht.</source>
+        <translation>%1 has already been visited.</translation>
+    </message>
+    <message>
+        <source>Von den besuchten Knoten aus ist kein unbesuchter mehr erreichbar: Ein neuer Baum beginnt beim ersten unbesuchten Knoten der Liste, %2.</source>
+        <translation>No unvisited node can be reached from the visited ones any more: a new tree starts at the first unvisited node of the list, %2.</translation>
+    </message>
+    <message>
+        <source>%4 hat keinen unbesuchten Nachbarn mehr, also geht die Tiefensuche zurück zu %2. Von %2 geht es weiter, und %1 ist kein Nachbar von %2.</source>
+        <translation>%4 has no unvisited neighbour left, so the depth-first search goes back to %2. It goes on from %2, and %1 is not a neighbour of %2.</translation>
+    </message>
+    <message>
+        <source>%4 haben keinen unbesuchten Nachbarn mehr, also geht die Tiefensuche zurück zu %2. Von %2 geht es weiter, und %1 ist kein Nachbar von %2.</source>
+        <translation>%4 have no unvisited neighbour left, so the depth-first search goes back to %2. It goes on from %2, and %1 is not a neighbour of %2.</translation>
+    </message>
+    <message>
+        <source>Noch nicht zurück: %2 hat noch einen unbesuchten Nachbarn. Die Tiefensuche geht erst zurück, wenn der oberste Knoten des Stapels keinen mehr hat.</source>
+        <translation>Not back yet: %2 still has an unvisited neighbour. The depth-first search goes back only when the top node of the stack has none left.</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Nachbar von %2; die Tiefensuche geht von %2, oben auf dem Stapel, zu einem unbesuchten Nachbarn weiter.</source>
+        <translation>%1 is not a neighbour of %2; the depth-first search goes on from %2, on top of the stack, to an unvisited neighbour.</translation>
+    </message>
+    <message>
+        <source>%4 hat keinen unbesuchten Nachbarn mehr und verlässt die Schlange; vorn steht jetzt %2, und %1 ist kein Nachbar von %2.</source>
+        <translation>%4 has no unvisited neighbour left and leaves the queue; %2 is now at the front, and %1 is not a neighbour of %2.</translation>
+    </message>
+    <message>
+        <source>%4 haben keinen unbesuchten Nachbarn mehr und verlassen die Schlange; vorn steht jetzt %2, und %1 ist kein Nachbar von %2.</source>
+        <translation>%4 have no unvisited neighbour left and leave the queue; %2 is now at the front, and %1 is not a neighbour of %2.</translation>
+    </message>
+    <message>
+        <source>Tipp: Als Nächstes kommt %1, über %2.</source>
+        <translation>Hint: next comes %1, via %2.</translation>
+    </message>
+    <message>
+        <source>Deine Reihenfolge: %1</source>
+        <translation>Your order: %1</translation>
+    </message>
+    <message>
+        <source>Besucht in dieser Folge: %1</source>
+        <translation>Visited in this order: %1</translation>
+    </message>
+    <message>
+        <source>Geschafft: alle %1 Knoten in der richtigen Reihenfolge</source>
+        <translation>Done: all %1 nodes in the right order</translation>
+    </message>
+    <message>
+        <source>Richtig: %1 ist besucht, über die Baumkante %2.</source>
+        <translation>Right: %1 is visited, via the tree edge %2.</translation>
+    </message>
+    <message>
+        <source>%1 beginnt nicht bei %2: Der Weg beginnt bei %2, den du als Anfang gewählt hast. Einen anderen Anfang wählst du mit einem Klick auf seinen Knoten.</source>
+        <translation>%1 does not start at %2: the path starts at %2, which you chose as the start. You choose another start by clicking its node.</translation>
+    </message>
+    <message>
+        <source>Von %2 aus sind %3 und %1 noch unbesucht; %3 kommt zuerst, weil er in der Liste der Knoten vor %1 steht.</source>
+        <translation>From %2, %3 and %1 are still unvisited; %3 comes first because it stands before %1 in the list of nodes.</translation>
+    </message>
+    <message>
+        <source>Erst kommen alle unbesuchten Nachbarn von %2 dran, der vorn in der Schlange steht; %1 ist ein Nachbar von %5, der weiter hinten steht.</source>
+        <translation>First come all unvisited neighbours of %2, which is at the front of the queue; %1 is a neighbour of %5, which is further back.</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Nachbar von %2, der vorn in der Schlange steht.</source>
+        <translation>%1 is not a neighbour of %2, which is at the front of the queue.</translation>
     </message>
 </context>
 </TS>

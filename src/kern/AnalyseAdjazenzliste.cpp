@@ -1,5 +1,6 @@
 #include "Analyse.h"
 #include "Listen.h"
+#include "Uebungen.h"
 #include "Zeichen.h"
 
 namespace {
@@ -26,6 +27,7 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::Text,
     .Fuehre = Adjazenzliste,
+    .Aufgabe = &AdjazenzlisteAufgabe,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

@@ -1,4 +1,5 @@
 #include "Analyse.h"
+#include "Uebungen.h"
 #include "Zeichen.h"
 
 namespace {
@@ -41,6 +42,7 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::Gitter,
     .Fuehre = Adjazenzmatrix,
+    .Aufgabe = &AdjazenzmatrixAufgabe,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

@@ -1,5 +1,6 @@
 #include "Analyse.h"
 #include "Euler.h"
+#include "Uebungen.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::Weg,
     .Fuehre = Eulerkreis,
+    .Aufgabe = &EulerkreisAufgabe,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

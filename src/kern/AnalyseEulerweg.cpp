@@ -1,5 +1,6 @@
 #include "Analyse.h"
 #include "Euler.h"
+#include "Uebungen.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::Weg,
     .Fuehre = Eulerweg,
+    .Aufgabe = &EulerwegAufgabe,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

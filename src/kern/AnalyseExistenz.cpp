@@ -1,5 +1,6 @@
 #include "Analyse.h"
 #include "Euler.h"
+#include "Uebungen.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::JaNein,
     .Fuehre = Existenz,
+    .Aufgabe = &ExistenzAufgabe,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

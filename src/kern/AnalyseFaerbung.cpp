@@ -1,5 +1,6 @@
 #include "Analyse.h"
 #include "Faerbung.h"
+#include "Uebungen.h"
 
 namespace {
 
@@ -224,6 +225,7 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::Faerbung,
     .Fuehre = Faerbung,
+    .Aufgabe = &FaerbungAufgabe,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

@@ -1,4 +1,5 @@
 #include "Analyse.h"
+#include "Uebungen.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::Weg,
     .Fuehre = Hamilton,
+    .Aufgabe = &HamiltonAufgabe,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

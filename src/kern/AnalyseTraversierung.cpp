@@ -1,5 +1,6 @@
 #include "Analyse.h"
 #include "Traversierung.h"
+#include "Uebungen.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ const TAnalyse Tief{
     .Parameter = TParameter::Start,
     .Antwort = TAntwortart::Baum,
     .Fuehre = Tiefensuche,
+    .Aufgabe = &TiefensucheAufgabe,
 };
 const TAnmeldung TiefAngemeldet(Tief);
 
@@ -69,6 +71,7 @@ const TAnalyse Breit{
     .Parameter = TParameter::Start,
     .Antwort = TAntwortart::Baum,
     .Fuehre = Breitensuche,
+    .Aufgabe = &BreitensucheAufgabe,
 };
 const TAnmeldung BreitAngemeldet(Breit);
 

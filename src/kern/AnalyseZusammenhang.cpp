@@ -1,4 +1,5 @@
 #include "Analyse.h"
+#include "Uebungen.h"
 #include "Zusammenhang.h"
 
 namespace {
@@ -173,6 +174,7 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::Zerlegung,
     .Fuehre = Zusammenhang,
+    .Aufgabe = &ZusammenhangAufgabe,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

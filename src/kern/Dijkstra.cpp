@@ -9,6 +9,7 @@
 #include "Gewicht.h"
 #include "Gewichtsgraph.h"
 #include "Protokoll.h"
+#include "Uebungen.h"
 
 namespace {
 
@@ -347,6 +348,7 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::StartZiel,
     .Antwort = TAntwortart::Distanzen,
     .Fuehre = Fuehre,
+    .Aufgabe = &DijkstraAufgabe,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

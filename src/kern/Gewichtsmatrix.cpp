@@ -7,6 +7,7 @@
 #include "Analyse.h"
 #include "Gewicht.h"
 #include "Gewichtsgraph.h"
+#include "Uebungen.h"
 #include "Zeichen.h"
 
 namespace {
@@ -231,6 +232,7 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::Gitter,
     .Fuehre = Gewichtsmatrix,
+    .Aufgabe = &GewichtsmatrixAufgabe,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

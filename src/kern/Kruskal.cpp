@@ -7,6 +7,7 @@
 #include "Analyse.h"
 #include "Gewicht.h"
 #include "Spannbaum.h"
+#include "Uebungen.h"
 
 namespace {
 
@@ -226,6 +227,7 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::Baum,
     .Fuehre = Kruskal,
+    .Aufgabe = &KruskalAufgabe,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

@@ -7,6 +7,7 @@
 #include "Analyse.h"
 #include "Gewicht.h"
 #include "Spannbaum.h"
+#include "Uebungen.h"
 
 namespace {
 
@@ -189,6 +190,7 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Start,
     .Antwort = TAntwortart::Baum,
     .Fuehre = Prim,
+    .Aufgabe = &PrimAufgabe,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

@@ -580,7 +580,8 @@ TZeichnung BaueZeichnung(const TGraph& G, const TBildzustand& Z, const TLage& La
   }
 
   Bild.Grafik = {M.Rand, M.Rand, std::max(1.0, Rechts - M.Rand), std::max(1.0, Unten - M.Rand)};
-  Bild.Geo = BerechneGeometrie(G, Lage, Bild.Grafik, Knotenradius(Bild.Grafik));
+  Bild.Geo = BerechneGeometrie(G, Lage, Bild.Grafik,
+                               A.Knotenradius > 0 ? A.Knotenradius : Knotenradius(Bild.Grafik));
   const TGeometrie& Geo = Bild.Geo;
   const double r = Geo.Knotenradius;
   TSchildmasse SM;

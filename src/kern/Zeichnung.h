@@ -104,6 +104,9 @@ struct TZeichenangaben {
   std::string Ablehnung;
   std::string AblehnungHinweis;
   const TLaufbedarf* Lauf = nullptr;  // der Lauf, zu dem der Stand gehört; nullptr: keiner
+  // Fest in Bildpunkten, etwa für ein Blatt, das wie TikZ feste Knoten hat; 0: passend zur
+  // Fläche (Knotenradius).
+  double Knotenradius = 0;
 };
 
 struct TZeichnung {

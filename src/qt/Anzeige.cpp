@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "Arbeitsblattdialog.h"
 #include "Fehler.h"
 #include "Meldungstext.h"
 #include "Pfad.h"
@@ -193,6 +194,15 @@ TSpeicherfrage TQtAnzeige::FrageSpeichern(QWidget* Eltern, const QString& Datein
     default:
       return TSpeicherfrage::Abbrechen;
   }
+}
+
+std::optional<TBlattwahl> TAnzeige::WaehleArbeitsblatt(QWidget*, const TBlattwahl&) {
+  return std::nullopt;
+}
+
+std::optional<TBlattwahl> TQtAnzeige::WaehleArbeitsblatt(QWidget* Eltern,
+                                                         const TBlattwahl& Vorschlag) {
+  return FrageArbeitsblatt(Eltern, Vorschlag);
 }
 
 bool TQtAnzeige::FrageErsetzen(QWidget* Eltern, const QString& Dateiname, TErsetzgrund Grund) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -23,6 +24,14 @@ struct TDialogEinstellungen {
   TDialogart Art = TDialogart::Oeffnen;
   QString Standardendung;
   QStringList Filter;  // je Eintrag "Name (Muster)"
+};
+
+// Was "Arbeitsblatt erstellen..." fragt, bevor es nach dem Dateinamen fragt.
+struct TBlattwahl {
+  QStringList Aufgaben;  // Namen der Tafel: "eulerkreis", ...
+  std::uint32_t Nummer = 1;
+  int Gruppen = 1;
+  bool GraphDerListen = false;  // jede Aufgabe mit dem Graphen der Listen statt erzeugter
 };
 
 // Die Antwort auf "Änderungen speichern?".
@@ -56,6 +65,10 @@ class TAnzeige {
   // Druckdialog; true, wenn der Benutzer druckt. Ohne eigene Fassung wird nie gedruckt, damit
   // Prüfungen ohne diesen Dialog nicht auf ein Fenster warten.
   virtual bool WaehleDrucker(QWidget* Eltern, QPrinter& Drucker);
+  // Aufgaben, Nummer und Gruppen eines Arbeitsblatts; leer, wenn der Benutzer abbricht. Ohne
+  // eigene Fassung immer leer, aus demselben Grund.
+  virtual std::optional<TBlattwahl> WaehleArbeitsblatt(QWidget* Eltern,
+                                                       const TBlattwahl& Vorschlag);
 };
 
 // Die echten Qt-Dialoge.
@@ -70,6 +83,8 @@ class TQtAnzeige : public TAnzeige {
   TSpeicherfrage FrageSpeichern(QWidget* Eltern, const QString& Dateiname) override;
   bool FrageErsetzen(QWidget* Eltern, const QString& Dateiname, TErsetzgrund Grund) override;
   bool WaehleDrucker(QWidget* Eltern, QPrinter& Drucker) override;
+  std::optional<TBlattwahl> WaehleArbeitsblatt(QWidget* Eltern,
+                                               const TBlattwahl& Vorschlag) override;
 };
 
 // Wo ein Fenster der Größe Box steht, damit es Freihalten nicht verdeckt: links, rechts, unter

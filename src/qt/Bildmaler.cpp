@@ -100,7 +100,8 @@ QString Beschriftung(const TKante& Kante) {
   return Beschriftung(Kante.Knoten1) + Beschriftung(Kante.Knoten2);
 }
 
-TZeichnung BaueZeichnung(const TBildinhalt& I, const QSizeF& Groesse, const TLaufbedarf* Lauf) {
+TZeichnung BaueZeichnung(const TBildinhalt& I, const QSizeF& Groesse, const TLaufbedarf* Lauf,
+                         double Knotenradius) {
   TZeichenangaben A;
   A.Breite = Groesse.width();
   A.Hoehe = Groesse.height();
@@ -110,6 +111,7 @@ TZeichnung BaueZeichnung(const TBildinhalt& I, const QSizeF& Groesse, const TLau
   A.Ablehnung = I.Ablehnung.toStdString();
   A.AblehnungHinweis = I.AblehnungHinweis.toStdString();
   A.Lauf = Lauf;
+  A.Knotenradius = Knotenradius;
   TZeichnung Z = ::BaueZeichnung(I.Graph, I.Zustand, I.Lage, A);
   HaengeAuswahlringAn(Z, I.Auswahl);
   return Z;

@@ -16,6 +16,7 @@
 
 #include "Analysetafel.h"
 #include "Programm.h"
+#include "Uebung.h"
 #include "qt/Meldungstext.h"
 
 // Übersetzungskontext der Hilfetexte.
@@ -53,6 +54,16 @@ constexpr std::array Befehlstexte{
                                    "Speichert die Zeichnung als PNG, SVG, PDF oder "
                                    "TikZ, etwa für ein Arbeitsblatt.")},
     TBefehlstext{"MI_Drucken", QT_TRANSLATE_NOOP("THilfe", "Druckt die Zeichnung.")},
+    TBefehlstext{"MI_Arbeitsblatt",
+                 QT_TRANSLATE_NOOP("THilfe",
+                                   "Schreibt ein Arbeitsblatt mit nummerierten Aufgaben und, auf "
+                                   "eigenen Seiten, ihren Lösungen als PDF und TeX, dazu je "
+                                   "Aufgabe ihren Graphen als Datei.")},
+    TBefehlstext{"MI_NeueAufgabe",
+                 QT_TRANSLATE_NOOP("THilfe",
+                                   "Schreibt einen frischen Graphen für die gewählte Übung in die "
+                                   "Listen; dieselbe Nummer gibt allen denselben Graphen.")},
+    TBefehlstext{"MI_UebenBeenden", QT_TRANSLATE_NOOP("THilfe", "Schließt die Leiste der Übung.")},
     TBefehlstext{"MI_Beenden", QT_TRANSLATE_NOOP("THilfe", "Schließt das Programm.")},
     TBefehlstext{"MI_Kurzanleitung", QT_TRANSLATE_NOOP("THilfe", "Zeigt diese Seite.")},
     TBefehlstext{"MI_Ueber", QT_TRANSLATE_NOOP("THilfe", "Nennt Version, Lizenz und Qt-Version.")},
@@ -63,6 +74,9 @@ QString Befehlstext(const QAction* Befehl) {
   const QString Name = Befehl->objectName();
   for (const TAnalyse* A : Analysen()) {
     if (Name == QLatin1String(A->Objektname)) return Meldungstext(A->Hilfe);
+  }
+  for (const TAnalyse* A : Uebungen()) {
+    if (Name == QString::fromStdString(Uebungsname(*A))) return Meldungstext(A->Aufgabe->Hilfe);
   }
   for (const TBefehlstext& B : Befehlstexte) {
     if (Name == QLatin1String(B.Name)) return THilfe::tr(B.Text);

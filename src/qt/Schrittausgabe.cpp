@@ -8,6 +8,7 @@
 #include "ErgebnisJson.h"
 #include "Fehler.h"
 #include "Listen.h"
+#include "Loesung.h"
 #include "Systemdatei.h"
 #include "qt/Anzeige.h"
 #include "qt/Meldungstext.h"
@@ -15,10 +16,8 @@
 
 namespace {
 
-// Eine Zeile bleibt eine Zeile, auch wenn ein Text einen Umbruch enthielte.
-QString Einzeilig(QString Text) {
-  Text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  return Text;
+std::string Kerntext(const TMeldung& M) {
+  return Meldungstext(M).toStdString();
 }
 
 int Platz(const TGraph& G, const QString& Name, const char* Option) {
@@ -51,34 +50,15 @@ TAufruf AufrufAus(const TGraph& G, const TAnalyse& A, const TKnotenangabe& Knote
 }
 
 QString Schritttext(const TGraph& G, const TAnalyse& A, const TAufruf& Aufruf) {
-  const TAnalyseergebnis E = AnalysiereSchrittweise(G, A, Aufruf);
   QString Text;
-  int Nummer = 0;
-  for (const TSchritt& S : E.Schritte) {
-    // Die Begründung bekommt ihre eigene Zeile am Ende.
-    if (S.Art == TSchrittart::Begruendung) continue;
-    Text += QString::number(++Nummer) + QStringLiteral(". ") + Einzeilig(Meldungstext(S.Text)) +
-            QLatin1Char('\n');
-  }
-  const QString Ergebnis = Meldungstext(E.Text);
-  Text += QCoreApplication::translate("Schrittausgabe", "Ergebnis:") +
-          (Ergebnis.isEmpty() ? QString() : QLatin1Char(' ') + Ergebnis) + QLatin1Char('\n');
-  if (E.Gitter) {
-    for (const std::string& Zeile : Gitterzeilen(*E.Gitter))
-      Text += Zelltext(Zeile) + QLatin1Char('\n');
-  }
-  if (!E.Begruendung.Leer()) {
-    Text += QCoreApplication::translate("Schrittausgabe", "Begründung: ") +
-            Einzeilig(Meldungstext(E.Begruendung)) + QLatin1Char('\n');
-  }
+  for (const std::string& Zeile : Loesungszeilen(AnalysiereSchrittweise(G, A, Aufruf), Kerntext))
+    Text += AusUtf8(Zeile) + QLatin1Char('\n');
   return Text;
 }
 
 QString Schrittjson(const TGraph& G, const TAnalyse& A, const TAufruf& Aufruf) {
   const TAnalyseergebnis E = AnalysiereSchrittweise(G, A, Aufruf);
-  return AusUtf8(
-             ErgebnisAlsJson(E, [](const TMeldung& M) { return Meldungstext(M).toStdString(); })) +
-         QLatin1Char('\n');
+  return AusUtf8(ErgebnisAlsJson(E, Kerntext)) + QLatin1Char('\n');
 }
 
 int SchritteAusBefehlszeile(const TAnalyse& A, const TKnotenangabe& Knoten, bool Json,

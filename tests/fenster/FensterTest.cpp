@@ -193,6 +193,7 @@ class FensterTest : public QObject {
                                "   -",
                                "  MI_BildExportieren Bild exportieren...",
                                "  MI_Drucken Drucken...",
+                               "  MI_Arbeitsblatt Arbeitsblatt erstellen...",
                                "  N1 -",
                                "  MI_Beenden Beenden",
                                "MI_Bearbeiten Bearbeiten",

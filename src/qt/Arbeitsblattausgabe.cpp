@@ -1,0 +1,144 @@
+#include "Arbeitsblattausgabe.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Arbeitsblattdruck.h"
+#include "Fehler.h"
+#include "Graphdatei.h"
+#include "Meldungstext.h"
+#include "Systemdatei.h"
+#include "Text.h"
+#include "Unit1.h"
+
+namespace {
+
+std::string Kerntext(const TMeldung& M) {
+  return Meldungstext(M).toStdString();
+}
+
+// Welche Art das Blatt nach seiner Endung ist.
+bool AlsPdf(const QString& Datei) {
+  const QString Endung = QFileInfo(Datei).suffix().toLower();
+  if (Endung == QLatin1String("pdf")) return true;
+  if (Endung == QLatin1String("tex")) return false;
+  throw EGraphFehler(Fehlercode::UngueltigerName,
+                     {KERN_TEXT("Arbeitsblatt",
+                                "»%1« hat keine Endung, die ein Arbeitsblatt bestimmt; möglich "
+                                "sind .pdf und .tex"),
+                      {QFileInfo(Datei).fileName().toStdString()}});
+}
+
+// Der Name ohne Endung, im selben Ordner: aus "blatt.pdf" wird "blatt".
+QString Stamm(const QString& Datei) {
+  const QFileInfo I(Datei);
+  return I.dir().filePath(I.completeBaseName());
+}
+
+void Schreibe(const QString& Datei, const QByteArray& Daten) {
+  SchreibeErsetzend(AlsPfad(Datei),
+                    std::string_view(Daten.constData(), static_cast<std::size_t>(Daten.size())));
+}
+
+QByteArray Bytes(const std::string& Text) {
+  return {Text.data(), static_cast<qsizetype>(Text.size())};
+}
+
+}  // namespace
+
+std::uint32_t ZufaelligeNummer() {
+  return static_cast<std::uint32_t>(QRandomGenerator::global()->bounded(1000, 10000));
+}
+
+QStringList SchreibeArbeitsblatt(const QString& Datei, const TBlattauftrag& Auftrag) {
+  const bool Pdf = AlsPdf(Datei);
+  std::vector<TArbeitsblatt> Blaetter = ErstelleArbeitsblaetter(Auftrag, Kerntext);
+  // Erst alles im Speicher; geschrieben wird, wenn jeder Inhalt steht.
+  std::vector<std::pair<QString, QByteArray>> Dateien;
+  const QString Basis = Stamm(Datei);
+  for (TArbeitsblatt& B : Blaetter) {
+    for (std::size_t i = 0; i < B.Aufgaben.size(); ++i) {
+      const QString Gruppe =
+          B.Gruppe == 0 ? QString() : QString(QLatin1Char(B.Gruppe)) + QLatin1Char('-');
+      const QString Name =
+          Basis + QLatin1Char('-') + Gruppe + QString::number(i + 1) + QStringLiteral(".txt");
+      B.Aufgaben[i].Datei = QFileInfo(Name).fileName().toStdString();
+      Dateien.emplace_back(Name, Bytes(Dateitext(B.Aufgaben[i].Graph, B.Aufgaben[i].Lage)));
+    }
+  }
+  Dateien.emplace_back(Basis + QStringLiteral(".tex"), Bytes(ArbeitsblattTex(Blaetter, Kerntext)));
+  if (Pdf) Dateien.emplace_back(Datei, ArbeitsblattPdf(Blaetter));
+  QStringList Namen;
+  for (const auto& [Name, Daten] : Dateien) {
+    Schreibe(Name, Daten);
+    Namen << QFileInfo(Name).fileName();
+  }
+  return Namen;
+}
+
+int ArbeitsblattAusBefehlszeile(const QString& Datei, const QString& Aufgaben, std::uint32_t Nummer,
+                                int Gruppen, const QString& Graphdatei) {
+  return FuehreInBefehlszeileAus([&] {
+    // Falsche Endung und falsche Aufgaben melden sich, bevor die Graphdatei gelesen wird.
+    AlsPdf(Datei);
+    TBlattauftrag Auftrag;
+    Auftrag.Analysen = LiesAufgabenliste(Aufgaben.toStdString());
+    Auftrag.Nummer = Nummer == 0 ? ZufaelligeNummer() : Nummer;
+    Auftrag.Gruppen = Gruppen;
+    if (!Graphdatei.isEmpty()) {
+      const TGraphdatei Datei = LadeGraphdatei(AlsPfad(Graphdatei));
+      Auftrag.Graph = Datei.Graph;
+      Auftrag.Lage = Datei.Lage;
+    }
+    SchreibeArbeitsblatt(Datei, Auftrag);
+    return 0;
+  });
+}
+
+namespace {
+
+// Übersetzungskontext der Texte im Fenster.
+class TArbeitsblattausgabe {
+  Q_DECLARE_TR_FUNCTIONS(TArbeitsblattausgabe)
+};
+
+}  // namespace
+
+void ErstelleArbeitsblatt(TForm1& F, TAnzeige& Anzeige) {
+  // Die letzte Wahl bleibt, solange das Programm läuft.
+  static TBlattwahl Letzte{{QStringLiteral("eulerkreis"), QStringLiteral("adjazenzmatrix"),
+                            QStringLiteral("tiefensuche")},
+                           ZufaelligeNummer(),
+                           1,
+                           false};
+  const std::optional<TBlattwahl> Wahl = Anzeige.WaehleArbeitsblatt(&F, Letzte);
+  if (!Wahl || Wahl->Aufgaben.isEmpty()) return;
+  Letzte = *Wahl;
+  TBlattauftrag Auftrag;
+  Auftrag.Analysen = LiesAufgabenliste(Wahl->Aufgaben.join(QLatin1Char(',')).toStdString());
+  Auftrag.Nummer = Wahl->Nummer;
+  Auftrag.Gruppen = Wahl->Gruppen;
+  // Ergeben die Listen keinen Graphen, meldet sich das wie bei jedem Befehl.
+  if (Wahl->GraphDerListen) {
+    Auftrag.Graph = *F.LiesGraph();
+    Auftrag.Lage = F.Dokument->Lage();
+  }
+  TDialogEinstellungen E;
+  E.Art = TDialogart::Speichern;
+  E.Filter << TArbeitsblattausgabe::tr("PDF-Dokument (*.pdf)")
+           << TArbeitsblattausgabe::tr("LaTeX-Datei (*.tex)");
+  const std::optional<TDateiwahl> Datei = Anzeige.WaehleDatei(
+      &F, E, {TArbeitsblattausgabe::tr("Arbeitsblatt-%1.pdf").arg(Wahl->Nummer), 1});
+  if (!Datei) return;
+  QString Name = Datei->Dateiname;
+  if (QFileInfo(Name).suffix().isEmpty())
+    Name += Datei->Filterindex == 2 ? QStringLiteral(".tex") : QStringLiteral(".pdf");
+  const QStringList Geschrieben = SchreibeArbeitsblatt(Name, Auftrag);
+  Anzeige.ShowMessage(&F, TArbeitsblattausgabe::tr("Das Arbeitsblatt steht in %1.")
+                              .arg(Geschrieben.join(QStringLiteral(", "))));
+}

@@ -1,0 +1,229 @@
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "Arbeitsblatt.h"
+#include "PruefAnzeige.h"
+#include "Unit1.h"
+
+// Das Arbeitsblatt, wie ein Lehrer es auf der Befehlszeile und im Fenster erstellt: Dateien,
+// Fehler, ein TeX, das pdflatex übersetzt, und Lösungen, die --steps auf den Graphdateien
+// gleichen.
+class ArbeitsblattTest : public QObject {
+  Q_OBJECT
+
+  struct TLauf {
+    int Status = -1;
+    QString Aus;
+    QString Fehler;
+  };
+
+  static TLauf Starte(const QString& Programm, const QStringList& Argumente,
+                      const QString& Ordner = {}) {
+    QProcess P;
+    QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
+    Umgebung.remove(QStringLiteral("DISPLAY"));
+    Umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    Umgebung.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    Umgebung.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    P.setProcessEnvironment(Umgebung);
+    if (!Ordner.isEmpty()) P.setWorkingDirectory(Ordner);
+    P.start(Programm, Argumente);
+    if (!P.waitForFinished(120000)) {
+      P.kill();
+      return {};
+    }
+    return {P.exitStatus() == QProcess::NormalExit ? P.exitCode() : -1,
+            QString::fromUtf8(P.readAllStandardOutput()),
+            QString::fromUtf8(P.readAllStandardError())};
+  }
+  static TLauf Graphen(const QStringList& Argumente) {
+    return Starte(QStringLiteral(GRAPHEN_PROGRAMM), Argumente);
+  }
+  static QByteArray Inhalt(const QString& Pfad) {
+    QFile D(Pfad);
+    return D.open(QIODevice::ReadOnly) ? D.readAll() : QByteArray();
+  }
+  static void Schreibe(const QString& Pfad, const QByteArray& Daten) {
+    QFile D(Pfad);
+    QVERIFY(D.open(QIODevice::WriteOnly));
+    D.write(Daten);
+  }
+
+  const QStringList Alle{QStringLiteral("existenz"),      QStringLiteral("eulerkreis"),
+                         QStringLiteral("eulerweg"),      QStringLiteral("adjazenzmatrix"),
+                         QStringLiteral("adjazenzliste"), QStringLiteral("tiefensuche"),
+                         QStringLiteral("breitensuche"),  QStringLiteral("hamilton"),
+                         QStringLiteral("dijkstra"),      QStringLiteral("kruskal"),
+                         QStringLiteral("faerbung"),      QStringLiteral("zusammenhang")};
+
+ private slots:
+  void initTestCase() {
+    UnterdrueckePlattformhinweise();
+    QStandardPaths::setTestModeEnabled(true);
+  }
+  void cleanupTestCase() { StellePlattformhinweiseWieder(); }
+
+  // Zwei Gruppen, alle Aufgaben: das PDF, das TeX und je Aufgabe und Gruppe eine Graphdatei.
+  // Dieselbe Nummer gibt dasselbe TeX; pdflatex übersetzt es; die Lösung jeder Aufgabe ist
+  // genau, was --steps auf ihrer Graphdatei ausgibt.
+  void blattMitLoesungen() {
+    QTemporaryDir Ordner;
+    const QString Blatt = Ordner.filePath(QStringLiteral("blatt.pdf"));
+    const QString Aufgaben = Alle.join(QLatin1Char(','));
+    const QStringList Argumente{QStringLiteral("--arbeitsblatt"), Blatt,
+                                QStringLiteral("--aufgaben"),     Aufgaben,
+                                QStringLiteral("--seed"),         QStringLiteral("4711"),
+                                QStringLiteral("--gruppen"),      QStringLiteral("2")};
+    TLauf L = Graphen(Argumente);
+    QCOMPARE(L.Status, 0);
+    QVERIFY2(L.Fehler.isEmpty() || !L.Fehler.contains(QStringLiteral("graphen:")),
+             qPrintable(L.Fehler));
+    const QByteArray Pdf = Inhalt(Blatt);
+    QVERIFY(Pdf.startsWith("%PDF-"));
+    // Mindestens eine Seite je Gruppe für die Aufgaben und eine für die Lösungen.
+    QVERIFY(Pdf.count("/Type /Page\n") + Pdf.count("/Type /Page ") + Pdf.count("/Type/Page") >= 4);
+    const QByteArray Tex = Inhalt(Ordner.filePath(QStringLiteral("blatt.tex")));
+    QVERIFY(Tex.contains("\\begin{tikzpicture}"));
+    for (const QString& Gruppe : {QStringLiteral("A"), QStringLiteral("B")}) {
+      for (qsizetype i = 0; i < Alle.size(); ++i) {
+        const QString Datei =
+            Ordner.filePath(QStringLiteral("blatt-%1-%2.txt").arg(Gruppe).arg(i + 1));
+        QVERIFY2(QFile::exists(Datei), qPrintable(Datei));
+        const TLauf S = Graphen({QStringLiteral("--steps"), Alle[i], Datei});
+        QCOMPARE(S.Status, 0);
+        const QStringList Zeilen = S.Aus.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(Zeilen.size() >= 2);
+        for (const QString& Zeile : Zeilen) {
+          const std::string Erwartet = BlattTex(Zeile.toStdString());
+          QVERIFY2(Tex.contains(QByteArray::fromStdString(Erwartet)),
+                   qPrintable(Alle[i] + QStringLiteral(": ") + Zeile));
+        }
+      }
+    }
+    // Noch einmal: Byte für Byte dasselbe TeX.
+    L = Graphen(Argumente);
+    QCOMPARE(L.Status, 0);
+    QCOMPARE(Inhalt(Ordner.filePath(QStringLiteral("blatt.tex"))), Tex);
+    // pdflatex übersetzt es ohne Fehler.
+    const TLauf T = Starte(QStringLiteral(PDFLATEX),
+                           {QStringLiteral("-interaction=nonstopmode"),
+                            QStringLiteral("-halt-on-error"), QStringLiteral("blatt.tex")},
+                           Ordner.path());
+    QVERIFY2(T.Status == 0, qPrintable(T.Aus.right(3000)));
+    QVERIFY(Inhalt(Ordner.filePath(QStringLiteral("blatt.pdf"))).startsWith("%PDF-"));
+  }
+
+  // Mit einer Graphdatei nimmt jede Aufgabe diesen Graphen; nur .tex schreibt kein PDF.
+  void mitGraphdatei() {
+    QTemporaryDir Ordner;
+    const QString Graph = Ordner.filePath(QStringLiteral("nikolaus.txt"));
+    // Mit der Lage des Hauses: Sie gilt in den Bildern und bleibt in den Graphdateien.
+    const QByteArray Nikolaus =
+        "5\r\nA\r\nB\r\nC\r\nD\r\nE\r\n---------------------\r\n8\r\nAB\r\nAC\r\nAD\r\nBC\r\nBD\r\n"
+        "CD\r\nCE\r\nDE\r\nLage\r\nA 0.15 0.925\r\nB 0.85 0.925\r\nC 0.85 0.35\r\nD 0.15 0.35\r\n"
+        "E 0.5 0\r\n";
+    Schreibe(Graph, Nikolaus);
+    const QString Blatt = Ordner.filePath(QStringLiteral("haus.tex"));
+    const TLauf L = Graphen({QStringLiteral("--arbeitsblatt"), Blatt, QStringLiteral("--aufgaben"),
+                             QStringLiteral("eulerweg,hamilton"), Graph});
+    QCOMPARE(L.Status, 0);
+    QVERIFY(QFile::exists(Blatt));
+    QVERIFY(!QFile::exists(Ordner.filePath(QStringLiteral("haus.pdf"))));
+    QCOMPARE(Inhalt(Ordner.filePath(QStringLiteral("haus-1.txt"))), Nikolaus);
+    QCOMPARE(Inhalt(Ordner.filePath(QStringLiteral("haus-2.txt"))), Nikolaus);
+    QVERIFY(Inhalt(Blatt).contains("Ergebnis: AD-{}DE-{}EC-{}CD-{}DB-{}BC-{}CA-{}AB-{}"));
+    // Das Haus steht auf seinem Dach: E oben in der Mitte, über C und D.
+    const QByteArray Tex = Inhalt(Blatt);
+    const auto Ort = [&](const char* Knoten) {
+      const QRegularExpression Muster(
+          QStringLiteral("\\(n%1\\) at \\(([0-9.]+),([0-9.]+)\\)").arg(QLatin1String(Knoten)));
+      const QRegularExpressionMatch M = Muster.match(QString::fromUtf8(Tex));
+      return QPointF(M.captured(1).toDouble(), M.captured(2).toDouble());
+    };
+    QVERIFY(Ort("5").y() > Ort("3").y());
+    QCOMPARE(Ort("1").y(), Ort("2").y());
+  }
+
+  // Fehler wie sonst auf der Befehlszeile: Meldung, Rückgabe 1, eine vorhandene Datei bleibt.
+  void fehler_data() {
+    QTest::addColumn<QStringList>("Argumente");
+    QTest::addColumn<QString>("Meldung");
+    QTest::newRow("unbekannte Aufgabe")
+        << QStringList{"--aufgaben", "eulerkreis,rundreise"}
+        << QString::fromUtf8("Zu »rundreise« gibt es keine Aufgabe; möglich sind: existenz, ");
+    QTest::newRow("ohne Aufgaben")
+        << QStringList{} << QString::fromUtf8("Es fehlen die Aufgaben: --aufgaben ");
+    QTest::newRow("Nummer null") << QStringList{"--aufgaben", "eulerkreis", "--seed", "0"}
+                                 << QString::fromUtf8(
+                                        "--seed 0: Die Nummer muss eine ganze Zahl "
+                                        "von 1 bis 99999 sein.");
+    QTest::newRow("drei Gruppen") << QStringList{"--aufgaben", "eulerkreis", "--gruppen", "3"}
+                                  << QString::fromUtf8(
+                                         "--gruppen 3: Es gibt eine oder zwei "
+                                         "Gruppen.");
+    QTest::newRow("Gruppen mit Datei")
+        << QStringList{"--aufgaben", "eulerkreis", "--gruppen", "2", "GRAPH"}
+        << QString::fromUtf8("Mit einer Graphdatei bekämen beide Gruppen denselben Graphen");
+    QTest::newRow("fehlende Graphdatei")
+        << QStringList{"--aufgaben", "eulerkreis", "fehlt.txt"} << QString::fromUtf8("fehlt.txt");
+    QTest::newRow("mit steps") << QStringList{"--aufgaben", "eulerkreis", "--steps", "hamilton"}
+                               << QString::fromUtf8(
+                                      "--arbeitsblatt und --steps gehen nicht "
+                                      "zusammen.");
+  }
+  void fehler() {
+    QFETCH(QStringList, Argumente);
+    QFETCH(QString, Meldung);
+    QTemporaryDir Ordner;
+    const QString Blatt = Ordner.filePath(QStringLiteral("blatt.pdf"));
+    Schreibe(Blatt, "alt");
+    Schreibe(Ordner.filePath(QStringLiteral("blatt-1.txt")), "auch alt");
+    Schreibe(Ordner.filePath(QStringLiteral("graph.txt")),
+             "2\r\nA\r\nB\r\n---------------------\r\n1\r\nAB\r\n");
+    Argumente.replaceInStrings(QStringLiteral("GRAPH"),
+                               Ordner.filePath(QStringLiteral("graph.txt")));
+    const TLauf L = Graphen(QStringList{QStringLiteral("--arbeitsblatt"), Blatt} + Argumente);
+    QCOMPARE(L.Status, 1);
+    QVERIFY2(L.Fehler.contains(Meldung), qPrintable(L.Fehler));
+    QCOMPARE(Inhalt(Blatt), QByteArray("alt"));
+    QCOMPARE(Inhalt(Ordner.filePath(QStringLiteral("blatt-1.txt"))), QByteArray("auch alt"));
+    QVERIFY(!QFile::exists(Ordner.filePath(QStringLiteral("blatt.tex"))));
+  }
+
+  // Im Fenster: die Wahl im Dialog, dann der Dateiname; gemeldet werden die geschriebenen
+  // Dateien. Mit dem Graphen der Listen nimmt jede Aufgabe ihn.
+  void imFenster() {
+    class TBlattanzeige : public TPruefAnzeige {
+     public:
+      std::optional<TBlattwahl> Wahl;
+      std::optional<TBlattwahl> WaehleArbeitsblatt(QWidget*, const TBlattwahl&) override {
+        return Wahl;
+      }
+    };
+    TBlattanzeige Anzeige;
+    Anzeige.Wahl =
+        TBlattwahl{{QStringLiteral("adjazenzmatrix"), QStringLiteral("tiefensuche")}, 17, 1, true};
+    TForm1 Fenster(Anzeige);
+    QTemporaryDir Ordner;
+    Anzeige.Antworten.push_back(TDateiwahl{Ordner.filePath(QStringLiteral("klasse7b")), 1});
+    Fenster.findChild<QAction*>(QStringLiteral("MI_Arbeitsblatt"))->trigger();
+    QVERIFY2(Anzeige.Fehler.isEmpty(), qPrintable(Anzeige.Fehler.join(QLatin1Char('\n'))));
+    QCOMPARE(Anzeige.Meldungen,
+             QStringList{QStringLiteral("Das Arbeitsblatt steht in klasse7b-1.txt, klasse7b-2.txt, "
+                                        "klasse7b.tex, klasse7b.pdf.")});
+    QVERIFY(Inhalt(Ordner.filePath(QStringLiteral("klasse7b.pdf"))).startsWith("%PDF-"));
+    QVERIFY(Inhalt(Ordner.filePath(QStringLiteral("klasse7b-1.txt"))).contains("\r\nDF\r\nEF\r\n"));
+    // Abgebrochen: nichts geschrieben, nichts gemeldet.
+    Anzeige.Wahl.reset();
+    Fenster.findChild<QAction*>(QStringLiteral("MI_Arbeitsblatt"))->trigger();
+    QCOMPARE(Anzeige.Meldungen.size(), 1);
+  }
+};
+
+QTEST_MAIN(ArbeitsblattTest)
+#include "ArbeitsblattTest.moc"

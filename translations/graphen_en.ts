@@ -331,6 +331,248 @@
     </message>
 </context>
 <context>
+    <name>Arbeitsblatt</name>
+    <message>
+        <source>Zu »%1« gibt es keine Aufgabe; möglich sind: %2</source>
+        <translation>There is no task for “%1”; possible are: %2</translation>
+    </message>
+    <message>
+        <source>Es fehlen die Aufgaben; möglich sind: %1</source>
+        <translation>The tasks are missing; possible are: %1</translation>
+    </message>
+    <message>
+        <source>Ein Blatt gibt es für eine oder zwei Gruppen, nicht %1</source>
+        <translation>A sheet is for one or two groups, not %1</translation>
+    </message>
+    <message>
+        <source>Mit einer Graphdatei bekämen beide Gruppen denselben Graphen; zwei Gruppen gehen nur mit erzeugten Graphen</source>
+        <translation>With a graph file both groups would get the same graph; two groups work only with generated graphs</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Klasse:</source>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Graphdatei: %1</source>
+        <translation>Graph file: %1</translation>
+    </message>
+    <message>
+        <source>zum Üben im Programm: Aufgabe %1</source>
+        <translation>to practise in the program: task %1</translation>
+    </message>
+    <message>
+        <source>Lösungen zu Arbeitsblatt %1</source>
+        <translation>Solutions to Worksheet %1</translation>
+    </message>
+    <message>
+        <source>Graphen – Arbeitsblatt %1</source>
+        <translation>Graphen – Worksheet %1</translation>
+    </message>
+    <message>
+        <source>Gruppe %1</source>
+        <translation>Group %1</translation>
+    </message>
+    <message>
+        <source>»%1« hat keine Endung, die ein Arbeitsblatt bestimmt; möglich sind .pdf und .tex</source>
+        <translation>“%1” has no extension that names a worksheet; possible are .pdf and .tex</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt ließ sich nicht erzeugen</source>
+        <translation>The worksheet could not be created</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt</source>
+        <translation>Worksheet</translation>
+    </message>
+</context>
+<context>
+    <name>Aufgabe</name>
+    <message>
+        <source>Gib die Gewichtsmatrix an: je Paar von Knoten das Gewicht der Kante zwischen ihnen, „–“ wo keine ist.</source>
+        <translation>Give the weight matrix: for each pair of nodes the weight of the edge between them, “–” where there is none.</translation>
+    </message>
+    <message>
+        <source>Welche Kanten sind Brücken, welche Knoten Schnittknoten? Begründe je mit dem Teil, der ohne sie abfällt.</source>
+        <translation>Which edges are bridges, which nodes are cut nodes? Justify each with the part that falls off without it.</translation>
+    </message>
+    <message>
+        <source>&amp;Gewichtsmatrix</source>
+        <translation>&amp;Weight matrix</translation>
+    </message>
+    <message>
+        <source>Auf dem Arbeitsblatt: die Gewichtsmatrix eines Graphen.</source>
+        <translation>On the worksheet: the weight matrix of a graph.</translation>
+    </message>
+    <message>
+        <source>Brücken und &amp;Schnittknoten</source>
+        <translation>Bridges and &amp;cut nodes</translation>
+    </message>
+    <message>
+        <source>Auf dem Arbeitsblatt: die Brücken und Schnittknoten eines Graphen.</source>
+        <translation>On the worksheet: the bridges and cut nodes of a graph.</translation>
+    </message>
+    <message>
+        <source>Bestimme mit Dijkstra die kürzesten Wege ab %1: Fülle die Tabelle aus, Distanz und Vorgänger je Knoten, und nummeriere, in welcher Folge die Knoten fertig werden.</source>
+        <translation>Find the shortest paths from %1 with Dijkstra: fill in the table, distance and predecessor for each node, and number the order in which the nodes become final.</translation>
+    </message>
+    <message>
+        <source>&amp;Dijkstra durchführen</source>
+        <translation>Run Dij&amp;kstra</translation>
+    </message>
+    <message>
+        <source>Du führst Dijkstra selbst durch: Runde für Runde der Knoten, der fertig wird, mit Distanz und Vorgänger; Graphen prüft jede Runde.</source>
+        <translation>You run Dijkstra yourself: round by round the node that becomes final, with distance and predecessor; Graphen checks every round.</translation>
+    </message>
+    <message>
+        <source>Hat der Graph einen Eulerkreis? Begründe.</source>
+        <translation>Does the graph have an Euler circuit? Give reasons.</translation>
+    </message>
+    <message>
+        <source>Finde einen Eulerkreis und gib ihn als Folge seiner Kanten an, etwa AB-BC-CA-.</source>
+        <translation>Find an Euler circuit and write it as the sequence of its edges, such as AB-BC-CA-.</translation>
+    </message>
+    <message>
+        <source>Finde einen Eulerweg: einen Weg, der jede Kante genau einmal benutzt. Bei welchen Knoten kann er beginnen, und warum?</source>
+        <translation>Find an Euler path: a path that uses every edge exactly once. At which nodes can it start, and why?</translation>
+    </message>
+    <message>
+        <source>Eulerkreis: ja oder nein?</source>
+        <translation>Euler circuit: yes or no?</translation>
+    </message>
+    <message>
+        <source>Auf dem Arbeitsblatt: Hat der Graph einen Eulerkreis? Mit Begründung.</source>
+        <translation>On the worksheet: does the graph have an Euler circuit? With reasons.</translation>
+    </message>
+    <message>
+        <source>&amp;Eulerkreis finden</source>
+        <translation>Find an &amp;Euler circuit</translation>
+    </message>
+    <message>
+        <source>Du gehst selbst einen Eulerkreis, Kante für Kante; Graphen prüft jeden Schritt.</source>
+        <translation>You walk an Euler circuit yourself, edge by edge; Graphen checks every step.</translation>
+    </message>
+    <message>
+        <source>Euler&amp;weg finden</source>
+        <translation>Find an Euler &amp;path</translation>
+    </message>
+    <message>
+        <source>Du gehst selbst einen Eulerweg, Kante für Kante; Graphen prüft jeden Schritt.</source>
+        <translation>You walk an Euler path yourself, edge by edge; Graphen checks every step.</translation>
+    </message>
+    <message>
+        <source>Färbe die Knoten so, dass benachbarte Knoten verschiedene Farben haben, mit möglichst wenigen Farben. Wie viele braucht man? Begründe, warum es mit weniger nicht geht.</source>
+        <translation>Colour the nodes so that neighbouring nodes have different colours, with as few colours as you can. How many are needed? Explain why fewer do not work.</translation>
+    </message>
+    <message>
+        <source>&amp;Knoten färben</source>
+        <translation>&amp;Colour the nodes</translation>
+    </message>
+    <message>
+        <source>Du färbst die Knoten selbst mit möglichst wenigen Farben; Graphen prüft jede Farbe.</source>
+        <translation>You colour the nodes yourself with as few colours as you can; Graphen checks every colour.</translation>
+    </message>
+    <message>
+        <source>Finde einen Hamiltonkreis ab %1 oder begründe, warum es keinen gibt.</source>
+        <translation>Find a Hamiltonian circuit from %1 or explain why there is none.</translation>
+    </message>
+    <message>
+        <source>&amp;Hamiltonkreis finden</source>
+        <translation>Find a &amp;Hamiltonian circuit</translation>
+    </message>
+    <message>
+        <source>Du suchst selbst einen Hamiltonkreis, Knoten für Knoten; Graphen prüft jeden Schritt.</source>
+        <translation>You look for a Hamiltonian circuit yourself, node by node; Graphen checks every step.</translation>
+    </message>
+    <message>
+        <source>Gib die Adjazenzmatrix an.</source>
+        <translation>Give the adjacency matrix.</translation>
+    </message>
+    <message>
+        <source>Gib die Adjazenzliste an: zu jedem Knoten seine Nachbarn, in der Reihenfolge der Liste der Knoten.</source>
+        <translation>Give the adjacency list: for each node its neighbours, in the order of the list of nodes.</translation>
+    </message>
+    <message>
+        <source>Adjazenz&amp;matrix ausfüllen</source>
+        <translation>Fill in the adjacency &amp;matrix</translation>
+    </message>
+    <message>
+        <source>Du füllst die Adjazenzmatrix selbst aus; Graphen prüft jeden Eintrag.</source>
+        <translation>You fill in the adjacency matrix yourself; Graphen checks every entry.</translation>
+    </message>
+    <message>
+        <source>Adjazenz&amp;liste</source>
+        <translation>Adjacency &amp;list</translation>
+    </message>
+    <message>
+        <source>Auf dem Arbeitsblatt: zu jedem Knoten seine Nachbarn.</source>
+        <translation>On the worksheet: for each node its neighbours.</translation>
+    </message>
+    <message>
+        <source>Bestimme mit Kruskal einen minimalen Spannbaum: Gib die Kanten in der Folge an, in der sie dazukommen, und sein Gewicht.</source>
+        <translation>Find a minimum spanning tree with Kruskal: give the edges in the order in which they are added, and its weight.</translation>
+    </message>
+    <message>
+        <source>Bestimme mit Prim ab %1 einen minimalen Spannbaum: Gib die Kanten in der Folge an, in der sie dazukommen, und sein Gewicht.</source>
+        <translation>Find a minimum spanning tree with Prim from %1: give the edges in the order in which they are added, and its weight.</translation>
+    </message>
+    <message>
+        <source>Spannbaum nach K&amp;ruskal bauen</source>
+        <translation>Build a spanning tree with K&amp;ruskal</translation>
+    </message>
+    <message>
+        <source>Du baust selbst einen minimalen Spannbaum nach Kruskal, Kante für Kante; Graphen prüft jede.</source>
+        <translation>You build a minimum spanning tree with Kruskal yourself, edge by edge; Graphen checks each one.</translation>
+    </message>
+    <message>
+        <source>Spannbaum nach &amp;Prim bauen</source>
+        <translation>Build a spanning tree with Pr&amp;im</translation>
+    </message>
+    <message>
+        <source>Du baust selbst einen minimalen Spannbaum nach Prim, Kante für Kante; Graphen prüft jede.</source>
+        <translation>You build a minimum spanning tree with Prim yourself, edge by edge; Graphen checks each one.</translation>
+    </message>
+    <message>
+        <source>Führe die Tiefensuche ab %1 durch; bei mehreren Möglichkeiten alphabetisch. Gib die Baumkanten in ihrer Reihenfolge an.</source>
+        <translation>Run the depth-first search from %1; where there are several choices, alphabetically. Give the tree edges in their order.</translation>
+    </message>
+    <message>
+        <source>Führe die Tiefensuche ab %1 durch; bei mehreren Möglichkeiten in der Reihenfolge der Liste der Knoten. Gib die Baumkanten in ihrer Reihenfolge an.</source>
+        <translation>Run the depth-first search from %1; where there are several choices, in the order of the list of nodes. Give the tree edges in their order.</translation>
+    </message>
+    <message>
+        <source>Führe die Breitensuche ab %1 durch; bei mehreren Möglichkeiten alphabetisch. Gib die Baumkanten in ihrer Reihenfolge an.</source>
+        <translation>Run the breadth-first search from %1; where there are several choices, alphabetically. Give the tree edges in their order.</translation>
+    </message>
+    <message>
+        <source>Führe die Breitensuche ab %1 durch; bei mehreren Möglichkeiten in der Reihenfolge der Liste der Knoten. Gib die Baumkanten in ihrer Reihenfolge an.</source>
+        <translation>Run the breadth-first search from %1; where there are several choices, in the order of the list of nodes. Give the tree edges in their order.</translation>
+    </message>
+    <message>
+        <source>&amp;Tiefensuche durchführen</source>
+        <translation>Run the &amp;depth-first search</translation>
+    </message>
+    <message>
+        <source>Du führst die Tiefensuche selbst durch, Knoten für Knoten; Graphen prüft die Reihenfolge.</source>
+        <translation>You run the depth-first search yourself, node by node; Graphen checks the order.</translation>
+    </message>
+    <message>
+        <source>&amp;Breitensuche durchführen</source>
+        <translation>Run the &amp;breadth-first search</translation>
+    </message>
+    <message>
+        <source>Du führst die Breitensuche selbst durch, Knoten für Knoten; Graphen prüft die Reihenfolge.</source>
+        <translation>You run the breadth-first search yourself, node by node; Graphen checks the order.</translation>
+    </message>
+</context>
+<context>
     <name>Befehlszeile</name>
     <message>
         <source>Graphentheorie für den Unterricht.</source>
@@ -2168,6 +2410,56 @@
     </message>
 </context>
 <context>
+    <name>TArbeitsblattausgabe</name>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>LaTeX-Datei (*.tex)</source>
+        <translation>LaTeX file (*.tex)</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt-%1.pdf</source>
+        <translation>Worksheet-%1.pdf</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt steht in %1.</source>
+        <translation>The worksheet is in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TArbeitsblattdialog</name>
+    <message>
+        <source>Arbeitsblatt erstellen</source>
+        <translation>Create worksheet</translation>
+    </message>
+    <message>
+        <source>Aufgaben</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Dieselbe Nummer gibt dasselbe Blatt; Aufgabe i hat den Graphen der Übung mit der Nummer plus i − 1.</source>
+        <translation>The same number gives the same sheet; task i has the graph of the practice task with the number plus i − 1.</translation>
+    </message>
+    <message>
+        <source>&amp;Nummer:</source>
+        <translation>&amp;Number:</translation>
+    </message>
+    <message>
+        <source>Zwei &amp;Gruppen, A und B</source>
+        <translation>Two &amp;groups, A and B</translation>
+    </message>
+    <message>
+        <source>Jede Aufgabe mit dem Graphen der &amp;Listen</source>
+        <translation>Every task with the graph of the &amp;lists</translation>
+    </message>
+    <message>
+        <source>&amp;Weiter...</source>
+        <translation>&amp;Continue...</translation>
+    </message>
+</context>
+<context>
     <name>TDateiDialog</name>
     <message>
         <source>Textdateien</source>
@@ -2764,492 +3056,6 @@
     </message>
 </context>
 <context>
-    <name>TZeichenflaeche</name>
-    <message>
-        <source>Bild des Graphen</source>
-        <translation>Picture of the graph</translation>
-    </message>
-    <message>
-        <source>Noch kein Knoten: tippen Sie links in die Liste der Knoten ein Zeichen je Zeile, oder doppelklicken Sie hier.</source>
-        <translation>No node yet: type one character per line into the list of nodes on the left, or double-click here.</translation>
-    </message>
-    <message>
-        <source>Knoten %1 &amp;entfernen</source>
-        <translation>&amp;Remove node %1</translation>
-    </message>
-    <message>
-        <source>Knoten %1 mit seinen &amp;Kanten entfernen</source>
-        <translation>Remove node %1 with its &amp;edges</translation>
-    </message>
-    <message>
-        <source>Kante %1 ent&amp;fernen</source>
-        <translation>Re&amp;move edge %1</translation>
-    </message>
-    <message>
-        <source>Kante %1 ent&amp;fernen (Zeile %2)</source>
-        <translation>Re&amp;move edge %1 (line %2)</translation>
-    </message>
-    <message>
-        <source>Knoten &amp;hier hinzufügen</source>
-        <translation>Add node &amp;here</translation>
-    </message>
-    <message>
-        <source>&amp;Schöner anordnen</source>
-        <translation>&amp;Arrange nicely</translation>
-    </message>
-    <message>
-        <source>Anordnung &amp;zurücksetzen</source>
-        <translation>Reset &amp;layout</translation>
-    </message>
-    <message>
-        <source>&amp;Grad anzeigen</source>
-        <translation>Show &amp;degree</translation>
-    </message>
-    <message>
-        <source>Bild k&amp;opieren</source>
-        <translation>&amp;Copy picture</translation>
-    </message>
-    <message>
-        <source>Knoten %1 aus Zeile %2 der Liste der Knoten, Grad %3</source>
-        <translation>Node %1 from line %2 of the list of nodes, degree %3</translation>
-    </message>
-    <message>
-        <source>Kante %1 aus Zeile %2 der Liste der Kanten</source>
-        <translation>Edge %1 from line %2 of the list of edges</translation>
-    </message>
-    <message>
-        <source>Knoten: %1, Kanten: %2</source>
-        <translation>Nodes: %1, edges: %2</translation>
-    </message>
-    <message>
-        <source>%1 steht nicht in der Liste der Knoten; Grad %2</source>
-        <translation>%1 is not in the list of nodes; degree %2</translation>
-    </message>
-    <message>
-        <source>Keine neue Kante.</source>
-        <translation>No new edge.</translation>
-    </message>
-    <message>
-        <source>Neue Kante von %1: Zeichen des anderen Knotens tippen, Esc bricht ab.</source>
-        <translation>New edge from %1: type the other node&apos;s character, Esc cancels.</translation>
-    </message>
-    <message>
-        <source>%1 kann kein Knoten sein; keine neue Kante.</source>
-        <translation>%1 cannot be a node; no new edge.</translation>
-    </message>
-    <message>
-        <source>%1 ist kein Knoten; keine neue Kante.</source>
-        <translation>%1 is not a node; no new edge.</translation>
-    </message>
-    <message>
-        <source>Knoten %1 entfernt.</source>
-        <translation>Node %1 removed.</translation>
-    </message>
-    <message>
-        <source>Kante %1 entfernt.</source>
-        <translation>Edge %1 removed.</translation>
-    </message>
-    <message>
-        <source>%1 Ausgewählt: %2</source>
-        <translation>%1 Selected: %2</translation>
-    </message>
-    <message>
-        <source>&amp;Neue Kante von %1 ...</source>
-        <translation>&amp;New edge from %1 ...</translation>
-    </message>
-    <message>
-        <source>Als St&amp;art wählen</source>
-        <translation>Use as st&amp;art</translation>
-    </message>
-    <message>
-        <source>Als Zie&amp;l wählen</source>
-        <translation>Use as &amp;target</translation>
-    </message>
-    <message>
-        <source>Nichts ausgewählt.</source>
-        <translation>Nothing selected.</translation>
-    </message>
-</context>
-<context>
-    <name>Vorlesen</name>
-    <message>
-        <source>Knoten %1</source>
-        <translation>Node %1</translation>
-    </message>
-    <message>
-        <source>Grad %1</source>
-        <translation>degree %1</translation>
-    </message>
-    <message>
-        <source>ungerade</source>
-        <translation>odd</translation>
-    </message>
-    <message>
-        <source>besucht</source>
-        <translation>visited</translation>
-    </message>
-    <message>
-        <source>aktuell</source>
-        <translation>current</translation>
-    </message>
-    <message>
-        <source>vorläufig</source>
-        <translation>tentative</translation>
-    </message>
-    <message>
-        <source>fertig</source>
-        <translation>done</translation>
-    </message>
-    <message>
-        <source>nicht im Ergebnis</source>
-        <translation>not in the result</translation>
-    </message>
-    <message>
-        <source>Farbe %1</source>
-        <translation>colour %1</translation>
-    </message>
-    <message>
-        <source>Kante %1</source>
-        <translation>Edge %1</translation>
-    </message>
-    <message>
-        <source>Zeile %1</source>
-        <translation>line %1</translation>
-    </message>
-    <message>
-        <source>Schlinge</source>
-        <translation>loop</translation>
-    </message>
-    <message>
-        <source>Gewicht %1</source>
-        <translation>weight %1</translation>
-    </message>
-    <message>
-        <source>im Ergebnis</source>
-        <translation>in the result</translation>
-    </message>
-    <message>
-        <source>aktueller Schritt</source>
-        <translation>current step</translation>
-    </message>
-    <message>
-        <source>verworfen</source>
-        <translation>rejected</translation>
-    </message>
-    <message>
-        <source>Nummer %1</source>
-        <translation>number %1</translation>
-    </message>
-    <message>
-        <source>Nummern %1</source>
-        <translation>numbers %1</translation>
-    </message>
-    <message>
-        <source>%1 ist kein Knoten</source>
-        <translation>%1 is not a node</translation>
-    </message>
-    <message>
-        <source>aktuelle Zeile</source>
-        <translation>current row</translation>
-    </message>
-    <message>
-        <source>%1–%2: %3</source>
-        <translation>%1–%2: %3</translation>
-    </message>
-</context>
-<context>
-    <name>Arbeitsblatt</name>
-    <message>
-        <source>Zu »%1« gibt es keine Aufgabe; möglich sind: %2</source>
-        <translation>There is no task for “%1”; possible are: %2</translation>
-    </message>
-    <message>
-        <source>Es fehlen die Aufgaben; möglich sind: %1</source>
-        <translation>The tasks are missing; possible are: %1</translation>
-    </message>
-    <message>
-        <source>Ein Blatt gibt es für eine oder zwei Gruppen, nicht %1</source>
-        <translation>A sheet is for one or two groups, not %1</translation>
-    </message>
-    <message>
-        <source>Mit einer Graphdatei bekämen beide Gruppen denselben Graphen; zwei Gruppen gehen nur mit erzeugten Graphen</source>
-        <translation>With a graph file both groups would get the same graph; two groups work only with generated graphs</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>Klasse:</source>
-        <translation>Class:</translation>
-    </message>
-    <message>
-        <source>Datum:</source>
-        <translation>Date:</translation>
-    </message>
-    <message>
-        <source>Graphdatei: %1</source>
-        <translation>Graph file: %1</translation>
-    </message>
-    <message>
-        <source>zum Üben im Programm: Aufgabe %1</source>
-        <translation>to practise in the program: task %1</translation>
-    </message>
-    <message>
-        <source>Lösungen zu Arbeitsblatt %1</source>
-        <translation>Solutions to Worksheet %1</translation>
-    </message>
-    <message>
-        <source>Graphen – Arbeitsblatt %1</source>
-        <translation>Graphen – Worksheet %1</translation>
-    </message>
-    <message>
-        <source>Gruppe %1</source>
-        <translation>Group %1</translation>
-    </message>
-    <message>
-        <source>»%1« hat keine Endung, die ein Arbeitsblatt bestimmt; möglich sind .pdf und .tex</source>
-        <translation>“%1” has no extension that names a worksheet; possible are .pdf and .tex</translation>
-    </message>
-    <message>
-        <source>Das Arbeitsblatt ließ sich nicht erzeugen</source>
-        <translation>The worksheet could not be created</translation>
-    </message>
-    <message>
-        <source>Arbeitsblatt</source>
-        <translation>Worksheet</translation>
-    </message>
-</context>
-<context>
-    <name>Aufgabe</name>
-    <message>
-        <source>Gib die Gewichtsmatrix an: je Paar von Knoten das Gewicht der Kante zwischen ihnen, „–“ wo keine ist.</source>
-        <translation>Give the weight matrix: for each pair of nodes the weight of the edge between them, “–” where there is none.</translation>
-    </message>
-    <message>
-        <source>Welche Kanten sind Brücken, welche Knoten Schnittknoten? Begründe je mit dem Teil, der ohne sie abfällt.</source>
-        <translation>Which edges are bridges, which nodes are cut nodes? Justify each with the part that falls off without it.</translation>
-    </message>
-    <message>
-        <source>&amp;Gewichtsmatrix</source>
-        <translation>&amp;Weight matrix</translation>
-    </message>
-    <message>
-        <source>Auf dem Arbeitsblatt: die Gewichtsmatrix eines Graphen.</source>
-        <translation>On the worksheet: the weight matrix of a graph.</translation>
-    </message>
-    <message>
-        <source>Brücken und &amp;Schnittknoten</source>
-        <translation>Bridges and &amp;cut nodes</translation>
-    </message>
-    <message>
-        <source>Auf dem Arbeitsblatt: die Brücken und Schnittknoten eines Graphen.</source>
-        <translation>On the worksheet: the bridges and cut nodes of a graph.</translation>
-    </message>
-    <message>
-        <source>Bestimme mit Dijkstra die kürzesten Wege ab %1: Fülle die Tabelle aus, Distanz und Vorgänger je Knoten, und nummeriere, in welcher Folge die Knoten fertig werden.</source>
-        <translation>Find the shortest paths from %1 with Dijkstra: fill in the table, distance and predecessor for each node, and number the order in which the nodes become final.</translation>
-    </message>
-    <message>
-        <source>&amp;Dijkstra durchführen</source>
-        <translation>Run Dij&amp;kstra</translation>
-    </message>
-    <message>
-        <source>Du führst Dijkstra selbst durch: Runde für Runde der Knoten, der fertig wird, mit Distanz und Vorgänger; Graphen prüft jede Runde.</source>
-        <translation>You run Dijkstra yourself: round by round the node that becomes final, with distance and predecessor; Graphen checks every round.</translation>
-    </message>
-    <message>
-        <source>Hat der Graph einen Eulerkreis? Begründe.</source>
-        <translation>Does the graph have an Euler circuit? Give reasons.</translation>
-    </message>
-    <message>
-        <source>Finde einen Eulerkreis und gib ihn als Folge seiner Kanten an, etwa AB-BC-CA-.</source>
-        <translation>Find an Euler circuit and write it as the sequence of its edges, such as AB-BC-CA-.</translation>
-    </message>
-    <message>
-        <source>Finde einen Eulerweg: einen Weg, der jede Kante genau einmal benutzt. Bei welchen Knoten kann er beginnen, und warum?</source>
-        <translation>Find an Euler path: a path that uses every edge exactly once. At which nodes can it start, and why?</translation>
-    </message>
-    <message>
-        <source>Eulerkreis: ja oder nein?</source>
-        <translation>Euler circuit: yes or no?</translation>
-    </message>
-    <message>
-        <source>Auf dem Arbeitsblatt: Hat der Graph einen Eulerkreis? Mit Begründung.</source>
-        <translation>On the worksheet: does the graph have an Euler circuit? With reasons.</translation>
-    </message>
-    <message>
-        <source>&amp;Eulerkreis finden</source>
-        <translation>Find an &amp;Euler circuit</translation>
-    </message>
-    <message>
-        <source>Du gehst selbst einen Eulerkreis, Kante für Kante; Graphen prüft jeden Schritt.</source>
-        <translation>You walk an Euler circuit yourself, edge by edge; Graphen checks every step.</translation>
-    </message>
-    <message>
-        <source>Euler&amp;weg finden</source>
-        <translation>Find an Euler &amp;path</translation>
-    </message>
-    <message>
-        <source>Du gehst selbst einen Eulerweg, Kante für Kante; Graphen prüft jeden Schritt.</source>
-        <translation>You walk an Euler path yourself, edge by edge; Graphen checks every step.</translation>
-    </message>
-    <message>
-        <source>Färbe die Knoten so, dass benachbarte Knoten verschiedene Farben haben, mit möglichst wenigen Farben. Wie viele braucht man? Begründe, warum es mit weniger nicht geht.</source>
-        <translation>Colour the nodes so that neighbouring nodes have different colours, with as few colours as you can. How many are needed? Explain why fewer do not work.</translation>
-    </message>
-    <message>
-        <source>&amp;Knoten färben</source>
-        <translation>&amp;Colour the nodes</translation>
-    </message>
-    <message>
-        <source>Du färbst die Knoten selbst mit möglichst wenigen Farben; Graphen prüft jede Farbe.</source>
-        <translation>You colour the nodes yourself with as few colours as you can; Graphen checks every colour.</translation>
-    </message>
-    <message>
-        <source>Finde einen Hamiltonkreis ab %1 oder begründe, warum es keinen gibt.</source>
-        <translation>Find a Hamiltonian circuit from %1 or explain why there is none.</translation>
-    </message>
-    <message>
-        <source>&amp;Hamiltonkreis finden</source>
-        <translation>Find a &amp;Hamiltonian circuit</translation>
-    </message>
-    <message>
-        <source>Du suchst selbst einen Hamiltonkreis, Knoten für Knoten; Graphen prüft jeden Schritt.</source>
-        <translation>You look for a Hamiltonian circuit yourself, node by node; Graphen checks every step.</translation>
-    </message>
-    <message>
-        <source>Gib die Adjazenzmatrix an.</source>
-        <translation>Give the adjacency matrix.</translation>
-    </message>
-    <message>
-        <source>Gib die Adjazenzliste an: zu jedem Knoten seine Nachbarn, in der Reihenfolge der Liste der Knoten.</source>
-        <translation>Give the adjacency list: for each node its neighbours, in the order of the list of nodes.</translation>
-    </message>
-    <message>
-        <source>Adjazenz&amp;matrix ausfüllen</source>
-        <translation>Fill in the adjacency &amp;matrix</translation>
-    </message>
-    <message>
-        <source>Du füllst die Adjazenzmatrix selbst aus; Graphen prüft jeden Eintrag.</source>
-        <translation>You fill in the adjacency matrix yourself; Graphen checks every entry.</translation>
-    </message>
-    <message>
-        <source>Adjazenz&amp;liste</source>
-        <translation>Adjacency &amp;list</translation>
-    </message>
-    <message>
-        <source>Auf dem Arbeitsblatt: zu jedem Knoten seine Nachbarn.</source>
-        <translation>On the worksheet: for each node its neighbours.</translation>
-    </message>
-    <message>
-        <source>Bestimme mit Kruskal einen minimalen Spannbaum: Gib die Kanten in der Folge an, in der sie dazukommen, und sein Gewicht.</source>
-        <translation>Find a minimum spanning tree with Kruskal: give the edges in the order in which they are added, and its weight.</translation>
-    </message>
-    <message>
-        <source>Bestimme mit Prim ab %1 einen minimalen Spannbaum: Gib die Kanten in der Folge an, in der sie dazukommen, und sein Gewicht.</source>
-        <translation>Find a minimum spanning tree with Prim from %1: give the edges in the order in which they are added, and its weight.</translation>
-    </message>
-    <message>
-        <source>Spannbaum nach K&amp;ruskal bauen</source>
-        <translation>Build a spanning tree with K&amp;ruskal</translation>
-    </message>
-    <message>
-        <source>Du baust selbst einen minimalen Spannbaum nach Kruskal, Kante für Kante; Graphen prüft jede.</source>
-        <translation>You build a minimum spanning tree with Kruskal yourself, edge by edge; Graphen checks each one.</translation>
-    </message>
-    <message>
-        <source>Spannbaum nach &amp;Prim bauen</source>
-        <translation>Build a spanning tree with Pr&amp;im</translation>
-    </message>
-    <message>
-        <source>Du baust selbst einen minimalen Spannbaum nach Prim, Kante für Kante; Graphen prüft jede.</source>
-        <translation>You build a minimum spanning tree with Prim yourself, edge by edge; Graphen checks each one.</translation>
-    </message>
-    <message>
-        <source>Führe die Tiefensuche ab %1 durch; bei mehreren Möglichkeiten alphabetisch. Gib die Baumkanten in ihrer Reihenfolge an.</source>
-        <translation>Run the depth-first search from %1; where there are several choices, alphabetically. Give the tree edges in their order.</translation>
-    </message>
-    <message>
-        <source>Führe die Tiefensuche ab %1 durch; bei mehreren Möglichkeiten in der Reihenfolge der Liste der Knoten. Gib die Baumkanten in ihrer Reihenfolge an.</source>
-        <translation>Run the depth-first search from %1; where there are several choices, in the order of the list of nodes. Give the tree edges in their order.</translation>
-    </message>
-    <message>
-        <source>Führe die Breitensuche ab %1 durch; bei mehreren Möglichkeiten alphabetisch. Gib die Baumkanten in ihrer Reihenfolge an.</source>
-        <translation>Run the breadth-first search from %1; where there are several choices, alphabetically. Give the tree edges in their order.</translation>
-    </message>
-    <message>
-        <source>Führe die Breitensuche ab %1 durch; bei mehreren Möglichkeiten in der Reihenfolge der Liste der Knoten. Gib die Baumkanten in ihrer Reihenfolge an.</source>
-        <translation>Run the breadth-first search from %1; where there are several choices, in the order of the list of nodes. Give the tree edges in their order.</translation>
-    </message>
-    <message>
-        <source>&amp;Tiefensuche durchführen</source>
-        <translation>Run the &amp;depth-first search</translation>
-    </message>
-    <message>
-        <source>Du führst die Tiefensuche selbst durch, Knoten für Knoten; Graphen prüft die Reihenfolge.</source>
-        <translation>You run the depth-first search yourself, node by node; Graphen checks the order.</translation>
-    </message>
-    <message>
-        <source>&amp;Breitensuche durchführen</source>
-        <translation>Run the &amp;breadth-first search</translation>
-    </message>
-    <message>
-        <source>Du führst die Breitensuche selbst durch, Knoten für Knoten; Graphen prüft die Reihenfolge.</source>
-        <translation>You run the breadth-first search yourself, node by node; Graphen checks the order.</translation>
-    </message>
-</context>
-<context>
-    <name>TArbeitsblattausgabe</name>
-    <message>
-        <source>PDF-Dokument (*.pdf)</source>
-        <translation>PDF document (*.pdf)</translation>
-    </message>
-    <message>
-        <source>LaTeX-Datei (*.tex)</source>
-        <translation>LaTeX file (*.tex)</translation>
-    </message>
-    <message>
-        <source>Arbeitsblatt-%1.pdf</source>
-        <translation>Worksheet-%1.pdf</translation>
-    </message>
-    <message>
-        <source>Das Arbeitsblatt steht in %1.</source>
-        <translation>The worksheet is in %1.</translation>
-    </message>
-</context>
-<context>
-    <name>TArbeitsblattdialog</name>
-    <message>
-        <source>Arbeitsblatt erstellen</source>
-        <translation>Create worksheet</translation>
-    </message>
-    <message>
-        <source>Aufgaben</source>
-        <translation>Tasks</translation>
-    </message>
-    <message>
-        <source>Dieselbe Nummer gibt dasselbe Blatt; Aufgabe i hat den Graphen der Übung mit der Nummer plus i − 1.</source>
-        <translation>The same number gives the same sheet; task i has the graph of the practice task with the number plus i − 1.</translation>
-    </message>
-    <message>
-        <source>&amp;Nummer:</source>
-        <translation>&amp;Number:</translation>
-    </message>
-    <message>
-        <source>Zwei &amp;Gruppen, A und B</source>
-        <translation>Two &amp;groups, A and B</translation>
-    </message>
-    <message>
-        <source>Jede Aufgabe mit dem Graphen der &amp;Listen</source>
-        <translation>Every task with the graph of the &amp;lists</translation>
-    </message>
-    <message>
-        <source>&amp;Weiter...</source>
-        <translation>&amp;Continue...</translation>
-    </message>
-</context>
-<context>
     <name>TUebungsleiste</name>
     <message>
         <source>Au&amp;fgabe:</source>
@@ -3417,6 +3223,113 @@
     <message>
         <source>Noch kein Zug, den du zurücknehmen könntest.</source>
         <translation>There is no move yet that you could undo.</translation>
+    </message>
+</context>
+<context>
+    <name>TZeichenflaeche</name>
+    <message>
+        <source>Bild des Graphen</source>
+        <translation>Picture of the graph</translation>
+    </message>
+    <message>
+        <source>Noch kein Knoten: tippen Sie links in die Liste der Knoten ein Zeichen je Zeile, oder doppelklicken Sie hier.</source>
+        <translation>No node yet: type one character per line into the list of nodes on the left, or double-click here.</translation>
+    </message>
+    <message>
+        <source>Knoten %1 &amp;entfernen</source>
+        <translation>&amp;Remove node %1</translation>
+    </message>
+    <message>
+        <source>Knoten %1 mit seinen &amp;Kanten entfernen</source>
+        <translation>Remove node %1 with its &amp;edges</translation>
+    </message>
+    <message>
+        <source>Kante %1 ent&amp;fernen</source>
+        <translation>Re&amp;move edge %1</translation>
+    </message>
+    <message>
+        <source>Kante %1 ent&amp;fernen (Zeile %2)</source>
+        <translation>Re&amp;move edge %1 (line %2)</translation>
+    </message>
+    <message>
+        <source>Knoten &amp;hier hinzufügen</source>
+        <translation>Add node &amp;here</translation>
+    </message>
+    <message>
+        <source>&amp;Schöner anordnen</source>
+        <translation>&amp;Arrange nicely</translation>
+    </message>
+    <message>
+        <source>Anordnung &amp;zurücksetzen</source>
+        <translation>Reset &amp;layout</translation>
+    </message>
+    <message>
+        <source>&amp;Grad anzeigen</source>
+        <translation>Show &amp;degree</translation>
+    </message>
+    <message>
+        <source>Bild k&amp;opieren</source>
+        <translation>&amp;Copy picture</translation>
+    </message>
+    <message>
+        <source>Knoten %1 aus Zeile %2 der Liste der Knoten, Grad %3</source>
+        <translation>Node %1 from line %2 of the list of nodes, degree %3</translation>
+    </message>
+    <message>
+        <source>Kante %1 aus Zeile %2 der Liste der Kanten</source>
+        <translation>Edge %1 from line %2 of the list of edges</translation>
+    </message>
+    <message>
+        <source>Knoten: %1, Kanten: %2</source>
+        <translation>Nodes: %1, edges: %2</translation>
+    </message>
+    <message>
+        <source>%1 steht nicht in der Liste der Knoten; Grad %2</source>
+        <translation>%1 is not in the list of nodes; degree %2</translation>
+    </message>
+    <message>
+        <source>Keine neue Kante.</source>
+        <translation>No new edge.</translation>
+    </message>
+    <message>
+        <source>Neue Kante von %1: Zeichen des anderen Knotens tippen, Esc bricht ab.</source>
+        <translation>New edge from %1: type the other node&apos;s character, Esc cancels.</translation>
+    </message>
+    <message>
+        <source>%1 kann kein Knoten sein; keine neue Kante.</source>
+        <translation>%1 cannot be a node; no new edge.</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Knoten; keine neue Kante.</source>
+        <translation>%1 is not a node; no new edge.</translation>
+    </message>
+    <message>
+        <source>Knoten %1 entfernt.</source>
+        <translation>Node %1 removed.</translation>
+    </message>
+    <message>
+        <source>Kante %1 entfernt.</source>
+        <translation>Edge %1 removed.</translation>
+    </message>
+    <message>
+        <source>%1 Ausgewählt: %2</source>
+        <translation>%1 Selected: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Neue Kante von %1 ...</source>
+        <translation>&amp;New edge from %1 ...</translation>
+    </message>
+    <message>
+        <source>Als St&amp;art wählen</source>
+        <translation>Use as st&amp;art</translation>
+    </message>
+    <message>
+        <source>Als Zie&amp;l wählen</source>
+        <translation>Use as &amp;target</translation>
+    </message>
+    <message>
+        <source>Nichts ausgewählt.</source>
+        <translation>Nothing selected.</translation>
     </message>
 </context>
 <context>
@@ -4068,6 +3981,93 @@
     <message>
         <source>%1 ist kein Nachbar von %2, der vorn in der Schlange steht.</source>
         <translation>%1 is not a neighbour of %2, which is at the front of the queue.</translation>
+    </message>
+</context>
+<context>
+    <name>Vorlesen</name>
+    <message>
+        <source>Knoten %1</source>
+        <translation>Node %1</translation>
+    </message>
+    <message>
+        <source>Grad %1</source>
+        <translation>degree %1</translation>
+    </message>
+    <message>
+        <source>ungerade</source>
+        <translation>odd</translation>
+    </message>
+    <message>
+        <source>besucht</source>
+        <translation>visited</translation>
+    </message>
+    <message>
+        <source>aktuell</source>
+        <translation>current</translation>
+    </message>
+    <message>
+        <source>vorläufig</source>
+        <translation>tentative</translation>
+    </message>
+    <message>
+        <source>fertig</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>nicht im Ergebnis</source>
+        <translation>not in the result</translation>
+    </message>
+    <message>
+        <source>Farbe %1</source>
+        <translation>colour %1</translation>
+    </message>
+    <message>
+        <source>Kante %1</source>
+        <translation>Edge %1</translation>
+    </message>
+    <message>
+        <source>Zeile %1</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <source>Schlinge</source>
+        <translation>loop</translation>
+    </message>
+    <message>
+        <source>Gewicht %1</source>
+        <translation>weight %1</translation>
+    </message>
+    <message>
+        <source>im Ergebnis</source>
+        <translation>in the result</translation>
+    </message>
+    <message>
+        <source>aktueller Schritt</source>
+        <translation>current step</translation>
+    </message>
+    <message>
+        <source>verworfen</source>
+        <translation>rejected</translation>
+    </message>
+    <message>
+        <source>Nummer %1</source>
+        <translation>number %1</translation>
+    </message>
+    <message>
+        <source>Nummern %1</source>
+        <translation>numbers %1</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Knoten</source>
+        <translation>%1 is not a node</translation>
+    </message>
+    <message>
+        <source>aktuelle Zeile</source>
+        <translation>current row</translation>
+    </message>
+    <message>
+        <source>%1–%2: %3</source>
+        <translation>%1–%2: %3</translation>
     </message>
 </context>
 </TS>

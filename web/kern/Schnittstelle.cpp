@@ -12,6 +12,7 @@
 #include "Analyse.h"
 #include "Analysetafel.h"
 #include "Anordnung.h"
+#include "Aufgabengraph.h"
 #include "Auswahl.h"
 #include "Auswahlring.h"
 #include "Beispiele.h"
@@ -28,6 +29,7 @@
 #include "Listen.h"
 #include "Protokoll.h"
 #include "Uebersetzung.h"
+#include "Uebung.h"
 #include "Vorlesen.h"
 #include "Zeichen.h"
 
@@ -59,6 +61,9 @@ struct TStand {
   // Der ausgewählte Teil des Bildes (Tastatur, Klick); den Ring malt das Bild nur mit Fokus.
   TAuswahl Auswahl;
   bool Fokus = false;
+  // Eine laufende Übung am Graphen der Listen; ihr Stand ist, was das Bild zeigt.
+  std::optional<TUebung> Uebung;
+  TBildzustand Uebungsbild;
 };
 
 TStand Stand;
@@ -195,6 +200,7 @@ void LoescheErgebnis() {
 
 const TBildzustand& Gezeigt() {
   static const TBildzustand Leer;
+  if (Stand.Uebung && !Stand.Ergebnisgraph) return Stand.Uebungsbild;
   if (!Stand.Ergebnisgraph) return Leer;
   const std::vector<TSchritt>& S = Stand.Ergebnis.Schritte;
   if (Stand.Schritt >= 0 && Stand.Schritt + 1 < static_cast<int>(S.size()))
@@ -864,4 +870,159 @@ AUSGABE void gr_schiebe(int Platz, int dx, int dy, int Fein) {
   const TPunkt Jetzt = Geo.Knoten[static_cast<std::size_t>(Platz - 1)].Mitte;
   const TPunkt Ziel = Geo.InDerFlaeche({Jetzt.x + dx * Schritt, Jetzt.y + dy * Schritt});
   Stand.Lage.Setze(Platz, G->Knoten[Platz], Geo.AlsKreiseinheit(Ziel));
+}
+
+// --- Üben: der Schüler führt eine Analyse selbst aus, der Kern prüft jeden Zug -------------
+
+namespace {
+
+const char* Zugartname(TZugart Z) {
+  switch (Z) {
+    case TZugart::Kante:
+      return "kante";
+    case TZugart::Knoten:
+      return "knoten";
+    case TZugart::Zelle:
+      return "zelle";
+    case TZugart::Distanz:
+      return "distanz";
+    case TZugart::Farbe:
+      return "farbe";
+  }
+  return "";
+}
+
+// Der Stand der Übung für die Leiste, dazu das Urteil über den letzten Zug.
+const char* Uebungsstand(const TUrteil* Urteil) {
+  if (!Stand.Uebung) return Gib("{}");
+  const TUebung& U = *Stand.Uebung;
+  Stand.Uebungsbild = U.Bild();
+  TJson J;
+  J.Text_("auftrag", Meldungstext(U.Auftrag()))
+      .Text_("zaehler", Meldungstext(U.Zaehlerstand()))
+      .Text_("zugart", Zugartname(U.Zugart()))
+      .Zahl("zuege", U.Zuege())
+      .Wahr("fertig", U.Fertig())
+      .Text_("geschafft", U.Zusammenfassung().empty()
+                              ? std::string()
+                              : Zusammenfassungstext(U.Zusammenfassung(), Uebersetzer()));
+  if (Urteil != nullptr) {
+    J.Feld("urteil", TJson()
+                         .Wahr("erlaubt", Urteil->Erlaubt)
+                         .Wahr("fehler", Urteil->Fehler)
+                         .Text_("text", MitSchlusspunkt(Meldungstext(Urteil->Text)))
+                         .Fertig());
+  }
+  return Gib(J.Fertig());
+}
+
+}  // namespace
+
+// Die Übungen der Tafel, in ihrer Folge: Name des Menüeintrags, Titel, Hilfe.
+AUSGABE const char* gr_uebungen() {
+  std::vector<std::string> Liste;
+  for (const TAnalyse* A : Uebungen()) {
+    Liste.push_back(TJson()
+                        .Text_("schluessel", A->Schluessel)
+                        .Text_("objektname", Uebungsname(*A))
+                        .Text_("titel", Meldungstext(A->Aufgabe->Titel))
+                        .Text_("hilfe", Meldungstext(A->Aufgabe->Hilfe))
+                        .Fertig());
+  }
+  return Gib(Reihe(Liste, [](const std::string& T) { return T; }));
+}
+
+// Beginnt die Übung einer Analyse am Graphen der Listen (Start und Ziel als Plätze). Taugt der
+// Graph nicht, sagt fehler und hinweis warum.
+AUSGABE const char* gr_uebung_starte(const char* Schluessel, int Start, int Ziel) {
+  Stand.Uebung.reset();
+  LoescheErgebnis();
+  try {
+    const TAnalyse* A = AnalyseNach(Schluessel != nullptr ? Schluessel : "");
+    if (A == nullptr) return Gib("{}");
+    if (!Stand.Eingabe) throw EGraphFehler(0, Stand.Ablehnung, Stand.AblehnungHinweis);
+    Stand.Uebung.emplace(*A, Stand.Eingabe->Graph, TAufruf{Start, Ziel});
+  } catch (const EGraphFehler& F) {
+    return Gib(Fehlerjson(F));
+  }
+  return Uebungsstand(nullptr);
+}
+
+AUSGABE void gr_uebung_beende() {
+  Stand.Uebung.reset();
+  Stand.Uebungsbild = {};
+}
+
+// Ob der Graph der Listen der der Übung ist (sonst beginnt sie von vorn).
+AUSGABE int gr_uebung_am_graphen() {
+  return Stand.Uebung && Stand.Eingabe && Stand.Uebung->Graph() == Stand.Eingabe->Graph ? 1 : 0;
+}
+
+// Ein Klick im Bild als Zug: ein Knoten (Platz) oder eine Kante (Kantenzeile).
+AUSGABE const char* gr_uebung_zug(int Platz, int Kante) {
+  if (!Stand.Uebung) return Gib("{}");
+  TZug Z;
+  Z.Platz = Platz;
+  Z.Kante = Kante;
+  LoescheErgebnis();
+  const TUrteil U = Stand.Uebung->Ziehe(Z);
+  return Uebungsstand(&U);
+}
+
+// Eine Zelle der Matrix (Zeile und Spalte als Plätze) mit ihrem Eintrag.
+AUSGABE const char* gr_uebung_zelle(int Zeile, int Spalte, int Wert) {
+  if (!Stand.Uebung) return Gib("{}");
+  TZug Z;
+  Z.Zeile = Zeile;
+  Z.Platz = Spalte;
+  Z.Wert = Wert;
+  LoescheErgebnis();
+  const TUrteil U = Stand.Uebung->Ziehe(Z);
+  return Uebungsstand(&U);
+}
+
+// Ein getippter Zug ("CD", "A", "AC 1", "D 5 C", "D 2").
+AUSGABE const char* gr_uebung_tippe(const char* Text) {
+  if (!Stand.Uebung) return Gib("{}");
+  TEingabezeilen Z = Zeilen(Text);
+  LoescheErgebnis();
+  const TUrteil U = Stand.Uebung->Tippe(Z.empty() ? std::u32string() : Z.front());
+  return Uebungsstand(&U);
+}
+
+AUSGABE const char* gr_uebung_tipp() {
+  if (!Stand.Uebung) return Gib("{}");
+  LoescheErgebnis();
+  const TUrteil U = Stand.Uebung->Tipp();
+  return Uebungsstand(&U);
+}
+
+// Nimmt den letzten eigenen Zug zurück; ging: 1.
+AUSGABE int gr_uebung_zurueck() {
+  if (!Stand.Uebung) return 0;
+  LoescheErgebnis();
+  return Stand.Uebung->Zuruecknehmen() ? 1 : 0;
+}
+
+AUSGABE const char* gr_uebung_stand() {
+  return Uebungsstand(nullptr);
+}
+
+// Der erzeugte Graph einer neuen Aufgabe für die Übung dieser Analyse: seine Zeilen.
+AUSGABE const char* gr_aufgabe(const char* Schluessel, int Nummer) {
+  const TAnalyse* A = AnalyseNach(Schluessel != nullptr ? Schluessel : "");
+  if (A == nullptr || A->Aufgabe == nullptr || Nummer < 0) return Gib("{}");
+  const TGraph G = Aufgabengraph(A->Aufgabe->Bedarf, static_cast<std::uint32_t>(Nummer));
+  return Gib(TJson()
+                 .Feld("knoten", Texte(AlsUtf8(KnotenZeilen(G))))
+                 .Feld("kanten", Texte(AlsUtf8(KantenZeilen(G, Dezimaltrenner()))))
+                 .Fertig());
+}
+
+// Die Lösung des Programms während einer Übung: die Analyse mit Schritten am Graphen der Übung,
+// gezeigt wie ein Befehl, bis zum nächsten Zug.
+AUSGABE const char* gr_uebung_loesung() {
+  if (!Stand.Uebung) return Gib("{}");
+  const TAufruf A = Stand.Uebung->Aufruf();
+  return gr_analyse(Stand.Uebung->Analyse().Schluessel, A.Start, A.Ziel);
 }

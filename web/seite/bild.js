@@ -324,6 +324,8 @@ function zeigerLos(e) {
     zeichneJetzt();
     return lageGeaendert();
   }
+  // Während einer Übung ist ein Klick auf Knoten oder Kante ein Zug.
+  if (z.taste === 0 && !z.bewegt && !z.umschalt && uebungsklick(t)) return zeichneUeberlage();
   // Ein Klick ohne Ziehen wählt den Knoten: als Start, mit Umschalt als Ziel.
   if (z.taste === 0 && !z.bewegt && t.art === 'knoten') {
     waehleKnoten(t.platz ?? 0, z.umschalt);

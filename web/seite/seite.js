@@ -61,6 +61,7 @@ function listenGeaendert() {
   pruefeGitter();
   aktualisiereTitel();
   merkeListen();
+  if (r.anders) uebungGraphGeaendert();
   zeichneJetzt();
 }
 
@@ -346,6 +347,7 @@ function menuesDerSeite() {
       })),
     });
   }
+  menues.push(uebungsmenue());
   menues.push({
     id: 'MI_Beispiele', titel: qsTranslate('TForm1', '&Beispiele'),
     eintraege: t.beispiele.map((/** @type {any} */ b, /** @type {number} */ i) => ({
@@ -426,6 +428,7 @@ function starte() {
     Kern.ruf('gr_sprache', navigatorSprache === 'en' ? 1 : 0);
     Zustand.tafel = Kern.json('gr_tafel');
     beschrifte();
+    baueUebungsleiste();
     baueMenueleiste(menuesDerSeite());
     baueSchrittleiste();
     baueGitter();

@@ -45,10 +45,14 @@ await p.evaluate(() => {
   Listen.kanten.value = kanten.join('\n') + '\n';
   listenGeaendert();
   /** @type {any} */ (window).messung = [];
+  /** @type {any} */ (window).verarbeitung = [];
   let druck = 0;
   Listen.kanten.addEventListener('keydown', (e) => { druck = e.timeStamp; });
+  // Nach dem Horcher der Seite angemeldet, läuft dieser nach ihm: so misst er ihre ganze Arbeit
+  // (Kern, SVG ins Dokument), dann bis zum nächsten Bild des Browsers.
   Listen.kanten.addEventListener('input', () => {
     const t = druck;
+    /** @type {any} */ (window).verarbeitung.push(performance.now() - t);
     requestAnimationFrame(() => /** @type {any} */ (window).messung.push(performance.now() - t));
   });
 });
@@ -60,8 +64,11 @@ for (let i = 0; i < 40; i++) {
   await p.waitForTimeout(30);
 }
 const tippen = await p.evaluate(() => /** @type {any} */ (window).messung);
+const verarbeitung = await p.evaluate(() => /** @type {any} */ (window).verarbeitung);
 const zeichnen = await p.evaluate(() => performance.getEntriesByName('zeichnen').slice(-40).map((m) => m.duration));
 const formen = await p.evaluate(() => document.querySelectorAll('#bild svg > *').length);
-console.log(`Tippen bei 10 Knoten und 100 Kanten (${formen} Formen im Bild): Tastendruck bis Bild Median ${median(tippen).toFixed(1)} ms, ` +
-  `höchstens ${hoechst(tippen).toFixed(1)} ms; davon Kern und SVG Median ${median(zeichnen).toFixed(1)} ms (${tippen.length} Tastendrücke)`);
+console.log(`Tippen bei 10 Knoten und 100 Kanten (${formen} Formen im Bild, ${tippen.length} Tastendrücke):`);
+console.log(`  Verarbeitung (Tastendruck bis neues SVG im Dokument): Median ${median(verarbeitung).toFixed(1)} ms, höchstens ${hoechst(verarbeitung).toFixed(1)} ms`);
+console.log(`  davon Kern und SVG: Median ${median(zeichnen).toFixed(1)} ms`);
+console.log(`  Tastendruck bis zum nächsten Bild des Browsers: Median ${median(tippen).toFixed(1)} ms, höchstens ${hoechst(tippen).toFixed(1)} ms`);
 await browser.close();

@@ -22,6 +22,8 @@ const Bild = {
   letztesTippen: { zeit: 0, x: 0, y: 0 },
   /** Wann langes Drücken das Kontextmenü geöffnet hat; 0: nicht so. */
   fingerMenue: 0,
+  /** @type {number | undefined} */
+  beschreibung: undefined,
 };
 
 /** Zeichnet beim nächsten Bild des Browsers neu (höchstens einmal je Bild). */
@@ -54,7 +56,9 @@ function zeichneJetzt() {
   }
   performance.mark('zeichnen-ende');
   performance.measure('zeichnen', 'zeichnen-anfang', 'zeichnen-ende');
-  beschreibeBild();
+  // Die Namen für den Bildschirmleser nach dem Bild, nicht vor ihm: das Tippen bleibt flüssig.
+  clearTimeout(Bild.beschreibung);
+  Bild.beschreibung = window.setTimeout(beschreibeBild, 0);
   zeichneUeberlage();
 }
 

@@ -65,7 +65,16 @@ function listenGeaendert() {
   zeichneJetzt();
 }
 
+/** Merkt die Listen im Browser, kurz nach der letzten Änderung (nicht bei jedem Tastendruck). */
 function merkeListen() {
+  clearTimeout(Merken);
+  Merken = window.setTimeout(merkeJetzt, 300);
+}
+
+/** @type {number | undefined} */
+let Merken;
+
+function merkeJetzt() {
   try {
     localStorage.setItem(Speicherschluessel, JSON.stringify({
       knoten: Listen.knoten.value, kanten: Listen.kanten.value, lage: Kern.text('gr_lage'),
@@ -75,6 +84,10 @@ function merkeListen() {
     // Ohne Speicher des Browsers (etwa privat) geht nur das Merken verloren.
   }
 }
+// Was noch nicht gemerkt ist, vor dem Verlassen der Seite.
+addEventListener('pagehide', () => {
+  if (Merken !== undefined && Kern) merkeJetzt();
+});
 
 /** Die Listen und die Lage vom letzten Mal, sonst der Anfangsgraph des Fensters. */
 function ladeListen() {
@@ -442,7 +455,6 @@ function starte() {
         const tippen = art === 'insertText' || art.startsWith('deleteContent') || art === 'insertLineBreak';
         const zeilenende = art === 'insertLineBreak' || (/** @type {InputEvent} */ (e).data ?? '').includes('\n');
         merke(tippen ? f.id : '', zeilenende);
-        aktualisiereTitel();
       });
       f.addEventListener('paste', fuegeEin);
     }

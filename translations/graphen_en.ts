@@ -635,14 +635,6 @@
         <translation>Unknown analysis “%1”; the known ones are: %2.</translation>
     </message>
     <message>
-        <source>Die Graphdatei, die geöffnet wird; gelesen wird UTF-8 (mit oder ohne BOM) oder Latin-1.</source>
-        <translation>The graph file to open; it is read as UTF-8 (with or without BOM) or Latin-1.</translation>
-    </message>
-    <message>
-        <source>--%1 darf nur einmal angegeben werden, hier steht es %2-mal.</source>
-        <translation>--%1 may be given only once; here it appears %2 times.</translation>
-    </message>
-    <message>
         <source>Der Startknoten für Analysen, die einen nehmen (sonst der erste Knoten).</source>
         <translation>The start node for analyses that take one (otherwise the first node).</translation>
     </message>
@@ -673,6 +665,14 @@
     <message>
         <source>Die Analyse »%1« nimmt %2 nicht</source>
         <translation>The analysis “%1” does not take %2</translation>
+    </message>
+    <message>
+        <source>Die Graphdatei, die geöffnet wird; gelesen wird UTF-8 (mit oder ohne BOM) oder Latin-1.</source>
+        <translation>The graph file to open; it is read as UTF-8 (with or without BOM) or Latin-1.</translation>
+    </message>
+    <message>
+        <source>--%1 darf nur einmal angegeben werden, hier steht es %2-mal.</source>
+        <translation>--%1 may be given only once; here it appears %2 times.</translation>
     </message>
     <message>
         <source>Schreibt ein Arbeitsblatt mit Lösungen nach BLATT (.pdf, dazu .tex, oder nur .tex) und je Aufgabe ihren Graphen als BLATT-1.txt, ..., ohne Fenster. Mit GRAPHDATEI nimmt jede Aufgabe diesen Graphen, sonst einen erzeugten.</source>
@@ -2269,6 +2269,77 @@
     </message>
 </context>
 <context>
+    <name>Seite</name>
+    <message>
+        <source>Speichert die Zeichnung als PNG, SVG oder TikZ, etwa für ein Arbeitsblatt.</source>
+        <translation>Saves the drawing as PNG, SVG or TikZ, for example for a worksheet.</translation>
+    </message>
+    <message>
+        <source>Diese Seite ist eine einzige Datei und braucht kein Netz: Sie lädt nichts nach und sendet nichts. Die Listen merkt sich der Browser auf diesem Gerät.</source>
+        <translation>This page is a single file and needs no network: it loads nothing and sends nothing. The browser keeps the lists on this device.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Alle Schritte</source>
+        <translation>All steps</translation>
+    </message>
+    <message>
+        <source>Strg</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Umschalt</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Kontextmenü des Bildes</source>
+        <translation>Context menu of the picture</translation>
+    </message>
+    <message>
+        <source>Der Browser lässt das Bild nicht in die Zwischenablage.</source>
+        <translation>The browser does not let the picture into the clipboard.</translation>
+    </message>
+    <message>
+        <source>Graph.txt</source>
+        <translation>Graph.txt</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Meldung schließen</source>
+        <translation>Close message</translation>
+    </message>
+    <message>
+        <source>Graphentheorie für den Unterricht, im Browser: dieselben Analysen wie im Programm Graphen.</source>
+        <translation>Graph theory for the classroom, in the browser: the same analyses as in the program Graphen.</translation>
+    </message>
+    <message>
+        <source>Lizenz: GNU General Public License, Version 3 oder jede spätere Version (GPL-3.0-or-later). Graphen ist freie Software: Sie dürfen es weitergeben und verändern. Es kommt ohne jede Gewährleistung.</source>
+        <translation>Licence: GNU General Public License, version 3 or any later version (GPL-3.0-or-later). Graphen is free software: you may share and change it. It comes without any warranty.</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Mit dem Finger: Tippen wählt einen Knoten als Start, Ziehen verschiebt ihn, zweimal Tippen ins Leere fügt einen Knoten hinzu, langes Drücken öffnet das Kontextmenü; dort legt „Neue Kante von …“ eine Kante an: danach den anderen Knoten antippen.</source>
+        <translation>With a finger: a tap selects a node as the start, dragging moves it, a double tap on an empty spot adds a node, a long press opens the context menu; there “New edge from …” adds an edge: then tap the other node.</translation>
+    </message>
+</context>
+<context>
     <name>Spannbaum</name>
     <message>
         <source>Baumkanten: %1</source>
@@ -2542,14 +2613,6 @@
         <translation>This matrix belongs to an earlier state of the lists; “%1” computes it again.</translation>
     </message>
     <message>
-        <source>&amp;Arbeitsblatt erstellen...</source>
-        <translation>Create &amp;worksheet...</translation>
-    </message>
-    <message>
-        <source>&amp;Üben</source>
-        <translation>Pr&amp;actise</translation>
-    </message>
-    <message>
         <source>&amp;Rückgängig</source>
         <translation>&amp;Undo</translation>
     </message>
@@ -2572,6 +2635,14 @@
     <message>
         <source>Adjazenzmatrix:</source>
         <translation>Adjacency matrix:</translation>
+    </message>
+    <message>
+        <source>&amp;Arbeitsblatt erstellen...</source>
+        <translation>Create &amp;worksheet...</translation>
+    </message>
+    <message>
+        <source>&amp;Üben</source>
+        <translation>Pr&amp;actise</translation>
     </message>
 </context>
 <context>
@@ -2680,6 +2751,10 @@
         <translation>Examples</translation>
     </message>
     <message>
+        <source>Das Menü &lt;b&gt;Beispiele&lt;/b&gt; füllt beide Listen mit einem bekannten Graphen. Strg+Z in einer Liste holt zurück, was vorher darin stand.</source>
+        <translation>The &lt;b&gt;Examples&lt;/b&gt; menu fills both lists with a well-known graph. Ctrl+Z in a list brings back what was there before.</translation>
+    </message>
+    <message>
         <source>Zur Wahl stehen: %1.</source>
         <translation>To choose from: %1.</translation>
     </message>
@@ -2748,28 +2823,16 @@
         <translation>lists all options</translation>
     </message>
     <message>
+        <source>Eine Kante kann ein Gewicht tragen, eine Zahl nach einem Leerzeichen: AB 7 oder AB 2,5 (Komma oder Punkt, höchstens drei Stellen nach dem Komma, nicht negativ). Eine Kante ohne Zahl wiegt 1.</source>
+        <translation>An edge can carry a weight, a number after a space: AB 7 or AB 2.5 (point or comma, at most three decimal places, not negative). An edge without a number weighs 1.</translation>
+    </message>
+    <message>
         <source>Gelesen werden UTF-8, wie heutige Editoren es schreiben, und Latin-1 (ISO 8859-1): als UTF-8, wenn die Datei mit der Kennung für UTF-8 (BOM) beginnt oder wenn alles, was Graphen von ihr liest, gültiges UTF-8 mit mindestens einem Zeichen wie ä ist; sonst als Latin-1. Ein Knoten muss auch in UTF-8 ein Latin-1-Zeichen sein (Umlaute gehen, das Eurozeichen nicht). Graphen schreibt Latin-1; nur wenn sich eine Datei dann als UTF-8 läse (etwa mit einer Kante aus Ã und ¤), schreibt es UTF-8 mit Kennung.</source>
         <translation>Files are read in UTF-8, as today’s editors write it, and in Latin-1 (ISO 8859-1): as UTF-8 when the file begins with the UTF-8 byte order mark (BOM) or when everything Graphen reads of it is valid UTF-8 with at least one character like ä; otherwise as Latin-1. Even in UTF-8 a node must be a Latin-1 character (umlauts work, the euro sign does not). Graphen writes Latin-1; only when such a file would then read as UTF-8 (say, with an edge made of Ã and ¤) does it write UTF-8 with a byte order mark.</translation>
     </message>
     <message>
         <source>Beim Speichern entsteht die neue Fassung zuerst als eigene Datei im selben Ordner und ersetzt die alte erst, wenn sie ganz auf der Platte steht: Misslingt etwas, bleibt die alte Datei, wie sie war. Nur wo man im Ordner keine Datei anlegen oder die Datei eines anderen nicht ersetzen darf (eine Klassenablage, ein Ordner wie /tmp), wird sie an Ort und Stelle überschrieben; scheitert das mittendrin, bleibt sie unvollständig. Geräte und Pipes werden direkt beschrieben.</source>
         <translation>Saving first writes the new version as a separate file in the same folder and replaces the old one only once it is completely on disk: if anything fails, the old file stays as it was. Only where you may not create files in the folder, or may not replace someone else’s file (a class share, a folder like /tmp), is the file overwritten in place; if that fails halfway, it remains incomplete. Devices and pipes are written directly.</translation>
-    </message>
-    <message>
-        <source>Eine Kante kann ein Gewicht tragen, eine Zahl nach einem Leerzeichen: AB 7 oder AB 2,5 (Komma oder Punkt, höchstens drei Stellen nach dem Komma, nicht negativ). Eine Kante ohne Zahl wiegt 1.</source>
-        <translation>An edge can carry a weight, a number after a space: AB 7 or AB 2.5 (point or comma, at most three decimal places, not negative). An edge without a number weighs 1.</translation>
-    </message>
-    <message>
-        <source>Schreibt ein Arbeitsblatt mit nummerierten Aufgaben und, auf eigenen Seiten, ihren Lösungen als PDF und TeX, dazu je Aufgabe ihren Graphen als Datei.</source>
-        <translation>Writes a worksheet with numbered tasks and, on separate pages, their solutions as PDF and TeX, together with each task&apos;s graph as a file.</translation>
-    </message>
-    <message>
-        <source>Schreibt einen frischen Graphen für die gewählte Übung in die Listen; dieselbe Nummer gibt allen denselben Graphen.</source>
-        <translation>Writes a fresh graph for the chosen exercise into the lists; the same number gives everyone the same graph.</translation>
-    </message>
-    <message>
-        <source>Schließt die Leiste der Übung.</source>
-        <translation>Closes the practice panel.</translation>
     </message>
     <message>
         <source>Die Zeichnung zeigt den Graphen, während Sie tippen. An jedem Knoten steht sein Grad; Knoten mit ungeradem Grad sind markiert. Zeilen, die nach einem Tippfehler aussehen, nennt sie darunter. Knoten lassen sich mit der Maus verschieben. Ein Doppelklick auf eine freie Stelle fügt einen Knoten hinzu, Ziehen mit gedrückter Umschalttaste von Knoten zu Knoten eine Kante, und das Kontextmenü entfernt Knoten und Kanten – alles über die Listen. Strg+Z nimmt jede Bearbeitung als einen Schritt zurück, gleich wo der Fokus steht, auch das Verschieben. Nach einem Befehl zeichnet sie das Ergebnis ein, etwa den Eulerkreis als nummerierte Pfeile.</source>
@@ -2794,6 +2857,18 @@
     <message>
         <source>In der Zeichnung (Tab führt hin) wählen Pfeil hoch und Pfeil runter nacheinander die Knoten, die Kanten, die losen Kantenenden und die Zeilen der Tafel; Bild auf und Bild ab springen zur nächsten Art, ein Zeichen wählt den Knoten dieses Namens, Esc hebt die Auswahl auf. Die Auswahl trägt einen gestrichelten Ring. Eingabe, die Menütaste oder Umschalt+F10 öffnen ihr Kontextmenü, dort auch „Als Start wählen“ und „Als Ziel wählen“. N (oder Einfg) fügt einen Knoten an, K und dann ein Zeichen eine Kante vom ausgewählten Knoten zu diesem (Strg+N und Strg+K, wenn ein Knoten so heißt), Entf entfernt den ausgewählten Teil, Strg und die Pfeiltasten verschieben den Knoten, mit Umschalt feiner.</source>
         <translation>In the drawing (Tab gets there), Up and Down arrow select the nodes, the edges, the loose edge ends and the lines of the panel one after another; Page Up and Page Down jump to the next kind, a character selects the node of that name, Esc clears the selection. The selection has a dashed ring. Enter, the Menu key or Shift+F10 open its context menu, which also offers “Use as start” and “Use as target”. N (or Insert) adds a node, K followed by a character adds an edge from the selected node to that one (Ctrl+N and Ctrl+K if a node has that name), Delete removes the selected part, Ctrl with the arrow keys moves the node, finer with Shift.</translation>
+    </message>
+    <message>
+        <source>Schreibt ein Arbeitsblatt mit nummerierten Aufgaben und, auf eigenen Seiten, ihren Lösungen als PDF und TeX, dazu je Aufgabe ihren Graphen als Datei.</source>
+        <translation>Writes a worksheet with numbered tasks and, on separate pages, their solutions as PDF and TeX, together with each task&apos;s graph as a file.</translation>
+    </message>
+    <message>
+        <source>Schreibt einen frischen Graphen für die gewählte Übung in die Listen; dieselbe Nummer gibt allen denselben Graphen.</source>
+        <translation>Writes a fresh graph for the chosen exercise into the lists; the same number gives everyone the same graph.</translation>
+    </message>
+    <message>
+        <source>Schließt die Leiste der Übung.</source>
+        <translation>Closes the practice panel.</translation>
     </message>
 </context>
 <context>

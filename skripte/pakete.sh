@@ -22,6 +22,14 @@ installiere_fehlende() {
 # Was Bauen und Starten brauchen.
 GRUNDPAKETE=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libpng-dev fonts-dejavu-core
   fonts-freefont-ttf qt6-tools-dev qt6-l10n-tools qt6-translations-l10n file)
+# Was die Seite im Browser zum Bauen braucht: emscripten, Node.js und npm, GoogleTest als
+# Quellen für die Kernprüfungen, fontTools für die eingebettete Schrift.
+WEBPAKETE=(emscripten libgtest-dev python3-fonttools python3-brotli)
+# Node.js und npm: von Debian, wenn nicht schon eines da ist (etwa eines mit eigenem npm).
+command -v node >/dev/null 2>&1 || WEBPAKETE+=(nodejs)
+command -v npm >/dev/null 2>&1 || WEBPAKETE+=(npm)
+# Was ihre Prüfungen im Browser brauchen (Playwright steuert Debians Chromium).
+WEBPRUEFPAKETE=(chromium)
 # Was dazu die Prüfungen und Messungen brauchen (TeX nur für die TikZ-Prüfung).
 # at-spi2-core, dbus-daemon und python3-pyatspi: die Prüfung mit dem Bildschirmleser-Dienst.
 PRUEFPAKETE=(libgtest-dev libbenchmark-dev xvfb xauth texlive-pictures texlive-latex-extra

@@ -475,10 +475,10 @@ std::vector<std::vector<int>> ImTeilVon(const TGraph& G, int Platz,
                                         std::vector<std::vector<int>> Ohne) {
   std::vector<int> Alt;
   for (const auto& T : TeileOhne(G, 0, 0)) {
-    if (std::ranges::find(T, Platz) != T.end()) Alt = T;
+    if (std::find(T.begin(), T.end(), Platz) != T.end()) Alt = T;
   }
   std::erase_if(Ohne, [&Alt](const std::vector<int>& T) {
-    return std::ranges::find(Alt, T.front()) == Alt.end();
+    return std::find(Alt.begin(), Alt.end(), T.front()) == Alt.end();
   });
   return Ohne;
 }

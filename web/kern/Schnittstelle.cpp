@@ -1,0 +1,1028 @@
+// Die Schnittstelle des Kerns zur Seite im Browser: flache C-Funktionen, die Zeichenketten
+// (UTF-8) nehmen und JSON oder Text zurückgeben. Wie src/qt für das Fenster hält diese
+// Schicht nur zusammen, was der Kern rechnet und zeichnet; sie selbst rechnet nichts.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Analyse.h"
+#include "Analysetafel.h"
+#include "Anordnung.h"
+#include "Aufgabengraph.h"
+#include "Auswahl.h"
+#include "Auswahlring.h"
+#include "Beispiele.h"
+#include "Bildbearbeitung.h"
+#include "Bytequelle.h"
+#include "Eingabe.h"
+#include "ErgebnisJson.h"
+#include "Fehler.h"
+#include "Geometrie.h"
+#include "Graphdatei.h"
+#include "Graphtext.h"
+#include "Lageabgleich.h"
+#include "Lagedatei.h"
+#include "Listen.h"
+#include "Protokoll.h"
+#include "Uebersetzung.h"
+#include "Uebung.h"
+#include "Vorlesen.h"
+#include "Zeichen.h"
+
+#include "Svg.h"
+#include "Tikz.h"
+#include "Zeichnung.h"
+
+#define AUSGABE extern "C" __attribute__((used, visibility("default")))
+
+namespace {
+
+// Was die Seite gerade zeigt, wie TBildinhalt und TBildsteuerung im Fenster.
+struct TStand {
+  std::optional<TEingabe> Eingabe;  // leer: die Listen sind abgelehnt
+  TMeldung Ablehnung;
+  TMeldung AblehnungHinweis;
+  TLage Lage;
+  TGraph LageGraph;  // der letzte Graph, den die Listen ergaben; zu ihm gehört die Lage
+  bool MitGrad = true;
+  // Das Ergebnis des letzten Befehls, solange die Listen denselben Graphen ergeben.
+  std::optional<TGraph> Ergebnisgraph;
+  TAnalyseergebnis Ergebnis;
+  int Schritt = -1;  // der gezeigte Schritt; -1: das Ergebnis
+  TLaufbedarf Lauf;
+  TZeichnung Zeichnung;  // die zuletzt gezeichnete, für Treffer und Ziehen
+  TGeometrie Zuggeometrie;
+  int ZugPlatz = 0;
+  TPunkt Griff;
+  // Der ausgewählte Teil des Bildes (Tastatur, Klick); den Ring malt das Bild nur mit Fokus.
+  TAuswahl Auswahl;
+  bool Fokus = false;
+  // Eine laufende Übung am Graphen der Listen; ihr Stand ist, was das Bild zeigt.
+  std::optional<TUebung> Uebung;
+  TBildzustand Uebungsbild;
+};
+
+TStand Stand;
+std::string Ausgabe;  // Rückgabe an die Seite; gilt bis zum nächsten Aufruf
+
+const char* Gib(std::string Text) {
+  Ausgabe = std::move(Text);
+  return Ausgabe.c_str();
+}
+
+// Ein kleiner Baukasten für JSON-Objekte.
+class TJson {
+ public:
+  TJson& Feld(const char* Name, const std::string& Roh) {
+    Text += Text.size() > 1 ? "," : "";
+    Text += JsonText(Name) + ":" + Roh;
+    return *this;
+  }
+  TJson& Text_(const char* Name, const std::string& Wert) { return Feld(Name, JsonText(Wert)); }
+  TJson& Zahl(const char* Name, double Wert) {
+    return Feld(Name, std::isfinite(Wert) ? JsonZahl(Wert) : "0");
+  }
+  TJson& Wahr(const char* Name, bool Wert) { return Feld(Name, Wert ? "true" : "false"); }
+  std::string Fertig() const { return Text + "}"; }
+
+  static std::string JsonZahl(double Wert) {
+    if (Wert == std::floor(Wert) && std::fabs(Wert) < 1e15)
+      return std::to_string(static_cast<long long>(Wert));
+    // Auf Tausendstel genügt für Orte in Bildpunkten und Kreiseinheiten.
+    const long long t = std::llround(Wert * 1000);
+    std::string T = std::to_string(std::llabs(t) / 1000) + "." +
+                    std::to_string(1000 + std::llabs(t) % 1000).substr(1);
+    return (t < 0 ? "-" : "") + T;
+  }
+
+ private:
+  std::string Text = "{";
+};
+
+template <class T, class F>
+std::string Reihe(const std::vector<T>& Werte, F Wert) {
+  std::string Text = "[";
+  for (std::size_t i = 0; i < Werte.size(); ++i) {
+    if (i > 0) Text += ",";
+    Text += Wert(Werte[i]);
+  }
+  return Text + "]";
+}
+
+std::string Texte(const std::vector<std::string>& Werte) {
+  return Reihe(Werte, [](const std::string& s) { return JsonText(s); });
+}
+
+std::string Zahlen(const std::vector<int>& Werte) {
+  return Reihe(Werte, [](int i) { return std::to_string(i); });
+}
+
+// Hängt einen Punkt an, wenn das letzte Zeichen hinter "." einsortiert wird (wie im Fenster).
+std::string MitSchlusspunkt(std::string Text) {
+  if (!Text.empty() && static_cast<unsigned char>(Text.back()) > '.') Text += '.';
+  return Text;
+}
+
+std::string Fehlerjson(const EGraphFehler& F) {
+  return TJson()
+      .Text_("fehler", MitSchlusspunkt(Meldungstext(F.Meldung)))
+      .Text_("hinweis", Meldungstext(F.Hinweis))
+      .Fertig();
+}
+
+std::string Fehlerjson(const std::exception& F) {
+  return TJson().Text_("fehler", MitSchlusspunkt(F.what())).Text_("hinweis", "").Fertig();
+}
+
+// Die Zeilen einer Liste, wie TMemo sie zählt: an Zeilenenden und Zeilentrennern (U+2028)
+// geteilt, eine leere letzte Zeile zählt nicht.
+TEingabezeilen Zeilen(const char* Utf8) {
+  TEingabezeilen Ergebnis(1);
+  const std::string_view T = Utf8 != nullptr ? Utf8 : "";
+  for (std::size_t i = 0; i < T.size();) {
+    const auto c = static_cast<unsigned char>(T[i]);
+    char32_t z = c;
+    std::size_t n = 1;
+    if (c >= 0xF0 && i + 3 < T.size()) {
+      z = ((c & 0x07u) << 18) | ((T[i + 1] & 0x3Fu) << 12) | ((T[i + 2] & 0x3Fu) << 6) |
+          (T[i + 3] & 0x3Fu);
+      n = 4;
+    } else if (c >= 0xE0 && i + 2 < T.size()) {
+      z = ((c & 0x0Fu) << 12) | ((T[i + 1] & 0x3Fu) << 6) | (T[i + 2] & 0x3Fu);
+      n = 3;
+    } else if (c >= 0xC0 && i + 1 < T.size()) {
+      z = ((c & 0x1Fu) << 6) | (T[i + 1] & 0x3Fu);
+      n = 2;
+    }
+    i += n;
+    if (z == '\n' || z == 0x2028) {
+      Ergebnis.emplace_back();
+    } else {
+      Ergebnis.back() += z;
+    }
+  }
+  if (Ergebnis.back().empty()) Ergebnis.pop_back();
+  return Ergebnis;
+}
+
+std::string Latin1AlsUtf8(const std::string& Latin1) {
+  std::string T;
+  for (char c : Latin1)
+    T += Utf8(static_cast<unsigned char>(c));
+  return T;
+}
+
+std::vector<std::string> AlsUtf8(const std::vector<TLatin1Text>& Zeilen) {
+  std::vector<std::string> T;
+  for (const TLatin1Text& Z : Zeilen)
+    T.push_back(Latin1AlsUtf8(Z));
+  return T;
+}
+
+TUebersetzer Uebersetzer() {
+  return [](const TMeldung& M) { return Meldungstext(M); };
+}
+
+const TGraph* Graph() {
+  return Stand.Eingabe ? &Stand.Eingabe->Graph : nullptr;
+}
+
+void LoescheErgebnis() {
+  Stand.Ergebnisgraph.reset();
+  Stand.Ergebnis = {};
+  Stand.Schritt = -1;
+  Stand.Lauf = {};
+}
+
+const TBildzustand& Gezeigt() {
+  static const TBildzustand Leer;
+  if (Stand.Uebung && !Stand.Ergebnisgraph) return Stand.Uebungsbild;
+  if (!Stand.Ergebnisgraph) return Leer;
+  const std::vector<TSchritt>& S = Stand.Ergebnis.Schritte;
+  if (Stand.Schritt >= 0 && Stand.Schritt + 1 < static_cast<int>(S.size()))
+    return S[static_cast<std::size_t>(Stand.Schritt)].Bild;
+  return Stand.Ergebnis.Bild;
+}
+
+std::string Namenjson(const TGraph& G) {
+  std::vector<std::string> Namen;
+  for (int i = 1; i <= G.AnzKnoten; ++i)
+    Namen.push_back(Platzname(G, i));
+  return Texte(Namen);
+}
+
+const char* Titeltext(const TMeldung& M) {
+  static std::string T;
+  T = Meldungstext(M);
+  return T.c_str();
+}
+
+// Die festen Orte als Text, eine Zeile je Ort: Platz, Zeichen (Code) und beide Koordinaten mit
+// allen Stellen. Nur zwischen Seite und Kern; die Datei hat ihren eigenen Block.
+std::string Lagetext(const TLage& L) {
+  std::string T;
+  for (const TFesterOrt& O : L.Feste) {
+    char Zeile[96];
+    std::snprintf(Zeile, sizeof Zeile, "%d %d %.17g %.17g\n", O.Platz,
+                  static_cast<int>(static_cast<unsigned char>(O.Zeichen)), O.Ort.x, O.Ort.y);
+    T += Zeile;
+  }
+  return T;
+}
+
+TLage AusLagetext(const std::string& T) {
+  TLage L;
+  const char* p = T.c_str();
+  while (*p != '\0') {
+    char* Ende = nullptr;
+    const long Platz = std::strtol(p, &Ende, 10);
+    const long Zeichen = std::strtol(Ende, &Ende, 10);
+    const double x = std::strtod(Ende, &Ende);
+    const double y = std::strtod(Ende, &Ende);
+    if (Ende == p) break;
+    if (Platz >= 1 && Platz <= MaxKnoten && Zeichen >= 0 && Zeichen <= 255)
+      L.Setze(static_cast<int>(Platz), static_cast<char>(Zeichen), {x, y});
+    p = Ende;
+    while (*p == '\n' || *p == ' ')
+      ++p;
+  }
+  return L;
+}
+
+}  // namespace
+
+// Setzt die Sprache; 1: Englisch.
+AUSGABE void gr_sprache(int Englisch) {
+  SetzeEnglisch(Englisch != 0);
+}
+
+// Ein Text der Übersetzung (Kontext, Quelle, Kommentar) in der Sprache der Seite.
+AUSGABE const char* gr_text(const char* Kontext, const char* Quelle, const char* Kommentar) {
+  return Gib(Uebersetze(Kontext, Quelle, Kommentar));
+}
+
+// Die Tafel der Analysen und die Beispiele, für Menüs, Knöpfe und Kurzanleitung.
+AUSGABE const char* gr_tafel() {
+  std::vector<std::string> Menues;
+  for (const TMenuebeschreibung& M : Analysemenues()) {
+    std::vector<std::string> Eintraege;
+    for (const TAnalyse* A : AnalysenIm(M.Menue)) {
+      const char* Parameter = A->Parameter == TParameter::Keine   ? "keine"
+                              : A->Parameter == TParameter::Start ? "start"
+                                                                  : "startziel";
+      Eintraege.push_back(TJson()
+                              .Text_("schluessel", A->Schluessel)
+                              .Text_("objektname", A->Objektname)
+                              .Text_("titel", Titeltext(A->Titel))
+                              .Text_("taste", A->Taste)
+                              .Text_("hilfe", Meldungstext(A->Hilfe))
+                              .Text_("parameter", Parameter)
+                              .Wahr("gitter", A->Antwort == TAntwortart::Gitter)
+                              .Fertig());
+    }
+    if (Eintraege.empty()) continue;
+    Menues.push_back(TJson()
+                         .Text_("objektname", M.Objektname)
+                         .Text_("titel", Meldungstext(M.Titel))
+                         .Feld("analysen", Reihe(Eintraege, [](const std::string& s) { return s; }))
+                         .Fertig());
+  }
+  std::vector<std::string> Beispielliste;
+  for (const TBeispiel& B : Beispiele()) {
+    Beispielliste.push_back(TJson()
+                                .Text_("titel", Meldungstext(B.Titel))
+                                .Text_("lehrpunkt", Meldungstext(B.Lehrpunkt))
+                                .Text_("datei", B.Datei)
+                                .Fertig());
+  }
+  return Gib(TJson()
+                 .Feld("menues", Reihe(Menues, [](const std::string& s) { return s; }))
+                 .Feld("beispiele", Reihe(Beispielliste, [](const std::string& s) { return s; }))
+                 .Text_("dezimaltrenner", std::string(1, Dezimaltrenner()))
+                 .Fertig());
+}
+
+// Liest die beiden Listen, wie das Fenster bei jedem Tastendruck. Das Ergebnis des letzten
+// Befehls bleibt, solange sie denselben Graphen ergeben.
+AUSGABE const char* gr_listen(const char* Knoten, const char* Kanten) {
+  std::optional<TEingabe> Neu;
+  TJson J;
+  try {
+    Neu = LiesEingabe(Zeilen(Knoten), Zeilen(Kanten));
+    Stand.Ablehnung = {};
+    Stand.AblehnungHinweis = {};
+  } catch (const EGraphFehler& F) {
+    Stand.Ablehnung = F.Meldung;
+    Stand.AblehnungHinweis = F.Hinweis;
+  }
+  const bool Anders = Stand.Eingabe.has_value() != Neu.has_value() ||
+                      (Stand.Eingabe && Neu && !(Stand.Eingabe->Graph == Neu->Graph));
+  Stand.Eingabe = std::move(Neu);
+  // Wie im Fenster folgt die Lage der geänderten Knotenliste; abgelehnte Listen lassen sie stehen.
+  if (Anders && Stand.Eingabe) {
+    const TGraph Vorher = Stand.LageGraph;
+    Stand.Lage = AngeglicheneLage(Stand.Lage, Vorher, Stand.Eingabe->Graph);
+    Stand.LageGraph = Stand.Eingabe->Graph;
+    // Die Auswahl bleibt, solange ihr Teil derselbe ist (wie im Fenster).
+    const TGeometrie Neu = BerechneGeometrie(Stand.LageGraph, Stand.Lage, {0, 0, 1000, 625}, 20);
+    Stand.Auswahl =
+        Nachgefuehrt(Vorher, Stand.LageGraph, Teilzahlen(Stand.LageGraph, Neu, {}), Stand.Auswahl);
+  } else if (!Stand.Eingabe) {
+    Stand.Auswahl = {};
+  }
+  if (Stand.Eingabe) Stand.Lage.Abgleichen(Stand.Eingabe->Graph);
+  bool Geloescht = false;
+  if (Stand.Ergebnisgraph && (!Stand.Eingabe || !(*Stand.Ergebnisgraph == Stand.Eingabe->Graph))) {
+    LoescheErgebnis();
+    Geloescht = true;
+  }
+  J.Wahr("gueltig", Stand.Eingabe.has_value()).Wahr("anders", Anders).Wahr("geloescht", Geloescht);
+  if (Stand.Eingabe) {
+    std::vector<std::string> Hinweise;
+    for (const TMeldung& M : Stand.Eingabe->Hinweise)
+      Hinweise.push_back(Meldungstext(M));
+    // Der Grad je Platz, wie das Bild ihn zeigt (aus derselben Geometrie).
+    const TGeometrie Geo =
+        BerechneGeometrie(Stand.Eingabe->Graph, Stand.Lage, {0, 0, 1000, 625}, 20);
+    std::vector<int> Grade;
+    for (const TKnotenort& K : Geo.Knoten)
+      Grade.push_back(K.Grad);
+    std::vector<std::string> Kantennamen;
+    const TGraph& G = Stand.Eingabe->Graph;
+    for (int k = 1; k <= G.AnzKanten; ++k)
+      Kantennamen.push_back(Bildzeichen(G.Kanten[k].Knoten1) + Bildzeichen(G.Kanten[k].Knoten2));
+    J.Feld("hinweise", Texte(Hinweise))
+        .Feld("namen", Namenjson(Stand.Eingabe->Graph))
+        .Feld("knotenzeilen", Zahlen(Stand.Eingabe->KnotenZeile))
+        .Feld("kantennamen", Texte(Kantennamen))
+        .Feld("kantenzeilen", Zahlen(Stand.Eingabe->KantenZeile))
+        .Feld("grade", Zahlen(Grade))
+        .Zahl("kanten", Stand.Eingabe->Graph.AnzKanten);
+  } else {
+    J.Text_("ablehnung", MitSchlusspunkt(Meldungstext(Stand.Ablehnung)))
+        .Text_("ablehnungHinweis", Meldungstext(Stand.AblehnungHinweis))
+        .Feld("hinweise", "[]")
+        .Feld("namen", "[]")
+        .Feld("knotenzeilen", "[]")
+        .Feld("kantennamen", "[]")
+        .Feld("kantenzeilen", "[]")
+        .Feld("grade", "[]")
+        .Zahl("kanten", 0);
+  }
+  return Gib(J.Fertig());
+}
+
+// Führt eine Analyse der Tafel aus, mit Schritten, wie ein Menübefehl. Start und Ziel als
+// Plätze ab 1, 0: keiner. Das Ergebnis ist das JSON von --json, dazu die Felder der Seite.
+AUSGABE const char* gr_analyse(const char* Schluessel, int Start, int Ziel) {
+  try {
+    const TAnalyse* A = AnalyseNach(Schluessel != nullptr ? Schluessel : "");
+    if (A == nullptr) return Gib(TJson().Text_("fehler", "?").Fertig());
+    if (!Stand.Eingabe) throw EGraphFehler(0, Stand.Ablehnung, Stand.AblehnungHinweis);
+    const TGraph G = Stand.Eingabe->Graph;
+    TAnalyseergebnis E = AnalysiereSchrittweise(G, *A, {Start, Ziel});
+    const std::string Json = ErgebnisAlsJson(E, Uebersetzer());
+    Stand.Ergebnisgraph = G;
+    Stand.Ergebnis = std::move(E);
+    Stand.Schritt = -1;
+    std::vector<const TBildzustand*> Staende{&Stand.Ergebnis.Bild};
+    for (const TSchritt& S : Stand.Ergebnis.Schritte)
+      Staende.push_back(&S.Bild);
+    Stand.Lauf = Laufbedarf(G, Staende, Uebersetzer());
+    // Wie ein Bildschirmleser es hört: ein Weg als Folge seiner Knoten.
+    std::vector<std::string> Gesprochen;
+    for (const TSchritt& S : Stand.Ergebnis.Schritte)
+      Gesprochen.push_back(Meldungstext(Sprechbar(S.Text)));
+    return Gib(TJson()
+                   .Feld("ergebnis", Json)
+                   .Feld("gesprochen", Texte(Gesprochen))
+                   .Text_("meldungGesprochen", Stand.Ergebnis.MitMeldung()
+                                                   ? Meldungstext(Sprechbar(Stand.Ergebnis.Text))
+                                                   : std::string())
+                   .Wahr("mitMeldung", Stand.Ergebnis.MitMeldung())
+                   .Text_("titel", Meldungstext(A->Titel))
+                   .Fertig());
+  } catch (const EGraphFehler& F) {
+    return Gib(Fehlerjson(F));
+  } catch (const std::exception& F) {
+    return Gib(Fehlerjson(F));
+  }
+}
+
+// Zeigt einen Schritt des letzten Befehls (ab 0); -1 oder der letzte: das Ergebnis.
+AUSGABE void gr_schritt(int Nummer) {
+  Stand.Schritt = Nummer;
+}
+
+// Die Graphdatei der Listen samt Lage, Byte für Byte wie das Fenster sie schreibt (CR LF);
+// Länge in gr_laenge. Ergeben die Listen keinen Graphen: leer, und gr_fehler sagt warum.
+AUSGABE const char* gr_datei() {
+  if (!Stand.Eingabe) return Gib({});
+  return Gib(Dateitext(Stand.Eingabe->Graph, Stand.Lage));
+}
+
+AUSGABE int gr_laenge() {
+  return static_cast<int>(Ausgabe.size());
+}
+
+// Die Ablehnung der Listen als Fehler, wie ein Befehl sie meldet.
+AUSGABE const char* gr_fehler() {
+  if (Stand.Eingabe) return Gib("{}");
+  return Gib(Fehlerjson(EGraphFehler(0, Stand.Ablehnung, Stand.AblehnungHinweis)));
+}
+
+// Liest eine Graphdatei aus dem Speicher mit dem Leser des Fensters; die Listen der Seite
+// ändern sich erst danach, mit den Zeilen, die das Fenster nach dem Öffnen zeigt.
+AUSGABE const char* gr_oeffne(const char* Bytes, int Laenge) {
+  try {
+    TSpeicherquelle Quelle(std::string_view(Bytes, static_cast<std::size_t>(std::max(0, Laenge))));
+    const TGraphdatei D = LiesGraphdatei(Quelle);
+    return Gib(TJson()
+                   .Feld("knoten", Texte(AlsUtf8(KnotenZeilen(D.Graph))))
+                   .Feld("kanten", Texte(AlsUtf8(KantenZeilen(D.Graph, Dezimaltrenner()))))
+                   .Text_("lage", Lagetext(D.Lage))
+                   .Fertig());
+  } catch (const EGraphFehler& F) {
+    return Gib(Fehlerjson(F));
+  } catch (const std::exception& F) {
+    return Gib(Fehlerjson(F));
+  }
+}
+
+// Ein Beispiel: seine Zeilen und seine Lage; die setzt gr_setze_lage, wenn die Listen es zeigen.
+AUSGABE const char* gr_beispiel(int Nummer) {
+  const std::vector<TBeispiel>& B = Beispiele();
+  if (Nummer < 0 || Nummer >= static_cast<int>(B.size())) return Gib("{}");
+  const TBeispiel& E = B[static_cast<std::size_t>(Nummer)];
+  const TGraph G = Beispielgraph(E);
+  return Gib(TJson()
+                 .Feld("knoten", Texte(AlsUtf8(KnotenZeilen(G))))
+                 .Feld("kanten", Texte(AlsUtf8(KantenZeilen(G, Dezimaltrenner()))))
+                 .Text_("lage", Lagetext(Beispiellage(E)))
+                 .Fertig());
+}
+
+// Die Lage als Text für das Rückgängig der Seite, genau (nicht gerundet wie in der Datei).
+AUSGABE const char* gr_lage() {
+  return Gib(Lagetext(Stand.Lage));
+}
+
+// Setzt eine Lage aus gr_lage, gr_oeffne oder gr_beispiel für den Graphen der Listen.
+AUSGABE void gr_setze_lage(const char* Text) {
+  Stand.Lage = AusLagetext(Text != nullptr ? Text : "");
+  if (const TGraph* G = Graph()) Stand.Lage.Abgleichen(*G);
+}
+
+// Der Block "Lage", wie die Datei ihn schriebe; leer ohne feste Orte. Ändert er sich, hat das
+// Dokument eine ungespeicherte Änderung, wie im Fenster.
+AUSGABE const char* gr_lageblock() {
+  return Gib(Lageblock(Stand.LageGraph, Stand.Lage));
+}
+
+// Was das Bearbeiten im Bild an den Listen ändert, nach den Regeln des Kerns. Die Seite
+// ändert danach die Listen selbst, als ein Schritt ihres Rückgängig.
+
+// Ein neuer Knoten: die Zeile für die Liste der Knoten, oder warum nicht.
+// Mit Fest != 0 bleiben die anderen, wo sie sind (ein Doppelklick legt ihn an seinen Ort); ohne
+// kommt er, wie mit der Tastatur, an einen freien Ort am Kreis.
+AUSGABE const char* gr_neuer_knoten(const char* Knoten, const char* Kanten, int Fest) {
+  const TGraph* G = Graph();
+  if (G == nullptr) return Gib("{}");
+  const char Frei = FreiesZeichen(*G);
+  // Die anderen bleiben, wo sie sind, auch die auf dem Kreis (wie im Fenster).
+  if (Fest != 0) Stand.Lage = AlleFest(Stand.Lage, *G);
+  TEingabezeilen K = Zeilen(Knoten);
+  K.push_back(std::u32string(1, static_cast<unsigned char>(Frei)));
+  try {
+    (void)LiesEingabe(K, Zeilen(Kanten));
+  } catch (const EGraphFehler& F) {
+    return Gib(Fehlerjson(F));
+  }
+  return Gib(TJson().Text_("zeile", Utf8(static_cast<unsigned char>(Frei))).Fertig());
+}
+
+// Setzt den Ort eines Platzes in Kreiseinheiten (etwa eines neuen Knotens, wo geklickt wurde).
+AUSGABE void gr_setze_ort(int Platz, double x, double y) {
+  const TGraph* G = Graph();
+  if (G == nullptr || Platz < 1 || Platz > G->AnzKnoten) return;
+  Stand.Lage.Setze(Platz, G->Knoten[Platz], {x, y});
+}
+
+// Eine neue Kante zwischen zwei Enden (Platz > 0 oder loses Ende > 0): ihre Zeile.
+AUSGABE const char* gr_neue_kante(int VonPlatz, int VonEnde, int NachPlatz, int NachEnde,
+                                  const char* Knoten, const char* Kanten) {
+  const TGraph* G = Graph();
+  if (G == nullptr) return Gib("{}");
+  const auto Zeichen = [&](int Platz, int Ende) -> char {
+    if (Platz >= 1 && Platz <= G->AnzKnoten) return G->Knoten[Platz];
+    const std::vector<TEndeort>& E = Stand.Zeichnung.Geo.Enden;
+    if (Ende >= 1 && Ende <= static_cast<int>(E.size()))
+      return E[static_cast<std::size_t>(Ende - 1)].Zeichen;
+    return 0;
+  };
+  char a = Zeichen(VonPlatz, VonEnde);
+  char b = Zeichen(NachPlatz, NachEnde);
+  // Das Zeichen 0 lässt sich nicht tippen; eine Zeile mit einem Zeichen endet dort.
+  if (a == 0) std::swap(a, b);
+  if (a == 0) return Gib("{}");
+  std::u32string Zeile(1, static_cast<unsigned char>(a));
+  if (b != 0) Zeile += static_cast<unsigned char>(b);
+  TEingabezeilen K = Zeilen(Kanten);
+  K.push_back(Zeile);
+  try {
+    (void)LiesEingabe(Zeilen(Knoten), K);
+  } catch (const EGraphFehler& F) {
+    return Gib(Fehlerjson(F));
+  }
+  std::string T;
+  for (char32_t c : Zeile)
+    T += Utf8(c);
+  return Gib(TJson().Text_("zeile", T).Fertig());
+}
+
+// Die Zeilen (ab 1, leere mitgezählt), die mit einem Knoten gehen: seine in der Liste der
+// Knoten und, mit Kanten, die seiner Kanten. Mit Fest != 0 bleiben dabei alle anderen Knoten,
+// wo sie sind (die Seite entfernt ihn gleich danach).
+AUSGABE const char* gr_knoten_entfernen(int Platz, int MitKanten, int Fest) {
+  if (!Stand.Eingabe) return Gib("{}");
+  const TEingabe& E = *Stand.Eingabe;
+  if (Platz < 1 || Platz > E.Graph.AnzKnoten) return Gib("{}");
+  if (Fest != 0) Stand.Lage = AlleFest(Stand.Lage, E.Graph);
+  std::vector<int> Kantenzeilen;
+  if (MitKanten != 0) {
+    for (int k : KantenDesPlatzes(E.Graph, Platz))
+      Kantenzeilen.push_back(E.KantenZeile[static_cast<std::size_t>(k - 1)]);
+  }
+  return Gib(TJson()
+                 .Feld("knotenzeilen", Zahlen({E.KnotenZeile[static_cast<std::size_t>(Platz - 1)]}))
+                 .Feld("kantenzeilen", Zahlen(Kantenzeilen))
+                 .Wahr("hatKanten", !KantenDesPlatzes(E.Graph, Platz).empty())
+                 .Fertig());
+}
+
+AUSGABE const char* gr_kante_entfernen(int Kante) {
+  if (!Stand.Eingabe) return Gib("{}");
+  const TEingabe& E = *Stand.Eingabe;
+  if (Kante < 1 || Kante > E.Graph.AnzKanten) return Gib("{}");
+  return Gib(TJson()
+                 .Feld("knotenzeilen", "[]")
+                 .Feld("kantenzeilen", Zahlen({E.KantenZeile[static_cast<std::size_t>(Kante - 1)]}))
+                 .Fertig());
+}
+
+AUSGABE int gr_schoener_anordnen() {
+  const TGraph* G = Graph();
+  if (G == nullptr || G->AnzKnoten < 3) return 0;
+  Stand.Lage = SchoenerAnordnen(*G, Stand.Lage);
+  return 1;
+}
+
+AUSGABE void gr_anordnung_zuruecksetzen() {
+  Stand.Lage = {};
+}
+
+AUSGABE int gr_hat_lage() {
+  return Stand.Lage.Leer() ? 0 : 1;
+}
+
+AUSGABE void gr_mit_grad(int Mit) {
+  Stand.MitGrad = Mit != 0;
+}
+
+namespace {
+
+TZeichenangaben Angaben(double Breite, double Hoehe, bool MitLauf) {
+  TZeichenangaben A;
+  A.Breite = Breite;
+  A.Hoehe = Hoehe;
+  A.MitGrad = Stand.MitGrad;
+  A.Dezimaltrenner = Dezimaltrenner();
+  A.Text = Uebersetzer();
+  if (!Stand.Eingabe) {
+    A.Ablehnung = MitSchlusspunkt(Meldungstext(Stand.Ablehnung));
+    A.AblehnungHinweis = Meldungstext(Stand.AblehnungHinweis);
+  }
+  A.Lauf = MitLauf && Stand.Ergebnisgraph && !Stand.Lauf.Leer() ? &Stand.Lauf : nullptr;
+  return A;
+}
+
+TZeichnung Zeichne(double Breite, double Hoehe, bool MitLauf) {
+  static const TGraph Leer;
+  const TGraph& G = Stand.Eingabe ? Stand.Eingabe->Graph : Leer;
+  return BaueZeichnung(G, Gezeigt(), Stand.Lage, Angaben(Breite, Hoehe, MitLauf));
+}
+
+std::string Bildtitel() {
+  return Uebersetze("Bildexport", "Graph");
+}
+
+}  // namespace
+
+// Das Bild, wie das Fenster es zeigt, als SVG in dieser Größe (Bildpunkte).
+AUSGABE const char* gr_bild(double Breite, double Hoehe) {
+  Stand.Zeichnung = Zeichne(Breite, Hoehe, true);
+  if (Stand.Fokus && Stand.Eingabe) HaengeAuswahlringAn(Stand.Zeichnung, Stand.Auswahl);
+  return Gib(
+      SvgDokument(Stand.Zeichnung, TPalette::Hell(), Bildtitel(), Stand.Zeichnung.Unterschrift));
+}
+
+// Die SVG-Datei des Exports: dieselbe Zeichnung wie im Fenster, ohne den Platz des Laufs.
+AUSGABE const char* gr_svg(double Breite, double Hoehe) {
+  const TZeichnung Z = Zeichne(Breite, Hoehe, false);
+  return Gib(SvgDokument(Z, TPalette::Hell(), Bildtitel(), Z.Unterschrift));
+}
+
+AUSGABE const char* gr_tikz(double Breite, double Hoehe) {
+  const TGraph* G = Graph();
+  if (G == nullptr) return Gib({});
+  TTikzAngaben A;
+  A.Unterschrift = Meldungstext(Gezeigt().Unterschrift);
+  A.MitGrad = Stand.MitGrad;
+  A.MitLegende = true;
+  A.Dezimaltrenner = Dezimaltrenner();
+  A.Text = Uebersetzer();
+  A.Breite = 14;
+  A.Hoehe = std::clamp(14 * Hoehe / std::max(1.0, Breite), 8.0, 14.0);
+  return Gib(TikzDokument(*G, Stand.Lage, Gezeigt(), A));
+}
+
+// Was unter einem Punkt des zuletzt gezeichneten Bildes liegt, mit dem Text des Tooltips.
+AUSGABE const char* gr_treffer(double x, double y) {
+  if (!Stand.Eingabe) return Gib(TJson().Text_("art", "").Fertig());
+  const TGeometrie& Geo = Stand.Zeichnung.Geo;
+  const TTreffer T = Treffe(Geo, {x, y}, std::max(5.0, 0.22 * Geo.Knotenradius));
+  const TEingabe& E = *Stand.Eingabe;
+  const TGraph& G = E.Graph;
+  TJson J;
+  switch (T.Art) {
+    case TTreffer::TArt::Knoten: {
+      const TKnotenort& K = Geo.Knoten[static_cast<std::size_t>(T.Platz - 1)];
+      J.Text_("art", "knoten")
+          .Zahl("platz", T.Platz)
+          .Text_("name", Bildzeichen(K.Zeichen))
+          .Zahl("zeile", E.KnotenZeile[static_cast<std::size_t>(T.Platz - 1)])
+          .Zahl("grad", K.Grad)
+          .Zahl("x", K.Mitte.x)
+          .Zahl("y", K.Mitte.y);
+      break;
+    }
+    case TTreffer::TArt::Kante:
+      J.Text_("art", "kante")
+          .Zahl("kante", T.Kante)
+          .Text_("name",
+                 Bildzeichen(G.Kanten[T.Kante].Knoten1) + Bildzeichen(G.Kanten[T.Kante].Knoten2))
+          .Zahl("zeile", E.KantenZeile[static_cast<std::size_t>(T.Kante - 1)]);
+      break;
+    case TTreffer::TArt::Ende: {
+      const TEndeort& O = Geo.Enden[static_cast<std::size_t>(T.Ende - 1)];
+      J.Text_("art", "ende")
+          .Zahl("ende", T.Ende)
+          .Text_("name", Bildzeichen(O.Zeichen))
+          .Zahl("grad", O.Grad)
+          .Zahl("x", O.Mitte.x)
+          .Zahl("y", O.Mitte.y);
+      break;
+    }
+    case TTreffer::TArt::Nichts:
+      J.Text_("art", "");
+      break;
+  }
+  const TPunkt K = Geo.AlsKreiseinheit({x, y});
+  return Gib(J.Zahl("kx", K.x).Zahl("ky", K.y).Fertig());
+}
+
+// Wo ein Knoten oder loses Ende im zuletzt gezeichneten Bild steht.
+AUSGABE const char* gr_orte() {
+  const TGeometrie& Geo = Stand.Zeichnung.Geo;
+  std::vector<std::string> Knoten;
+  for (const TKnotenort& K : Geo.Knoten)
+    Knoten.push_back(TJson().Zahl("x", K.Mitte.x).Zahl("y", K.Mitte.y).Fertig());
+  std::vector<std::string> Enden;
+  for (const TEndeort& E : Geo.Enden)
+    Enden.push_back(TJson().Zahl("x", E.Mitte.x).Zahl("y", E.Mitte.y).Fertig());
+  const auto Roh = [](const std::string& s) { return s; };
+  return Gib(TJson()
+                 .Feld("knoten", Reihe(Knoten, Roh))
+                 .Feld("enden", Reihe(Enden, Roh))
+                 .Zahl("radius", Geo.Knotenradius)
+                 .Zahl("enderadius", Geo.Enderadius)
+                 .Fertig());
+}
+
+// Ziehen eines Knotens: beim Anfassen gilt der Maßstab des Bildes, bis er losgelassen wird,
+// damit der Knoten unter dem Finger bleibt.
+AUSGABE int gr_greife(int Platz, double x, double y) {
+  const TGeometrie& Geo = Stand.Zeichnung.Geo;
+  if (!Stand.Eingabe || Platz < 1 || Platz > static_cast<int>(Geo.Knoten.size())) return 0;
+  Stand.ZugPlatz = Platz;
+  Stand.Zuggeometrie = Geo;
+  const TPunkt M = Geo.Knoten[static_cast<std::size_t>(Platz - 1)].Mitte;
+  Stand.Griff = {x - M.x, y - M.y};
+  return 1;
+}
+
+AUSGABE void gr_ziehe(double x, double y) {
+  const TGraph* G = Graph();
+  if (G == nullptr || Stand.ZugPlatz < 1 || Stand.ZugPlatz > G->AnzKnoten) return;
+  const TPunkt Ziel = Stand.Zuggeometrie.InDerFlaeche({x - Stand.Griff.x, y - Stand.Griff.y});
+  Stand.Lage.Setze(Stand.ZugPlatz, G->Knoten[Stand.ZugPlatz],
+                   Stand.Zuggeometrie.AlsKreiseinheit(Ziel));
+}
+
+AUSGABE void gr_lasse() {
+  Stand.ZugPlatz = 0;
+}
+
+// --- Die Auswahl im Bild, für Tastatur und Bildschirmleser ------------------------------------
+
+namespace {
+
+const char* Artname(TTeilart A) {
+  switch (A) {
+    case TTeilart::Knoten:
+      return "knoten";
+    case TTeilart::Kante:
+      return "kante";
+    case TTeilart::Ende:
+      return "ende";
+    case TTeilart::Tafel:
+      return "tafel";
+    case TTeilart::Nichts:
+      break;
+  }
+  return "";
+}
+
+TTeilzahlen Teile() {
+  if (!Stand.Eingabe) return {};
+  return Teilzahlen(Stand.Eingabe->Graph, Stand.Zeichnung.Geo, Gezeigt());
+}
+
+// Was ein Bildschirmleser über den Teil sagt, wie Vorlesetext im Fenster.
+std::string Teiltext(TAuswahl A) {
+  if (!Stand.Eingabe || A.Leer()) return {};
+  const TBeschreibung B = Teilbeschreibung(Stand.Eingabe->Graph, Stand.Zeichnung.Geo, Gezeigt(),
+                                           Stand.Eingabe->KantenZeile, A);
+  std::string T;
+  for (const TAngabe& Angabe : B) {
+    if (!T.empty()) T += ", ";
+    std::string Woerter;
+    for (const TMeldung& M : Angabe) {
+      if (!Woerter.empty()) Woerter += ' ';
+      Woerter += Meldungstext(M);
+    }
+    T += Woerter;
+  }
+  return T;
+}
+
+const char* Auswahljson() {
+  const TAuswahl A = Stand.Auswahl;
+  const TPunkt M = A.Leer() ? TPunkt{} : Teilmitte(Stand.Zeichnung, A);
+  return Gib(TJson()
+                 .Text_("art", Artname(A.Art))
+                 .Zahl("nummer", A.Nummer)
+                 .Text_("text", Teiltext(A))
+                 .Zahl("x", M.x)
+                 .Zahl("y", M.y)
+                 .Fertig());
+}
+
+}  // namespace
+
+// Der ausgewählte Teil: Art, Nummer, sein Vorlesetext und wo sein Kontextmenü aufgeht.
+AUSGABE const char* gr_auswahl() {
+  if (!Gibt(Teile(), Stand.Auswahl)) Stand.Auswahl = {};
+  return Auswahljson();
+}
+
+// Wählt einen Teil (Art 0 nichts, 1 Knoten, 2 Kante, 3 loses Ende, 4 Zeile der Tafel).
+AUSGABE const char* gr_waehle(int Art, int Nummer) {
+  const TAuswahl A{static_cast<TTeilart>(std::clamp(Art, 0, 4)), Nummer};
+  Stand.Auswahl = Gibt(Teile(), A) ? A : TAuswahl{};
+  return Auswahljson();
+}
+
+// Der nächste Teil (Art != 0: der erste der nächsten Art) in Richtung +1 oder -1.
+AUSGABE const char* gr_waehle_naechsten(int Richtung, int Art) {
+  Stand.Auswahl = Art != 0 ? NaechsteArt(Teile(), Stand.Auswahl, Richtung)
+                           : Naechster(Teile(), Stand.Auswahl, Richtung);
+  return Auswahljson();
+}
+
+// Der Knoten, der so heißt (Zeichen als Code 0 .. 255); ohne ihn bleibt die Auswahl.
+AUSGABE const char* gr_waehle_namens(int Zeichen) {
+  if (Stand.Eingabe && Zeichen >= 0 && Zeichen <= 255) {
+    const TAuswahl A =
+        KnotenNamens(Stand.Eingabe->Graph, Stand.Auswahl, static_cast<char>(Zeichen));
+    if (!A.Leer()) Stand.Auswahl = A;
+  }
+  return Auswahljson();
+}
+
+// Der Vorlesetext irgendeines Teils, etwa für die Namen der Formen im SVG.
+AUSGABE const char* gr_teiltext(int Art, int Nummer) {
+  return Gib(Teiltext({static_cast<TTeilart>(std::clamp(Art, 0, 4)), Nummer}));
+}
+
+// Ob das Bild den Fokus hat: nur dann malt es den Ring um die Auswahl.
+AUSGABE void gr_fokus(int Hat) {
+  Stand.Fokus = Hat != 0;
+}
+
+// Ein Zeichen als Endpunkt einer neuen Kante mit der Tastatur (K, dann das Zeichen), wie im
+// Fenster: genau dieser Knoten, sonst ein loses Ende mit dem Zeichen, sonst derselbe Knoten in
+// anderer Schreibung. Gibt Platz und Ende zurück, beide 0: keiner.
+AUSGABE const char* gr_endpunkt_namens(int Zeichen) {
+  TJson J;
+  int Platz = 0;
+  int Ende = 0;
+  if (Stand.Eingabe && Zeichen >= 0 && Zeichen <= 255) {
+    const TGraph& G = Stand.Eingabe->Graph;
+    const char c = static_cast<char>(Zeichen);
+    const TAuswahl Ziel = KnotenNamens(G, {}, c);
+    const std::vector<TEndeort>& E = Stand.Zeichnung.Geo.Enden;
+    if (!Ziel.Leer() && G.Knoten[Ziel.Nummer] == c) {
+      Platz = Ziel.Nummer;
+    } else {
+      for (std::size_t i = 0; i < E.size(); ++i) {
+        if (E[i].Zeichen == c) Ende = static_cast<int>(i) + 1;
+      }
+      if (Ende == 0 && !Ziel.Leer()) Platz = Ziel.Nummer;
+    }
+  }
+  return Gib(J.Zahl("platz", Platz).Zahl("ende", Ende).Fertig());
+}
+
+// Verschiebt einen Knoten mit der Tastatur um einen Schritt (Kreiseinheiten je Taste, wie im
+// Fenster: 0,08, fein 0,02).
+AUSGABE void gr_schiebe(int Platz, int dx, int dy, int Fein) {
+  const TGraph* G = Graph();
+  const TGeometrie& Geo = Stand.Zeichnung.Geo;
+  if (G == nullptr || Platz < 1 || Platz > G->AnzKnoten ||
+      Platz > static_cast<int>(Geo.Knoten.size()))
+    return;
+  const double Schritt = (Fein != 0 ? 0.02 : 0.08) * Geo.Massstab;
+  const TPunkt Jetzt = Geo.Knoten[static_cast<std::size_t>(Platz - 1)].Mitte;
+  const TPunkt Ziel = Geo.InDerFlaeche({Jetzt.x + dx * Schritt, Jetzt.y + dy * Schritt});
+  Stand.Lage.Setze(Platz, G->Knoten[Platz], Geo.AlsKreiseinheit(Ziel));
+}
+
+// --- Üben: der Schüler führt eine Analyse selbst aus, der Kern prüft jeden Zug -------------
+
+namespace {
+
+const char* Zugartname(TZugart Z) {
+  switch (Z) {
+    case TZugart::Kante:
+      return "kante";
+    case TZugart::Knoten:
+      return "knoten";
+    case TZugart::Zelle:
+      return "zelle";
+    case TZugart::Distanz:
+      return "distanz";
+    case TZugart::Farbe:
+      return "farbe";
+  }
+  return "";
+}
+
+// Der Stand der Übung für die Leiste, dazu das Urteil über den letzten Zug.
+const char* Uebungsstand(const TUrteil* Urteil) {
+  if (!Stand.Uebung) return Gib("{}");
+  const TUebung& U = *Stand.Uebung;
+  Stand.Uebungsbild = U.Bild();
+  TJson J;
+  J.Text_("auftrag", Meldungstext(U.Auftrag()))
+      .Text_("zaehler", Meldungstext(U.Zaehlerstand()))
+      .Text_("zugart", Zugartname(U.Zugart()))
+      .Zahl("zuege", U.Zuege())
+      .Wahr("fertig", U.Fertig())
+      .Text_("geschafft", U.Zusammenfassung().empty()
+                              ? std::string()
+                              : Zusammenfassungstext(U.Zusammenfassung(), Uebersetzer()));
+  if (Urteil != nullptr) {
+    J.Feld("urteil", TJson()
+                         .Wahr("erlaubt", Urteil->Erlaubt)
+                         .Wahr("fehler", Urteil->Fehler)
+                         .Text_("text", MitSchlusspunkt(Meldungstext(Urteil->Text)))
+                         .Fertig());
+  }
+  return Gib(J.Fertig());
+}
+
+}  // namespace
+
+// Die Übungen der Tafel, in ihrer Folge: Name des Menüeintrags, Titel, Hilfe.
+AUSGABE const char* gr_uebungen() {
+  std::vector<std::string> Liste;
+  for (const TAnalyse* A : Uebungen()) {
+    Liste.push_back(TJson()
+                        .Text_("schluessel", A->Schluessel)
+                        .Text_("objektname", Uebungsname(*A))
+                        .Text_("titel", Meldungstext(A->Aufgabe->Titel))
+                        .Text_("hilfe", Meldungstext(A->Aufgabe->Hilfe))
+                        .Fertig());
+  }
+  return Gib(Reihe(Liste, [](const std::string& T) { return T; }));
+}
+
+// Beginnt die Übung einer Analyse am Graphen der Listen (Start und Ziel als Plätze). Taugt der
+// Graph nicht, sagt fehler und hinweis warum.
+AUSGABE const char* gr_uebung_starte(const char* Schluessel, int Start, int Ziel) {
+  Stand.Uebung.reset();
+  LoescheErgebnis();
+  try {
+    const TAnalyse* A = AnalyseNach(Schluessel != nullptr ? Schluessel : "");
+    if (A == nullptr) return Gib("{}");
+    if (!Stand.Eingabe) throw EGraphFehler(0, Stand.Ablehnung, Stand.AblehnungHinweis);
+    Stand.Uebung.emplace(*A, Stand.Eingabe->Graph, TAufruf{Start, Ziel});
+  } catch (const EGraphFehler& F) {
+    return Gib(Fehlerjson(F));
+  }
+  return Uebungsstand(nullptr);
+}
+
+AUSGABE void gr_uebung_beende() {
+  Stand.Uebung.reset();
+  Stand.Uebungsbild = {};
+}
+
+// Ob der Graph der Listen der der Übung ist (sonst beginnt sie von vorn).
+AUSGABE int gr_uebung_am_graphen() {
+  return Stand.Uebung && Stand.Eingabe && Stand.Uebung->Graph() == Stand.Eingabe->Graph ? 1 : 0;
+}
+
+// Ein Klick im Bild als Zug: ein Knoten (Platz) oder eine Kante (Kantenzeile).
+AUSGABE const char* gr_uebung_zug(int Platz, int Kante) {
+  if (!Stand.Uebung) return Gib("{}");
+  TZug Z;
+  Z.Platz = Platz;
+  Z.Kante = Kante;
+  LoescheErgebnis();
+  const TUrteil U = Stand.Uebung->Ziehe(Z);
+  return Uebungsstand(&U);
+}
+
+// Eine Zelle der Matrix (Zeile und Spalte als Plätze) mit ihrem Eintrag.
+AUSGABE const char* gr_uebung_zelle(int Zeile, int Spalte, int Wert) {
+  if (!Stand.Uebung) return Gib("{}");
+  TZug Z;
+  Z.Zeile = Zeile;
+  Z.Platz = Spalte;
+  Z.Wert = Wert;
+  LoescheErgebnis();
+  const TUrteil U = Stand.Uebung->Ziehe(Z);
+  return Uebungsstand(&U);
+}
+
+// Ein getippter Zug ("CD", "A", "AC 1", "D 5 C", "D 2").
+AUSGABE const char* gr_uebung_tippe(const char* Text) {
+  if (!Stand.Uebung) return Gib("{}");
+  TEingabezeilen Z = Zeilen(Text);
+  LoescheErgebnis();
+  const TUrteil U = Stand.Uebung->Tippe(Z.empty() ? std::u32string() : Z.front());
+  return Uebungsstand(&U);
+}
+
+AUSGABE const char* gr_uebung_tipp() {
+  if (!Stand.Uebung) return Gib("{}");
+  LoescheErgebnis();
+  const TUrteil U = Stand.Uebung->Tipp();
+  return Uebungsstand(&U);
+}
+
+// Nimmt den letzten eigenen Zug zurück; ging: 1.
+AUSGABE int gr_uebung_zurueck() {
+  if (!Stand.Uebung) return 0;
+  LoescheErgebnis();
+  return Stand.Uebung->Zuruecknehmen() ? 1 : 0;
+}
+
+AUSGABE const char* gr_uebung_stand() {
+  return Uebungsstand(nullptr);
+}
+
+// Der erzeugte Graph einer neuen Aufgabe für die Übung dieser Analyse: seine Zeilen.
+AUSGABE const char* gr_aufgabe(const char* Schluessel, int Nummer) {
+  const TAnalyse* A = AnalyseNach(Schluessel != nullptr ? Schluessel : "");
+  if (A == nullptr || A->Aufgabe == nullptr || Nummer < 0) return Gib("{}");
+  const TGraph G = Aufgabengraph(A->Aufgabe->Bedarf, static_cast<std::uint32_t>(Nummer));
+  return Gib(TJson()
+                 .Feld("knoten", Texte(AlsUtf8(KnotenZeilen(G))))
+                 .Feld("kanten", Texte(AlsUtf8(KantenZeilen(G, Dezimaltrenner()))))
+                 .Fertig());
+}
+
+// Die Lösung des Programms während einer Übung: die Analyse mit Schritten am Graphen der Übung,
+// gezeigt wie ein Befehl, bis zum nächsten Zug.
+AUSGABE const char* gr_uebung_loesung() {
+  if (!Stand.Uebung) return Gib("{}");
+  const TAufruf A = Stand.Uebung->Aufruf();
+  return gr_analyse(Stand.Uebung->Analyse().Schluessel, A.Start, A.Ziel);
+}

@@ -1,0 +1,110 @@
+// @ts-check
+// Jede Analyse der Tafel auf jedem Beispiel: die Seite zeigt dieselbe Meldung, dieselben
+// Schritte und dasselbe Gitter wie `graphen --steps … --json` mit der Datei des Beispiels.
+// Die Erwartungen entstehen jetzt, mit dem gebauten Programm; nichts ist abgeschrieben.
+import { test, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { oeffneSeite, beendeBrowser, waehle, desktopJson, gezeigtesErgebnis, knotenmitte, Beispielordner } from './seite.mjs';
+
+after(beendeBrowser);
+
+/** @param {any} erwartet @param {Awaited<ReturnType<typeof gezeigtesErgebnis>>} gezeigt @param {string} wo */
+function vergleiche(erwartet, gezeigt, wo) {
+  assert.equal(gezeigt.fehler, false, wo + ': Fehler statt Ergebnis: ' + gezeigt.meldung);
+  assert.equal(gezeigt.meldung, erwartet.text, wo + ': Meldung');
+  assert.deepEqual(gezeigt.schritte, erwartet.schritte.map((/** @type {any} */ s) => s.text), wo + ': Schritte');
+  // Die Leiste steht am Ende, beim Ergebnis: "Schritt 14 von 14"; ohne Schritte leer.
+  const n = erwartet.schritte.length;
+  if (n === 0) assert.equal(gezeigt.nummer, '', wo);
+  if (n > 0) assert.deepEqual(gezeigt.nummer.match(/\d+/g), [String(n), String(n)], wo + ': ' + gezeigt.nummer);
+  if (erwartet.gitter) {
+    const n = erwartet.gitter.kopf.length;
+    assert.deepEqual(gezeigt.gitter[0].slice(1, n + 1), erwartet.gitter.kopf, wo + ': Kopf des Gitters');
+    for (let j = 0; j < n; j++) {
+      assert.equal(gezeigt.gitter[j + 1][0], erwartet.gitter.kopf[j], wo + ': Zeilenkopf');
+      assert.deepEqual(gezeigt.gitter[j + 1].slice(1, n + 1), erwartet.gitter.zeilen[j], wo + `: Gitterzeile ${j + 1}`);
+    }
+  }
+}
+
+test('jede Analyse auf jedem Beispiel wie graphen --steps --json', async () => {
+  const s = await oeffneSeite();
+  const tafel = await s.seite.evaluate(() => Zustand.tafel);
+  assert.ok(tafel.menues.length >= 5 && tafel.beispiele.length >= 9, 'Tafel und Beispiele kommen aus dem Kern');
+  let laeufe = 0;
+  for (const [i, b] of tafel.beispiele.entries()) {
+    await waehle(s.seite, 'MI_Beispiele', await s.seite.evaluate((i) => Menues.find((m) => m.id === 'MI_Beispiele')?.eintraege[i].id ?? '', i));
+    for (const m of tafel.menues) {
+      for (const a of m.analysen) {
+        await waehle(s.seite, m.objektname, a.objektname);
+        vergleiche(desktopJson(a.schluessel, join(Beispielordner, b.datei)), await gezeigtesErgebnis(s.seite), `${a.schluessel} auf ${b.datei}`);
+        laeufe++;
+      }
+    }
+  }
+  assert.ok(laeufe >= 100, `${laeufe} Läufe`);
+  assert.deepEqual(s.verstoesse, []);
+  await s.schliesse();
+});
+
+test('Start und Ziel aus der Knotenwahl wie --von und --nach', async () => {
+  const s = await oeffneSeite();
+  const stadtplan = await s.seite.evaluate(() => Zustand.tafel.beispiele.findIndex((/** @type {any} */ b) => b.datei === 'stadtplan.txt'));
+  await s.seite.evaluate((i) => waehleBeispiel(i), stadtplan);
+  await s.seite.selectOption('#CB_Start', { label: 'C' });
+  await s.seite.selectOption('#CB_Ziel', { label: 'G' });
+  await waehle(s.seite, 'MI_Wege', 'MI_Dijkstra');
+  vergleiche(desktopJson('dijkstra', join(Beispielordner, 'stadtplan.txt'), 'de_DE.UTF-8', ['--von', 'C', '--nach', 'G']),
+    await gezeigtesErgebnis(s.seite), 'dijkstra von C nach G');
+  // Ein Klick auf einen Knoten wählt ihn als Start, wie im Fenster.
+  const d = await knotenmitte(s.seite, 4);
+  await s.seite.mouse.click(d.x, d.y);
+  assert.equal(await s.seite.inputValue('#CB_Start'), '4');
+  await waehle(s.seite, 'MI_Traversierung', 'MI_Tiefensuche');
+  vergleiche(desktopJson('tiefensuche', join(Beispielordner, 'stadtplan.txt'), 'de_DE.UTF-8', ['--von', 'D']),
+    await gezeigtesErgebnis(s.seite), 'tiefensuche von D');
+  assert.deepEqual(s.verstoesse, []);
+  await s.schliesse();
+});
+
+test('auf Englisch jede Analyse wie das Programm auf Englisch', async () => {
+  const s = await oeffneSeite({ sprache: 'en-US' });
+  const tafel = await s.seite.evaluate(() => Zustand.tafel);
+  assert.equal(await s.seite.locator('#MI_Datei').textContent(), 'File');
+  assert.equal(await s.seite.locator('#Label1').textContent(), 'List of nodes:');
+  for (const datei of ['stadtplan.txt', 'koenigsberger-bruecken.txt']) {
+    const i = tafel.beispiele.findIndex((/** @type {any} */ b) => b.datei === datei);
+    await s.seite.evaluate((i) => waehleBeispiel(i), i);
+    for (const m of tafel.menues) {
+      for (const a of m.analysen) {
+        await waehle(s.seite, m.objektname, a.objektname);
+        vergleiche(desktopJson(a.schluessel, join(Beispielordner, datei), 'en_US.UTF-8'), await gezeigtesErgebnis(s.seite), `${a.schluessel} auf ${datei}, englisch`);
+      }
+    }
+  }
+  assert.deepEqual(s.verstoesse, []);
+  await s.schliesse();
+});
+
+test('der Graph steht still, während die Schritte laufen', async () => {
+  const s = await oeffneSeite({ breite: 1024, hoehe: 768 });
+  const p = s.seite;
+  const i = await p.evaluate(() => Zustand.tafel.beispiele.findIndex((/** @type {any} */ b) => b.datei === 'stadtplan.txt'));
+  await p.evaluate((i) => waehleBeispiel(i), i);
+  await p.selectOption('#CB_Ziel', { label: 'G' });
+  await waehle(p, 'MI_Wege', 'MI_Dijkstra');
+  const orte = async () => JSON.stringify((await Promise.all([1, 4, 7].map((k) => knotenmitte(p, k))))
+    .map((o) => [Math.round(o.x * 10) / 10, Math.round(o.y * 10) / 10]));
+  const ergebnis = await orte();
+  await p.focus('#PB_Graph');
+  await p.keyboard.press('Home');
+  const n = Number((await p.locator('#LB_Nummer').textContent())?.match(/\d+$/)?.[0]);
+  assert.ok(n > 10);
+  for (let k = 1; k < n; k++) {
+    assert.equal(await orte(), ergebnis, `Schritt ${k}`);
+    await p.keyboard.press('ArrowRight');
+  }
+  assert.deepEqual(s.verstoesse, []);
+  await s.schliesse();
+});

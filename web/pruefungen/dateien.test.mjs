@@ -1,0 +1,159 @@
+// @ts-check
+// Dateien über die Seite: jede Datei in beispiele/ geöffnet und gespeichert kommt Byte für Byte
+// heraus, wie sie ist (sie ist, was das Programm schreibt); eine UTF-8-Datei liest die Seite wie
+// das Programm und schreibt sie Latin-1; eine kaputte Datei ergibt die Meldung des Programms
+// und lässt die Listen, wie sie waren.
+import { test, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync, readdirSync, writeFileSync, mkdtempSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { oeffneSeite, beendeBrowser, waehle, Beispielordner, Programm } from './seite.mjs';
+
+after(beendeBrowser);
+
+/** @param {import('playwright-core').Page} seite @param {string} pfad */
+async function oeffne(seite, pfad) {
+  await seite.evaluate(() => { /** @type {any} */ (window).gelesen = false; });
+  const wahl = seite.waitForEvent('filechooser');
+  await waehle(seite, 'MI_Datei', 'MI_Oeffnen');
+  await (await wahl).setFiles(pfad);
+  // Gelesen wird im Hintergrund (File.arrayBuffer); danach steht die Meldung oder der Titel.
+  await seite.waitForFunction(() => /** @type {any} */ (window).gelesen === true);
+}
+
+/** @param {import('playwright-core').Page} seite */
+async function speichere(seite) {
+  const laden = seite.waitForEvent('download');
+  await seite.keyboard.press('Control+S');
+  const d = await laden;
+  return { name: d.suggestedFilename(), daten: readFileSync(/** @type {string} */ (await d.path())) };
+}
+
+/** Kontext ohne die Dateischnittstelle des Browsers: Öffnen geht über das Dateifeld. */
+async function seiteMitDateifeld() {
+  const s = await oeffneSeite();
+  await s.seite.evaluate(() => {
+    const w = /** @type {any} */ (window);
+    delete w.showOpenFilePicker;
+    delete w.showSaveFilePicker;
+  });
+  return s;
+}
+
+test('jede Beispieldatei geöffnet und gespeichert ist dieselbe Datei', async () => {
+  const s = await seiteMitDateifeld();
+  const dateien = readdirSync(Beispielordner).filter((d) => d.endsWith('.txt'));
+  assert.ok(dateien.length >= 9);
+  for (const d of dateien) {
+    await oeffne(s.seite, join(Beispielordner, d));
+    assert.equal(await s.seite.title(), d + ' – Graphen', d);
+    const g = await speichere(s.seite);
+    assert.equal(g.name, d);
+    assert.ok(g.daten.equals(readFileSync(join(Beispielordner, d))), d + ' Byte für Byte');
+  }
+  assert.deepEqual(s.verstoesse, []);
+  await s.schliesse();
+});
+
+test('Lesen wie das Programm: LF, Gewichte, UTF-8; Fehler ändern nichts', async () => {
+  const ordner = mkdtempSync(join(tmpdir(), 'graphen-seite-'));
+  const s = await seiteMitDateifeld();
+  /** @type {[string, Buffer, string | null][]} Name, Inhalt, erwarteter Fehler (null: liest) */
+  const faelle = [
+    ['lf.txt', Buffer.from('3\nA\nB\nC\n---------------------\n3\nAB\nBC\nCA\n'), null],
+    ['gewichte.txt', Buffer.from('2\r\nA\r\nB\r\n---------------------\r\n2\r\nAB 2.5\r\nBA 7\r\n'), null],
+    ['utf8.txt', Buffer.from('\ufeff3\nÄ\nB\nC\n---------------------\n2\nÄB\nBC\n', 'utf8'), null],
+    ['zahl.txt', Buffer.from('x\nA\n'), 'Invalid numeric input'],
+    ['elf.txt', Buffer.from('11\n' + 'ABCDEFGHIJK'.split('').join('\n') + '\n---------------------\n0\n'), ''],
+  ];
+  for (const [name, inhalt, fehler] of faelle) {
+    const pfad = join(ordner, name);
+    writeFileSync(pfad, inhalt);
+    const vorher = await s.seite.evaluate(() => [Listen.knoten.value, Listen.kanten.value]);
+    await oeffne(s.seite, pfad);
+    const meldung = await s.seite.locator('#meldung').getAttribute('class');
+    if (fehler === null) {
+      assert.doesNotMatch(meldung ?? '', /fehler/, name + ': ' + await s.seite.locator('#meldungstext').textContent());
+      // Gespeichert wie vom Programm: über --steps lässt sich die Datei nicht schreiben, aber
+      // die gelesenen Knoten und Kanten müssen dieselben sein.
+      const g = await speichere(s.seite);
+      const zurueck = join(ordner, 'zurueck-' + name);
+      writeFileSync(zurueck, g.daten);
+      const a = execFileSync(Programm, ['--steps', 'adjazenzliste', pfad]).toString();
+      const b = execFileSync(Programm, ['--steps', 'adjazenzliste', zurueck]).toString();
+      assert.equal(b, a, name + ': derselbe Graph');
+      assert.ok(g.daten.includes('\r\n'), name + ': geschrieben mit CR LF');
+    } else {
+      assert.match(meldung ?? '', /fehler/, name);
+      // Die Meldung des Programms, wie es sie auf der Befehlszeile nennt.
+      let erwartet = '';
+      try {
+        execFileSync(Programm, ['--steps', 'existenz', pfad], { env: { ...process.env, LANG: 'de_DE.UTF-8' }, stdio: 'pipe' });
+      } catch (f) {
+        erwartet = String(/** @type {any} */ (f).stderr);
+      }
+      const text = await s.seite.locator('#meldungstext').textContent();
+      assert.ok(text && erwartet.includes(text), `${name}: »${text}« in »${erwartet}«`);
+      if (fehler) assert.ok(text?.includes(fehler), name);
+      const hinweis = await s.seite.locator('#meldungshinweis').textContent();
+      assert.ok(hinweis && erwartet.includes(hinweis), `${name}: Erläuterung »${hinweis}«`);
+      assert.deepEqual(await s.seite.evaluate(() => [Listen.knoten.value, Listen.kanten.value]), vorher, name + ': Listen unverändert');
+    }
+  }
+  assert.deepEqual(s.verstoesse, []);
+  await s.schliesse();
+});
+
+test('eine Datei, auf die Seite gezogen, öffnet sich', async () => {
+  const s = await seiteMitDateifeld();
+  const inhalt = readFileSync(join(Beispielordner, 'wuerfel.txt'));
+  await s.seite.evaluate((bytes) => {
+    const dt = new DataTransfer();
+    dt.items.add(new File([new Uint8Array(bytes)], 'wuerfel.txt'));
+    document.getElementById('PB_Graph')?.dispatchEvent(new DragEvent('drop', { dataTransfer: dt, bubbles: true, cancelable: true }));
+  }, [...inhalt]);
+  await s.seite.waitForFunction(() => document.title.startsWith('wuerfel.txt'));
+  assert.equal((await s.seite.inputValue('#M_Knoten')).split('\n').filter(Boolean).length, 8);
+  assert.deepEqual(s.verstoesse, []);
+  await s.schliesse();
+});
+
+test('wo der Browser es erlaubt, speichert Strg+S zurück in die geöffnete Datei', async () => {
+  const s = await oeffneSeite();
+  const inhalt = readFileSync(join(Beispielordner, 'petersen.txt'));
+  // Eine Dateischnittstelle wie die von Chromium, die festhält, was geschrieben wird.
+  await s.seite.evaluate((bytes) => {
+    const w = /** @type {any} */ (window);
+    w.geschrieben = [];
+    const griff = {
+      name: 'petersen.txt',
+      getFile: () => Promise.resolve(new File([new Uint8Array(bytes)], 'petersen.txt')),
+      createWritable: () => Promise.resolve({
+        write: (/** @type {Uint8Array} */ d) => { w.geschrieben.push([...d]); return Promise.resolve(); },
+        close: () => Promise.resolve(),
+      }),
+    };
+    w.showOpenFilePicker = () => Promise.resolve([griff]);
+  }, [...inhalt]);
+  await waehle(s.seite, 'MI_Datei', 'MI_Oeffnen');
+  await s.seite.waitForFunction(() => document.title.startsWith('petersen.txt'));
+  await s.seite.click('#M_Kanten');
+  await s.seite.keyboard.press('Control+End');
+  await s.seite.keyboard.type('AF\n');
+  assert.equal(await s.seite.title(), 'petersen.txt* – Graphen');
+  let geladen = false;
+  s.seite.on('download', () => { geladen = true; });
+  await s.seite.keyboard.press('Control+S');
+  await s.seite.waitForFunction(() => /** @type {any} */ (window).geschrieben.length === 1);
+  const daten = Buffer.from(await s.seite.evaluate(() => /** @type {any} */ (window).geschrieben[0]));
+  // Die neue Kante hinter den alten, danach der Block der Lage, wie ihn die Datei mitbrachte.
+  assert.ok(daten.toString('latin1').includes('\r\nAF\r\nLage\r\n'), 'mit der neuen Kante und der Lage');
+  assert.equal(daten.toString('latin1').split('Lage\r\n')[1], inhalt.toString('latin1').split('Lage\r\n')[1]);
+  assert.equal(daten.toString('latin1').split('\r\n')[12], '16', 'die Kantenzahl ist mitgezählt');
+  assert.equal(geladen, false, 'kein Download');
+  assert.equal(await s.seite.title(), 'petersen.txt – Graphen');
+  assert.deepEqual(s.verstoesse, []);
+  await s.schliesse();
+});

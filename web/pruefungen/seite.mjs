@@ -1,0 +1,119 @@
+// @ts-check
+// Gemeinsames der Browserprüfungen: Debians Chromium über playwright-core, die Seite von der
+// Platte (file://). Jede Seite scheitert an jeder Anfrage außer der Seite selbst und an jedem
+// Fehler in der Konsole; nichts wird geladen, nichts gesendet.
+import { chromium } from 'playwright-core';
+import { execFileSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+export const Quellen = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
+export const Seite = process.env.GRAPHEN_SEITE ?? join(Quellen, 'build', 'web', 'graphen.html');
+export const Programm = process.env.GRAPHEN_PROGRAMM ?? join(Quellen, 'build', 'graphen');
+export const Beispielordner = join(Quellen, 'beispiele');
+const Browser = process.env.GRAPHEN_BROWSER ?? '/usr/bin/chromium';
+
+if (!existsSync(Seite)) throw new Error(`${Seite} fehlt: erst skripte/web.sh --bauen`);
+
+/** @type {import('playwright-core').Browser | null} */
+let browser = null;
+
+export async function starteBrowser() {
+  browser ??= await chromium.launch({ executablePath: Browser });
+  return browser;
+}
+
+export async function beendeBrowser() {
+  await browser?.close();
+  browser = null;
+}
+
+/**
+ * Öffnet die Seite in einem frischen Kontext (leerer Speicher des Browsers) und sammelt, was
+ * nicht sein darf: Anfragen ins Netz, Fehler in der Konsole, Ausnahmen der Seite.
+ * @param {{sprache?: string, breite?: number, hoehe?: number, touch?: boolean}} [o]
+ */
+export async function oeffneSeite(o = {}) {
+  const b = await starteBrowser();
+  const kontext = await b.newContext({
+    locale: o.sprache ?? 'de-DE',
+    viewport: { width: o.breite ?? 1600, height: o.hoehe ?? 1000 },
+    hasTouch: o.touch ?? false,
+    acceptDownloads: true,
+  });
+  const seite = await kontext.newPage();
+  /** @type {string[]} */
+  const verstoesse = [];
+  const adresse = pathToFileURL(Seite).href;
+  seite.on('request', (r) => {
+    // Einzig erlaubt außer der Seite: blob:-Adressen, die die Seite selbst im Speicher anlegt
+    // (das Bild für den PNG-Export, Downloads); sie verlassen den Browser nie.
+    if (r.url() !== adresse && !r.url().startsWith('blob:')) verstoesse.push('Anfrage: ' + r.url().slice(0, 120));
+  });
+  seite.on('console', (m) => {
+    if (m.type() === 'error' || m.type() === 'warning') verstoesse.push(`Konsole (${m.type()}): ${m.text().slice(0, 300)}`);
+  });
+  seite.on('pageerror', (f) => verstoesse.push('Ausnahme: ' + f.message + ' ' + (f.stack ?? '').slice(0, 500)));
+  await seite.goto(adresse);
+  await seite.waitForSelector('body.bereit');
+  return {
+    seite,
+    kontext,
+    verstoesse,
+    async schliesse() {
+      await kontext.close();
+    },
+  };
+}
+
+/** Wählt einen Menüeintrag mit der Maus, wie ein Benutzer: Menü öffnen, Eintrag klicken.
+ * @param {import('playwright-core').Page} seite @param {string} menue @param {string} eintrag */
+export async function waehle(seite, menue, eintrag) {
+  await seite.click('#' + menue);
+  await seite.click('#' + eintrag);
+}
+
+/** Was `graphen --steps KEY DATEI --json` sagt, in der Sprache LANG.
+ * @param {string} schluessel @param {string} datei @param {string} [sprache] @param {string[]} [mehr] */
+export function desktopJson(schluessel, datei, sprache = 'de_DE.UTF-8', mehr = []) {
+  const aus = execFileSync(Programm, ['--steps', schluessel, ...mehr, '--json', datei], {
+    env: { ...process.env, LANG: sprache, LC_ALL: sprache, LANGUAGE: '' },
+    maxBuffer: 64 * 1024 * 1024,
+  });
+  return JSON.parse(aus.toString('utf8'));
+}
+
+/** Die Schritte, die Meldung und das Gitter, wie die Seite sie zeigt.
+ * @param {import('playwright-core').Page} seite */
+export async function gezeigtesErgebnis(seite) {
+  return seite.evaluate(() => {
+    const details = /** @type {HTMLDetailsElement} */ (document.getElementById('alle_schritte'));
+    details.open = true;
+    details.dispatchEvent(new Event('toggle'));
+    const schritte = [...document.querySelectorAll('#schrittliste li')].map((li) => li.textContent ?? '');
+    const t = /** @type {HTMLTableElement} */ (document.getElementById('SG_Matrix'));
+    const gitter = [...t.rows].map((r) => [...r.cells].map((c) => c.textContent ?? ''));
+    return {
+      meldung: document.getElementById('meldungstext')?.textContent ?? '',
+      fehler: document.getElementById('meldung')?.classList.contains('fehler') ?? false,
+      schritte,
+      gitter,
+      nummer: document.getElementById('LB_Nummer')?.textContent ?? '',
+    };
+  });
+}
+
+/** Wartet, bis das Bild neu gezeichnet ist (Ziehen und Größenänderungen zeichnen im nächsten
+ * Bild des Browsers). @param {import('playwright-core').Page} seite */
+export const einBild = (seite) =>
+  seite.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(0)))));
+
+/** Die Mitte eines Knotens im Bild, in Bildpunkten der Seite.
+ * @param {import('playwright-core').Page} seite @param {number} platz */
+export async function knotenmitte(seite, platz) {
+  await einBild(seite);
+  const b = await seite.locator(`#bild circle[data-platz="${platz}"][class^="knoten"]`).first().boundingBox();
+  if (!b) throw new Error('Knoten ' + platz + ' fehlt im Bild');
+  return { x: b.x + b.width / 2, y: b.y + b.height / 2 };
+}

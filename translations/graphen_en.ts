@@ -941,14 +941,6 @@
         <source>%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 zurück. Es gibt %4 verschiedene Hamiltonkreise; die Suche nimmt die Nachbarn von der höchsten Stelle abwärts und zeigt den ersten, den sie so findet.</source>
         <translation>%1 visits every node exactly once and returns to %3 via the edge %2. There are %4 different Hamiltonian circuits; the search takes the neighbours from the highest position downwards and shows the first one it finds that way.</translation>
     </message>
-    <message>
-        <source>%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 zurück. Es ist der einzige Hamiltonkreis; die Suche nimmt die Nachbarn in aufsteigender Folge, findet ihn zweimal, einmal in jeder Richtung, und zeigt den zuletzt gefundenen.</source>
-        <translation>%1 visits every node exactly once and returns to %3 via the edge %2. It is the only Hamiltonian circuit; the search takes the neighbours in ascending order, finds it twice, once in each direction, and shows the one found last.</translation>
-    </message>
-    <message>
-        <source>%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 zurück. Es gibt %4 verschiedene Hamiltonkreise; die Suche nimmt die Nachbarn in aufsteigender Folge, findet jeden zweimal, einmal in jeder Richtung, und zeigt den zuletzt gefundenen.</source>
-        <translation>%1 visits every node exactly once and returns to %3 via the edge %2. There are %4 different Hamiltonian circuits; the search takes the neighbours in ascending order, finds each twice, once in each direction, and shows the one found last.</translation>
-    </message>
 </context>
 <context>
     <name>Beispiele</name>
@@ -2371,41 +2363,76 @@
         <source>Die Suche ist fertig: %1 Wege ab %2 geprüft. Gezeigt wird der Kreis, den sie zuerst gefunden hat: %3.</source>
         <translation>The search is finished: %1 paths from %2 checked. Shown is the circuit it found first: %3.</translation>
     </message>
+</context>
+<context>
+    <name>Seite</name>
     <message>
-        <source>Die Suche ist fertig: %1 Wege ab %2 geprüft, %3 Kreise gefunden. Gezeigt wird der zuletzt gefundene, %4, denn jeder neue Kreis hat den vorigen ersetzt.</source>
-        <translation>The search is finished: %1 paths from %2 checked, %3 circuits found. The one shown is the last one found, %4, because each new circuit replaced the previous one.</translation>
+        <source>Speichert die Zeichnung als PNG, SVG oder TikZ, etwa für ein Arbeitsblatt.</source>
+        <translation>Saves the drawing as PNG, SVG or TikZ, for example for a worksheet.</translation>
     </message>
     <message>
-        <source>Kreis gefunden: %1. Die Suche merkt ihn sich und geht weiter.</source>
-        <translation>Circuit found: %1. The search remembers it and carries on.</translation>
+        <source>Diese Seite ist eine einzige Datei und braucht kein Netz: Sie lädt nichts nach und sendet nichts. Die Listen merkt sich der Browser auf diesem Gerät.</source>
+        <translation>This page is a single file and needs no network: it loads nothing and sends nothing. The browser keeps the lists on this device.</translation>
     </message>
     <message>
-        <source>Noch ein Kreis, der %2.: %1. Er ersetzt den vorigen, die Suche geht weiter.</source>
-        <translation>Another circuit, number %2: %1. It replaces the previous one; the search carries on.</translation>
+        <source>Schließen</source>
+        <translation>Close</translation>
     </message>
     <message>
-        <source>Zuletzt gefundener Kreis: %1</source>
-        <translation>Last circuit found: %1</translation>
+        <source>Alle Schritte</source>
+        <translation>All steps</translation>
     </message>
     <message>
-        <source>Geprüfte Wege: %1, gefundene Kreise: %2</source>
-        <translation>Paths checked: %1, circuits found: %2</translation>
+        <source>Strg</source>
+        <translation>Ctrl</translation>
     </message>
     <message>
-        <source>Die Suche beginnt bei %1, dem ersten Knoten. Sie nimmt die Nachbarn in aufsteigender Folge und sucht nach jedem Kreis weiter; jeder neue Kreis ersetzt den vorigen.</source>
-        <translation>The search begins at %1, the first node. It takes the neighbours in ascending order and keeps searching after each circuit; each new circuit replaces the previous one.</translation>
+        <source>Umschalt</source>
+        <translation>Shift</translation>
     </message>
     <message>
-        <source>Hier endet die Aufzeichnung der Einzelschritte. Danach prüfte die Suche noch %1 weitere Wege; weitere Kreise: %2. Insgesamt geprüfte Wege: %3, gefundene Kreise: %4.</source>
-        <translation>The recording of single steps ends here. After that the search checked %1 more paths; more circuits: %2. Paths checked in total: %3, circuits found: %4.</translation>
+        <source>Alt</source>
+        <translation>Alt</translation>
     </message>
     <message>
-        <source>Die Suche ist fertig: 1 Weg ab %1 geprüft, 1 Kreis gefunden: %2.</source>
-        <translation>The search is finished: 1 path from %1 checked, 1 circuit found: %2.</translation>
+        <source>Kontextmenü des Bildes</source>
+        <translation>Context menu of the picture</translation>
     </message>
     <message>
-        <source>Die Suche ist fertig: %1 Wege ab %2 geprüft, 1 Kreis gefunden: %3.</source>
-        <translation>The search is finished: %1 paths from %2 checked, 1 circuit found: %3.</translation>
+        <source>Der Browser lässt das Bild nicht in die Zwischenablage.</source>
+        <translation>The browser does not let the picture into the clipboard.</translation>
+    </message>
+    <message>
+        <source>Graph.txt</source>
+        <translation>Graph.txt</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Meldung schließen</source>
+        <translation>Close message</translation>
+    </message>
+    <message>
+        <source>Graphentheorie für den Unterricht, im Browser: dieselben Analysen wie im Programm Graphen.</source>
+        <translation>Graph theory for the classroom, in the browser: the same analyses as in the program Graphen.</translation>
+    </message>
+    <message>
+        <source>Lizenz: GNU General Public License, Version 3 oder jede spätere Version (GPL-3.0-or-later). Graphen ist freie Software: Sie dürfen es weitergeben und verändern. Es kommt ohne jede Gewährleistung.</source>
+        <translation>Licence: GNU General Public License, version 3 or any later version (GPL-3.0-or-later). Graphen is free software: you may share and change it. It comes without any warranty.</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Mit dem Finger: Tippen wählt einen Knoten als Start, Ziehen verschiebt ihn, zweimal Tippen ins Leere fügt einen Knoten hinzu, langes Drücken öffnet das Kontextmenü; dort legt „Neue Kante von …“ eine Kante an: danach den anderen Knoten antippen.</source>
+        <translation>With a finger: a tap selects a node as the start, dragging moves it, a double tap on an empty spot adds a node, a long press opens the context menu; there “New edge from …” adds an edge: then tap the other node.</translation>
     </message>
 </context>
 <context>
@@ -4137,77 +4164,6 @@
     <message>
         <source>%1–%2: %3</source>
         <translation>%1–%2: %3</translation>
-    </message>
-</context>
-<context>
-    <name>Seite</name>
-    <message>
-        <source>Speichert die Zeichnung als PNG, SVG oder TikZ, etwa für ein Arbeitsblatt.</source>
-        <translation>Saves the drawing as PNG, SVG or TikZ, for example for a worksheet.</translation>
-    </message>
-    <message>
-        <source>Diese Seite ist eine einzige Datei und braucht kein Netz: Sie lädt nichts nach und sendet nichts. Die Listen merkt sich der Browser auf diesem Gerät.</source>
-        <translation>This page is a single file and needs no network: it loads nothing and sends nothing. The browser keeps the lists on this device.</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Alle Schritte</source>
-        <translation>All steps</translation>
-    </message>
-    <message>
-        <source>Strg</source>
-        <translation>Ctrl</translation>
-    </message>
-    <message>
-        <source>Umschalt</source>
-        <translation>Shift</translation>
-    </message>
-    <message>
-        <source>Alt</source>
-        <translation>Alt</translation>
-    </message>
-    <message>
-        <source>Kontextmenü des Bildes</source>
-        <translation>Context menu of the picture</translation>
-    </message>
-    <message>
-        <source>Der Browser lässt das Bild nicht in die Zwischenablage.</source>
-        <translation>The browser does not let the picture into the clipboard.</translation>
-    </message>
-    <message>
-        <source>Graph.txt</source>
-        <translation>Graph.txt</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Meldung schließen</source>
-        <translation>Close message</translation>
-    </message>
-    <message>
-        <source>Graphentheorie für den Unterricht, im Browser: dieselben Analysen wie im Programm Graphen.</source>
-        <translation>Graph theory for the classroom, in the browser: the same analyses as in the program Graphen.</translation>
-    </message>
-    <message>
-        <source>Lizenz: GNU General Public License, Version 3 oder jede spätere Version (GPL-3.0-or-later). Graphen ist freie Software: Sie dürfen es weitergeben und verändern. Es kommt ohne jede Gewährleistung.</source>
-        <translation>Licence: GNU General Public License, version 3 or any later version (GPL-3.0-or-later). Graphen is free software: you may share and change it. It comes without any warranty.</translation>
-    </message>
-    <message>
-        <source>Speichern</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Verwerfen</source>
-        <translation>Discard</translation>
-    </message>
-    <message>
-        <source>Mit dem Finger: Tippen wählt einen Knoten als Start, Ziehen verschiebt ihn, zweimal Tippen ins Leere fügt einen Knoten hinzu, langes Drücken öffnet das Kontextmenü; dort legt „Neue Kante von …“ eine Kante an: danach den anderen Knoten antippen.</source>
-        <translation>With a finger: a tap selects a node as the start, dragging moves it, a double tap on an empty spot adds a node, a long press opens the context menu; there “New edge from …” adds an edge: then tap the other node.</translation>
     </message>
 </context>
 </TS>

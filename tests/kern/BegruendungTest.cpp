@@ -596,7 +596,9 @@ TEST(Begruendung, HamiltonStimmtMitAusprobieren) {
     // Die Wege sind die der einen Suche, wie ihre Schritte sie zeigen: nie mehr als ohne
     // Abschneiden, und jeder Schritt ist eine Verlängerung ab dem Start.
     const TAnalyseergebnis Mit = AnalysiereSchrittweise(G, TArt("hamilton"));
-    ASSERT_EQ(L.Wege, 1 + std::ranges::count(Mit.Schritte, TSchrittart::Schritt, &TSchritt::Art));
+    ASSERT_EQ(L.Wege,
+              1 + std::count_if(Mit.Schritte.begin(), Mit.Schritte.end(),
+                                [](const TSchritt& S) { return S.Art == TSchrittart::Schritt; }));
     ASSERT_LE(L.Wege, Probe.Wege());
     ASSERT_TRUE(Enthaelt(Klartext(E.Begruendung), "hat " + Zahltext(L.Wege) + " Wege ab"));
   }

@@ -289,7 +289,7 @@ TEST(Hamilton, SchnitteTreffenNurWegeOhneKreis) {
        {"Abgeschnitten: Keiner der", "Abgeschnitten: Die unbesuchten", "hat aber nur noch einen",
         "hat nur noch die beiden Enden", "ist aber ein Ende des Wegs", "aber nur zwei Kanten",
         "untereinander nicht verbunden", "stand die Suche schon einmal"})
-    EXPECT_TRUE(std::ranges::any_of(Saetze, [&](const std::string& S) {
+    EXPECT_TRUE(std::any_of(Saetze.begin(), Saetze.end(), [&](const std::string& S) {
       return S.find(Grund) != std::string::npos;
     })) << Grund;
 }

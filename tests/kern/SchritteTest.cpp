@@ -284,8 +284,9 @@ TEST(Schritte, HamiltonSchritteSindDieSuche) {
         Kreis = Pfad;
       }
     }
-    const bool Vorab = std::ranges::any_of(
-        E.Schritte, [](const TSchritt& S) { return S.Art == TSchrittart::Vorpruefung; });
+    const bool Vorab = std::any_of(E.Schritte.begin(), E.Schritte.end(), [](const TSchritt& S) {
+      return S.Art == TSchrittart::Vorpruefung;
+    });
     ASSERT_EQ(Vorab, Z.Wege == 0);
     ASSERT_EQ(Vorab ? 0 : Verlaengerungen + 1, Z.Wege);
     ASSERT_EQ(Schnitte, Z.Abgeschnitten);

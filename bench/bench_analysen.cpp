@@ -80,9 +80,10 @@ TGraph EulerwegHundert() {
   return G;
 }
 
-// Kein Hamiltonkreis und kein einfacher Grund: Knoten 3 und 4 hängen nur an 1 und 2, die Knoten
-// 5 .. 10 sind untereinander vollständig und ebenfalls an 1 und 2. Die Begründung zählt dann
-// alle Wege der vollständigen Suche.
+// Kein Hamiltonkreis: Knoten 3 und 4 hängen nur an 1 und 2, die Knoten 5 .. 10 sind
+// untereinander vollständig und ebenfalls an 1 und 2. Früher ohne einfachen Grund (die
+// Begründung zählte alle Wege der vollständigen Suche); heute erzwingen 3 und 4 den kleinen Kreis
+// 1-3-2-4-1, und gesucht wird nicht.
 TGraph OhneEinfachenGrund() {
   TGraph G = Leer(MaxKnoten);
   for (int b = 3; b <= MaxKnoten; ++b) {
@@ -132,7 +133,7 @@ void Eulerweg_Hundert(benchmark::State& S) {
   Miss(S, EulerwegHundert(), [](const TGraph& G) { return EulerwegWeg(G); });
 }
 
-// Mit Aufzeichnung: alle Schritte samt Bild und Tafel, Hamilton bis zur Grenze von 5000.
+// Mit Aufzeichnung: alle Schritte samt Bild und Tafel, höchstens bis zur Grenze von 5000.
 void MissSchritte(benchmark::State& State, const TGraph& G, const char* Art) {
   std::size_t Schritte = 0;
   for (auto _ : State) {
@@ -167,7 +168,6 @@ void Schritte_Tiefensuche_Hundert(benchmark::State& S) {
 void Schritte_Breitensuche_Hundert(benchmark::State& S) {
   MissSchritte(S, VollstaendigHundert(), "breitensuche");
 }
-// Ohne Kreis und ohne einfachen Grund zählt die Begründung die Wege der vollständigen Suche.
 void Analyse_Hamilton_OhneKreis(benchmark::State& S) {
   Miss(S, OhneKreis(), [](const TGraph& G) { return Analysiere(G, *AnalyseNach("hamilton")); });
 }

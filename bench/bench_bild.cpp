@@ -92,6 +92,6 @@ BENCHMARK_CAPTURE(Formen, Tiefensuche_Gewichte, "tiefensuche")->Unit(benchmark::
 BENCHMARK_CAPTURE(Formen, OhneErgebnis_Gewichte, "adjazenzmatrix")->Unit(benchmark::kMillisecond);
 BENCHMARK(SvgText)->Unit(benchmark::kMillisecond);
 BENCHMARK(TikzText)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Lauf, Hamilton_5000Schritte, "hamilton")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Lauf, Hamilton, "hamilton")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Lauf, Tiefensuche, "tiefensuche")->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -20,7 +20,7 @@ installiere_fehlende() {
 }
 
 # Was Bauen und Starten brauchen.
-GRUNDPAKETE=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
+GRUNDPAKETE=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libpng-dev fonts-dejavu-core
   fonts-freefont-ttf qt6-tools-dev qt6-l10n-tools qt6-translations-l10n file)
 # Was die Seite im Browser zum Bauen braucht: emscripten, Node.js und npm, GoogleTest als
 # Quellen für die Kernprüfungen, fontTools für die eingebettete Schrift.

@@ -16,6 +16,7 @@
 #include "qt/Arbeitsblattausgabe.h"
 #include "qt/Bildexport.h"
 #include "qt/Einzelinstanz.h"
+#include "qt/Erstesbild.h"
 #include "qt/Pfad.h"
 #include "qt/Programm.h"
 #include "qt/Schrittausgabe.h"
@@ -84,9 +85,6 @@ void SetzeAnwendungsdaten() {
   // Titel der Meldungen und Fenster; die Kennung verbindet Fenster und Menüeintrag (Wayland).
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Graphen"));
   QGuiApplication::setDesktopFileName(Programmkennung());
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-    QGuiApplication::setWindowIcon(Programmsymbol());
-  }
 }
 
 // Eine Klasse nur für tr(): So findet lupdate den Kontext der Texte von --help.
@@ -326,6 +324,10 @@ int ZeigeFenster(int argc, char* argv[], const TAuftrag& Auftrag) {
   Form1 = &Fenster;
   TEmpfang Empfang(Name);
   QObject::connect(&Empfang, &TEmpfang::DateiGewuenscht, &Fenster, &TForm1::OeffneVonAussen);
+  // Das erste Bild braucht das Symbol nicht; seine acht Größen laden danach.
+  NachErstemBild(Fenster, [] { QGuiApplication::setWindowIcon(Programmsymbol()); });
+  // Zuletzt angemeldet, kommt es zuerst dran: gemessen wird nur bis zum ersten Bild.
+  EndeNachErstemBildWennVerlangt(Fenster);
   Fenster.show();
   if (!Auftrag.Datei.isEmpty()) {
     // Erst wenn das Fenster steht, damit eine Fehlermeldung darüber erscheint.
@@ -355,6 +357,14 @@ int StarteGraphen(int argc, char* argv[]) {
     if (Auftrag.Art == TAuftrag::TArt::Schritte) {
       return SchritteAusBefehlszeile(*Auftrag.Analyse, Auftrag.Knoten, Auftrag.Json, Auftrag.Datei);
     }
+    // SVG und TikZ schreibt der Kern ohne Bildschirm und Schriften; eine falsche Endung meldet
+    // sich ebenso ohne sie.
+    const std::optional<TBildformat> Format = BildformatNachName(Auftrag.Bild);
+    if (Auftrag.Art == TAuftrag::TArt::Export &&
+        (!Format || *Format == TBildformat::Svg || *Format == TBildformat::Tex)) {
+      return ExportiereAusBefehlszeile(Auftrag.Bild, Auftrag.Datei, Auftrag.Analyse,
+                                       Auftrag.Knoten);
+    }
   }
   switch (Auftrag.Art) {
     case TAuftrag::TArt::Fertig:
@@ -369,8 +379,9 @@ int StarteGraphen(int argc, char* argv[]) {
                                          Auftrag.Gruppen, Auftrag.Datei);
     }
     case TAuftrag::TArt::Export: {
+      // PNG und PDF malt QPainter: dazu braucht es Schriften, aber keine Widgets.
       WaehlePlattformOhneFenster();
-      QApplication Anwendung(argc, argv);
+      QGuiApplication Anwendung(argc, argv);
       SetzeAnwendungsdaten();
       return ExportiereAusBefehlszeile(Auftrag.Bild, Auftrag.Datei, Auftrag.Analyse,
                                        Auftrag.Knoten);

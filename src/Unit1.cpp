@@ -200,13 +200,11 @@ void TForm1::ErzeugeSteuerelemente() {
 
   M_Knoten = new TMemo(Listen);
   M_Knoten->setObjectName(QStringLiteral("M_Knoten"));
-  M_Knoten->Fuellen(BeispielKnoten);
   M_Kanten = new TMemo(Listen);
   M_Kanten->setObjectName(QStringLiteral("M_Kanten"));
-  M_Kanten->Fuellen(BeispielKanten);
   for (TMemo* Memo : {M_Knoten, M_Kanten}) {
     // Ein, zwei Zeichen je Zeile: mehr Breite brauchen die Listen nie, größere Schrift am
-    // Beamer schon.
+    // Beamer schon. Die Schrift vor dem Text, sonst setzt das Dokument ihn zweimal.
     QFont Schrift = Memo->font();
     Schrift.setPointSizeF(Schrift.pointSizeF() * 1.3);
     Memo->setFont(Schrift);
@@ -219,6 +217,8 @@ void TForm1::ErzeugeSteuerelemente() {
     Memo->setProperty("Hoechstbreite", 130);
     Memo->setProperty("Mindesthoehe", 90);
   }
+  M_Knoten->Fuellen(BeispielKnoten);
+  M_Kanten->Fuellen(BeispielKanten);
   Label1->setBuddy(M_Knoten);
   Label2->setBuddy(M_Kanten);
   Raster->addWidget(Label1, 0, 0);

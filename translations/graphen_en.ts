@@ -151,30 +151,6 @@
 <context>
     <name>Analysen</name>
     <message>
-        <source>&amp;Eulerkreis</source>
-        <translation>&amp;Euler Circuit</translation>
-    </message>
-    <message>
-        <source>Dar&amp;stellung als...</source>
-        <translation>&amp;Display as...</translation>
-    </message>
-    <message>
-        <source>&amp;Traversierung</source>
-        <translation>&amp;Traversal</translation>
-    </message>
-    <message>
-        <source>&amp;Rundreiseproblem</source>
-        <translation>&amp;Round Trip</translation>
-    </message>
-    <message>
-        <source>&amp;Wege und Bäume</source>
-        <translation>&amp;Paths and Trees</translation>
-    </message>
-    <message>
-        <source>Ei&amp;genschaften</source>
-        <translation>Pr&amp;operties</translation>
-    </message>
-    <message>
         <source>Adjazenz&amp;liste</source>
         <translation>Adjacency &amp;List</translation>
     </message>
@@ -237,6 +213,30 @@
     <message>
         <source>Nennt ebenso die Baumkanten einer Breitensuche.</source>
         <translation>Lists the tree edges of a breadth-first search in the same way.</translation>
+    </message>
+    <message>
+        <source>&amp;Eulerkreis</source>
+        <translation>&amp;Euler Circuit</translation>
+    </message>
+    <message>
+        <source>Dar&amp;stellung als...</source>
+        <translation>&amp;Display as...</translation>
+    </message>
+    <message>
+        <source>&amp;Traversierung</source>
+        <translation>&amp;Traversal</translation>
+    </message>
+    <message>
+        <source>&amp;Rundreiseproblem</source>
+        <translation>&amp;Round Trip</translation>
+    </message>
+    <message>
+        <source>&amp;Wege und Bäume</source>
+        <translation>&amp;Paths and Trees</translation>
+    </message>
+    <message>
+        <source>Ei&amp;genschaften</source>
+        <translation>Pr&amp;operties</translation>
     </message>
     <message>
         <source>&amp;Kürzeste Wege (Dijkstra)</source>
@@ -842,6 +842,26 @@
         <translation>The complete search checked %1 paths from %2; none of them closes into a circuit.</translation>
     </message>
     <message>
+        <source>Ohne %1 und %2 zerfällt der Graph in %3 Teile: %4. Nimmt man aus einem Hamiltonkreis zwei Knoten heraus, bleiben höchstens zwei Wege durch alle übrigen; mehr als zwei Teile kann es also nicht geben.</source>
+        <translation>Without %1 and %2, the graph falls into %3 parts: %4. Removing two nodes from a Hamiltonian circuit leaves at most two paths through all the others, so there cannot be more than two parts.</translation>
+    </message>
+    <message>
+        <source>Ohne %1 zerfällt der Graph in %2 Teile: %3. Nimmt man aus einem Hamiltonkreis %4 Knoten heraus, bleiben höchstens %4 Wege durch alle übrigen; mehr als %4 Teile kann es also nicht geben.</source>
+        <translation>Without %1, the graph falls into %2 parts: %3. Removing %4 nodes from a Hamiltonian circuit leaves at most %4 paths through all the others, so there cannot be more than %4 parts.</translation>
+    </message>
+    <message>
+        <source>%1 haben je nur zwei Nachbarn, darunter %2. Ein Hamiltonkreis erreicht und verlässt jeden Knoten über zwei Kanten und müsste darum alle ihre Kanten nehmen, also %3 Kanten an %2; an %2 liegen im Kreis aber nur zwei.</source>
+        <translation>%1 each have only two neighbours, one of them %2. A Hamiltonian circuit reaches and leaves every node via two edges and would therefore have to take all their edges, that is %3 edges at %2; but only two edges of the circuit meet at %2.</translation>
+    </message>
+    <message>
+        <source>%1 haben je nur zwei Nachbarn. Ein Hamiltonkreis erreicht und verlässt jeden Knoten über zwei Kanten, müsste also beide Kanten jedes von ihnen nehmen. Diese Kanten schließen aber schon den Kreis %2, der %3 auslässt.</source>
+        <translation>%1 each have only two neighbours. A Hamiltonian circuit reaches and leaves every node via two edges, so it would have to take both edges of each of them. But these edges already close the circuit %2, which leaves out %3.</translation>
+    </message>
+    <message>
+        <source>%1 sind untereinander nicht verbunden. In einem Hamiltonkreis hätte jeder von ihnen zwei Kanten zu Knoten außerhalb, zusammen %2; die müssten alle bei %3 enden. Dort ist aber nur Platz für %4: Jeder Knoten hat im Kreis zwei Kanten, und keiner mehr, als er Nachbarn unter %1 hat.</source>
+        <translation>%1 are not joined to each other. In a Hamiltonian circuit each of them would have two edges to nodes outside, %2 altogether; all of them would have to end at %3. But there is room for only %4 there: every node has two edges in the circuit, and none more than it has neighbours among %1.</translation>
+    </message>
+    <message>
         <source>Der Graph hat keine Knoten; es gibt nichts zu färben.</source>
         <translation>The graph has no nodes; there is nothing to colour.</translation>
     </message>
@@ -914,12 +934,12 @@
         <translation>With two nodes, the program counts the one edge between %1 and %2, there and back, as a Hamiltonian circuit. In the strict sense a Hamiltonian circuit needs at least three nodes or two different edges.</translation>
     </message>
     <message>
-        <source>%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 zurück. Es ist der einzige Hamiltonkreis; die Suche nimmt die Nachbarn in aufsteigender Folge, findet ihn zweimal, einmal in jeder Richtung, und zeigt den zuletzt gefundenen.</source>
-        <translation>%1 visits every node exactly once and returns to %3 via the edge %2. It is the only Hamiltonian circuit; the search takes the neighbours in ascending order, finds it twice, once in each direction, and shows the one found last.</translation>
+        <source>%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 zurück. Es ist der einzige Hamiltonkreis; die Suche nimmt die Nachbarn von der höchsten Stelle abwärts und zeigt ihn in der Richtung, in der sie ihn so zuerst findet.</source>
+        <translation>%1 visits every node exactly once and returns to %3 via the edge %2. It is the only Hamiltonian circuit; the search takes the neighbours from the highest position downwards and shows it in the direction in which it finds it first that way.</translation>
     </message>
     <message>
-        <source>%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 zurück. Es gibt %4 verschiedene Hamiltonkreise; die Suche nimmt die Nachbarn in aufsteigender Folge, findet jeden zweimal, einmal in jeder Richtung, und zeigt den zuletzt gefundenen.</source>
-        <translation>%1 visits every node exactly once and returns to %3 via the edge %2. There are %4 different Hamiltonian circuits; the search takes the neighbours in ascending order, finds each twice, once in each direction, and shows the one found last.</translation>
+        <source>%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 zurück. Es gibt %4 verschiedene Hamiltonkreise; die Suche nimmt die Nachbarn von der höchsten Stelle abwärts und zeigt den ersten, den sie so findet.</source>
+        <translation>%1 visits every node exactly once and returns to %3 via the edge %2. There are %4 different Hamiltonian circuits; the search takes the neighbours from the highest position downwards and shows the first one it finds that way.</translation>
     </message>
 </context>
 <context>
@@ -1952,44 +1972,16 @@
         <translation>Dead end at %1: no unvisited neighbour.</translation>
     </message>
     <message>
-        <source>Die Suche ist fertig: %1 Wege ab %2 geprüft, kein Kreis gefunden.</source>
-        <translation>The search is finished: %1 paths from %2 checked, no circuit found.</translation>
-    </message>
-    <message>
-        <source>Die Suche ist fertig: %1 Wege ab %2 geprüft, %3 Kreise gefunden. Gezeigt wird der zuletzt gefundene, %4, denn jeder neue Kreis hat den vorigen ersetzt.</source>
-        <translation>The search is finished: %1 paths from %2 checked, %3 circuits found. The one shown is the last one found, %4, because each new circuit replaced the previous one.</translation>
-    </message>
-    <message>
         <source>Zurück bis %1, dann über %2 nach %3.</source>
         <translation>Back to %1, then via %2 to %3.</translation>
-    </message>
-    <message>
-        <source>Kreis gefunden: %1. Die Suche merkt ihn sich und geht weiter.</source>
-        <translation>Circuit found: %1. The search remembers it and carries on.</translation>
-    </message>
-    <message>
-        <source>Noch ein Kreis, der %2.: %1. Er ersetzt den vorigen, die Suche geht weiter.</source>
-        <translation>Another circuit, number %2: %1. It replaces the previous one; the search carries on.</translation>
     </message>
     <message>
         <source>Weg der Suche</source>
         <translation>Path of the search</translation>
     </message>
     <message>
-        <source>Zuletzt gefundener Kreis: %1</source>
-        <translation>Last circuit found: %1</translation>
-    </message>
-    <message>
-        <source>Geprüfte Wege: %1, gefundene Kreise: %2</source>
-        <translation>Paths checked: %1, circuits found: %2</translation>
-    </message>
-    <message>
         <source>Der Graph hat keine Knoten: Die Suche beginnt gar nicht.</source>
         <translation>The graph has no nodes: the search does not even begin.</translation>
-    </message>
-    <message>
-        <source>Die Suche beginnt bei %1, dem ersten Knoten. Sie nimmt die Nachbarn in aufsteigender Folge und sucht nach jedem Kreis weiter; jeder neue Kreis ersetzt den vorigen.</source>
-        <translation>The search begins at %1, the first node. It takes the neighbours in ascending order and keeps searching after each circuit; each new circuit replaces the previous one.</translation>
     </message>
     <message>
         <source>Hier endet die Aufzeichnung nach %1 Schritten; %2 weitere Schritte liefen wie beschrieben, ohne einzeln gezeigt zu werden.</source>
@@ -2062,6 +2054,110 @@
     <message>
         <source>Die Liste hat keine Knoten; der erste Platz ist frei, und sein Leerzeichen passt zu einer Kante. Der Weg beginnt dort, bei %1. Von den freien Kanten am aktuellen Knoten nimmt er jeweils die letzte der Liste.</source>
         <translation>The list has no nodes; the first slot is empty, and its space character matches an edge. The path begins there, at %1. Of the unused edges at the current node, it always takes the last one in the list.</translation>
+    </message>
+    <message>
+        <source>Die Suche beginnt bei %1, dem ersten Knoten. Sie nimmt die Nachbarn von der höchsten Stelle der Liste abwärts und hört beim ersten Kreis auf: Es ist der, den das Programm zeigt. Einen Weg, der zu keinem Kreis mehr führen kann, schneidet sie ab.</source>
+        <translation>The search begins at %1, the first node. It takes the neighbours from the highest position in the list downwards and stops at the first circuit: that is the one the program shows. It cuts off any path that can no longer lead to a circuit.</translation>
+    </message>
+    <message>
+        <source>Kreis gefunden: %1. Weil die Suche die Nachbarn von der höchsten Stelle abwärts nimmt, ist er der erste in dieser Folge; die Suche endet hier.</source>
+        <translation>Circuit found: %1. Since the search takes the neighbours from the highest position downwards, it is the first in this order; the search ends here.</translation>
+    </message>
+    <message>
+        <source>Abgeschnitten: Mit denselben besuchten Knoten (%1) stand die Suche schon einmal in %2, auf einem anderen Weg; von dort führte keiner zum Kreis, und der Rest ist derselbe.</source>
+        <translation>Cut off: with the same visited nodes (%1) the search has already been at %2 before, on another path; from there none led to a circuit, and what remains is the same.</translation>
+    </message>
+    <message>
+        <source>Abgeschnitten: Keiner der unbesuchten Knoten (%1) ist Nachbar von %2; der Weg käme nicht zum Start zurück.</source>
+        <translation>Cut off: none of the unvisited nodes (%1) is a neighbour of %2; the path could not return to the start.</translation>
+    </message>
+    <message>
+        <source>Abgeschnitten: %1 ist noch unbesucht, hat aber nur noch einen freien Nachbarn (unbesucht oder ein Ende des Wegs): %2. Ein Kreis braucht an %1 zwei.</source>
+        <translation>Cut off: %1 is still unvisited but has only one free neighbour left (unvisited or an end of the path): %2. A circuit needs two at %1.</translation>
+    </message>
+    <message>
+        <source>Abgeschnitten: %1 hat nur noch die beiden Enden des Wegs, %2 und %3, als freie Nachbarn. Der Kreis schlösse sich über %1, bevor er %4 erreicht.</source>
+        <translation>Cut off: %1 has only the two ends of the path, %2 and %3, as free neighbours left. The circuit would close through %1 before it reaches %4.</translation>
+    </message>
+    <message>
+        <source>Abgeschnitten: %1 haben je nur noch zwei freie Nachbarn, darunter %2, und müssten im Kreis alle an %2 hängen. %2 ist aber ein Ende des Wegs und hat nur noch eine Kante frei.</source>
+        <translation>Cut off: %1 each have only two free neighbours left, one of them %2, so in the circuit they would all have to be joined to %2. But %2 is an end of the path and has only one edge left free.</translation>
+    </message>
+    <message>
+        <source>Abgeschnitten: %1 haben je nur noch zwei freie Nachbarn, darunter %2, und müssten im Kreis alle an %2 hängen. Im Kreis hat %2 aber nur zwei Kanten.</source>
+        <translation>Cut off: %1 each have only two free neighbours left, one of them %2, so in the circuit they would all have to be joined to %2. But %2 has only two edges in the circuit.</translation>
+    </message>
+    <message>
+        <source>Abgeschnitten: %1 sind untereinander nicht verbunden und brauchen im Kreis zusammen %2 Kanten zu ihren freien Nachbarn %3. Die tragen aber höchstens %4: ein unbesuchter Knoten zwei, ein Ende des Wegs eine.</source>
+        <translation>Cut off: %1 are not joined to each other and together need %2 edges in the circuit to their free neighbours %3. But these can carry at most %4: an unvisited node two, an end of the path one.</translation>
+    </message>
+    <message>
+        <source>Abgeschnitten: Die unbesuchten Knoten zerfallen in %1 getrennte Teile: %2. Der Rest des Kreises müsste sie in einem Zug durchlaufen.</source>
+        <translation>Cut off: the unvisited nodes fall into %1 separate parts: %2. The rest of the circuit would have to run through them in one go.</translation>
+    </message>
+    <message>
+        <source>Hier endet die Aufzeichnung der Einzelschritte. Danach prüfte die Suche noch %1 weitere Wege und schnitt %2 weitere ab; insgesamt %3 Wege, %4 davon abgeschnitten.</source>
+        <translation>The record of single steps ends here. After that, the search checked %1 more paths and cut off %2 more; %3 paths altogether, %4 of them cut off.</translation>
+    </message>
+    <message>
+        <source>Damit steht ohne Suche fest: Es gibt keinen Hamiltonkreis.</source>
+        <translation>So it is clear without a search: there is no Hamiltonian circuit.</translation>
+    </message>
+    <message>
+        <source>Die Suche ist fertig: %1 Wege ab %2 geprüft, %3 davon abgeschnitten. Gezeigt wird der Kreis, den sie zuerst gefunden hat: %4.</source>
+        <translation>The search is finished: %1 paths from %2 checked, %3 of them cut off. Shown is the circuit it found first: %4.</translation>
+    </message>
+    <message>
+        <source>Die Suche ist fertig: %1 Wege ab %2 geprüft, %3 davon abgeschnitten, kein Kreis gefunden.</source>
+        <translation>The search is finished: %1 paths from %2 checked, %3 of them cut off, no circuit found.</translation>
+    </message>
+    <message>
+        <source>Vor der Suche: %1 hat keinen Nachbarn; ein Hamiltonkreis braucht an jedem Knoten zwei verschiedene.</source>
+        <translation>Before the search: %1 has no neighbour; a Hamiltonian circuit needs two different ones at every node.</translation>
+    </message>
+    <message>
+        <source>Vor der Suche: %1 hat nur einen Nachbarn, %2; ein Hamiltonkreis braucht an jedem Knoten zwei verschiedene.</source>
+        <translation>Before the search: %1 has only one neighbour, %2; a Hamiltonian circuit needs two different ones at every node.</translation>
+    </message>
+    <message>
+        <source>Vor der Suche: Der Graph zerfällt in %1 getrennte Teile: %2; ein Hamiltonkreis müsste alle Knoten verbinden.</source>
+        <translation>Before the search: the graph falls into %1 separate parts: %2; a Hamiltonian circuit would have to connect all nodes.</translation>
+    </message>
+    <message>
+        <source>Vor der Suche: Ohne %1 zerfällt der Graph in %2 Teile: %3; ohne einen seiner Knoten bliebe von einem Hamiltonkreis ein Weg durch alle übrigen.</source>
+        <translation>Before the search: without %1, the graph falls into %2 parts: %3; without one of its nodes, a Hamiltonian circuit would leave a path through all the others.</translation>
+    </message>
+    <message>
+        <source>Vor der Suche: Ohne %1 und %2 zerfällt der Graph in %3 Teile: %4; von einem Hamiltonkreis blieben ohne die beiden höchstens zwei Wege.</source>
+        <translation>Before the search: without %1 and %2, the graph falls into %3 parts: %4; without these two, a Hamiltonian circuit would leave at most two paths.</translation>
+    </message>
+    <message>
+        <source>Vor der Suche: Ohne %1 zerfällt der Graph in %2 Teile: %3; von einem Hamiltonkreis blieben ohne diese %4 Knoten höchstens %4 Wege.</source>
+        <translation>Before the search: without %1, the graph falls into %2 parts: %3; without these %4 nodes, a Hamiltonian circuit would leave at most %4 paths.</translation>
+    </message>
+    <message>
+        <source>Vor der Suche: Jede Kante zwischen zwei verschiedenen Knoten verbindet die Seiten %1 und %2, und die sind ungleich groß (%3 und %4); ein Hamiltonkreis wechselt bei jedem Schritt die Seite.</source>
+        <translation>Before the search: every edge between two different nodes joins the sides %1 and %2, and they differ in size (%3 and %4); a Hamiltonian circuit changes side at every step.</translation>
+    </message>
+    <message>
+        <source>Vor der Suche: %1 haben je nur zwei Nachbarn, darunter %2; ein Hamiltonkreis müsste alle ihre Kanten nehmen, also %3 an %2. Im Kreis hat %2 aber nur zwei.</source>
+        <translation>Before the search: %1 each have only two neighbours, one of them %2; a Hamiltonian circuit would have to take all their edges, that is %3 at %2. But %2 has only two in the circuit.</translation>
+    </message>
+    <message>
+        <source>Vor der Suche: %1 haben je nur zwei Nachbarn; ein Hamiltonkreis müsste beide Kanten jedes von ihnen nehmen. Diese schließen aber schon den Kreis %2, der %3 auslässt.</source>
+        <translation>Before the search: %1 each have only two neighbours; a Hamiltonian circuit would have to take both edges of each of them. But these already close the circuit %2, which leaves out %3.</translation>
+    </message>
+    <message>
+        <source>Vor der Suche: %1 sind untereinander nicht verbunden und brauchen im Kreis zusammen %2 Kanten zu ihren Nachbarn %3. Die tragen aber höchstens %4, denn jeder Knoten hat im Kreis nur zwei Kanten.</source>
+        <translation>Before the search: %1 are not joined to each other and together need %2 edges in the circuit to their neighbours %3. But these can carry at most %4, since every node has only two edges in the circuit.</translation>
+    </message>
+    <message>
+        <source>Unbesucht: %1</source>
+        <translation>Unvisited: %1</translation>
+    </message>
+    <message>
+        <source>Geprüfte Wege: %1, abgeschnitten: %2</source>
+        <translation>Paths checked: %1, cut off: %2</translation>
     </message>
     <message>
         <source>Adjazenzliste: Schritt %1 von %2</source>
@@ -2252,20 +2348,20 @@
         <translation>Predecessor</translation>
     </message>
     <message>
-        <source>Hier endet die Aufzeichnung der Einzelschritte. Danach prüfte die Suche noch %1 weitere Wege; weitere Kreise: %2. Insgesamt geprüfte Wege: %3, gefundene Kreise: %4.</source>
-        <translation>The recording of single steps ends here. After that the search checked %1 more paths; more circuits: %2. Paths checked in total: %3, circuits found: %4.</translation>
+        <source>Die Suche ist fertig: %1 Wege ab %2 geprüft, kein Kreis gefunden.</source>
+        <translation>The search is finished: %1 paths from %2 checked, no circuit found.</translation>
     </message>
     <message>
         <source>Die Suche ist fertig: 1 Weg ab %1 geprüft, kein Kreis gefunden.</source>
         <translation>The search is finished: 1 path from %1 checked, no circuit found.</translation>
     </message>
     <message>
-        <source>Die Suche ist fertig: 1 Weg ab %1 geprüft, 1 Kreis gefunden: %2.</source>
-        <translation>The search is finished: 1 path from %1 checked, 1 circuit found: %2.</translation>
+        <source>Die Suche ist fertig: 1 Weg ab %1 geprüft. Gezeigt wird der Kreis, den sie gefunden hat: %2.</source>
+        <translation>The search is finished: 1 path from %1 checked. Shown is the circuit it found: %2.</translation>
     </message>
     <message>
-        <source>Die Suche ist fertig: %1 Wege ab %2 geprüft, 1 Kreis gefunden: %3.</source>
-        <translation>The search is finished: %1 paths from %2 checked, 1 circuit found: %3.</translation>
+        <source>Die Suche ist fertig: %1 Wege ab %2 geprüft. Gezeigt wird der Kreis, den sie zuerst gefunden hat: %3.</source>
+        <translation>The search is finished: %1 paths from %2 checked. Shown is the circuit it found first: %3.</translation>
     </message>
 </context>
 <context>
@@ -2613,6 +2709,14 @@
         <translation>This matrix belongs to an earlier state of the lists; “%1” computes it again.</translation>
     </message>
     <message>
+        <source>&amp;Arbeitsblatt erstellen...</source>
+        <translation>Create &amp;worksheet...</translation>
+    </message>
+    <message>
+        <source>&amp;Üben</source>
+        <translation>Pr&amp;actise</translation>
+    </message>
+    <message>
         <source>&amp;Rückgängig</source>
         <translation>&amp;Undo</translation>
     </message>
@@ -2635,14 +2739,6 @@
     <message>
         <source>Adjazenzmatrix:</source>
         <translation>Adjacency matrix:</translation>
-    </message>
-    <message>
-        <source>&amp;Arbeitsblatt erstellen...</source>
-        <translation>Create &amp;worksheet...</translation>
-    </message>
-    <message>
-        <source>&amp;Üben</source>
-        <translation>Pr&amp;actise</translation>
     </message>
 </context>
 <context>
@@ -2751,10 +2847,6 @@
         <translation>Examples</translation>
     </message>
     <message>
-        <source>Das Menü &lt;b&gt;Beispiele&lt;/b&gt; füllt beide Listen mit einem bekannten Graphen. Strg+Z in einer Liste holt zurück, was vorher darin stand.</source>
-        <translation>The &lt;b&gt;Examples&lt;/b&gt; menu fills both lists with a well-known graph. Ctrl+Z in a list brings back what was there before.</translation>
-    </message>
-    <message>
         <source>Zur Wahl stehen: %1.</source>
         <translation>To choose from: %1.</translation>
     </message>
@@ -2835,6 +2927,18 @@
         <translation>Saving first writes the new version as a separate file in the same folder and replaces the old one only once it is completely on disk: if anything fails, the old file stays as it was. Only where you may not create files in the folder, or may not replace someone else’s file (a class share, a folder like /tmp), is the file overwritten in place; if that fails halfway, it remains incomplete. Devices and pipes are written directly.</translation>
     </message>
     <message>
+        <source>Schreibt ein Arbeitsblatt mit nummerierten Aufgaben und, auf eigenen Seiten, ihren Lösungen als PDF und TeX, dazu je Aufgabe ihren Graphen als Datei.</source>
+        <translation>Writes a worksheet with numbered tasks and, on separate pages, their solutions as PDF and TeX, together with each task&apos;s graph as a file.</translation>
+    </message>
+    <message>
+        <source>Schreibt einen frischen Graphen für die gewählte Übung in die Listen; dieselbe Nummer gibt allen denselben Graphen.</source>
+        <translation>Writes a fresh graph for the chosen exercise into the lists; the same number gives everyone the same graph.</translation>
+    </message>
+    <message>
+        <source>Schließt die Leiste der Übung.</source>
+        <translation>Closes the practice panel.</translation>
+    </message>
+    <message>
         <source>Die Zeichnung zeigt den Graphen, während Sie tippen. An jedem Knoten steht sein Grad; Knoten mit ungeradem Grad sind markiert. Zeilen, die nach einem Tippfehler aussehen, nennt sie darunter. Knoten lassen sich mit der Maus verschieben. Ein Doppelklick auf eine freie Stelle fügt einen Knoten hinzu, Ziehen mit gedrückter Umschalttaste von Knoten zu Knoten eine Kante, und das Kontextmenü entfernt Knoten und Kanten – alles über die Listen. Strg+Z nimmt jede Bearbeitung als einen Schritt zurück, gleich wo der Fokus steht, auch das Verschieben. Nach einem Befehl zeichnet sie das Ergebnis ein, etwa den Eulerkreis als nummerierte Pfeile.</source>
         <translation>The drawing shows the graph while you type. Each node shows its degree; nodes of odd degree are marked. Lines that look like a typing error are listed below it. Nodes can be moved with the mouse. A double click on an empty spot adds a node, dragging with the Shift key held from node to node adds an edge, and the context menu removes nodes and edges – all through the lists. Ctrl+Z takes back every edit as one step, wherever the focus is, moving nodes too. After a command the drawing shows the result, for example the Euler circuit as numbered arrows.</translation>
     </message>
@@ -2859,16 +2963,8 @@
         <translation>In the drawing (Tab gets there), Up and Down arrow select the nodes, the edges, the loose edge ends and the lines of the panel one after another; Page Up and Page Down jump to the next kind, a character selects the node of that name, Esc clears the selection. The selection has a dashed ring. Enter, the Menu key or Shift+F10 open its context menu, which also offers “Use as start” and “Use as target”. N (or Insert) adds a node, K followed by a character adds an edge from the selected node to that one (Ctrl+N and Ctrl+K if a node has that name), Delete removes the selected part, Ctrl with the arrow keys moves the node, finer with Shift.</translation>
     </message>
     <message>
-        <source>Schreibt ein Arbeitsblatt mit nummerierten Aufgaben und, auf eigenen Seiten, ihren Lösungen als PDF und TeX, dazu je Aufgabe ihren Graphen als Datei.</source>
-        <translation>Writes a worksheet with numbered tasks and, on separate pages, their solutions as PDF and TeX, together with each task&apos;s graph as a file.</translation>
-    </message>
-    <message>
-        <source>Schreibt einen frischen Graphen für die gewählte Übung in die Listen; dieselbe Nummer gibt allen denselben Graphen.</source>
-        <translation>Writes a fresh graph for the chosen exercise into the lists; the same number gives everyone the same graph.</translation>
-    </message>
-    <message>
-        <source>Schließt die Leiste der Übung.</source>
-        <translation>Closes the practice panel.</translation>
+        <source>Das Menü &lt;b&gt;Beispiele&lt;/b&gt; füllt beide Listen mit einem bekannten Graphen. Strg+Z in einer Liste holt zurück, was vorher darin stand.</source>
+        <translation>The &lt;b&gt;Examples&lt;/b&gt; menu fills both lists with a well-known graph. Ctrl+Z in a list brings back what was there before.</translation>
     </message>
 </context>
 <context>

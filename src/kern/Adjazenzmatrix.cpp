@@ -1,20 +1,20 @@
+#include <array>
+#include <bit>
 #include <string>
 #include <vector>
 
 #include "Ergebnis.h"
+#include "Nachbarschaft.h"
 #include "Protokoll.h"
 #include "U_Graph.h"
 
 TMatrix TGraph::Adjazenzmatrix() const {
-  TMatrix Matrix;
   // Alle zehn Plätze, auch freie: deren Leerzeichen passen zu Kanten mit Leerzeichen.
+  const TNachbarmasken N = Nachbarmasken(*this);
+  TMatrix Matrix;
   for (int i = 1; i <= MaxKnoten; ++i) {
-    for (int j = 1; j <= MaxKnoten; ++j) {
-      Matrix[i][j] = 0;
-      for (int k = 1; k <= AnzKanten; ++k) {
-        if (Verbindet(Kanten[k], Knoten[i], Knoten[j])) Matrix[i][j] = 1;
-      }
-    }
+    for (int j = 1; j <= MaxKnoten; ++j)
+      Matrix[i][j] = (N[i] >> (j - 1)) & 1;
   }
   return Matrix;
 }
@@ -110,15 +110,21 @@ TMatrix Adjazenzmatrix(const TGraph& G, TProtokoll& P) {
   Anfang.Bild = Grundbild(G);
   Anfang.Bild.Daten = Matrixtafel(G, M);
   P.Neu(std::move(Anfang));
+  const std::array<TMaske, AnzZeichen> Plaetze = Zeichenplaetze(G);
   for (int k = 1; k <= G.AnzKanten; ++k) {
     const TKante& K = G.Kanten[k];
     std::vector<std::pair<int, int>> Neu;
     std::vector<std::pair<int, int>> Schon;
     int NeuFrei = 0;
     std::vector<bool> Beteiligt(static_cast<std::size_t>(G.AnzKnoten), false);
+    const TMaske a = Plaetze[Zeichenindex(K.Knoten1)];
+    const TMaske b = Plaetze[Zeichenindex(K.Knoten2)];
     for (int i = 1; i <= MaxKnoten; ++i) {
-      for (int j = 1; j <= MaxKnoten; ++j) {
-        if (!Verbindet(K, G.Knoten[i], G.Knoten[j])) continue;
+      // Die Plätze, die die Kante mit Platz i verbindet, aufsteigend wie im Gitter.
+      const TMaske Zeile =
+          static_cast<TMaske>(((a & Platzbit(i)) != 0 ? b : 0) | ((b & Platzbit(i)) != 0 ? a : 0));
+      for (TMaske m = Zeile; m != 0; m = static_cast<TMaske>(m & (m - 1))) {
+        const int j = std::countr_zero(m) + 1;
         const bool ImGitter = i <= G.AnzKnoten && j <= G.AnzKnoten;
         if (ImGitter) {
           Beteiligt[static_cast<std::size_t>(i - 1)] = true;

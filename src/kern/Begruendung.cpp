@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <string>
 
+#include "Hamiltonsuche.h"
 #include "Protokoll.h"
 
 namespace {
@@ -25,6 +27,19 @@ std::string LoseEnden(const std::vector<TGrad>& Grade) {
     if (!G.IstKnoten) Teile.push_back(Zeichenname(G.Zeichen));
   }
   return Verbunden(Teile, ", ");
+}
+
+std::vector<std::string> Namensliste(const TGraph& G, const std::vector<int>& Plaetze) {
+  std::vector<std::string> Namen;
+  Namen.reserve(Plaetze.size());
+  for (const int i : Plaetze)
+    Namen.push_back(Platzname(G, i));
+  return Namen;
+}
+
+// Wie viele verschiedene andere Plätze Nachbarn von v sind.
+int AnzNachbarn(const TGraph& G, int v) {
+  return std::popcount(Hamiltongraph(Nachbarmasken(G), G.AnzKnoten).Nachbarn[v]);
 }
 
 std::string Platzmengen(const TGraph& G, const std::vector<std::vector<int>>& Teile) {
@@ -255,36 +270,12 @@ TMeldung KeinEulerwegText(const TEulerlage& L) {
 
 namespace {
 
-// Die Nachbarschaft der Hamiltonsuche: die Matrix über die Plätze 1 .. AnzKnoten, ohne
-// Diagonale, denn eine Schlinge führt nie zu einem neuen Knoten.
-struct TNachbarschaft {
-  explicit TNachbarschaft(const TGraph& G) : n(G.AnzKnoten), M(G.Adjazenzmatrix()) {}
-  int n;
-  TMatrix M;
-  [[nodiscard]] bool Nachbarn(int a, int b) const { return a != b && M[a][b] > 0; }
-
-  // Die Teile des Graphen ohne den Platz Ohne (0: ohne keinen), jeder Teil aufsteigend.
-  [[nodiscard]] std::vector<std::vector<int>> Teile(int Ohne) const {
-    std::vector<std::vector<int>> Ergebnis;
-    std::vector<bool> Erreicht(static_cast<std::size_t>(n) + 1, false);
-    for (int s = 1; s <= n; ++s) {
-      if (s == Ohne || Erreicht[static_cast<std::size_t>(s)]) continue;
-      std::vector<int> Teil{s};
-      Erreicht[static_cast<std::size_t>(s)] = true;
-      for (std::size_t Kopf = 0; Kopf < Teil.size(); ++Kopf) {
-        for (int b = 1; b <= n; ++b) {
-          if (b == Ohne || Erreicht[static_cast<std::size_t>(b)] || !Nachbarn(Teil[Kopf], b))
-            continue;
-          Erreicht[static_cast<std::size_t>(b)] = true;
-          Teil.push_back(b);
-        }
-      }
-      std::sort(Teil.begin(), Teil.end());
-      Ergebnis.push_back(std::move(Teil));
-    }
-    return Ergebnis;
-  }
-};
+std::vector<int> Plaetze(TMaske Menge) {
+  std::vector<int> P;
+  for (TMaske m = Menge; m != 0; m = static_cast<TMaske>(m & (m - 1)))
+    P.push_back(std::countr_zero(m) + 1);
+  return P;
+}
 
 }  // namespace
 
@@ -308,70 +299,58 @@ THamiltonlage Hamiltonlage(const TGraph& G, bool HatKreis, std::optional<std::in
     L.Grund = THamiltongrund::ZweiOhneKante;
     return L;
   }
-  const TNachbarschaft N(G);
-  for (int v = 1; v <= n; ++v) {
-    std::vector<int> Nachbarn;
-    for (int u = 1; u <= n; ++u) {
-      if (N.Nachbarn(v, u)) Nachbarn.push_back(u);
-    }
-    if (Nachbarn.size() < 2) {
+  const THamiltongraph H = Hamiltongraph(Nachbarmasken(G), n);
+  const THamiltonvorpruefung V = Vorpruefung(H.Nachbarn, n);
+  L.Platz = V.Platz;
+  for (int t = 1; t <= V.AnzTeile; ++t)
+    L.Teile.push_back(Plaetze(V.Teile[t]));
+  switch (V.Grund) {
+    case THamiltonvorab::WenigerAlsZweiNachbarn:
       L.Grund = THamiltongrund::WenigerAlsZweiNachbarn;
-      L.Platz = v;
-      L.Nachbarn = std::move(Nachbarn);
+      L.Nachbarn = Plaetze(V.Nachbarn);
       return L;
-    }
-  }
-  L.Teile = N.Teile(0);
-  if (L.Teile.size() > 1) {
-    L.Grund = THamiltongrund::NichtZusammenhaengend;
-    return L;
-  }
-  for (int v = 1; v <= n; ++v) {
-    L.Teile = N.Teile(v);
-    if (L.Teile.size() > 1) {
+    case THamiltonvorab::NichtZusammenhaengend:
+      L.Grund = THamiltongrund::NichtZusammenhaengend;
+      return L;
+    case THamiltonvorab::Schnittknoten:
       L.Grund = THamiltongrund::Schnittknoten;
-      L.Platz = v;
       return L;
-    }
-  }
-  // Zwei Seiten: Färben ab Platz 1; der Graph hängt hier zusammen.
-  std::vector<int> Seite(static_cast<std::size_t>(n) + 1, -1);
-  std::vector<int> Offen{1};
-  Seite[1] = 0;
-  bool Bipartit = true;
-  for (std::size_t Kopf = 0; Kopf < Offen.size() && Bipartit; ++Kopf) {
-    const int a = Offen[Kopf];
-    for (int b = 1; b <= n; ++b) {
-      if (!N.Nachbarn(a, b)) continue;
-      auto& S = Seite[static_cast<std::size_t>(b)];
-      if (S < 0) {
-        S = 1 - Seite[static_cast<std::size_t>(a)];
-        Offen.push_back(b);
-      } else if (S == Seite[static_cast<std::size_t>(a)]) {
-        Bipartit = false;
-      }
-    }
-  }
-  L.Teile.assign(2, {});
-  if (Bipartit) {
-    // Hier hat jeder Platz seine Seite; beim Abbruch oben nicht unbedingt.
-    for (int v = 1; v <= n; ++v)
-      L.Teile[static_cast<std::size_t>(Seite[static_cast<std::size_t>(v)])].push_back(v);
-    if (L.Teile[0].size() != L.Teile[1].size()) {
+    case THamiltonvorab::Schnittmenge:
+      L.Grund = THamiltongrund::Schnittmenge;
+      L.Nachbarn = Plaetze(V.Nachbarn);
+      return L;
+    case THamiltonvorab::BipartitUngleich:
       L.Grund = THamiltongrund::BipartitUngleich;
       return L;
-    }
+    case THamiltonvorab::Erzwungen:
+      switch (V.Rest.Grund) {
+        case THamiltonschnitt::Ueberlastet:
+          L.Grund = THamiltongrund::ErzwungenUeberlastet;
+          L.Platz = V.Rest.Platz;
+          L.Teile.assign({Plaetze(V.Rest.Menge)});
+          break;
+        case THamiltonschnitt::Zwangskreis: {
+          L.Grund = THamiltongrund::ErzwungenerKreis;
+          const TFeld<int, MaxKnoten> Folge = Zwangsfolge(H.Nachbarn, V.Rest.Menge);
+          L.Teile.assign(2, {});
+          for (int k = 1; k <= std::popcount(V.Rest.Menge); ++k)
+            L.Teile[0].push_back(Folge[k]);
+          L.Teile[1] = Plaetze(static_cast<TMaske>(Ersteplaetze(n) & ~V.Rest.Menge));
+          break;
+        }
+        default:
+          L.Grund = THamiltongrund::ZuVieleUnverbundene;
+          L.Teile.assign({Plaetze(V.Rest.Menge), Plaetze(V.Rest.Nachbarn)});
+          L.Kanten = V.Rest.Kanten;
+          break;
+      }
+      return L;
+    case THamiltonvorab::Keiner:
+      break;
   }
-  L.Teile.clear();
   L.Grund = THamiltongrund::VollstaendigeSuche;
   L.Wege = Wege ? *Wege : ZaehleHamiltonsuche(G).Wege;
   return L;
-}
-
-std::int64_t AnzahlHamiltonkreise(const TGraph& G) {
-  // Ab drei Knoten findet die vollständige Suche jeden Kreis zweimal, in beiden Richtungen.
-  const std::int64_t Gefunden = ZaehleHamiltonsuche(G).Kreise;
-  return G.AnzKnoten >= 3 ? Gefunden / 2 : Gefunden;
 }
 
 namespace {
@@ -423,15 +402,15 @@ TMeldung BegruendungHamilton(const TGraph& G, const THamiltonlage& L, const TWeg
         return {KERN_TEXT("Begruendung",
                           "%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu "
                           "%3 zurück. Es ist der einzige Hamiltonkreis; die Suche nimmt die "
-                          "Nachbarn in aufsteigender Folge, findet ihn zweimal, einmal in jeder "
-                          "Richtung, und zeigt den zuletzt gefundenen."),
+                          "Nachbarn von der höchsten Stelle abwärts und zeigt ihn in der "
+                          "Richtung, in der sie ihn so zuerst findet."),
                 {Folge, Schluss, Name(1)}};
       }
       return {KERN_TEXT("Begruendung",
                         "%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 "
                         "zurück. Es gibt %4 verschiedene Hamiltonkreise; die Suche nimmt die "
-                        "Nachbarn in aufsteigender Folge, findet jeden zweimal, einmal in jeder "
-                        "Richtung, und zeigt den zuletzt gefundenen."),
+                        "Nachbarn von der höchsten Stelle abwärts und zeigt den ersten, den sie "
+                        "so findet."),
               {Folge, Schluss, Name(1), Zahltext(Anzahl)}};
     }
     case THamiltongrund::KeineKnoten:
@@ -472,6 +451,22 @@ TMeldung BegruendungHamilton(const TGraph& G, const THamiltonlage& L, const TWeg
                         "Hamiltonkreis einen Knoten heraus, bleibt ein Weg durch alle übrigen; "
                         "die übrigen müssten also zusammenhängen."),
               {Name(L.Platz), std::to_string(L.Teile.size()), Platzmengen(G, L.Teile)}};
+    case THamiltongrund::Schnittmenge: {
+      if (L.Nachbarn.size() == 2) {
+        return {KERN_TEXT("Begruendung",
+                          "Ohne %1 und %2 zerfällt der Graph in %3 Teile: %4. Nimmt man aus einem "
+                          "Hamiltonkreis zwei Knoten heraus, bleiben höchstens zwei Wege durch "
+                          "alle übrigen; mehr als zwei Teile kann es also nicht geben."),
+                {Name(L.Nachbarn[0]), Name(L.Nachbarn[1]), std::to_string(L.Teile.size()),
+                 Platzmengen(G, L.Teile)}};
+      }
+      return {KERN_TEXT("Begruendung",
+                        "Ohne %1 zerfällt der Graph in %2 Teile: %3. Nimmt man aus einem "
+                        "Hamiltonkreis %4 Knoten heraus, bleiben höchstens %4 Wege durch alle "
+                        "übrigen; mehr als %4 Teile kann es also nicht geben."),
+              {Aufzaehlung(Namensliste(G, L.Nachbarn)), std::to_string(L.Teile.size()),
+               Platzmengen(G, L.Teile), std::to_string(L.Nachbarn.size())}};
+    }
     case THamiltongrund::BipartitUngleich: {
       const TMatrix M = G.Adjazenzmatrix();
       bool Schlinge = false;
@@ -493,6 +488,42 @@ TMeldung BegruendungHamilton(const TGraph& G, const THamiltonlage& L, const TWeg
                         "Knoten; hier sind es %3 und %4."),
               W};
     }
+    case THamiltongrund::ErzwungenUeberlastet: {
+      std::vector<std::string> Zwei;
+      for (const int v : L.Teile[0])
+        Zwei.push_back(Name(v));
+      return {KERN_TEXT("Begruendung",
+                        "%1 haben je nur zwei Nachbarn, darunter %2. Ein Hamiltonkreis erreicht "
+                        "und verlässt jeden Knoten über zwei Kanten und müsste darum alle ihre "
+                        "Kanten nehmen, also %3 Kanten an %2; an %2 liegen im Kreis aber nur "
+                        "zwei."),
+              {Aufzaehlung(Zwei), Name(L.Platz), std::to_string(L.Teile[0].size())}};
+    }
+    case THamiltongrund::ErzwungenerKreis: {
+      std::vector<std::string> Kreis;
+      std::vector<std::string> Zwei;
+      for (const int v : L.Teile[0]) {
+        Kreis.push_back(Name(v));
+        if (AnzNachbarn(G, v) == 2) Zwei.push_back(Name(v));
+      }
+      Kreis.push_back(Name(L.Teile[0].front()));
+      std::vector<std::string> Rest;
+      for (const int v : L.Teile[1])
+        Rest.push_back(Name(v));
+      return {KERN_TEXT("Begruendung",
+                        "%1 haben je nur zwei Nachbarn. Ein Hamiltonkreis erreicht und verlässt "
+                        "jeden Knoten über zwei Kanten, müsste also beide Kanten jedes von ihnen "
+                        "nehmen. Diese Kanten schließen aber schon den Kreis %2, der %3 auslässt."),
+              {Aufzaehlung(Zwei), Verbunden(Kreis, " \u2192 "), Aufzaehlung(Rest)}};
+    }
+    case THamiltongrund::ZuVieleUnverbundene:
+      return {KERN_TEXT("Begruendung",
+                        "%1 sind untereinander nicht verbunden. In einem Hamiltonkreis hätte "
+                        "jeder von ihnen zwei Kanten zu Knoten außerhalb, zusammen %2; die "
+                        "müssten alle bei %3 enden. Dort ist aber nur Platz für %4: Jeder Knoten "
+                        "hat im Kreis zwei Kanten, und keiner mehr, als er Nachbarn unter %1 hat."),
+              {Aufzaehlung(Namensliste(G, L.Teile[0])), std::to_string(2 * L.Teile[0].size()),
+               Aufzaehlung(Namensliste(G, L.Teile[1])), std::to_string(L.Kanten)}};
     case THamiltongrund::VollstaendigeSuche:
       break;
   }

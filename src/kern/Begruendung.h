@@ -60,31 +60,42 @@ enum class THamiltongrund : std::uint8_t {
   NichtZusammenhaengend,
   Schnittknoten,     // ohne diesen Knoten zerfällt der Graph
   BipartitUngleich,  // zwei Seiten, jede Kante wechselt die Seite, ungleich groß
+  Schnittmenge,      // ohne diese k Knoten (k ≥ 2) zerfällt der Graph in mehr als k Teile
+  // Knoten mit nur zwei Nachbarn erzwingen ihre beiden Kanten:
+  ErzwungenUeberlastet,  // drei oder mehr an einem Knoten, der im Kreis nur zwei hat
+  ErzwungenerKreis,      // sie schließen einen Kreis, der nicht alle Knoten erreicht
+  ZuVieleUnverbundene,   // Knoten ohne Kante untereinander, deren Nachbarn den Kreis nicht tragen
   VollstaendigeSuche,
 };
 
 struct THamiltonlage {
   THamiltongrund Grund = THamiltongrund::VollstaendigeSuche;
-  int Platz = 0;                        // der Knoten des Grundes (Nachbarn, Schnittknoten)
-  std::vector<int> Nachbarn;            // bei WenigerAlsZweiNachbarn
-  std::vector<std::vector<int>> Teile;  // Plätze der Teile bzw. der beiden Seiten
-  std::int64_t Wege = 0;                // bei VollstaendigeSuche: geprüfte Wege ab Knoten 1
+  int Platz = 0;              // der Knoten des Grundes (Nachbarn, Schnittknoten)
+  std::vector<int> Nachbarn;  // bei WenigerAlsZweiNachbarn
+  // Plätze der Teile bzw. der beiden Seiten; bei ErzwungenUeberlastet die Knoten mit nur zwei
+  // Nachbarn an Platz; bei ErzwungenerKreis der Kreis in seiner Folge und die übrigen; bei
+  // ZuVieleUnverbundene die Menge und ihre Nachbarn
+  std::vector<std::vector<int>> Teile;
+  int Kanten = 0;         // bei ZuVieleUnverbundene: so viele Kanten tragen die Nachbarn höchstens
+  std::int64_t Wege = 0;  // bei VollstaendigeSuche: Wege der Suche ab Knoten 1
 };
 
-// Sucht den Grund zur Antwort des Programms; HatKreis ist diese Antwort. Wege: die Wege der
-// vollständigen Suche, wenn sie schon gezählt sind; sonst zählt sie sie selbst, falls nötig.
+// Sucht den Grund zur Antwort des Programms; HatKreis ist diese Antwort. Die einfachen Gründe
+// sind die, mit denen auch die Suche vorab aufgibt. Wege: die Wege der Suche, wenn sie schon
+// gezählt sind; sonst zählt sie sie selbst, falls nötig.
 THamiltonlage Hamiltonlage(const TGraph& G, bool HatKreis,
                            std::optional<std::int64_t> Wege = std::nullopt);
 TMeldung BegruendungHamilton(const TGraph& G, const THamiltonlage& L, const TWeg& Kreis);
 
-// Wie oft die vollständige Suche (aufsteigend, ohne Abbruch) einen Weg ab Knoten 1 betritt und
-// wie viele Kreise sie dabei findet.
+// Was die Hamiltonsuche (die eine, wie sie auch aufgezeichnet wird) gezählt hat: wie oft sie
+// einen Weg ab Knoten 1 betritt und wie viele davon sie abschneidet, weil sie zu keinem Kreis
+// mehr führen können.
 struct THamiltonzaehlung {
   std::int64_t Wege = 0;
-  std::int64_t Kreise = 0;
+  std::int64_t Abgeschnitten = 0;
 };
 THamiltonzaehlung ZaehleHamiltonsuche(const TGraph& G);
-// HamiltonWeg mit Aufzeichnung; Zaehlung erhält, was diese vollständige Suche gezählt hat.
+// HamiltonWeg mit Aufzeichnung; Zaehlung erhält, was die Suche dabei gezählt hat.
 TWeg HamiltonWeg(const TGraph& G, TProtokoll& P, THamiltonzaehlung& Zaehlung);
 // Wie viele verschiedene Hamiltonkreise es gibt: Kreise als Folgen von Plätzen, gleich, wo sie
 // beginnen und in welcher Richtung sie laufen; Mehrfachkanten zählen nicht extra. Ein Knoten

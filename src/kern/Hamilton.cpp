@@ -1,288 +1,450 @@
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <string>
 
 #include "Begruendung.h"
 #include "Ergebnis.h"
+#include "Hamiltonsuche.h"
 #include "Protokoll.h"
 #include "U_Graph.h"
 
 namespace {
 
-// Nachbarn je Platz als Bitmaske (Bit u - 1 für Platz u), aus der Matrix.
-TFeld<std::uint16_t, MaxKnoten> Nachbarmasken(const TGraph& G) {
-  const TMatrix Matrix = G.Adjazenzmatrix();
-  TFeld<std::uint16_t, MaxKnoten> Nachbarn;
-  for (int v = 1; v <= G.AnzKnoten; ++v) {
-    for (int u = 1; u <= G.AnzKnoten; ++u) {
-      if (Matrix[v][u] > 0) Nachbarn[v] |= static_cast<std::uint16_t>(1u << (u - 1));
-    }
-  }
-  return Nachbarn;
-}
-
-// Suchzustand eines Aufrufs; feste Größe, keine Speicheranforderung während der Suche.
-struct THamiltonSuche {
-  TFeld<std::uint16_t, MaxKnoten> Nachbarn;
-  std::uint16_t Besucht = 0;
-  TFeld<int, MaxKnoten> Pfad;
-  int AnzKnoten = 0;
-
-  void Initialisiere(const TGraph& G) {
-    Nachbarn = Nachbarmasken(G);
-    AnzKnoten = G.AnzKnoten;
-  }
-
-  // Nachbarn absteigend: der erste gefundene Kreis ist der lexikographisch größte,
-  // also derselbe, den die vollständige Suche in aufsteigender Folge als letzten fände.
-  // Die freien Nachbarn als Maske: jeder Aufruf darunter hinterlässt Besucht, wie er es vorfand.
-  bool Suche(int v, int Tiefe) {
-    const auto Bit = static_cast<std::uint16_t>(1u << (v - 1));
-    Besucht |= Bit;
-    Pfad[Tiefe] = v;
-    if (Tiefe == AnzKnoten) {
-      if ((Nachbarn[v] & 1u) != 0) return true;
-    } else {
-      auto Frei = static_cast<std::uint16_t>(Nachbarn[v] & ~Besucht);
-      while (Frei != 0) {
-        const int u = std::bit_width(Frei);
-        Frei = static_cast<std::uint16_t>(Frei & ~(1u << (u - 1)));
-        if (Suche(u, Tiefe + 1)) return true;
-      }
-    }
-    Besucht = static_cast<std::uint16_t>(Besucht & ~Bit);
-    return false;
-  }
-};
-
 // Der Kreis aus der Folge der Plätze, mit der Kante zurück zum ersten.
-TWeg KreisAusPfad(const TGraph& G, const TFeld<int, MaxKnoten>& Pfad) {
+TWeg KreisAusPfad(const TGraph& G, const TNachbarschaft& N, const TFeld<int, MaxKnoten>& Pfad) {
   TWeg Kreis;
   for (int k = 1; k <= G.AnzKnoten; ++k) {
     const int Von = Pfad[k];
     const int Nach = k < G.AnzKnoten ? Pfad[k + 1] : Pfad[1];
-    const char a = G.Knoten[Von];
-    const char b = G.Knoten[Nach];
-    Kreis.Anhaengen(TKante{a, b}, {ErsteKante(G, a, b), Von, Nach});
+    Kreis.Anhaengen(TKante{G.Knoten[Von], G.Knoten[Nach]}, {N.ErsteZeile[Von][Nach], Von, Nach});
   }
   return Kreis;
 }
 
-// Die vollständige Suche, wie das Programm sie festlegt: Nachbarn aufsteigend, kein Abbruch,
-// jeder gefundene Kreis ersetzt den vorigen. Zählt Wege und Kreise; mit Protokoll zeichnet sie
-// jeden Schritt auf, bis dessen Grenze erreicht ist, und zählt danach nur noch.
-class TVollstaendigeSuche {
+// Zählt jeden Kreis und sucht weiter: so findet dieselbe Suche alle Kreise ab Platz 1.
+struct TKreiszaehler : THamiltonstumm {
+  template <class S>
+  bool Kreis(const S& /*Suche*/, int /*v*/) {
+    return true;
+  }
+};
+
+std::string Namensliste(const TGraph& G, TMaske Plaetze) {
+  std::vector<std::string> Namen;
+  for (TMaske m = Plaetze; m != 0; m = static_cast<TMaske>(m & (m - 1)))
+    Namen.push_back(Platzname(G, std::countr_zero(m) + 1));
+  return Aufzaehlung(Namen);
+}
+
+std::string Maskenmengen(const TGraph& G, const TMaskenfeld& Teile, int Anzahl) {
+  std::vector<std::vector<std::string>> Namen;
+  for (int t = 1; t <= Anzahl; ++t) {
+    Namen.emplace_back();
+    for (TMaske m = Teile[t]; m != 0; m = static_cast<TMaske>(m & (m - 1)))
+      Namen.back().push_back(Platzname(G, std::countr_zero(m) + 1));
+  }
+  return Mengen(Namen);
+}
+
+// Zeichnet die Suche Schritt für Schritt auf, bis das Protokoll voll ist; danach zählt sie nur
+// noch, und die Zusammenfassung am Ende nennt, was danach noch geschah.
+class THamiltonaufzeichnung {
  public:
-  TVollstaendigeSuche(const TGraph& G, TProtokoll* P) : G(G), P(P), Nachbarn(Nachbarmasken(G)) {
-    if (P != nullptr) {
-      for (int i = 1; i <= G.AnzKnoten; ++i) {
-        Namen[i] = Platzname(G, i);
-        for (int j = 1; j <= G.AnzKnoten; ++j)
-          Zeile[i][j] = ErsteKante(G, G.Knoten[i], G.Knoten[j]);
-      }
-    }
+  THamiltonaufzeichnung(const TGraph& G, const TNachbarschaft& N, const THamiltongraph& H,
+                        TProtokoll& P)
+      : G(G), N(N), H(H), P(P) {
+    for (int i = 1; i <= G.AnzKnoten; ++i)
+      Namen[i] = Platzname(G, i);
   }
 
-  THamiltonzaehlung Zaehlung;
-  TFeld<int, MaxKnoten> Kreis;  // Plätze des zuletzt gefundenen Kreises
-
-  void Suche(int v, int Tiefe) {
-    ++Zaehlung.Wege;
-    const auto Bit = static_cast<std::uint16_t>(1u << (v - 1));
-    Besucht |= Bit;
-    Pfad[Tiefe] = v;
-    // Aufgezeichnet wird die Verlängerung hier, wo der neue Weg schon mitgezählt ist.
-    if (Tiefe > 1 && Aufzeichnen()) SchreibeVerlaengerung(Pfad[Tiefe - 1], v, Tiefe - 1);
-    if (Tiefe == G.AnzKnoten) {
-      if ((Nachbarn[v] & 1u) != 0) {
-        ++Zaehlung.Kreise;
-        Kreis = Pfad;
-        if (Aufzeichnen()) SchreibeKreis(Tiefe);
-      } else if (Aufzeichnen()) {
-        Schreibe(TSchrittart::KeinSchluss, Tiefe,
-                 {KERN_TEXT("Schritte",
-                            "Alle Knoten sind besucht, aber keine Kante führt von %1 zurück "
-                            "nach %2."),
-                  {Namen[v], Namen[1]}});
-      }
-    } else {
-      // Die Menge der freien Nachbarn gilt für die ganze Schleife: jeder Aufruf darunter
-      // hinterlässt Besucht, wie er es vorfand.
-      auto Frei = static_cast<std::uint16_t>(Nachbarn[v] & ~Besucht);
-      if (Frei == 0 && Aufzeichnen()) {
-        Schreibe(TSchrittart::Sackgasse, Tiefe,
-                 {KERN_TEXT("Schritte", "Sackgasse in %1: kein unbesuchter Nachbar."), {Namen[v]}});
-      }
-      while (Frei != 0) {
-        const int u = std::countr_zero(Frei) + 1;
-        Frei = static_cast<std::uint16_t>(Frei & (Frei - 1));
-        Suche(u, Tiefe + 1);
-        Zurueck = true;
-      }
-    }
-    Besucht = static_cast<std::uint16_t>(Besucht & ~Bit);
+  template <class S>
+  void Vorab(const S& /*Suche*/, const THamiltonvorpruefung& V) {
+    TSchritt Sch;
+    Sch.Art = TSchrittart::Vorpruefung;
+    Sch.Von = V.Platz;
+    Sch.Text = Vorabsatz(V);
+    Sch.Bild = Grundbild(G);
+    if (V.Platz >= 1) Sch.Bild.Knoten[static_cast<std::size_t>(V.Platz - 1)] = TKnotenart::Aktuell;
+    P.Neu(std::move(Sch));
   }
 
-  // Was nach der Grenze der Aufzeichnung noch geschah, und das Ende der Suche.
-  void Abschluss() {
-    // Die Suche ist vorbei; der Pfad zeigt ab jetzt den zuletzt gefundenen Kreis.
-    const bool Gefunden = Zaehlung.Kreise > 0;
-    if (Gefunden) Pfad = Kreis;
+  template <class S>
+  void Beginn(const S& Suche) {
+    TSchritt Sch;
+    Sch.Art = TSchrittart::Start;
+    Sch.Von = 1;
+    Sch.Text = {KERN_TEXT("Schritte",
+                          "Die Suche beginnt bei %1, dem ersten Knoten. Sie nimmt die Nachbarn "
+                          "von der höchsten Stelle der Liste abwärts und hört beim ersten Kreis "
+                          "auf: Es ist der, den das Programm zeigt. Einen Weg, der zu keinem "
+                          "Kreis mehr führen kann, schneidet sie ab."),
+                {Namen[1]}};
+    Sch.Bild = Bild(Suche, 0, 0, 0);
+    Sch.Bild.Knoten[0] = TKnotenart::Aktuell;
+    P.Neu(std::move(Sch));
+  }
+
+  template <class S>
+  void Verlaengert(const S& Suche, int v, int u) {
+    const bool War = Zurueckgegangen;
+    Zurueckgegangen = false;
+    if (!Aufzeichnen(Suche)) return;
+    const int Kante = N.ErsteZeile[v][u];
+    const std::vector<std::string> W{Namen[v], Zeichenname(G.Knoten[v]) + Zeichenname(G.Knoten[u]),
+                                     Namen[u]};
+    TSchritt Sch;
+    Sch.Art = TSchrittart::Schritt;
+    Sch.Kante = Kante;
+    Sch.Von = v;
+    Sch.Nach = u;
+    Sch.Text = War ? TMeldung{KERN_TEXT("Schritte", "Zurück bis %1, dann über %2 nach %3."), W}
+                   : TMeldung{KERN_TEXT("Schritte", "Von %1 über %2 nach %3."), W};
+    Sch.Bild = Bild(Suche, Suche.Tiefe, Kante, 0);
+    P.Neu(std::move(Sch));
+  }
+
+  template <class S>
+  void Sackgasse(const S& Suche, int v) {
+    if (!Aufzeichnen(Suche)) return;
+    Schreibe(Suche, TSchrittart::Sackgasse, v,
+             {KERN_TEXT("Schritte", "Sackgasse in %1: kein unbesuchter Nachbar."), {Namen[v]}});
+  }
+
+  template <class S>
+  void KeinSchluss(const S& Suche, int v) {
+    if (!Aufzeichnen(Suche)) return;
+    Schreibe(Suche, TSchrittart::KeinSchluss, v,
+             {KERN_TEXT("Schritte",
+                        "Alle Knoten sind besucht, aber keine Kante führt von %1 zurück nach %2."),
+              {Namen[v], Namen[1]}});
+  }
+
+  template <class S>
+  bool Kreis(const S& Suche, int v) {
+    if (!Aufzeichnen(Suche)) return false;
+    const int Kante = N.ErsteZeile[v][1];
+    TSchritt Sch;
+    Sch.Art = TSchrittart::Kreis;
+    Sch.Kante = Kante;
+    Sch.Von = v;
+    Sch.Nach = 1;
+    Sch.Text = {KERN_TEXT("Schritte",
+                          "Kreis gefunden: %1. Weil die Suche die Nachbarn von der höchsten "
+                          "Stelle abwärts nimmt, ist er der erste in dieser Folge; die Suche "
+                          "endet hier."),
+                {Kreisfolge(G, Suche.Pfad)}};
+    Sch.Bild = Bild(Suche, Suche.Tiefe, Kante, Kante);
+    P.Neu(std::move(Sch));
+    return false;
+  }
+
+  template <class S>
+  void Abgeschnitten(const S& Suche, const TSchnitt& Schnitt) {
+    if (!Aufzeichnen(Suche)) return;
+    const auto Offen = static_cast<TMaske>(Ersteplaetze(G.AnzKnoten) & ~Suche.Besucht);
+    const TNachbarmasken& M = Suche.Graph().Nachbarn;
+    const int u = Suche.Pfad[Suche.Tiefe];
+    const auto Frei = static_cast<TMaske>(Offen | Platzbit(u) | 1u);
+    const int w = Schnitt.Platz;
+    TMeldung Text;
+    switch (Schnitt.Grund) {
+      case THamiltonschnitt::SchonGesehen:
+        Text = {
+            KERN_TEXT("Schritte",
+                      "Abgeschnitten: Mit denselben besuchten Knoten (%1) stand die Suche schon "
+                      "einmal in %2, auf einem anderen Weg; von dort führte keiner zum Kreis, "
+                      "und der Rest ist derselbe."),
+            {Namensliste(G, Suche.Besucht), Namen[u]}};
+        break;
+      case THamiltonschnitt::Keiner:
+      case THamiltonschnitt::KeinRueckweg:
+        Text = {KERN_TEXT("Schritte",
+                          "Abgeschnitten: Keiner der unbesuchten Knoten (%1) ist Nachbar von %2; "
+                          "der Weg käme nicht zum Start zurück."),
+                {Namensliste(G, Offen), Namen[1]}};
+        break;
+      case THamiltonschnitt::ZuWenigeNachbarn:
+        Text = {KERN_TEXT("Schritte",
+                          "Abgeschnitten: %1 ist noch unbesucht, hat aber nur noch einen "
+                          "freien Nachbarn (unbesucht oder ein Ende des Wegs): %2. Ein Kreis "
+                          "braucht an %1 zwei."),
+                {Namen[w], Namensliste(G, static_cast<TMaske>(M[w] & Frei))}};
+        break;
+      case THamiltonschnitt::Kurzschluss:
+        Text = {KERN_TEXT("Schritte",
+                          "Abgeschnitten: %1 hat nur noch die beiden Enden des Wegs, %2 und %3, "
+                          "als freie Nachbarn. Der Kreis schlösse sich über %1, bevor er %4 "
+                          "erreicht."),
+                {Namen[w], Namen[u], Namen[1],
+                 Namensliste(G, static_cast<TMaske>(Offen & ~Platzbit(w)))}};
+        break;
+      case THamiltonschnitt::EndeUeberlastet:
+        Text = {KERN_TEXT("Schritte",
+                          "Abgeschnitten: %1 haben je nur noch zwei freie Nachbarn, darunter %2, "
+                          "und müssten im Kreis alle an %2 hängen. %2 ist aber ein Ende des Wegs "
+                          "und hat nur noch eine Kante frei."),
+                {Namensliste(G, Schnitt.Menge), Namen[w]}};
+        break;
+      case THamiltonschnitt::Ueberlastet:
+        Text = {KERN_TEXT("Schritte",
+                          "Abgeschnitten: %1 haben je nur noch zwei freie Nachbarn, darunter %2, "
+                          "und müssten im Kreis alle an %2 hängen. Im Kreis hat %2 aber nur zwei "
+                          "Kanten."),
+                {Namensliste(G, Schnitt.Menge), Namen[w]}};
+        break;
+      case THamiltonschnitt::ZuVieleUnverbundene:
+        Text = {KERN_TEXT("Schritte",
+                          "Abgeschnitten: %1 sind untereinander nicht verbunden und brauchen im "
+                          "Kreis zusammen %2 Kanten zu ihren freien Nachbarn %3. Die tragen aber "
+                          "höchstens %4: ein unbesuchter Knoten zwei, ein Ende des Wegs eine."),
+                {Namensliste(G, Schnitt.Menge), std::to_string(2 * std::popcount(Schnitt.Menge)),
+                 Namensliste(G, Schnitt.Nachbarn), std::to_string(Schnitt.Kanten)}};
+        break;
+      case THamiltonschnitt::Zwangskreis:  // beide nur vor der Suche, als Erzwungen und
+      case THamiltonschnitt::Zerlegt:      // als Schnittmenge
+      case THamiltonschnitt::Zerfallen: {
+        TMaskenfeld T;
+        const int Anzahl = Teile(M, Offen, &T);
+        Text = {KERN_TEXT("Schritte",
+                          "Abgeschnitten: Die unbesuchten Knoten zerfallen in %1 getrennte Teile: "
+                          "%2. Der Rest des Kreises müsste sie in einem Zug durchlaufen."),
+                {std::to_string(Anzahl), Maskenmengen(G, T, Anzahl)}};
+        break;
+      }
+    }
+    Schreibe(Suche, TSchrittart::Abgeschnitten, u, std::move(Text));
+  }
+
+  template <class S>
+  void Zurueck(const S& /*Suche*/, int /*v*/) {
+    Zurueckgegangen = true;
+  }
+
+  template <class S>
+  void Ende(const S& Suche, bool Gefunden) {
+    if (G.AnzKnoten <= 0) {
+      TSchritt Sch;
+      Sch.Art = TSchrittart::Ende;
+      Sch.Text = {KERN_TEXT("Schritte", "Der Graph hat keine Knoten: Die Suche beginnt gar nicht."),
+                  {}};
+      Sch.Bild = Grundbild(G);
+      P.Schluss(std::move(Sch));
+      return;
+    }
     const int Tiefe = Gefunden ? G.AnzKnoten : 0;
-    if (WegeBeiGrenze >= 0) {
-      TSchritt S;
-      S.Art = TSchrittart::Ausgelassen;
-      // Als Aufzählung: so stimmt der Satz auch bei einem einzigen Kreis.
-      S.Text = {
-          KERN_TEXT("Schritte",
-                    "Hier endet die Aufzeichnung der Einzelschritte. Danach prüfte die Suche "
-                    "noch %1 weitere Wege; weitere Kreise: %2. Insgesamt geprüfte Wege: %3, "
-                    "gefundene Kreise: %4."),
-          {Zahltext(Zaehlung.Wege - WegeBeiGrenze), Zahltext(Zaehlung.Kreise - KreiseBeiGrenze),
-           Zahltext(Zaehlung.Wege), Zahltext(Zaehlung.Kreise)}};
-      S.Bild = Bild(Tiefe, 0, Tiefe);
-      P->Zusammenfassung(std::move(S));
+    const std::string Wege = Zahltext(Suche.Wege);
+    const std::string Schnitte = Zahltext(Suche.Abschnitte);
+    if (!Aktiv) {
+      TSchritt Sch;
+      Sch.Art = TSchrittart::Ausgelassen;
+      Sch.Text = {KERN_TEXT("Schritte",
+                            "Hier endet die Aufzeichnung der Einzelschritte. Danach prüfte die "
+                            "Suche noch %1 weitere Wege und schnitt %2 weitere ab; insgesamt %3 "
+                            "Wege, %4 davon abgeschnitten."),
+                  {Zahltext(Suche.Wege - WegeBeiGrenze),
+                   Zahltext(Suche.Abschnitte - SchnitteBeiGrenze), Wege, Schnitte}};
+      Sch.Bild = Bild(Suche, Tiefe, 0, Tiefe);
+      P.Zusammenfassung(std::move(Sch));
     }
-    TSchritt S;
-    S.Art = TSchrittart::Ende;
-    // Ein Weg und ein Kreis in der Einzahl: bei einem Knoten, bei zwei verbundenen Knoten.
-    if (Zaehlung.Kreise == 0 && Zaehlung.Wege == 1) {
-      S.Text = {
+    TSchritt Sch;
+    Sch.Art = TSchrittart::Ende;
+    if (Suche.Wege == 0) {
+      Sch.Text = {
+          KERN_TEXT("Schritte", "Damit steht ohne Suche fest: Es gibt keinen Hamiltonkreis."), {}};
+    } else if (Suche.Wege == 1 && Gefunden) {
+      // Ein Weg in der Einzahl: nur bei einem Knoten, und dort schneidet die Suche nie.
+      Sch.Text = {KERN_TEXT("Schritte",
+                            "Die Suche ist fertig: 1 Weg ab %1 geprüft. Gezeigt wird der Kreis, "
+                            "den sie gefunden hat: %2."),
+                  {Namen[1], Kreisfolge(G, Suche.Pfad)}};
+    } else if (Suche.Wege == 1) {
+      Sch.Text = {
           KERN_TEXT("Schritte", "Die Suche ist fertig: 1 Weg ab %1 geprüft, kein Kreis gefunden."),
           {Namen[1]}};
-    } else if (Zaehlung.Kreise == 0) {
-      S.Text = {KERN_TEXT("Schritte",
-                          "Die Suche ist fertig: %1 Wege ab %2 geprüft, kein Kreis gefunden."),
-                {Zahltext(Zaehlung.Wege), Namen[1]}};
-    } else if (Zaehlung.Kreise == 1 && Zaehlung.Wege == 1) {
-      S.Text = {
-          KERN_TEXT("Schritte", "Die Suche ist fertig: 1 Weg ab %1 geprüft, 1 Kreis gefunden: %2."),
-          {Namen[1], Kreisfolge(G, Kreis)}};
-    } else if (Zaehlung.Kreise == 1) {
-      S.Text = {KERN_TEXT("Schritte",
-                          "Die Suche ist fertig: %1 Wege ab %2 geprüft, 1 Kreis gefunden: %3."),
-                {Zahltext(Zaehlung.Wege), Namen[1], Kreisfolge(G, Kreis)}};
+    } else if (Gefunden && Suche.Abschnitte == 0) {
+      Sch.Text = {KERN_TEXT("Schritte",
+                            "Die Suche ist fertig: %1 Wege ab %2 geprüft. Gezeigt wird der Kreis, "
+                            "den sie zuerst gefunden hat: %3."),
+                  {Wege, Namen[1], Kreisfolge(G, Suche.Pfad)}};
+    } else if (Gefunden) {
+      Sch.Text = {KERN_TEXT("Schritte",
+                            "Die Suche ist fertig: %1 Wege ab %2 geprüft, %3 davon abgeschnitten. "
+                            "Gezeigt wird der Kreis, den sie zuerst gefunden hat: %4."),
+                  {Wege, Namen[1], Schnitte, Kreisfolge(G, Suche.Pfad)}};
+    } else if (Suche.Abschnitte == 0) {
+      Sch.Text = {KERN_TEXT("Schritte",
+                            "Die Suche ist fertig: %1 Wege ab %2 geprüft, kein Kreis gefunden."),
+                  {Wege, Namen[1]}};
     } else {
-      S.Text = {
-          KERN_TEXT("Schritte",
-                    "Die Suche ist fertig: %1 Wege ab %2 geprüft, %3 Kreise gefunden. "
-                    "Gezeigt wird der zuletzt gefundene, %4, denn jeder neue Kreis hat den "
-                    "vorigen ersetzt."),
-          {Zahltext(Zaehlung.Wege), Namen[1], Zahltext(Zaehlung.Kreise), Kreisfolge(G, Kreis)}};
+      Sch.Text = {KERN_TEXT("Schritte",
+                            "Die Suche ist fertig: %1 Wege ab %2 geprüft, %3 davon abgeschnitten, "
+                            "kein Kreis gefunden."),
+                  {Wege, Namen[1], Schnitte}};
     }
-    S.Bild = Bild(Tiefe, 0, Tiefe);
-    P->Schluss(std::move(S));
+    Sch.Bild = Suche.Wege == 0 ? Grundbild(G) : Bild(Suche, Tiefe, 0, Tiefe);
+    P.Schluss(std::move(Sch));
   }
 
  private:
   const TGraph& G;
-  TProtokoll* P;
-  TFeld<std::uint16_t, MaxKnoten> Nachbarn;
-  std::uint16_t Besucht = 0;
-  TFeld<int, MaxKnoten> Pfad;
-  TFeld<std::string, MaxKnoten> Namen;  // nur beim Aufzeichnen: Namen der Plätze
-  TMatrix Zeile;                        // und die Kantenzeile zwischen zwei Plätzen
-  bool Aktiv = P != nullptr;            // zeichnet noch auf
-  bool Zurueck = false;                 // seit dem letzten Schritt ging die Suche zurück
-  std::string Kreistext;
-  std::int64_t KreistextZu = 0;  // zu welchem gefundenen Kreis Kreistext gehört
-  std::int64_t WegeBeiGrenze = -1;
-  std::int64_t KreiseBeiGrenze = 0;
+  const TNachbarschaft& N;
+  const THamiltongraph& H;
+  TProtokoll& P;
+  TFeld<std::string, MaxKnoten> Namen;
+  bool Aktiv = true;               // zeichnet noch auf
+  bool Zurueckgegangen = false;    // seit dem letzten Schritt ging die Suche zurück
+  std::int64_t WegeBeiGrenze = 0;  // Stand beim letzten aufgezeichneten Schritt
+  std::int64_t SchnitteBeiGrenze = 0;
 
-  // Ob der nächste Schritt aufgezeichnet wird; merkt beim ersten Schritt über der Grenze, wie
-  // weit die Suche war.
-  bool Aufzeichnen() {
+  // Ob der nächste Schritt aufgezeichnet wird. Bis zur Grenze merkt es sich den Stand jedes
+  // aufgezeichneten Schritts; die Zusammenfassung nennt, was nach dem letzten noch geschah.
+  template <class S>
+  bool Aufzeichnen(const S& Suche) {
     if (!Aktiv) return false;
-    if (!P->Voll()) return true;
-    // Ab hier wird nur noch gezählt, so schnell wie ohne Aufzeichnung; die Zusammenfassung am
-    // Ende nennt, was danach noch geschah.
-    Aktiv = false;
-    WegeBeiGrenze = Zaehlung.Wege;
-    KreiseBeiGrenze = Zaehlung.Kreise;
-    return false;
+    if (P.Voll()) {
+      Aktiv = false;
+      return false;
+    }
+    WegeBeiGrenze = Suche.Wege;
+    SchnitteBeiGrenze = Suche.Abschnitte;
+    return true;
   }
 
-  void SchreibeVerlaengerung(int v, int u, int Tiefe) {
-    const int Kante = Zeile[v][u];
-    const std::vector<std::string> W{Namen[v], Zeichenname(G.Knoten[v]) + Zeichenname(G.Knoten[u]),
-                                     Namen[u]};
-    TSchritt S;
-    S.Art = TSchrittart::Schritt;
-    S.Kante = Kante;
-    S.Von = v;
-    S.Nach = u;
-    S.Text = Zurueck ? TMeldung{KERN_TEXT("Schritte", "Zurück bis %1, dann über %2 nach %3."), W}
-                     : TMeldung{KERN_TEXT("Schritte", "Von %1 über %2 nach %3."), W};
-    Zurueck = false;
-    S.Bild = Bild(Tiefe + 1, Kante, 0);
-    P->Neu(std::move(S));
+  TMeldung Vorabsatz(const THamiltonvorpruefung& V) const {
+    switch (V.Grund) {
+      case THamiltonvorab::WenigerAlsZweiNachbarn:
+        if (V.Nachbarn == 0) {
+          return {KERN_TEXT("Schritte",
+                            "Vor der Suche: %1 hat keinen Nachbarn; ein Hamiltonkreis braucht an "
+                            "jedem Knoten zwei verschiedene."),
+                  {Namen[V.Platz]}};
+        }
+        return {KERN_TEXT("Schritte",
+                          "Vor der Suche: %1 hat nur einen Nachbarn, %2; ein Hamiltonkreis "
+                          "braucht an jedem Knoten zwei verschiedene."),
+                {Namen[V.Platz], Namensliste(G, V.Nachbarn)}};
+      case THamiltonvorab::NichtZusammenhaengend:
+        return {KERN_TEXT("Schritte",
+                          "Vor der Suche: Der Graph zerfällt in %1 getrennte Teile: %2; ein "
+                          "Hamiltonkreis müsste alle Knoten verbinden."),
+                {std::to_string(V.AnzTeile), Maskenmengen(G, V.Teile, V.AnzTeile)}};
+      case THamiltonvorab::Schnittknoten:
+        return {KERN_TEXT("Schritte",
+                          "Vor der Suche: Ohne %1 zerfällt der Graph in %2 Teile: %3; ohne einen "
+                          "seiner Knoten bliebe von einem Hamiltonkreis ein Weg durch alle "
+                          "übrigen."),
+                {Namen[V.Platz], std::to_string(V.AnzTeile), Maskenmengen(G, V.Teile, V.AnzTeile)}};
+      case THamiltonvorab::Schnittmenge:
+        if (Anzahl(V.Nachbarn) == 2) {
+          return {KERN_TEXT("Schritte",
+                            "Vor der Suche: Ohne %1 und %2 zerfällt der Graph in %3 Teile: %4; von "
+                            "einem Hamiltonkreis blieben ohne die beiden höchstens zwei Wege."),
+                  {Namen[std::countr_zero(V.Nachbarn) + 1], Namen[std::bit_width(V.Nachbarn)],
+                   std::to_string(V.AnzTeile), Maskenmengen(G, V.Teile, V.AnzTeile)}};
+        }
+        return {KERN_TEXT("Schritte",
+                          "Vor der Suche: Ohne %1 zerfällt der Graph in %2 Teile: %3; von einem "
+                          "Hamiltonkreis blieben ohne diese %4 Knoten höchstens %4 Wege."),
+                {Namensliste(G, V.Nachbarn), std::to_string(V.AnzTeile),
+                 Maskenmengen(G, V.Teile, V.AnzTeile), std::to_string(Anzahl(V.Nachbarn))}};
+      case THamiltonvorab::BipartitUngleich:
+        return {
+            KERN_TEXT("Schritte",
+                      "Vor der Suche: Jede Kante zwischen zwei verschiedenen Knoten verbindet "
+                      "die Seiten %1 und %2, und die sind ungleich groß (%3 und %4); ein "
+                      "Hamiltonkreis wechselt bei jedem Schritt die Seite."),
+            {Namensliste(G, V.Teile[1]), Namensliste(G, V.Teile[2]),
+             std::to_string(std::popcount(V.Teile[1])), std::to_string(std::popcount(V.Teile[2]))}};
+      case THamiltonvorab::Erzwungen:
+        return Erzwungensatz(V);
+      case THamiltonvorab::Keiner:
+        break;
+    }
+    return {};
   }
 
-  void SchreibeKreis(int Tiefe) {
-    const int v = Pfad[Tiefe];
-    const int Kante = Zeile[v][1];
-    const std::string Folge = Kreisfolge(G, Pfad);
-    TSchritt S;
-    S.Art = TSchrittart::Kreis;
-    S.Kante = Kante;
-    S.Von = v;
-    S.Nach = 1;
-    S.Text = Zaehlung.Kreise == 1
-                 ? TMeldung{KERN_TEXT("Schritte",
-                                      "Kreis gefunden: %1. Die Suche merkt ihn sich und geht "
-                                      "weiter."),
-                            {Folge}}
-                 : TMeldung{KERN_TEXT("Schritte",
-                                      "Noch ein Kreis, der %2.: %1. Er ersetzt den vorigen, die "
-                                      "Suche geht weiter."),
-                            {Folge, Zahltext(Zaehlung.Kreise)}};
-    S.Bild = Bild(Tiefe, Kante, Kante);
-    P->Neu(std::move(S));
+  TMeldung Erzwungensatz(const THamiltonvorpruefung& V) const {
+    const TSchnitt& R = V.Rest;
+    const TNachbarmasken& M = H.Nachbarn;
+    switch (R.Grund) {
+      case THamiltonschnitt::Ueberlastet:
+        return {KERN_TEXT("Schritte",
+                          "Vor der Suche: %1 haben je nur zwei Nachbarn, darunter %2; ein "
+                          "Hamiltonkreis müsste alle ihre Kanten nehmen, also %3 an %2. Im Kreis "
+                          "hat %2 aber nur zwei."),
+                {Namensliste(G, R.Menge), Namen[R.Platz], std::to_string(std::popcount(R.Menge))}};
+      case THamiltonschnitt::Zwangskreis: {
+        TMaske Gezwungen = 0;
+        for (TMaske m = R.Menge; m != 0; m = static_cast<TMaske>(m & (m - 1))) {
+          const int x = std::countr_zero(m) + 1;
+          if (std::popcount(M[x]) == 2) Gezwungen |= Platzbit(x);
+        }
+        const TFeld<int, MaxKnoten> Folge = Zwangsfolge(M, R.Menge);
+        std::vector<std::string> Kreis;
+        for (int k = 1; k <= std::popcount(R.Menge); ++k)
+          Kreis.push_back(Namen[Folge[k]]);
+        Kreis.push_back(Namen[Folge[1]]);
+        return {KERN_TEXT("Schritte",
+                          "Vor der Suche: %1 haben je nur zwei Nachbarn; ein Hamiltonkreis müsste "
+                          "beide Kanten jedes von ihnen nehmen. Diese schließen aber schon den "
+                          "Kreis %2, der %3 auslässt."),
+                {Namensliste(G, Gezwungen), Verbunden(Kreis, " \u2192 "),
+                 Namensliste(G, static_cast<TMaske>(Ersteplaetze(G.AnzKnoten) & ~R.Menge))}};
+      }
+      default:
+        return {KERN_TEXT("Schritte",
+                          "Vor der Suche: %1 sind untereinander nicht verbunden und brauchen im "
+                          "Kreis zusammen %2 Kanten zu ihren Nachbarn %3. Die tragen aber "
+                          "höchstens %4, denn jeder Knoten hat im Kreis nur zwei Kanten."),
+                {Namensliste(G, R.Menge), std::to_string(2 * std::popcount(R.Menge)),
+                 Namensliste(G, R.Nachbarn), std::to_string(R.Kanten)}};
+    }
   }
 
-  void Schreibe(TSchrittart Art, int Tiefe, TMeldung Text) {
-    TSchritt S;
-    S.Art = Art;
-    S.Von = Pfad[Tiefe];
-    S.Text = std::move(Text);
-    S.Bild = Bild(Tiefe, 0, 0);
-    P->Neu(std::move(S));
+  template <class S>
+  void Schreibe(const S& Suche, TSchrittart Art, int v, TMeldung Text) {
+    TSchritt Sch;
+    Sch.Art = Art;
+    Sch.Von = v;
+    Sch.Text = std::move(Text);
+    Sch.Bild = Bild(Suche, Suche.Tiefe, 0, 0);
+    P.Neu(std::move(Sch));
   }
 
-  // Der Pfad mit nummerierten Pfeilen (Tiefe 0: kein Pfad), mit Schluss auch die Kante zurück,
+  // Der Weg mit nummerierten Pfeilen (Tiefe 0: kein Weg), mit Schluss auch die Kante zurück,
   // und die Tafel.
-  TBildzustand Bild(int Tiefe, int Kante, int Schluss) {
+  template <class S>
+  TBildzustand Bild(const S& Suche, int Tiefe, int Kante, int Schluss) const {
     TBildzustand B = Grundbild(G);
     B.Pfeile.reserve(static_cast<std::size_t>(G.AnzKnoten));
     B.Ergebnisname = {KERN_TEXT("Schritte", "Weg der Suche"), {}};
     const auto Pfeil = [&](int a, int b, int Nummer) {
-      const int k = Zeile[a][b];
+      const int k = N.ErsteZeile[a][b];
       if (k >= 1) B.Kanten[static_cast<std::size_t>(k - 1)] = TKantenart::Betont;
       B.Pfeile.push_back({k, G.Knoten[a], G.Knoten[b], a, b, Nummer});
     };
     std::vector<std::string> Weg;
+    TMaske Drin = 0;
     for (int k = 1; k <= Tiefe; ++k) {
-      if (k > 1) Pfeil(Pfad[k - 1], Pfad[k], k - 1);
-      B.Knoten[static_cast<std::size_t>(Pfad[k] - 1)] = TKnotenart::Besucht;
-      Weg.push_back(Namen[Pfad[k]]);
+      const int v = Suche.Pfad[k];
+      if (k > 1) Pfeil(Suche.Pfad[k - 1], v, k - 1);
+      B.Knoten[static_cast<std::size_t>(v - 1)] = TKnotenart::Besucht;
+      Weg.push_back(Namen[v]);
+      Drin |= Platzbit(v);
     }
     if (Schluss != 0) {
-      Pfeil(Pfad[Tiefe], 1, Tiefe);
+      Pfeil(Suche.Pfad[Tiefe], 1, Tiefe);
       Weg.push_back(Namen[1]);
     }
     if (Kante >= 1) B.Kanten[static_cast<std::size_t>(Kante - 1)] = TKantenart::Aktuell;
-    if (Tiefe >= 1) B.Knoten[static_cast<std::size_t>(Pfad[Tiefe] - 1)] = TKnotenart::Aktuell;
-    // Der Text des zuletzt gefundenen Kreises entsteht nur, wenn ein neuer gefunden ist.
-    if (Zaehlung.Kreise > 0 && KreistextZu != Zaehlung.Kreise) {
-      Kreistext = Kreisfolge(G, Kreis);
-      KreistextZu = Zaehlung.Kreise;
-    }
+    if (Tiefe >= 1) B.Knoten[static_cast<std::size_t>(Suche.Pfad[Tiefe] - 1)] = TKnotenart::Aktuell;
+    const auto Offen = static_cast<TMaske>(Ersteplaetze(G.AnzKnoten) & ~Drin);
     B.Daten = {
         {KERN_TEXT("Schritte", "Weg: %1"), {Weg.empty() ? "\u2013" : Verbunden(Weg, " \u2192 ")}},
-        {KERN_TEXT("Schritte", "Zuletzt gefundener Kreis: %1"),
-         {Kreistext.empty() ? "\u2013" : Kreistext}},
-        {KERN_TEXT("Schritte", "Geprüfte Wege: %1, gefundene Kreise: %2"),
-         {Zahltext(Zaehlung.Wege), Zahltext(Zaehlung.Kreise)}}};
+        {KERN_TEXT("Schritte", "Unbesucht: %1"), {Namensliste(G, Offen)}},
+        {KERN_TEXT("Schritte", "Geprüfte Wege: %1, abgeschnitten: %2"),
+         {Zahltext(Suche.Wege), Zahltext(Suche.Abschnitte)}}};
     return B;
   }
 };
@@ -290,13 +452,12 @@ class TVollstaendigeSuche {
 }  // namespace
 
 TWeg HamiltonWeg(const TGraph& G) {
-  TWeg Kreis;
-  // Ohne Knoten gibt es keinen Kreis, auch wenn eine Kante aus zwei Leerzeichen besteht.
-  if (G.AnzKnoten <= 0) return Kreis;
-  THamiltonSuche S;
-  S.Initialisiere(G);
-  if (!S.Suche(1, 1)) return Kreis;
-  return KreisAusPfad(G, S.Pfad);
+  const TNachbarschaft N = NachbarschaftMitZeilen(G);
+  const THamiltongraph H = Hamiltongraph(N.Masken, G.AnzKnoten);
+  THamiltonstumm B;
+  THamiltonsuche Suche(H, B);
+  if (!Suche.Suche()) return {};
+  return KreisAusPfad(G, N, Suche.Pfad);
 }
 
 TWeg HamiltonWeg(const TGraph& G, TProtokoll& P) {
@@ -305,33 +466,30 @@ TWeg HamiltonWeg(const TGraph& G, TProtokoll& P) {
 }
 
 TWeg HamiltonWeg(const TGraph& G, TProtokoll& P, THamiltonzaehlung& Zaehlung) {
-  Zaehlung = {};
-  if (G.AnzKnoten <= 0) {
-    TSchritt S;
-    S.Art = TSchrittart::Ende;
-    S.Text = {KERN_TEXT("Schritte", "Der Graph hat keine Knoten: Die Suche beginnt gar nicht."),
-              {}};
-    S.Bild = Grundbild(G);
-    P.Schluss(std::move(S));
-    return {};
-  }
-  TVollstaendigeSuche Suche(G, &P);
-  TSchritt S;
-  S.Art = TSchrittart::Start;
-  S.Von = 1;
-  S.Text = {KERN_TEXT("Schritte",
-                      "Die Suche beginnt bei %1, dem ersten Knoten. Sie nimmt die Nachbarn in "
-                      "aufsteigender Folge und sucht nach jedem Kreis weiter; jeder neue Kreis "
-                      "ersetzt den vorigen."),
-            {Platzname(G, 1)}};
-  S.Bild = Grundbild(G);
-  S.Bild.Knoten[0] = TKnotenart::Aktuell;
-  P.Neu(std::move(S));
-  Suche.Suche(1, 1);
-  Zaehlung = Suche.Zaehlung;
-  const TWeg Ergebnis = Suche.Zaehlung.Kreise > 0 ? KreisAusPfad(G, Suche.Kreis) : TWeg{};
-  Suche.Abschluss();
-  return Ergebnis;
+  const TNachbarschaft N = NachbarschaftMitZeilen(G);
+  const THamiltongraph H = Hamiltongraph(N.Masken, G.AnzKnoten);
+  THamiltonaufzeichnung B(G, N, H, P);
+  THamiltonsuche Suche(H, B);
+  const bool Gefunden = Suche.Suche();
+  Zaehlung = {Suche.Wege, Suche.Abschnitte};
+  return Gefunden ? KreisAusPfad(G, N, Suche.Pfad) : TWeg{};
+}
+
+THamiltonzaehlung ZaehleHamiltonsuche(const TGraph& G) {
+  const THamiltongraph H = Hamiltongraph(Nachbarmasken(G), G.AnzKnoten);
+  THamiltonstumm B;
+  THamiltonsuche Suche(H, B);
+  Suche.Suche();
+  return {Suche.Wege, Suche.Abschnitte};
+}
+
+std::int64_t AnzahlHamiltonkreise(const TGraph& G) {
+  const THamiltongraph H = Hamiltongraph(Nachbarmasken(G), G.AnzKnoten);
+  TKreiszaehler B;
+  THamiltonsuche Suche(H, B);
+  Suche.Suche();
+  // Ab drei Knoten findet die Suche jeden Kreis zweimal, in beiden Richtungen.
+  return G.AnzKnoten >= 3 ? Suche.Kreise / 2 : Suche.Kreise;
 }
 
 std::string Kreisfolge(const TGraph& G, const TFeld<int, MaxKnoten>& Pfad) {
@@ -340,13 +498,6 @@ std::string Kreisfolge(const TGraph& G, const TFeld<int, MaxKnoten>& Pfad) {
     Namen.push_back(Platzname(G, Pfad[k]));
   Namen.push_back(Platzname(G, Pfad[1]));
   return Verbunden(Namen, " \u2192 ");
-}
-
-THamiltonzaehlung ZaehleHamiltonsuche(const TGraph& G) {
-  if (G.AnzKnoten <= 0) return {};
-  TVollstaendigeSuche Suche(G, nullptr);
-  Suche.Suche(1, 1);
-  return Suche.Zaehlung;
 }
 
 TKantenliste TGraph::Hamilton() const {

@@ -14,7 +14,7 @@
 enum class TSchrittart : std::uint8_t {
   Grad,           // Prüfe Existenz: der Grad eines Knotens oder losen Endes
   Zusammenhang,   // Prüfe Existenz: hängen alle Kanten zusammen?
-  Vorpruefung,    // Euler: vor dem Bau wird die Existenz geprüft
+  Vorpruefung,    // vor der Suche: Euler prüft die Existenz, Hamilton die einfachen Gründe
   Start,          // Beginn: Startknoten, neue Wurzel, Beginn der Suche
   Hilfskante,     // Eulerweg: die gedachte Kante zwischen den ungeraden Knoten
   Schritt,        // ein Schritt über eine Kante (Weg, Baumkante, Verlängerung des Pfads)
@@ -27,6 +27,7 @@ enum class TSchrittart : std::uint8_t {
   Entnahme,       // Breitensuche: ein Knoten verlässt die Schlange
   KeinSchluss,    // Hamilton: alle Knoten besucht, aber keine Kante zurück zum Start
   Kreis,          // Hamilton: ein Kreis gefunden
+  Abgeschnitten,  // Hamilton: der Weg bis hier führt zu keinem Kreis, die Suche geht zurück
   Fertig,         // Dijkstra: ein Knoten ist fertig, seine Distanz steht fest
   Verbesserung,   // Dijkstra: eine vorläufige Distanz wird kleiner
   Aufgenommen,    // Spannbaum: eine Kante kommt in den Baum

@@ -21,6 +21,7 @@
 #include "Graphdatei.h"
 #include "Meldungstext.h"
 #include "Pfad.h"
+#include "Pngschreiber.h"
 #include "Sprache.h"
 #include "Svg.h"
 #include "Systemdatei.h"
@@ -35,10 +36,8 @@ namespace {
 }
 
 QByteArray Png(const TBildinhalt& I, const QSizeF& G) {
-  QByteArray Daten;
-  QBuffer Puffer(&Daten);
-  Puffer.open(QIODevice::WriteOnly);
-  if (!Rasterbild(I, G).save(&Puffer, "PNG")) Misslungen();
+  QByteArray Daten = AlsPng(Rasterbild(I, G));
+  if (Daten.isEmpty()) Misslungen();
   return Daten;
 }
 
@@ -100,7 +99,7 @@ QImage Rasterbild(const TBildinhalt& I, const QSizeF& G, int MinBreite) {
   const double Faktor = std::max(1.0, MinBreite / std::max(1.0, G.width()));
   QImage Bild(QSize(static_cast<int>(std::ceil(G.width() * Faktor)),
                     static_cast<int>(std::ceil(G.height() * Faktor))),
-              QImage::Format_ARGB32_Premultiplied);
+              QImage::Format_RGB32);  // deckend: das Bild malt seinen Hintergrund ganz
   if (Bild.isNull()) Misslungen();
   Bild.setDevicePixelRatio(Faktor);
   // 96 dpi mal Faktor: so druckt es in der Größe des Schirms.

@@ -807,7 +807,9 @@ TGraphbild::TGraphbild(QWidget* Eltern) : QWidget(Eltern) {
 void TGraphbild::ZeigeEingabe(const TEingabe& E) {
   Zeichnung->SetzeGraph(E.Graph, E.KnotenZeile, E.KantenZeile);
   Hinweise->clear();
-  const QIcon Symbol = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+  // Das Symbol nur, wenn es Hinweise gibt: Es zu laden kostet beim Start Millisekunden.
+  const QIcon Symbol =
+      E.Hinweise.empty() ? QIcon() : style()->standardIcon(QStyle::SP_MessageBoxWarning);
   QStringList Jetzt;
   for (const TMeldung& M : E.Hinweise) {
     auto* Eintrag = new QListWidgetItem(Symbol, Meldungstext(M), Hinweise);

@@ -85,13 +85,9 @@ class SchrittausgabeTest : public QObject {
         << "A B C"
         << "AB BC" << QByteArray("hamilton")
         << QString::fromUtf8(
-               "1. Die Suche beginnt bei A, dem ersten Knoten. Sie nimmt die Nachbarn in "
-               "aufsteigender Folge und sucht nach jedem Kreis weiter; jeder neue Kreis ersetzt "
-               "den vorigen.\n"
-               "2. Von A über AB nach B.\n"
-               "3. Von B über BC nach C.\n"
-               "4. Alle Knoten sind besucht, aber keine Kante führt von C zurück nach A.\n"
-               "5. Die Suche ist fertig: 3 Wege ab A geprüft, kein Kreis gefunden.\n"
+               "1. Vor der Suche: A hat nur einen Nachbarn, B; ein Hamiltonkreis braucht an jedem "
+               "Knoten zwei verschiedene.\n"
+               "2. Damit steht ohne Suche fest: Es gibt keinen Hamiltonkreis.\n"
                "Ergebnis: Es gibt keinen Hamiltonkreis\n"
                "Begründung: A hat nur einen Nachbarn, B. Ein Hamiltonkreis erreicht jeden Knoten "
                "über eine Kante und verlässt ihn über eine andere zu einem anderen Nachbarn; "

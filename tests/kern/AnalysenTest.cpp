@@ -3,8 +3,11 @@
 #include <queue>
 #include <random>
 
+#include "Ergebnis.h"
 #include "Graphen.h"
 #include "Listen.h"
+#include "Nachbarschaft.h"
+#include "WildeGraphen.h"
 
 namespace {
 
@@ -97,6 +100,46 @@ TEST(Adjazenzmatrix, ImmerSymmetrischUndNullEins) {
       for (int j = 1; j <= MaxKnoten; ++j) {
         ASSERT_EQ(M[i][j], M[j][i]);
         ASSERT_TRUE(M[i][j] == 0 || M[i][j] == 1);
+      }
+    }
+  }
+}
+
+// Die Matrix, wie sie definiert ist: jedes Paar von Plätzen mit jeder Kantenzeile verglichen.
+TMatrix DreifacheSchleife(const TGraph& G) {
+  TMatrix M;
+  for (int i = 1; i <= MaxKnoten; ++i) {
+    for (int j = 1; j <= MaxKnoten; ++j) {
+      for (int k = 1; k <= G.AnzKanten; ++k) {
+        const TKante& K = G.Kanten[k];
+        if ((K.Knoten1 == G.Knoten[i] && K.Knoten2 == G.Knoten[j]) ||
+            (K.Knoten1 == G.Knoten[j] && K.Knoten2 == G.Knoten[i]))
+          M[i][j] = 1;
+      }
+    }
+  }
+  return M;
+}
+
+// Ein Durchgang über die Kanten gibt dieselbe Matrix: Leerzeichen, doppelte Namen, Schlingen,
+// das Zeichen 0 und freie Plätze mit anderen Zeichen als dem Leerzeichen.
+TEST(Adjazenzmatrix, WieDieDreifacheSchleife) {
+  std::mt19937 Zufall(4711);
+  for (int Runde = 0; Runde < 600; ++Runde) {
+    SCOPED_TRACE(Runde);
+    TGraph G = WilderGraph(Zufall, Runde % 11, Runde % 3 == 0 ? MaxKanten : Runde % 40);
+    if (Runde % 4 == 1) {
+      // Freie Plätze, wie sie kein Leser hinterlässt: Zeichen der Kanten statt Leerzeichen.
+      for (int i = G.AnzKnoten + 1; i <= MaxKnoten; ++i)
+        G.Knoten[i] = "AB \0X"[std::uniform_int_distribution<int>(0, 4)(Zufall)];
+    }
+    const TMatrix Erwartet = DreifacheSchleife(G);
+    ASSERT_EQ(Ziffern(G.Adjazenzmatrix()), Ziffern(Erwartet));
+    const TNachbarschaft N = NachbarschaftMitZeilen(G);
+    for (int i = 1; i <= MaxKnoten; ++i) {
+      for (int j = 1; j <= MaxKnoten; ++j) {
+        ASSERT_EQ(N.ErsteZeile[i][j], ErsteKante(G, G.Knoten[i], G.Knoten[j])) << i << " " << j;
+        ASSERT_EQ((N.Masken[i] >> (j - 1)) & 1, Erwartet[i][j]);
       }
     }
   }

@@ -166,6 +166,12 @@ struct THamiltonProbe {
     }
   }
   bool Verbunden(int a, int b) const { return a != b && Nb[std::size_t(a)][std::size_t(b)]; }
+  int AnzNachbarn(int a) const {
+    int Anzahl = 0;
+    for (int b = 1; b <= n; ++b)
+      Anzahl += Verbunden(a, b) ? 1 : 0;
+    return Anzahl;
+  }
 
   // Gibt es nach den Regeln des Programms einen Kreis ab Platz 1?
   bool Kreis() const {
@@ -184,14 +190,15 @@ struct THamiltonProbe {
   }
 
   // Die Teile ohne Platz Ohne, je als Menge; über wiederholtes Vereinigen der Kanten.
-  std::set<std::set<int>> Teile(int Ohne) const {
+  std::set<std::set<int>> Teile(int Ohne, int AuchOhne = 0) const {
     std::vector<int> Marke(std::size_t(n) + 1);
     std::iota(Marke.begin(), Marke.end(), 0);
+    const auto Weg = [&](int v) { return v == Ohne || v == AuchOhne; };
     for (bool Mehr = true; Mehr;) {
       Mehr = false;
       for (int a = 1; a <= n; ++a) {
         for (int b = 1; b <= n; ++b) {
-          if (a == Ohne || b == Ohne || !Verbunden(a, b)) continue;
+          if (Weg(a) || Weg(b) || !Verbunden(a, b)) continue;
           const int m = std::min(Marke[std::size_t(a)], Marke[std::size_t(b)]);
           if (Marke[std::size_t(a)] != m || Marke[std::size_t(b)] != m) {
             Marke[std::size_t(a)] = Marke[std::size_t(b)] = m;
@@ -202,7 +209,7 @@ struct THamiltonProbe {
     }
     std::map<int, std::set<int>> Nach;
     for (int v = 1; v <= n; ++v) {
-      if (v != Ohne) Nach[Marke[std::size_t(v)]].insert(v);
+      if (!Weg(v)) Nach[Marke[std::size_t(v)]].insert(v);
     }
     std::set<std::set<int>> Ergebnis;
     for (const auto& [m, T] : Nach)
@@ -257,8 +264,9 @@ std::set<std::set<int>> AlsMengen(const std::vector<std::vector<int>>& Teile) {
 
 // Graphen, bei denen die späten Gründe vorkommen: zwei Kreise mit einem gemeinsamen Knoten
 // (Schnittknoten), zwei ungleiche Seiten (bipartit), K2,m mit Kanten auf der großen Seite, aber
-// zwei Knoten nur an den beiden kleinen (weder einfacher Grund noch Kreis), zwei getrennte Kreise
-// und gleich große Seiten ohne Kreis.
+// zwei Knoten nur an den beiden kleinen (weder einfacher Grund noch Kreis), zwei getrennte Kreise,
+// gleich große Seiten ohne Kreis, Naben mit Knoten nur an ihnen, der Petersen-Graph und Knoten
+// mit nur zwei Nachbarn, die zu viele Kanten an einem Knoten oder einen kleinen Kreis erzwingen.
 TGraph Gebauter(std::mt19937& Zufall, int Art) {
   const auto Zahl = [&Zufall](int a, int b) { return std::uniform_int_distribution(a, b)(Zufall); };
   std::string Namen = "ABCDEFGHIJ";
@@ -300,6 +308,86 @@ TGraph Gebauter(std::mt19937& Zufall, int Art) {
       Kante(2 + 2 * w, 3 + 2 * w);
       Kante(3 + 2 * w, 1);
     }
+  } else if (Art == 5) {
+    // Vollständige Naben und ebenso viele Knoten (oder einer mehr), die nur an mindestens drei
+    // Naben hängen: knapp genug Kanten für einen Kreis, oder zu wenige.
+    const int Naben = Zahl(3, 4);
+    n = 2 * Naben + Zahl(0, 1);
+    for (int a = 0; a < Naben; ++a) {
+      for (int b = a + 1; b < Naben; ++b)
+        Kante(a, b);
+    }
+    for (int w = Naben; w < n; ++w) {
+      for (int a = 0; a < Naben; ++a) {
+        if ((a - w + 3 * Naben) % Naben < 3 || Zahl(0, 2) == 0) Kante(a, w);
+      }
+    }
+  } else if (Art == 7) {
+    // Drei Knoten nur an 0 und je einem Knoten eines vollständigen Kerns.
+    const int Kern = Zahl(3, 6);
+    n = 4 + Kern;
+    for (int w = 1; w <= 3; ++w) {
+      Kante(0, w);
+      Kante(w, 3 + w);
+    }
+    for (int a = 4; a < n; ++a) {
+      for (int b = a + 1; b < n; ++b)
+        Kante(a, b);
+    }
+  } else if (Art == 8) {
+    // Ein Sechseck 0 .. 5, dessen ungerade Knoten nur ihre Nachbarn im Sechseck haben; die
+    // übrigen hängen an 0, 2, 4 und untereinander.
+    n = 6 + Zahl(2, 4);
+    for (int i = 0; i < 6; ++i)
+      Kante(i, (i + 1) % 6);
+    for (int r = 6; r < n; ++r) {
+      for (const int a : {0, 2, 4})
+        Kante(r, a);
+      for (int s = r + 1; s < n; ++s)
+        Kante(r, s);
+    }
+  } else if (Art == 9) {
+    // Dünn und zufällig auf neun Knoten, jeder mit mindestens zwei Nachbarn: hier finden sich
+    // die späten Gründe.
+    n = 9;
+    std::vector<int> Grad(std::size_t(n), 0);
+    const auto Verbinde = [&](int a, int b) {
+      Kante(a, b);
+      ++Grad[std::size_t(a)];
+      ++Grad[std::size_t(b)];
+    };
+    for (int a = 0; a < n; ++a) {
+      for (int b = a + 1; b < n; ++b) {
+        if (Zahl(0, 99) < 30) Verbinde(a, b);
+      }
+    }
+    for (int a = 0; a < n; ++a) {
+      while (Grad[std::size_t(a)] < 2)
+        Verbinde(a, (a + Zahl(1, n - 1)) % n);
+    }
+  } else if (Art == 10) {
+    // Fünf Naben 0 .. 4 untereinander verbunden, fünf Knoten je an drei der Naben 1 .. 4, Nabe 0
+    // an höchstens einem von ihnen: die fünf brauchen zehn Kanten, die Naben tragen neun.
+    n = 10;
+    for (int a = 0; a < 5; ++a) {
+      for (int b = a + 1; b < 5; ++b) {
+        if (Zahl(0, 3) > 0) Kante(a, b);
+      }
+    }
+    for (int w = 5; w < 10; ++w) {
+      for (int d = 0; d < 3; ++d)
+        Kante(w, 1 + (w + d) % 4);
+    }
+    if (Zahl(0, 1) == 0) Kante(0, Zahl(5, 9));
+  } else if (Art == 6) {
+    // Der Petersen-Graph, ab und zu mit einer Kante mehr.
+    n = 10;
+    for (int i = 0; i < 5; ++i) {
+      Kante(i, (i + 1) % 5);
+      Kante(i, i + 5);
+      Kante(5 + i, 5 + (i + 2) % 5);
+    }
+    if (Zahl(0, 1) == 0) Kante(Zahl(0, 9), Zahl(0, 9));
   } else {
     const int Links = Zahl(3, 5);
     n = Links + Zahl(3, 4);
@@ -348,8 +436,12 @@ TEST(Begruendung, HamiltonStimmtMitAusprobieren) {
   for (int Runde = 0; Runde < 1200; ++Runde) {
     SCOPED_TRACE(Runde);
     const int m = Runde % 9;
+    // Die Familien auf zehn Knoten (6, 10) nur jedes zweite Mal: Ihre Probe durch alle
+    // Anordnungen ist die teuerste.
+    int Art = (Runde / 4) % 11;
+    if ((Art == 6 || Art == 10) && (Runde / 44) % 2 == 1) Art = 9;
     const TGraph G = Runde % 4 == 0   ? WilderGraph(Zufall, m, Runde % 20)
-                     : Runde % 4 == 1 ? Gebauter(Zufall, (Runde / 4) % 5)
+                     : Runde % 4 == 1 ? Gebauter(Zufall, Art)
                                       : Zufallsgraph(Zufall, m, m == 0 ? 0 : m + Runde % 13);
     const int n = G.AnzKnoten;
     const THamiltonProbe Probe(G);
@@ -403,13 +495,119 @@ TEST(Begruendung, HamiltonStimmtMitAusprobieren) {
       ASSERT_EQ(AlsMengen(L.Teile), *Seiten);
       continue;
     }
+    int PaarA = 0;
+    int PaarB = 0;
+    for (int a = 1; a <= n && PaarA == 0; ++a) {
+      for (int b = a + 1; b <= n && PaarA == 0; ++b) {
+        if (Probe.Teile(a, b).size() > 2) {
+          PaarA = a;
+          PaarB = b;
+        }
+      }
+    }
+    if (PaarA != 0) {
+      ASSERT_EQ(L.Grund, THamiltongrund::Schnittmenge);
+      ASSERT_EQ(L.Nachbarn, (std::vector<int>{PaarA, PaarB}));
+      ASSERT_EQ(AlsMengen(L.Teile), Probe.Teile(PaarA, PaarB));
+      continue;
+    }
+    if (L.Grund == THamiltongrund::Schnittmenge) {
+      // Drei oder mehr Knoten: ohne sie mehr Teile, als es Knoten sind.
+      ASSERT_GE(L.Nachbarn.size(), 3u);
+      std::vector<bool> Weg(std::size_t(n) + 1, false);
+      for (const int v : L.Nachbarn)
+        Weg[std::size_t(v)] = true;
+      std::set<std::set<int>> Erwartet;
+      std::vector<int> Marke(std::size_t(n) + 1, 0);
+      for (int s = 1; s <= n; ++s) {
+        if (Weg[std::size_t(s)] || Marke[std::size_t(s)] != 0) continue;
+        std::set<int> Teil{s};
+        std::vector<int> Offen{s};
+        Marke[std::size_t(s)] = s;
+        while (!Offen.empty()) {
+          const int a = Offen.back();
+          Offen.pop_back();
+          for (int b = 1; b <= n; ++b) {
+            if (Weg[std::size_t(b)] || Marke[std::size_t(b)] != 0 || !Probe.Verbunden(a, b))
+              continue;
+            Marke[std::size_t(b)] = s;
+            Teil.insert(b);
+            Offen.push_back(b);
+          }
+        }
+        Erwartet.insert(Teil);
+      }
+      ASSERT_EQ(AlsMengen(L.Teile), Erwartet);
+      ASSERT_GT(Erwartet.size(), L.Nachbarn.size());
+      continue;
+    }
+    if (L.Grund == THamiltongrund::ErzwungenUeberlastet) {
+      // Mindestens drei Knoten mit genau zwei Nachbarn, darunter Platz.
+      ASSERT_EQ(L.Teile.size(), 1u);
+      ASSERT_GE(L.Teile[0].size(), 3u);
+      for (const int w : L.Teile[0]) {
+        ASSERT_EQ(Probe.AnzNachbarn(w), 2);
+        ASSERT_TRUE(Probe.Verbunden(w, L.Platz));
+      }
+      continue;
+    }
+    if (L.Grund == THamiltongrund::ErzwungenerKreis) {
+      // Ein echter Kreis, kürzer als alle, jede seiner Kanten an einem Knoten mit zwei Nachbarn.
+      ASSERT_EQ(L.Teile.size(), 2u);
+      const std::vector<int>& Kreis = L.Teile[0];
+      ASSERT_GE(Kreis.size(), 3u);
+      ASSERT_LT(Kreis.size(), std::size_t(n));
+      ASSERT_EQ(std::set<int>(Kreis.begin(), Kreis.end()).size(), Kreis.size());
+      for (std::size_t k = 0; k < Kreis.size(); ++k) {
+        const int a = Kreis[k];
+        const int b = Kreis[(k + 1) % Kreis.size()];
+        ASSERT_TRUE(Probe.Verbunden(a, b));
+        ASSERT_TRUE(Probe.AnzNachbarn(a) == 2 || Probe.AnzNachbarn(b) == 2);
+      }
+      ASSERT_EQ(Kreis.size() + L.Teile[1].size(), std::size_t(n));
+      continue;
+    }
+    if (L.Grund == THamiltongrund::ZuVieleUnverbundene) {
+      // Die Menge ist unverbunden, die Nachbarn sind genau ihre, und die Zählung stimmt.
+      ASSERT_EQ(L.Teile.size(), 2u);
+      const std::vector<int>& Menge = L.Teile[0];
+      ASSERT_GE(Menge.size(), 2u);
+      std::set<int> Nachbarn;
+      for (const int a : Menge) {
+        for (const int b : Menge)
+          ASSERT_FALSE(Probe.Verbunden(a, b));
+        for (int y = 1; y <= n; ++y) {
+          if (Probe.Verbunden(a, y)) Nachbarn.insert(y);
+        }
+      }
+      ASSERT_EQ(std::vector<int>(Nachbarn.begin(), Nachbarn.end()), L.Teile[1]);
+      int Kanten = 0;
+      for (const int y : Nachbarn) {
+        int Unter = 0;
+        for (const int a : Menge)
+          Unter += Probe.Verbunden(y, a) ? 1 : 0;
+        Kanten += std::min(2, Unter);
+      }
+      ASSERT_EQ(L.Kanten, Kanten);
+      ASSERT_LT(Kanten, 2 * int(Menge.size()));
+      continue;
+    }
     ASSERT_EQ(L.Grund, THamiltongrund::VollstaendigeSuche);
-    ASSERT_EQ(L.Wege, Probe.Wege());
+    // Die Wege sind die der einen Suche, wie ihre Schritte sie zeigen: nie mehr als ohne
+    // Abschneiden, und jeder Schritt ist eine Verlängerung ab dem Start.
+    const TAnalyseergebnis Mit = AnalysiereSchrittweise(G, TArt("hamilton"));
+    ASSERT_EQ(L.Wege,
+              1 + std::count_if(Mit.Schritte.begin(), Mit.Schritte.end(),
+                                [](const TSchritt& S) { return S.Art == TSchrittart::Schritt; }));
+    ASSERT_LE(L.Wege, Probe.Wege());
     ASSERT_TRUE(Enthaelt(Klartext(E.Begruendung), "hat " + Zahltext(L.Wege) + " Wege ab"));
   }
-  for (const auto Grund : {THamiltongrund::Gefunden, THamiltongrund::WenigerAlsZweiNachbarn,
-                           THamiltongrund::NichtZusammenhaengend, THamiltongrund::Schnittknoten,
-                           THamiltongrund::BipartitUngleich, THamiltongrund::VollstaendigeSuche}) {
+  for (const auto Grund :
+       {THamiltongrund::Gefunden, THamiltongrund::WenigerAlsZweiNachbarn,
+        THamiltongrund::NichtZusammenhaengend, THamiltongrund::Schnittknoten,
+        THamiltongrund::Schnittmenge, THamiltongrund::BipartitUngleich,
+        THamiltongrund::ErzwungenUeberlastet, THamiltongrund::ErzwungenerKreis,
+        THamiltongrund::ZuVieleUnverbundene, THamiltongrund::VollstaendigeSuche}) {
     EXPECT_GE(Gesehen[Grund], 5) << static_cast<int>(Grund);
   }
 }
@@ -504,8 +702,8 @@ INSTANTIATE_TEST_SUITE_P(
             {"AB", "AC", "AD", "AE", "BC", "BC", "BE", "CE", "DF", "EF"},
             "A → D → F → E → C → B → A besucht jeden Knoten genau einmal und kehrt über "
             "die Kante BA zu A zurück. Es gibt 2 verschiedene Hamiltonkreise; die Suche nimmt "
-            "die Nachbarn in aufsteigender Folge, findet jeden zweimal, einmal in jeder "
-            "Richtung, und zeigt den zuletzt gefundenen."},
+            "die Nachbarn von der höchsten Stelle abwärts und zeigt den ersten, den sie so "
+            "findet."},
         // Ein Kreis und derselbe rückwärts sind einer.
         TBegruendungsfall{"HamiltonEinziger",
                           TArt("hamilton"),
@@ -513,16 +711,16 @@ INSTANTIATE_TEST_SUITE_P(
                           {"AB", "BC", "CA", "CA"},
                           "A → C → B → A besucht jeden Knoten genau einmal und kehrt über die "
                           "Kante BA zu A zurück. Es ist der einzige Hamiltonkreis; die Suche "
-                          "nimmt die Nachbarn in aufsteigender Folge, findet ihn zweimal, einmal "
-                          "in jeder Richtung, und zeigt den zuletzt gefundenen."},
+                          "nimmt die Nachbarn von der höchsten Stelle abwärts und zeigt ihn in "
+                          "der Richtung, in der sie ihn so zuerst findet."},
         TBegruendungsfall{"HamiltonK4",
                           TArt("hamilton"),
                           "ABCD",
                           {"AB", "AC", "AD", "BC", "BD", "CD"},
                           "A → D → C → B → A besucht jeden Knoten genau einmal und kehrt über "
                           "die Kante BA zu A zurück. Es gibt 3 verschiedene Hamiltonkreise; die "
-                          "Suche nimmt die Nachbarn in aufsteigender Folge, findet jeden zweimal, "
-                          "einmal in jeder Richtung, und zeigt den zuletzt gefundenen."},
+                          "Suche nimmt die Nachbarn von der höchsten Stelle abwärts und zeigt den "
+                          "ersten, den sie so findet."},
         // Die Antwort AB-BA- bleibt; der Grund widerspricht sich nicht.
         TBegruendungsfall{"HamiltonZweiKnoten",
                           TArt("hamilton"),
@@ -588,20 +786,75 @@ INSTANTIATE_TEST_SUITE_P(
             "Jede Kante außer den Schlingen verbindet die Seiten {A, B} und {C, D, E}. "
             "Ein Hamiltonkreis wechselt bei jedem Schritt die Seite und braucht daher auf "
             "beiden gleich viele Knoten; hier sind es 2 und 3."},
-        // Bipartit, aber mit gleich großen Seiten: das ist kein Grund, es bleibt die Suche.
+        // Bipartit mit gleich großen Seiten ist kein Grund; ohne U und V bleiben drei Teile.
         TBegruendungsfall{"DreiWegeGleicheSeiten",
                           TArt("hamilton"),
                           "UVABCDEF",
                           {"UA", "AB", "BV", "UC", "CD", "DV", "UE", "EF", "FV"},
-                          "Die vollständige Suche hat 22 Wege ab U geprüft; keiner schließt sich "
-                          "zum Kreis."},
+                          "Ohne U und V zerfällt der Graph in 3 Teile: {A, B}, {C, D}, {E, F}. "
+                          "Nimmt man aus einem Hamiltonkreis zwei Knoten heraus, bleiben höchstens "
+                          "zwei Wege durch alle übrigen; mehr als zwei Teile kann es also nicht "
+                          "geben."},
+        // B, C, D hängen nur an A und je einem Knoten des Dreiecks EFG samt H.
+        TBegruendungsfall{"DreiAnA",
+                          TArt("hamilton"),
+                          "ABCDEFGH",
+                          {"AB", "AC", "AD", "BE", "CF", "DG", "EF", "EG", "EH", "FG", "FH", "GH"},
+                          "B, C, D haben je nur zwei Nachbarn, darunter A. Ein Hamiltonkreis "
+                          "erreicht und verlässt jeden Knoten über zwei Kanten und müsste darum "
+                          "alle ihre Kanten nehmen, also 3 Kanten an A; an A liegen im Kreis aber "
+                          "nur zwei."},
+        // B, D, F hängen je zwischen zweien von A, C, E: das Sechseck schließt sich ohne G, H.
+        TBegruendungsfall{
+            "Sechseck",
+            TArt("hamilton"),
+            "ABCDEFGH",
+            {"AB", "BC", "CD", "DE", "EF", "FA", "GA", "GC", "GE", "HA", "HC", "HE", "GH"},
+            "B, D, F haben je nur zwei Nachbarn. Ein Hamiltonkreis erreicht und "
+            "verlässt jeden Knoten über zwei Kanten, müsste also beide Kanten jedes "
+            "von ihnen nehmen. Diese Kanten schließen aber schon den Kreis A → B → "
+            "C → D → E → F → A, der G, H auslässt."},
+        // K5 und fünf Knoten, die nur an ihm hängen: die fünf brauchen zehn Kanten, ihre Nachbarn
+        // tragen aber nur neun, weil H nur an B hängt.
+        TBegruendungsfall{"FuenfUnverbundene",
+                          TArt("hamilton"),
+                          "ABCDEFGHIJ",
+                          {"AF", "AG", "AI", "AJ", "BF", "BG", "BH", "BI", "BJ", "CF", "CG",
+                           "CI", "CJ", "DF", "DG", "DI", "DJ", "EF", "EG", "EI", "EJ", "FG",
+                           "FH", "FI", "FJ", "GH", "GI", "GJ", "HI", "HJ", "IJ"},
+                          "A, B, C, D, E sind untereinander nicht verbunden. In einem "
+                          "Hamiltonkreis hätte jeder von ihnen zwei Kanten zu Knoten außerhalb, "
+                          "zusammen 10; die müssten alle bei F, G, H, I, J enden. Dort ist aber "
+                          "nur Platz für 9: Jeder Knoten hat im Kreis zwei Kanten, und keiner "
+                          "mehr, als er Nachbarn unter A, B, C, D, E hat."},
+        // A und C hängen nur an F, G, I; ohne die drei bleiben vier Teile.
+        TBegruendungsfall{
+            "OhneDreiNaben",
+            TArt("hamilton"),
+            "ABCDEFGHIJ",
+            {"AF", "AG", "AI", "BF", "BG", "BH", "BI", "CF", "CG", "CI", "DE", "DF", "DG", "DI",
+             "DJ", "EF", "EG", "EI", "EJ", "FG", "FH", "FI", "FJ", "GH", "GI", "GJ", "HI", "IJ"},
+            "Ohne F, G, I zerfällt der Graph in 4 Teile: {A}, {B, H}, {C}, {D, E, "
+            "J}. Nimmt man aus einem Hamiltonkreis 3 Knoten heraus, bleiben höchstens "
+            "3 Wege durch alle übrigen; mehr als 3 Teile kann es also nicht geben."},
+        // B, C, D, I brauchen acht Kanten; E, F, H hängen je nur an einem von ihnen.
+        TBegruendungsfall{
+            "VierUnverbundene",
+            TArt("hamilton"),
+            "ABCDEFGHI",
+            {"AB", "AC", "AE", "AI", "BG", "CG", "CH", "DF", "DG", "EF", "EI", "FG", "FH", "GH"},
+            "B, C, D, I sind untereinander nicht verbunden. In einem Hamiltonkreis "
+            "hätte jeder von ihnen zwei Kanten zu Knoten außerhalb, zusammen 8; die "
+            "müssten alle bei A, E, F, G, H enden. Dort ist aber nur Platz für 7: "
+            "Jeder Knoten hat im Kreis zwei Kanten, und keiner mehr, als er Nachbarn "
+            "unter B, C, D, I hat."},
         TBegruendungsfall{
             "Petersen",
             TArt("hamilton"),
             "ABCDEFGHIJ",
             {"AB", "BC", "CD", "DE", "EA", "AF", "BG", "CH", "DI", "EJ", "FH", "HJ", "JG", "GI",
              "IF"},
-            "Die vollständige Suche hat 274 Wege ab A geprüft; keiner schließt sich zum "
+            "Die vollständige Suche hat 58 Wege ab A geprüft; keiner schließt sich zum "
             "Kreis."}),
     [](const testing::TestParamInfo<TBegruendungsfall>& I) { return std::string(I.param.Name); });
 

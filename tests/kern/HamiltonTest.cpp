@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <numeric>
 #include <random>
+#include <set>
 
+#include "Analyse.h"
+#include "Begruendung.h"
+#include "Ergebnis.h"
 #include "Graphen.h"
+#include "Hamiltonreferenz.h"
+#include "WildeGraphen.h"
 
 namespace {
 
@@ -170,5 +176,158 @@ TEST(Hamilton, WieVollstaendigeSucheBisZehnKnoten) {
     EXPECT_EQ(Text(F.G.Hamilton(), "-"), Text(TVollstaendigeSuche(F.G).Ergebnis(), "-")) << F.Name;
   }
 }
+
+}  // namespace
+
+namespace {
+
+std::vector<int> Plaetze(const TWeg& W) {
+  std::vector<int> P;
+  for (int j = 1; j <= W.Liste.Anzahl; ++j)
+    P.push_back(W.Kennung[j].Von);
+  return P;
+}
+
+// Derselbe Kreis wie die Referenz, Platz für Platz, und jeder Schritt auf der ersten Zeile
+// zwischen seinen Plätzen; die Zahl der verschiedenen Kreise dazu.
+void PruefeWieReferenz(const TGraph& G) {
+  const THamiltonreferenz R = Hamiltonreferenz(G);
+  const TWeg W = HamiltonWeg(G);
+  ASSERT_EQ(Plaetze(W), R.Letzter);
+  for (int j = 1; j <= W.Liste.Anzahl; ++j) {
+    const TSchrittkennung& K = W.Kennung[j];
+    ASSERT_EQ(K.Nach, j < W.Liste.Anzahl ? W.Kennung[j + 1].Von : 1);
+    ASSERT_EQ(W.Liste.Kanten[j], (TKante{G.Knoten[K.Von], G.Knoten[K.Nach]}));
+    ASSERT_EQ(K.Kante, ErsteKante(G, G.Knoten[K.Von], G.Knoten[K.Nach]));
+  }
+  ASSERT_EQ(Text(G.Hamilton(), "-"), Text(W.Liste, "-"));
+  ASSERT_EQ(AnzahlHamiltonkreise(G), G.AnzKnoten >= 3 ? R.Kreise / 2 : R.Kreise);
+}
+
+// Wilde Eingaben: doppelte Namen, Schlingen, Leerzeichen, das Zeichen 0, lose Enden.
+TEST(Hamilton, WieDieReferenzAufWildenGraphen) {
+  std::mt19937 Zufall(9090);
+  for (int Runde = 0; Runde < 1500; ++Runde) {
+    SCOPED_TRACE(Runde);
+    const int n = Runde % 11;
+    const int m = std::uniform_int_distribution<int>(0, Runde % 3 == 0 ? MaxKanten : 3 * n)(Zufall);
+    PruefeWieReferenz(WilderGraph(Zufall, n, m));
+  }
+}
+
+// Die schweren Familien, jede auch mit vertauschten Plätzen: so liegt der Kreis, das Blatt
+// oder die kleine Seite an jeder Stelle der Liste.
+TEST(Hamilton, WieDieReferenzAufSchwerenGraphen) {
+  std::mt19937 Zufall(17);
+  for (const TSchwererGraph& F : SchwereGraphen()) {
+    SCOPED_TRACE(F.Name);
+    PruefeWieReferenz(F.G);
+    // K10 und K9 sehen mit jeder Vertauschung gleich aus; ihre Referenz ist die teuerste.
+    if (F.G.AnzKanten >= 36) continue;
+    std::string Namen = "ABCDEFGHIJ";
+    for (int Runde = 0; Runde < 6; ++Runde) {
+      std::shuffle(Namen.begin(), Namen.end(), Zufall);
+      TGraph G = F.G;
+      for (int i = 1; i <= G.AnzKnoten; ++i)
+        G.Knoten[i] = Namen[std::size_t(G.Knoten[i] - 'A')];
+      PruefeWieReferenz(G);
+    }
+  }
+}
+
+// Abgeschnitten wird nur, was zu keinem Kreis mehr führt; die Schritte zeigen die Suche so,
+// wie sie läuft: jeder neue Zweig an einem Knoten geht zu einem kleineren Platz als der vorige.
+TEST(Hamilton, SchnitteTreffenNurWegeOhneKreis) {
+  std::mt19937 Zufall(23);
+  std::vector<TGraph> Graphen;
+  for (const TSchwererGraph& F : SchwereGraphen())
+    Graphen.push_back(F.G);
+  // Hier kommt die Suche auf einem zweiten Weg zu denselben besuchten Knoten und demselben Ende.
+  Graphen.push_back(
+      Graph("ABCDEFG", {"AB", "AD", "AF", "AG", "BC", "BG", "CD", "CE", "CF", "CG", "DE", "FG"}));
+  // Hier zerfallen die unbesuchten Knoten, ohne dass ein Knoten zu wenige freie Nachbarn hat.
+  Graphen.push_back(Graph("ABCDEFG", {"AB", "AC", "AE", "AF", "AG", "BC", "BF", "BG", "CF", "DE",
+                                      "DF", "DG", "EF", "FG"}));
+  for (int Runde = 0; Runde < 300; ++Runde)
+    Graphen.push_back(WilderGraph(Zufall, 3 + Runde % 8, 4 + Runde % 30));
+  std::set<TSchrittart> Gesehen;
+  std::vector<std::string> Saetze;
+  for (std::size_t r = 0; r < Graphen.size(); ++r) {
+    SCOPED_TRACE(r);
+    const TGraph& G = Graphen[r];
+    const TAnalyseergebnis E = AnalysiereSchrittweise(G, TArt("hamilton"));
+    const THamiltonreferenz R = Hamiltonreferenz(G);
+    std::vector<int> Pfad{1};
+    std::vector<int> Zuletzt(std::size_t(MaxKnoten) + 1, MaxKnoten + 1);
+    for (const TSchritt& S : E.Schritte) {
+      Gesehen.insert(S.Art);
+      if (S.Art == TSchrittart::Schritt) {
+        const auto Ab = std::find(Pfad.begin(), Pfad.end(), S.Von);
+        ASSERT_NE(Ab, Pfad.end());
+        for (auto It = Ab + 1; It != Pfad.end(); ++It)
+          Zuletzt[std::size_t(*It)] = MaxKnoten + 1;  // fertige Zweige vergessen ihre Folge
+        Pfad.erase(Ab + 1, Pfad.end());
+        ASSERT_LT(S.Nach, Zuletzt[std::size_t(S.Von)]);
+        Zuletzt[std::size_t(S.Von)] = S.Nach;
+        Pfad.push_back(S.Nach);
+      } else if (S.Art == TSchrittart::Abgeschnitten) {
+        Saetze.push_back(DeutscherText(S.Text));
+        ASSERT_EQ(S.Von, Pfad.back());
+        ASSERT_EQ(Hamiltonreferenz(G, Pfad).Kreise, 0) << DeutscherText(S.Text);
+      } else if (S.Art == TSchrittart::Vorpruefung) {
+        ASSERT_EQ(R.Kreise, 0);
+      } else if (S.Art == TSchrittart::Kreis) {
+        ASSERT_EQ(Pfad, R.Letzter);  // der erste gefundene ist der letzte der Referenz
+      }
+    }
+  }
+  for (const TSchrittart A :
+       {TSchrittart::Abgeschnitten, TSchrittart::Vorpruefung, TSchrittart::Kreis})
+    EXPECT_TRUE(Gesehen.contains(A)) << static_cast<int>(A);
+  // Jeder Grund zum Abschneiden kommt vor (die Sätze beginnen mit ihm).
+  for (const char* Grund :
+       {"Abgeschnitten: Keiner der", "Abgeschnitten: Die unbesuchten", "hat aber nur noch einen",
+        "hat nur noch die beiden Enden", "ist aber ein Ende des Wegs", "aber nur zwei Kanten",
+        "untereinander nicht verbunden", "stand die Suche schon einmal"})
+    EXPECT_TRUE(std::any_of(Saetze.begin(), Saetze.end(), [&](const std::string& S) {
+      return S.find(Grund) != std::string::npos;
+    })) << Grund;
+}
+
+struct TKreiszahl {
+  const char* Name;
+  std::string Knoten;
+  std::vector<std::string> Kanten;
+  std::int64_t Anzahl;
+};
+
+void PrintTo(const TKreiszahl& F, std::ostream* Aus) {
+  *Aus << F.Name;
+}
+
+class Kreiszahlen : public testing::TestWithParam<TKreiszahl> {};
+
+TEST_P(Kreiszahlen, VerschiedeneKreise) {
+  const TKreiszahl& F = GetParam();
+  EXPECT_EQ(AnzahlHamiltonkreise(Graph(F.Knoten, F.Kanten)), F.Anzahl);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Kreiszahlen,
+    testing::Values(
+        TKreiszahl{"Leer", "", {}, 0}, TKreiszahl{"EinKnoten", "A", {}, 0},
+        TKreiszahl{"Schlinge", "A", {"AA", "AA"}, 1}, TKreiszahl{"ZweiKnoten", "AB", {"BA"}, 1},
+        TKreiszahl{"ZweiKnotenDoppelt", "AB", {"AB", "BA"}, 1},
+        TKreiszahl{"DreieckMitMehrfachkante", "ABC", {"AB", "AB", "BC", "CA", "CC"}, 1},
+        TKreiszahl{"K4", "ABCD", Vollstaendig("ABCD"), 3},
+        TKreiszahl{"K5", "ABCDE", Vollstaendig("ABCDE"), 12},
+        TKreiszahl{"K33", "ABCDEF", {"AD", "AE", "AF", "BD", "BE", "BF", "CD", "CE", "CF"}, 6},
+        TKreiszahl{"Wuerfel",
+                   "ABCDEFGH",
+                   {"AB", "BC", "CD", "DA", "EF", "FG", "GH", "HE", "AE", "BF", "CG", "DH"},
+                   6},
+        TKreiszahl{"K10", "ABCDEFGHIJ", Vollstaendig("ABCDEFGHIJ"), 181440},
+        TKreiszahl{"Pfad", "ABC", {"AB", "BC"}, 0}),
+    [](const testing::TestParamInfo<TKreiszahl>& I) { return std::string(I.param.Name); });
 
 }  // namespace

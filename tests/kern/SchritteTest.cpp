@@ -245,47 +245,55 @@ TEST(Schritte, TraversierungSchritteErgebenDenWald) {
   }
 }
 
-TEST(Schritte, HamiltonSchritteSindDieVollstaendigeSuche) {
+// Die Schritte spielen die eine Suche nach: jede Verlängerung am Weg, jeder Schnitt gezählt, der
+// Kreis am Ende ist das Ergebnis; die Zähler stimmen auch über die Grenze der Aufzeichnung hinaus.
+TEST(Schritte, HamiltonSchritteSindDieSuche) {
   std::mt19937 Zufall(8);
-  for (int Runde = 0; Runde < 200; ++Runde) {
+  for (int Runde = 0; Runde < 300; ++Runde) {
     SCOPED_TRACE(Runde);
-    const TGraph G = WilderGraph(Zufall, 1 + Runde % 7, Runde % 25);
+    const TGraph G = WilderGraph(Zufall, 1 + Runde % 10, Runde % 40);
     const TMatrix M = G.Adjazenzmatrix();
     const TAnalyseergebnis E = AnalysiereSchrittweise(G, TArt("hamilton"));
     const THamiltonzaehlung Z = ZaehleHamiltonsuche(G);
-    // Die aufgezeichnete Suche zählt dasselbe, auch über die Grenze ihrer Aufzeichnung hinaus.
     TProtokoll Knapp(10);
     THamiltonzaehlung Gezaehlt;
-    HamiltonWeg(G, Knapp, Gezaehlt);
+    const TWeg Knapper = HamiltonWeg(G, Knapp, Gezaehlt);
+    ASSERT_TRUE(GleicherWeg(Knapper, *E.Weg));
     ASSERT_EQ(Gezaehlt.Wege, Z.Wege);
-    ASSERT_EQ(Gezaehlt.Kreise, Z.Kreise);
+    ASSERT_EQ(Gezaehlt.Abgeschnitten, Z.Abgeschnitten);
     std::vector<int> Pfad{1};
     std::int64_t Verlaengerungen = 0;
-    std::int64_t Kreise = 0;
-    std::vector<int> LetzterKreis;
+    std::int64_t Schnitte = 0;
+    std::vector<int> Kreis;
     for (const TSchritt& S : E.Schritte) {
+      ASSERT_TRUE(Kreis.empty() || S.Art == TSchrittart::Ende || S.Art == TSchrittart::Begruendung);
       if (S.Art == TSchrittart::Schritt) {
         ++Verlaengerungen;
         const auto Ab = std::find(Pfad.begin(), Pfad.end(), S.Von);
-        ASSERT_NE(Ab, Pfad.end());  // verlängert wird am Pfad, nach dem Zurückgehen
+        ASSERT_NE(Ab, Pfad.end());  // verlängert wird am Weg, nach dem Zurückgehen
         Pfad.erase(Ab + 1, Pfad.end());
         ASSERT_EQ(std::count(Pfad.begin(), Pfad.end(), S.Nach), 0);
         ASSERT_GT(M[S.Von][S.Nach], 0);
+        ASSERT_EQ(S.Kante, ErsteKante(G, G.Knoten[S.Von], G.Knoten[S.Nach]));
         Pfad.push_back(S.Nach);
+      } else if (S.Art == TSchrittart::Abgeschnitten) {
+        ++Schnitte;
       } else if (S.Art == TSchrittart::Kreis) {
-        ++Kreise;
         ASSERT_EQ(Pfad.size(), std::size_t(G.AnzKnoten));
         ASSERT_GT(M[Pfad.back()][1], 0);
-        LetzterKreis = Pfad;
+        Kreis = Pfad;
       }
     }
-    if (G.AnzKnoten == 0) continue;
-    ASSERT_EQ(Verlaengerungen + 1, Z.Wege);
-    ASSERT_EQ(Kreise, Z.Kreise);
+    const bool Vorab = std::any_of(E.Schritte.begin(), E.Schritte.end(), [](const TSchritt& S) {
+      return S.Art == TSchrittart::Vorpruefung;
+    });
+    ASSERT_EQ(Vorab, Z.Wege == 0);
+    ASSERT_EQ(Vorab ? 0 : Verlaengerungen + 1, Z.Wege);
+    ASSERT_EQ(Schnitte, Z.Abgeschnitten);
     std::vector<int> Ergebnis;
     for (int j = 1; j <= E.Weg->Liste.Anzahl; ++j)
       Ergebnis.push_back(E.Weg->Kennung[j].Von);
-    ASSERT_EQ(Ergebnis, LetzterKreis);  // gezeigt wird der zuletzt gefundene
+    ASSERT_EQ(Ergebnis, Kreis);  // gezeigt wird der Kreis, bei dem die Suche endet
   }
 }
 
@@ -293,12 +301,18 @@ TEST(Schritte, HamiltonSchritteSindDieVollstaendigeSuche) {
 TEST(Schritte, HamiltonZaehltInDerEinzahl) {
   const std::pair<TGraph, const char*> Faelle[] = {
       {Graph("A", {}), "Die Suche ist fertig: 1 Weg ab A geprüft, kein Kreis gefunden."},
-      {Graph("A", {"AA"}), "Die Suche ist fertig: 1 Weg ab A geprüft, 1 Kreis gefunden: A → A."},
+      {Graph("A", {"AA"}),
+       "Die Suche ist fertig: 1 Weg ab A geprüft. Gezeigt wird der Kreis, den sie gefunden hat: "
+       "A → A."},
       {Graph("AB", {"AB"}),
-       "Die Suche ist fertig: 2 Wege ab A geprüft, 1 Kreis gefunden: A → B → A."},
+       "Die Suche ist fertig: 2 Wege ab A geprüft. Gezeigt wird der Kreis, den sie zuerst "
+       "gefunden hat: A → B → A."},
       {Graph("AB", {}), "Die Suche ist fertig: 1 Weg ab A geprüft, kein Kreis gefunden."},
-      {Graph("ABC", {"AB", "BC"}),
-       "Die Suche ist fertig: 3 Wege ab A geprüft, kein Kreis gefunden."},
+      // Ohne Schnitte nennt der Satz keine; vor der Suche zählt er keine Wege.
+      {Graph("ABCD", {"AB", "BC", "CD", "DA"}),
+       "Die Suche ist fertig: 4 Wege ab A geprüft. Gezeigt wird der Kreis, den sie zuerst "
+       "gefunden hat: A → D → C → B → A."},
+      {Graph("ABC", {"AB", "BC"}), "Damit steht ohne Suche fest: Es gibt keinen Hamiltonkreis."},
   };
   for (const auto& [G, Erwartet] : Faelle) {
     const TAnalyseergebnis E = AnalysiereSchrittweise(G, TArt("hamilton"));
@@ -308,8 +322,8 @@ TEST(Schritte, HamiltonZaehltInDerEinzahl) {
   }
 }
 
-// Auf K10 sind es fast eine Million Wege: gespeichert werden höchstens Grenze Schritte, dann
-// eine Zusammenfassung mit den richtigen Zahlen; das Ergebnis bleibt dasselbe.
+// Über der Grenze zählt die Suche nur noch; eine Zusammenfassung nennt die richtigen Zahlen und
+// das Ergebnis bleibt dasselbe.
 TEST(Schritte, AufzeichnungBleibtBegrenzt) {
   const TGraph K10 = Graph("ABCDEFGHIJ", [] {
     std::vector<std::string> K;
@@ -318,27 +332,35 @@ TEST(Schritte, AufzeichnungBleibtBegrenzt) {
         K.push_back({a, b});
     return K;
   }());
-  const TAnalyseergebnis E = AnalysiereSchrittweise(K10, TArt("hamilton"));
-  EXPECT_EQ(Text(E.Weg->Liste, "-"), "AJ-JI-IH-HG-GF-FE-ED-DC-CB-BA-");
-  ASSERT_LE(E.Schritte.size(), TProtokoll::Standardgrenze + 3);
-  const auto Zusammenfassung =
-      std::ranges::find(E.Schritte, TSchrittart::Ausgelassen, &TSchritt::Art);
-  ASSERT_NE(Zusammenfassung, E.Schritte.end());
-  const std::string Text = DeutscherText(Zusammenfassung->Text);
-  EXPECT_NE(Text.find("Insgesamt geprüfte Wege: 986.410, gefundene Kreise: 362.880."),
-            std::string::npos)
-      << Text;
-  EXPECT_NE(DeutscherText(E.Schritte[E.Schritte.size() - 2].Text).find("986.410 Wege ab A"),
-            std::string::npos);
+  EXPECT_EQ(Text(AnalysiereSchrittweise(K10, TArt("hamilton")).Weg->Liste, "-"),
+            "AJ-JI-IH-HG-GF-FE-ED-DC-CB-BA-");
+  const TGraph Petersen = Graph("ABCDEFGHIJ", {"AB", "BC", "CD", "DE", "EA", "AF", "BG", "CH", "DI",
+                                               "EJ", "FH", "HJ", "JG", "GI", "IF"});
+  const THamiltonzaehlung Z = ZaehleHamiltonsuche(Petersen);
+  const TAnalyseergebnis Knapp = AnalysiereSchrittweise(Petersen, TArt("hamilton"), {}, 20);
+  ASSERT_EQ(Knapp.Schritte.size(), 20u + 3u);  // Zusammenfassung, Ende, Begründung
+  ASSERT_EQ(Knapp.Schritte[20].Art, TSchrittart::Ausgelassen);
+  std::int64_t Wege = 1;
+  std::int64_t Schnitte = 0;
+  for (std::size_t i = 0; i < 20; ++i) {
+    Wege += Knapp.Schritte[i].Art == TSchrittart::Schritt ? 1 : 0;
+    Schnitte += Knapp.Schritte[i].Art == TSchrittart::Abgeschnitten ? 1 : 0;
+  }
+  EXPECT_EQ(DeutscherText(Knapp.Schritte[20].Text),
+            "Hier endet die Aufzeichnung der Einzelschritte. Danach prüfte die Suche noch " +
+                Zahltext(Z.Wege - Wege) + " weitere Wege und schnitt " +
+                Zahltext(Z.Abgeschnitten - Schnitte) + " weitere ab; insgesamt " +
+                Zahltext(Z.Wege) + " Wege, " + Zahltext(Z.Abgeschnitten) + " davon abgeschnitten.");
+  EXPECT_EQ(Knapp.Begruendung, Analysiere(Petersen, TArt("hamilton")).Begruendung);
 
   // Dieselbe Grenze gilt für jede Analyse; darüber steht ein allgemeiner Hinweis.
   std::mt19937 Zufall(3);
   const TGraph Gross = Eulerscher(Zufall, 10, MaxKanten, false);
   const TAnalyseergebnis Voll = AnalysiereSchrittweise(Gross, TArt("eulerkreis"));
-  const TAnalyseergebnis Knapp = AnalysiereSchrittweise(Gross, TArt("eulerkreis"), {}, 20);
-  EXPECT_TRUE(GleicherWeg(*Knapp.Weg, *Voll.Weg));
-  EXPECT_EQ(Knapp.Schritte.size(), 20u + 3u);  // Hinweis, Ende, Begründung
-  EXPECT_EQ(Knapp.Schritte[20].Art, TSchrittart::Ausgelassen);
+  const TAnalyseergebnis KnappEuler = AnalysiereSchrittweise(Gross, TArt("eulerkreis"), {}, 20);
+  EXPECT_TRUE(GleicherWeg(*KnappEuler.Weg, *Voll.Weg));
+  EXPECT_EQ(KnappEuler.Schritte.size(), 20u + 3u);  // Hinweis, Ende, Begründung
+  EXPECT_EQ(KnappEuler.Schritte[20].Art, TSchrittart::Ausgelassen);
 }
 
 struct TSchrittfall {
@@ -452,21 +474,72 @@ INSTANTIATE_TEST_SUITE_P(
                      TArt("hamilton"),
                      "ABC",
                      {"AB", "BC", "CA"},
-                     {("Die Suche beginnt bei A, dem ersten Knoten. Sie nimmt die Nachbarn in "
-                       "aufsteigender Folge und sucht nach jedem Kreis weiter; jeder neue Kreis "
-                       "ersetzt den vorigen."),
-                      "Von A über AB nach B.", "Von B über BC nach C.",
-                      "Kreis gefunden: A → B → C → A. Die Suche merkt ihn sich und geht weiter.",
-                      "Zurück bis A, dann über AC nach C.", "Von C über CB nach B.",
-                      ("Noch ein Kreis, der 2.: A → C → B → A. Er ersetzt den vorigen, die Suche "
-                       "geht weiter."),
-                      ("Die Suche ist fertig: 5 Wege ab A geprüft, 2 Kreise gefunden. Gezeigt wird "
-                       "der zuletzt gefundene, A → C → B → A, denn jeder neue Kreis hat den "
-                       "vorigen ersetzt."),
+                     {("Die Suche beginnt bei A, dem ersten Knoten. Sie nimmt die Nachbarn von "
+                       "der höchsten Stelle der Liste abwärts und hört beim ersten Kreis auf: Es "
+                       "ist der, den das Programm zeigt. Einen Weg, der zu keinem Kreis mehr "
+                       "führen kann, schneidet sie ab."),
+                      "Von A über AC nach C.", "Von C über CB nach B.",
+                      ("Kreis gefunden: A → C → B → A. Weil die Suche die Nachbarn von der "
+                       "höchsten Stelle abwärts nimmt, ist er der erste in dieser Folge; die "
+                       "Suche endet hier."),
+                      ("Die Suche ist fertig: 3 Wege ab A geprüft. Gezeigt wird der Kreis, den "
+                       "sie zuerst gefunden hat: A → C → B → A."),
                       ("A → C → B → A besucht jeden Knoten genau einmal und kehrt über die Kante "
                        "BA zu A zurück. Es ist der einzige Hamiltonkreis; die Suche nimmt die "
-                       "Nachbarn in aufsteigender Folge, findet ihn zweimal, einmal in jeder "
-                       "Richtung, und zeigt den zuletzt gefundenen.")}},
+                       "Nachbarn von der höchsten Stelle abwärts und zeigt ihn in der Richtung, "
+                       "in der sie ihn so zuerst findet.")}},
+        // Abgeschnitten wird, wo ein Knoten nur noch die Enden des Wegs hat und wo die Suche einen
+        // Stand schon kennt; der Kreis, bei dem sie endet, ist der größte.
+        TSchrittfall{
+            "HamiltonMitSchnitten",
+            TArt("hamilton"),
+            "ABCDEFG",
+            {"AB", "AD", "AF", "AG", "BC", "BG", "CD", "CE", "CF", "CG", "DE", "FG"},
+            {("Die Suche beginnt bei A, dem ersten Knoten. Sie nimmt die Nachbarn von der höchsten "
+              "Stelle der Liste abwärts und hört beim ersten Kreis auf: Es ist der, den das "
+              "Programm zeigt. Einen Weg, der zu keinem Kreis mehr führen kann, schneidet sie ab."),
+             "Von A über AG nach G.",
+             "Von G über GF nach F.",
+             "Von F über FC nach C.",
+             ("Abgeschnitten: B hat nur noch die beiden Enden des Wegs, C und A, als freie "
+              "Nachbarn. Der Kreis schlösse sich über B, bevor er D, E erreicht."),
+             "Zurück bis G, dann über GC nach C.",
+             ("Abgeschnitten: B hat nur noch die beiden Enden des Wegs, C und A, als freie "
+              "Nachbarn. Der Kreis schlösse sich über B, bevor er D, E, F erreicht."),
+             "Zurück bis G, dann über GB nach B.",
+             "Von B über BC nach C.",
+             ("Abgeschnitten: F hat nur noch die beiden Enden des Wegs, C und A, als freie "
+              "Nachbarn. Der Kreis schlösse sich über F, bevor er D, E erreicht."),
+             "Zurück bis A, dann über AF nach F.",
+             "Von F über FG nach G.",
+             "Von G über GC nach C.",
+             ("Abgeschnitten: Mit denselben besuchten Knoten (A, C, F, G) stand die Suche schon "
+              "einmal in C, auf einem anderen Weg; von dort führte keiner zum Kreis, und der Rest "
+              "ist derselbe."),
+             "Zurück bis G, dann über GB nach B.",
+             "Von B über BC nach C.",
+             "Von C über CE nach E.",
+             "Von E über ED nach D.",
+             ("Kreis gefunden: A → F → G → B → C → E → D → A. Weil die Suche die Nachbarn von der "
+              "höchsten Stelle abwärts nimmt, ist er der erste in dieser Folge; die Suche endet "
+              "hier."),
+             ("Die Suche ist fertig: 14 Wege ab A geprüft, 4 davon abgeschnitten. Gezeigt wird der "
+              "Kreis, den sie zuerst gefunden hat: A → F → G → B → C → E → D → A."),
+             ("A → F → G → B → C → E → D → A besucht jeden Knoten genau einmal und kehrt über die "
+              "Kante DA zu A zurück. Es gibt 2 verschiedene Hamiltonkreise; die Suche nimmt die "
+              "Nachbarn von der höchsten Stelle abwärts und zeigt den ersten, den sie so "
+              "findet.")}},
+        // Ein einfacher Grund schließt den Kreis schon vor der Suche aus.
+        TSchrittfall{"HamiltonVorab",
+                     TArt("hamilton"),
+                     "ABC",
+                     {"AB", "BC", "CC"},
+                     {("Vor der Suche: A hat nur einen Nachbarn, B; ein Hamiltonkreis braucht an "
+                       "jedem Knoten zwei verschiedene."),
+                      "Damit steht ohne Suche fest: Es gibt keinen Hamiltonkreis.",
+                      ("A hat nur einen Nachbarn, B. Ein Hamiltonkreis erreicht jeden Knoten über "
+                       "eine Kante und verlässt ihn über eine andere zu einem anderen Nachbarn; "
+                       "Schlingen und Mehrfachkanten helfen dabei nicht.")}},
         // Schlinge, Mehrfachkante und loses Ende sagen je, was sie mit der Matrix tun.
         TSchrittfall{"MatrixSchlingeMehrfachLosesEnde",
                      TArt("adjazenzmatrix"),

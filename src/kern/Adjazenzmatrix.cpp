@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <string>
@@ -7,17 +8,6 @@
 #include "Nachbarschaft.h"
 #include "Protokoll.h"
 #include "U_Graph.h"
-
-TMatrix TGraph::Adjazenzmatrix() const {
-  // Alle zehn Plätze, auch freie: deren Leerzeichen passen zu Kanten mit Leerzeichen.
-  const TNachbarmasken N = Nachbarmasken(*this);
-  TMatrix Matrix;
-  for (int i = 1; i <= MaxKnoten; ++i) {
-    for (int j = 1; j <= MaxKnoten; ++j)
-      Matrix[i][j] = (N[i] >> (j - 1)) & 1;
-  }
-  return Matrix;
-}
 
 namespace {
 
@@ -95,12 +85,124 @@ TMeldung Eintragssatz(const TGraph& G, int k, const std::vector<std::pair<int, i
           W};
 }
 
+// Was das Eintragen meldet; diese Fassung tut nichts, und der Übersetzer streicht die Aufrufe
+// samt dem, was nur für sie berechnet wird.
+struct TStillerMatrixbeobachter {
+  void Zeile(int /*i*/, TMaske /*Neu*/, TMaske /*Schon*/) {}
+  void KanteFertig(const TNachbarmasken& /*N*/, int /*k*/) {}
+};
+
+// Die Masken der Zeilen als Einsen und Nullen.
+TMatrix AlsMatrix(const TNachbarmasken& N) {
+  TMatrix M;
+  for (int i = 1; i <= MaxKnoten; ++i) {
+    for (int j = 1; j <= MaxKnoten; ++j)
+      M[i][j] = (N[i] >> (j - 1)) & 1;
+  }
+  return M;
+}
+
+// Die eine Rechnung der Matrix, in einem Durchgang über die Kanten: jede Kantenzeile setzt die
+// Einträge aller Plätze, die ihre beiden Zeichen tragen, auch freier (deren Leerzeichen passt zu
+// Kanten mit Leerzeichen). Die Reihenfolge ändert nichts, denn es wird nur 1 geschrieben, nie 0.
+template <class TBeobachter>
+TMatrix Trage(const TGraph& G, TBeobachter& B) {
+  const std::array<TMaske, AnzZeichen> Plaetze = Zeichenplaetze(G);
+  TNachbarmasken N;
+  // Die Zeilen der Plätze in Von bekommen die Plätze in Nach.
+  const auto Verbinde = [&](TMaske Von, TMaske Nach) {
+    for (TMaske m = Von; m != 0; m = static_cast<TMaske>(m & (m - 1))) {
+      const int i = std::countr_zero(m) + 1;
+      B.Zeile(i, static_cast<TMaske>(Nach & ~N[i]), static_cast<TMaske>(Nach & N[i]));
+      N[i] |= Nach;
+    }
+  };
+  for (int k = 1; k <= G.AnzKanten; ++k) {
+    const TMaske a = Plaetze[Zeichenindex(G.Kanten[k].Knoten1)];
+    const TMaske b = Plaetze[Zeichenindex(G.Kanten[k].Knoten2)];
+    // Verschiedene Zeichen tragen verschiedene Plätze; eine Schlinge trägt sich nur einmal ein.
+    Verbinde(a, b);
+    if (a != b) Verbinde(b, a);
+    B.KanteFertig(N, k);
+  }
+  return AlsMatrix(N);
+}
+
+// Schreibt je Kantenzeile einen Schritt: welche Einträge sie neu setzt, welche schon 1 waren.
+class TMatrixschreiber : public TStillerMatrixbeobachter {
+ public:
+  TMatrixschreiber(const TGraph& G, TProtokoll& P)
+      : G(G), P(P), Beteiligt(static_cast<std::size_t>(G.AnzKnoten), false) {}
+
+  // Die Einträge der Zeile i aufsteigend wie im Gitter: neu gesetzt oder schon 1.
+  void Zeile(int i, TMaske Neue, TMaske Alte) {
+    for (auto m = static_cast<TMaske>(Neue | Alte); m != 0; m = static_cast<TMaske>(m & (m - 1))) {
+      const int j = std::countr_zero(m) + 1;
+      const bool Ist = (Neue & Platzbit(j)) != 0;
+      const bool ImGitter = i <= G.AnzKnoten && j <= G.AnzKnoten;
+      if (ImGitter) {
+        Beteiligt[static_cast<std::size_t>(i - 1)] = true;
+        Beteiligt[static_cast<std::size_t>(j - 1)] = true;
+      }
+      if (Ist && ImGitter) {
+        Neu.emplace_back(i, j);
+      } else if (Ist) {
+        ++NeuFrei;
+      } else if (ImGitter) {
+        Schon.emplace_back(i, j);
+      }
+    }
+  }
+
+  void KanteFertig(const TNachbarmasken& N, int k) {
+    if (P.Voll()) {
+      P.Uebergehe();
+    } else {
+      const TKante& K = G.Kanten[k];
+      TSchritt S;
+      S.Art = TSchrittart::Matrixeintrag;
+      S.Kante = k;
+      S.Von = EindeutigerPlatz(G, K.Knoten1);
+      S.Nach = EindeutigerPlatz(G, K.Knoten2);
+      // Die Zellen in der Folge des Gitters, Zeile für Zeile.
+      std::sort(Neu.begin(), Neu.end());
+      std::sort(Schon.begin(), Schon.end());
+      S.Text = Eintragssatz(G, k, Neu, Schon, NeuFrei);
+      S.Bild = Grundbild(G);
+      S.Bild.Ergebnisname = {KERN_TEXT("Schritte", "schon eingetragen"), {}};
+      for (int e = 1; e < k; ++e)
+        S.Bild.Kanten[static_cast<std::size_t>(e - 1)] = TKantenart::Betont;
+      S.Bild.Kanten[static_cast<std::size_t>(k - 1)] = TKantenart::Aktuell;
+      for (int i = 1; i <= G.AnzKnoten; ++i) {
+        if (Beteiligt[static_cast<std::size_t>(i - 1)])
+          S.Bild.Knoten[static_cast<std::size_t>(i - 1)] = TKnotenart::Aktuell;
+      }
+      S.Bild.Daten = Matrixtafel(G, AlsMatrix(N));
+      P.Neu(std::move(S));
+    }
+    Neu.clear();
+    Schon.clear();
+    NeuFrei = 0;
+    Beteiligt.assign(Beteiligt.size(), false);
+  }
+
+ private:
+  const TGraph& G;
+  TProtokoll& P;
+  std::vector<std::pair<int, int>> Neu;
+  std::vector<std::pair<int, int>> Schon;
+  int NeuFrei = 0;
+  std::vector<bool> Beteiligt;
+};
+
 }  // namespace
 
-// Dieselbe Matrix, Kantenzeile für Kantenzeile: jede setzt die Einträge ihrer beiden Enden.
-// Die Reihenfolge ändert das Ergebnis nicht, denn es wird nur 1 geschrieben, nie 0.
+TMatrix TGraph::Adjazenzmatrix() const {
+  TStillerMatrixbeobachter Still;
+  return Trage(*this, Still);
+}
+
 TMatrix Adjazenzmatrix(const TGraph& G, TProtokoll& P) {
-  TMatrix M;  // TFeld beginnt mit lauter 0
   TSchritt Anfang;
   Anfang.Art = TSchrittart::Start;
   Anfang.Text = {KERN_TEXT("Schritte",
@@ -108,62 +210,10 @@ TMatrix Adjazenzmatrix(const TGraph& G, TProtokoll& P) {
                            "ihrer beiden Knoten auf 1, in beiden Richtungen."),
                  {}};
   Anfang.Bild = Grundbild(G);
-  Anfang.Bild.Daten = Matrixtafel(G, M);
+  Anfang.Bild.Daten = Matrixtafel(G, TMatrix{});
   P.Neu(std::move(Anfang));
-  const std::array<TMaske, AnzZeichen> Plaetze = Zeichenplaetze(G);
-  for (int k = 1; k <= G.AnzKanten; ++k) {
-    const TKante& K = G.Kanten[k];
-    std::vector<std::pair<int, int>> Neu;
-    std::vector<std::pair<int, int>> Schon;
-    int NeuFrei = 0;
-    std::vector<bool> Beteiligt(static_cast<std::size_t>(G.AnzKnoten), false);
-    const TMaske a = Plaetze[Zeichenindex(K.Knoten1)];
-    const TMaske b = Plaetze[Zeichenindex(K.Knoten2)];
-    for (int i = 1; i <= MaxKnoten; ++i) {
-      // Die Plätze, die die Kante mit Platz i verbindet, aufsteigend wie im Gitter.
-      const TMaske Zeile =
-          static_cast<TMaske>(((a & Platzbit(i)) != 0 ? b : 0) | ((b & Platzbit(i)) != 0 ? a : 0));
-      for (TMaske m = Zeile; m != 0; m = static_cast<TMaske>(m & (m - 1))) {
-        const int j = std::countr_zero(m) + 1;
-        const bool ImGitter = i <= G.AnzKnoten && j <= G.AnzKnoten;
-        if (ImGitter) {
-          Beteiligt[static_cast<std::size_t>(i - 1)] = true;
-          Beteiligt[static_cast<std::size_t>(j - 1)] = true;
-        }
-        if (M[i][j] == 0) {
-          M[i][j] = 1;
-          if (ImGitter) {
-            Neu.emplace_back(i, j);
-          } else {
-            ++NeuFrei;
-          }
-        } else if (ImGitter) {
-          Schon.emplace_back(i, j);
-        }
-      }
-    }
-    if (P.Voll()) {
-      P.Uebergehe();
-      continue;
-    }
-    TSchritt S;
-    S.Art = TSchrittart::Matrixeintrag;
-    S.Kante = k;
-    S.Von = EindeutigerPlatz(G, K.Knoten1);
-    S.Nach = EindeutigerPlatz(G, K.Knoten2);
-    S.Text = Eintragssatz(G, k, Neu, Schon, NeuFrei);
-    S.Bild = Grundbild(G);
-    S.Bild.Ergebnisname = {KERN_TEXT("Schritte", "schon eingetragen"), {}};
-    for (int e = 1; e < k; ++e)
-      S.Bild.Kanten[static_cast<std::size_t>(e - 1)] = TKantenart::Betont;
-    S.Bild.Kanten[static_cast<std::size_t>(k - 1)] = TKantenart::Aktuell;
-    for (int i = 1; i <= G.AnzKnoten; ++i) {
-      if (Beteiligt[static_cast<std::size_t>(i - 1)])
-        S.Bild.Knoten[static_cast<std::size_t>(i - 1)] = TKnotenart::Aktuell;
-    }
-    S.Bild.Daten = Matrixtafel(G, M);
-    P.Neu(std::move(S));
-  }
+  TMatrixschreiber Schreiber(G, P);
+  const TMatrix M = Trage(G, Schreiber);
   TSchritt Ende;
   Ende.Art = TSchrittart::Ende;
   Ende.Text = {KERN_TEXT("Schritte",

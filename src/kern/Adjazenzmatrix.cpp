@@ -85,13 +85,6 @@ TMeldung Eintragssatz(const TGraph& G, int k, const std::vector<std::pair<int, i
           W};
 }
 
-// Was das Eintragen meldet; diese Fassung tut nichts, und der Übersetzer streicht die Aufrufe
-// samt dem, was nur für sie berechnet wird.
-struct TStillerMatrixbeobachter {
-  void Zeile(int /*i*/, TMaske /*Neu*/, TMaske /*Schon*/) {}
-  void KanteFertig(const TNachbarmasken& /*N*/, int /*k*/) {}
-};
-
 // Die Masken der Zeilen als Einsen und Nullen.
 TMatrix AlsMatrix(const TNachbarmasken& N) {
   TMatrix M;
@@ -102,34 +95,8 @@ TMatrix AlsMatrix(const TNachbarmasken& N) {
   return M;
 }
 
-// Die eine Rechnung der Matrix, in einem Durchgang über die Kanten: jede Kantenzeile setzt die
-// Einträge aller Plätze, die ihre beiden Zeichen tragen, auch freier (deren Leerzeichen passt zu
-// Kanten mit Leerzeichen). Die Reihenfolge ändert nichts, denn es wird nur 1 geschrieben, nie 0.
-template <class TBeobachter>
-TMatrix Trage(const TGraph& G, TBeobachter& B) {
-  const std::array<TMaske, AnzZeichen> Plaetze = Zeichenplaetze(G);
-  TNachbarmasken N;
-  // Die Zeilen der Plätze in Von bekommen die Plätze in Nach.
-  const auto Verbinde = [&](TMaske Von, TMaske Nach) {
-    for (TMaske m = Von; m != 0; m = static_cast<TMaske>(m & (m - 1))) {
-      const int i = std::countr_zero(m) + 1;
-      B.Zeile(i, static_cast<TMaske>(Nach & ~N[i]), static_cast<TMaske>(Nach & N[i]));
-      N[i] |= Nach;
-    }
-  };
-  for (int k = 1; k <= G.AnzKanten; ++k) {
-    const TMaske a = Plaetze[Zeichenindex(G.Kanten[k].Knoten1)];
-    const TMaske b = Plaetze[Zeichenindex(G.Kanten[k].Knoten2)];
-    // Verschiedene Zeichen tragen verschiedene Plätze; eine Schlinge trägt sich nur einmal ein.
-    Verbinde(a, b);
-    if (a != b) Verbinde(b, a);
-    B.KanteFertig(N, k);
-  }
-  return AlsMatrix(N);
-}
-
 // Schreibt je Kantenzeile einen Schritt: welche Einträge sie neu setzt, welche schon 1 waren.
-class TMatrixschreiber : public TStillerMatrixbeobachter {
+class TMatrixschreiber : public TStillerMaskenbeobachter {
  public:
   TMatrixschreiber(const TGraph& G, TProtokoll& P)
       : G(G), P(P), Beteiligt(static_cast<std::size_t>(G.AnzKnoten), false) {}
@@ -198,8 +165,7 @@ class TMatrixschreiber : public TStillerMatrixbeobachter {
 }  // namespace
 
 TMatrix TGraph::Adjazenzmatrix() const {
-  TStillerMatrixbeobachter Still;
-  return Trage(*this, Still);
+  return AlsMatrix(Nachbarmasken(*this));
 }
 
 TMatrix Adjazenzmatrix(const TGraph& G, TProtokoll& P) {
@@ -213,7 +179,7 @@ TMatrix Adjazenzmatrix(const TGraph& G, TProtokoll& P) {
   Anfang.Bild.Daten = Matrixtafel(G, TMatrix{});
   P.Neu(std::move(Anfang));
   TMatrixschreiber Schreiber(G, P);
-  const TMatrix M = Trage(G, Schreiber);
+  const TMatrix M = AlsMatrix(Nachbarmasken(G, Schreiber));
   TSchritt Ende;
   Ende.Art = TSchrittart::Ende;
   Ende.Text = {KERN_TEXT("Schritte",

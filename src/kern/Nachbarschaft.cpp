@@ -20,15 +20,8 @@ void Verbinde(TNachbarmasken& N, TMaske Von, TMaske Nach) {
 }  // namespace
 
 TNachbarmasken Nachbarmasken(const TGraph& G) {
-  const std::array<TMaske, AnzZeichen> Plaetze = Zeichenplaetze(G);
-  TNachbarmasken N;
-  for (int k = 1; k <= G.AnzKanten; ++k) {
-    const TMaske a = Plaetze[Zeichenindex(G.Kanten[k].Knoten1)];
-    const TMaske b = Plaetze[Zeichenindex(G.Kanten[k].Knoten2)];
-    Verbinde(N, a, b);
-    Verbinde(N, b, a);
-  }
-  return N;
+  TStillerMaskenbeobachter Still;
+  return Nachbarmasken(G, Still);
 }
 
 TNachbarschaft NachbarschaftMitZeilen(const TGraph& G) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "Ergebnis.h"
@@ -34,8 +35,39 @@ constexpr TMaske Ersteplaetze(int n) {
 // Je Zeichen die Plätze, die es tragen, über alle zehn Plätze.
 std::array<TMaske, AnzZeichen> Zeichenplaetze(const TGraph& G);
 
+// Was ein Durchgang über die Kanten meldet: je Zeile, welche Plätze eine Kantenzeile neu
+// dazunimmt und welche schon da waren, und das Ende jeder Zeile. Diese Fassung tut nichts; der
+// Übersetzer streicht die Aufrufe samt dem, was nur für sie berechnet wird.
+struct TStillerMaskenbeobachter {
+  void Zeile(int /*Platz*/, TMaske /*Neu*/, TMaske /*Schon*/) {}
+  void KanteFertig(const TNachbarmasken& /*N*/, int /*Kante*/) {}
+};
+
 // Ein Durchgang über die Kanten: eine Tafel vom Zeichen zu den Plätzen, die es tragen, und jede
-// Kante verbindet alle Plätze ihres einen Endes mit allen ihres anderen.
+// Kante verbindet alle Plätze ihres einen Endes mit allen ihres anderen. Die Adjazenzmatrix und
+// ihre Schritte kommen aus genau diesem Durchgang.
+template <class TBeobachter>
+TNachbarmasken Nachbarmasken(const TGraph& G, TBeobachter& B) {
+  const std::array<TMaske, AnzZeichen> Plaetze = Zeichenplaetze(G);
+  TNachbarmasken N;
+  // Die Zeilen der Plätze in Von bekommen die Plätze in Nach.
+  const auto Verbinde = [&](TMaske Von, TMaske Nach) {
+    for (TMaske m = Von; m != 0; m = static_cast<TMaske>(m & (m - 1))) {
+      const int i = std::countr_zero(m) + 1;
+      B.Zeile(i, static_cast<TMaske>(Nach & ~N[i]), static_cast<TMaske>(Nach & N[i]));
+      N[i] |= Nach;
+    }
+  };
+  for (int k = 1; k <= G.AnzKanten; ++k) {
+    const TMaske a = Plaetze[Zeichenindex(G.Kanten[k].Knoten1)];
+    const TMaske b = Plaetze[Zeichenindex(G.Kanten[k].Knoten2)];
+    // Verschiedene Zeichen tragen verschiedene Plätze; eine Schlinge trägt sich nur einmal ein.
+    Verbinde(a, b);
+    if (a != b) Verbinde(b, a);
+    B.KanteFertig(N, k);
+  }
+  return N;
+}
 TNachbarmasken Nachbarmasken(const TGraph& G);
 
 // Zusätzlich je Paar von Plätzen die erste Kantenzeile zwischen ihren Zeichen (wie ErsteKante),

@@ -259,15 +259,6 @@ class TFaerber {
   }
 };
 
-// "A, B, C" beim Namen der Plätze.
-std::string Namen(const TGraph& G, const std::vector<int>& Plaetze) {
-  std::vector<std::string> Teile;
-  Teile.reserve(Plaetze.size());
-  for (const int i : Plaetze)
-    Teile.push_back(Platzname(G, i));
-  return Aufzaehlung(Teile);
-}
-
 // Schreibt die Schritte auf: jeder mit Satz und Bild, die Reihe von Welsh–Powell als Tabelle
 // (Knoten | Nachbarn | Farbe) und die Knoten jeder Farbe in der Tafel.
 class TSchreiber : public TStillerBeobachter {
@@ -427,7 +418,7 @@ class TSchreiber : public TStillerBeobachter {
         if (S.Farbe(B.Farben, v) == c) Plaetze.push_back(v);
       }
       B.Daten.push_back(
-          {KERN_TEXT("Schritte", "Farbe %1: %2"), {std::to_string(c), Namen(G, Plaetze)}});
+          {KERN_TEXT("Schritte", "Farbe %1: %2"), {std::to_string(c), Platznamen(G, Plaetze)}});
     }
     return B;
   }

@@ -96,6 +96,12 @@ std::string Aufzaehlung(const std::vector<std::string>& Teile);
 std::string Zahltext(std::int64_t Zahl);
 // "{A, B}, {C, D}"
 std::string Mengen(const std::vector<std::vector<std::string>>& Teile);
+// Plätze beim Namen: "A, B, C"; leer: "–".
+std::string Platznamen(const TGraph& G, const std::vector<int>& Plaetze);
+// Teile aus Plätzen: "{A, B}, {C, D}".
+std::string Platzmengen(const TGraph& G, const std::vector<std::vector<int>>& Teile);
+// Kantenzeilen beim Namen: "AB, CD"; leer: "–".
+std::string Kantennamen(const TGraph& G, const std::vector<int>& Kanten);
 
 // Bild mit allen Kanten und Knoten normal, in der Größe des Graphen.
 TBildzustand Grundbild(const TGraph& G);

@@ -1699,10 +1699,6 @@
         <translation>All edges have been looked at: done with %1 edges and the weight %2.</translation>
     </message>
     <message>
-        <source>Baumkante</source>
-        <translation>Tree edge</translation>
-    </message>
-    <message>
         <source>Teile: %1</source>
         <translation>Parts: %1</translation>
     </message>
@@ -1728,10 +1724,6 @@
     <message>
         <source>Alle Knoten sind im Baum: fertig mit %1 Kanten und dem Gewicht %2.</source>
         <translation>All nodes are in the tree: done with %1 edges and the weight %2.</translation>
-    </message>
-    <message>
-        <source>Baumkante</source>
-        <translation>Tree edge</translation>
     </message>
     <message>
         <source>Im Baum: %1</source>

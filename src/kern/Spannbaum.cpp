@@ -55,6 +55,14 @@ std::vector<TMeldung> Baumtafel(const TGraph& /*G*/, const TWeg& Baum, std::int6
           {KERN_TEXT("Spannbaum", "Gewicht bisher: %1"), {Gewichtswert(Gewicht)}}};
 }
 
+TBildzustand Baumschrittbild(const TGraph& G, const TWeg& Baum) {
+  TBildzustand B = Grundbild(G);
+  B.Ergebnisname = {KERN_TEXT("Spannbaum", "Baumkante")};
+  for (int j = 1; j <= Baum.Liste.Anzahl; ++j)
+    B.Kanten[static_cast<std::size_t>(Baum.Kennung[j].Kante - 1)] = TKantenart::Betont;
+  return B;
+}
+
 TAnalyseergebnis Spannbaumergebnis(const TGraph& G, const TWeg& Baum, std::int64_t Gewicht,
                                    TMeldung Unterschrift, bool MitPfeilen) {
   TAnalyseergebnis E;

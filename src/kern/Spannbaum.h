@@ -25,6 +25,9 @@ void NimmInBaum(const TGraph& G, TWeg& Baum, const TPlatzkante& K, int Von);
 // Die Tafel neben dem Bild: Baumkanten, Gewicht bisher und was die Analyse dazu hält.
 std::vector<TMeldung> Baumtafel(const TGraph& G, const TWeg& Baum, std::int64_t Gewicht);
 
+// Das Bild eines Schritts: die Baumkanten bisher betont.
+TBildzustand Baumschrittbild(const TGraph& G, const TWeg& Baum);
+
 // Text, Bild, Baum und Gewicht des Ergebnisses: ein minimaler Spannbaum oder, bei mehreren
 // Teilen, ein minimaler Spannwald. Mit Pfeilen zeigt das Bild die Richtung, in der ein Baum
 // wächst (Prim); ohne nur die Kanten (Kruskal).

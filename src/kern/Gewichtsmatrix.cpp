@@ -8,7 +8,6 @@
 #include "Gewicht.h"
 #include "Gewichtsgraph.h"
 #include "Uebungen.h"
-#include "Zeichen.h"
 
 namespace {
 
@@ -162,23 +161,6 @@ class TSchreiber {
   }
 };
 
-// Wie das Gitter der Adjazenzmatrix: alle zehn Köpfe, Zellen nur zwischen Knoten der Liste.
-TGitterinhalt Gitter(const TMatrixstand& S) {
-  const TGraph& G = S.Graph;
-  TGitterinhalt Inhalt;
-  Inhalt.Sichtbar = static_cast<std::size_t>(G.AnzKnoten);
-  Inhalt.Zellen.resize(MaxKnoten);
-  for (int i = 1; i <= MaxKnoten; ++i) {
-    Inhalt.Kopf.push_back(Anzeigezeichen(G.Knoten[i]));
-    for (int j = 1; j <= MaxKnoten; ++j) {
-      const bool ImGraphen = i <= G.AnzKnoten && j <= G.AnzKnoten;
-      Inhalt.Zellen[static_cast<std::size_t>(i - 1)].push_back(ImGraphen ? S.Zelle(i, j)
-                                                                         : std::string());
-    }
-  }
-  return Inhalt;
-}
-
 // Im Bild: die Zeilen, deren Gewicht in der Matrix steht, betont, schwerere Mehrfachkanten blass.
 TBildzustand Ergebnisbild(const TMatrixstand& S) {
   const TGraph& G = S.Graph;
@@ -212,7 +194,7 @@ TAnalyseergebnis Gewichtsmatrix(const TGraph& G, const TAufruf& /*A*/, TProtokol
     S.Laufe(Still);
   }
   TAnalyseergebnis E;
-  E.Gitter = Gitter(S);
+  E.Gitter = Matrixgitter(G, [&S](int i, int j) { return S.Zelle(i, j); });
   E.Bild = Ergebnisbild(S);
   return E;
 }

@@ -98,6 +98,16 @@ std::string Platzmengen(const TGraph& G, const std::vector<std::vector<int>>& Te
   return Mengen(Namen);
 }
 
+std::string Baumkantentext(const TWeg& Baum) {
+  std::vector<std::string> Teile;
+  Teile.reserve(static_cast<std::size_t>(Baum.Liste.Anzahl));
+  for (int j = 1; j <= Baum.Liste.Anzahl; ++j) {
+    const TKante& K = Baum.Liste.Kanten[j];
+    Teile.push_back(Zeichenname(K.Knoten1) + Zeichenname(K.Knoten2));
+  }
+  return Aufzaehlung(Teile);
+}
+
 std::string Kantennamen(const TGraph& G, const std::vector<int>& Kanten) {
   std::vector<std::string> Namen;
   Namen.reserve(Kanten.size());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Bildzustand.h"
+#include "Ergebnis.h"
 #include "Meldung.h"
 #include "U_Graph.h"
 
@@ -102,6 +103,8 @@ std::string Platznamen(const TGraph& G, const std::vector<int>& Plaetze);
 std::string Platzmengen(const TGraph& G, const std::vector<std::vector<int>>& Teile);
 // Kantenzeilen beim Namen: "AB, CD"; leer: "–".
 std::string Kantennamen(const TGraph& G, const std::vector<int>& Kanten);
+// Die Kanten eines Baums in der Folge, in der er wuchs: "BC, AB, CD"; leer: "–".
+std::string Baumkantentext(const TWeg& Baum);
 
 // Bild mit allen Kanten und Knoten normal, in der Größe des Graphen.
 TBildzustand Grundbild(const TGraph& G);

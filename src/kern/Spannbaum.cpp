@@ -36,15 +36,6 @@ std::string Teiletext(const TGraph& G, const TFeld<int, MaxKnoten>& Teil) {
   return ::Mengen(Mengen);
 }
 
-std::string Baumkantentext(const TWeg& Baum) {
-  std::vector<std::string> Teile;
-  for (int j = 1; j <= Baum.Liste.Anzahl; ++j) {
-    const TKante& K = Baum.Liste.Kanten[j];
-    Teile.push_back(Zeichenname(K.Knoten1) + Zeichenname(K.Knoten2));
-  }
-  return Aufzaehlung(Teile);
-}
-
 void NimmInBaum(const TGraph& G, TWeg& Baum, const TPlatzkante& K, int Von) {
   const int Nach = Von == K.Von ? K.Nach : K.Von;
   Baum.Anhaengen(TKante{G.Knoten[Von], G.Knoten[Nach]}, {K.Kante, Von, Nach});

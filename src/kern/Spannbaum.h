@@ -16,9 +16,6 @@ int AnzahlTeile(const TGraph& G);
 // Die Teile als Mengen von Plätzen: "{A, B}, {C}"; Teil[i] nennt den Teil von Platz i.
 std::string Teiletext(const TGraph& G, const TFeld<int, MaxKnoten>& Teil);
 
-// Die Baumkanten in ihrer Folge: "BC, AB, CD"; leer: "–".
-std::string Baumkantentext(const TWeg& Baum);
-
 // Hängt die Platzkante an den Baum; Von ist der Platz, von dem der Schritt ausgeht.
 void NimmInBaum(const TGraph& G, TWeg& Baum, const TPlatzkante& K, int Von);
 

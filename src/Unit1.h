@@ -134,6 +134,8 @@ class TForm1 : public QMainWindow {
   // Vor dem Schreiben auf einen Namen aus dem Dialog: gibt es die Datei, wird gefragt.
   bool DarfSchreiben(const QString& Pfad);
   void ErzeugeBearbeiten();
+  // Was Beispiel und Aufgabe gemeinsam haben; false, wenn der Benutzer abbricht.
+  bool OeffneUnbenannt(const TGraph& Graph, const TLage& Lage);
   void AktualisiereTitel();
   void BenenneFuerVorleser();
   void OeffneZuletzt(const QString& Pfad);

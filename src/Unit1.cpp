@@ -612,9 +612,8 @@ void TForm1::PruefeGitter() {
   const bool Veraltet = Matrixgraph && (!E || !(*Matrixgraph == E->Graph));
   SG_Matrix->SetzeVeraltet(Veraltet);
   // Der Befehl, der die Matrix berechnet hat, beim Namen seines Menüeintrags.
-  const QString Befehl = Matrixanalyse != nullptr
-                             ? Meldungstext(Matrixanalyse->Titel).remove(QLatin1Char('&'))
-                             : QString();
+  const QString Befehl =
+      Matrixanalyse != nullptr ? OhneZugriffstaste(Meldungstext(Matrixanalyse->Titel)) : QString();
   SG_Matrix->setToolTip(
       Veraltet
           ? tr("Diese Matrix gehört zu einem früheren Stand der Listen; „%1“ berechnet sie neu.")

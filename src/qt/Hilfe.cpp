@@ -84,16 +84,6 @@ QString Befehlstext(const QAction* Befehl) {
   return Befehl->statusTip();
 }
 
-// "&Öffnen..." wird "Öffnen...", "&&" bleibt ein "&".
-QString OhneZugriffstaste(const QString& Text) {
-  QString Ergebnis;
-  for (qsizetype i = 0; i < Text.size(); ++i) {
-    if (Text.at(i) == QLatin1Char('&') && i + 1 < Text.size()) ++i;
-    Ergebnis += Text.at(i);
-  }
-  return Ergebnis;
-}
-
 QString Absatz(const QString& Text) {
   return QStringLiteral("<p>") + Text + QStringLiteral("</p>\n");
 }

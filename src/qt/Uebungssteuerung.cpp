@@ -1,7 +1,6 @@
 #include "Uebungssteuerung.h"
 
 #include <QMainWindow>
-#include <QRegularExpression>
 
 #include "Aufgabengraph.h"
 #include "Fehler.h"
@@ -9,14 +8,6 @@
 #include "Unit1.h"
 #include "qt/Arbeitsblattausgabe.h"
 #include "qt/Meldungstext.h"
-
-namespace {
-
-QString OhneZugriffstaste(QString Text) {
-  return Text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-}
-
-}  // namespace
 
 TUebungssteuerung::TUebungssteuerung(TForm1& Fenster, QMenu* Menue, TAnzeige& A)
     : QObject(&Fenster), F(Fenster), Anzeige(A) {

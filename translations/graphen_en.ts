@@ -1621,10 +1621,6 @@
 <context>
     <name>Gewichtsmatrix</name>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>Alle Einträge beginnen mit „–“: keine Kante. Jede Kantenzeile trägt ihr Gewicht bei ihren beiden Knoten ein, in beiden Richtungen; steht dort schon ein Gewicht, bleibt das leichtere.</source>
         <translation>All entries start as “–”: no edge. Each edge line enters its weight at its two nodes, in both directions; if a weight is already there, the lighter one stays.</translation>
     </message>

@@ -55,23 +55,7 @@ struct TStill {
 };
 
 std::vector<TMeldung> Matrixtafel(const TMatrixstand& S) {
-  std::vector<TMeldung> Tafel;
-  for (int i = 1; i <= S.Graph.AnzKnoten; ++i) {
-    std::vector<std::string> Zellen;
-    for (int j = 1; j <= S.Graph.AnzKnoten; ++j)
-      Zellen.push_back(S.Zelle(i, j));
-    Tafel.push_back(
-        {KERN_TEXT("Gewichtsmatrix", "%1: %2"), {Platzname(S.Graph, i), Verbunden(Zellen, " ")}});
-  }
-  return Tafel;
-}
-
-std::string Zellenliste(const TGraph& G, const std::vector<std::pair<int, int>>& Liste) {
-  std::vector<std::string> Teile;
-  Teile.reserve(Liste.size());
-  for (const auto& [i, j] : Liste)
-    Teile.push_back("[" + Platzname(G, i) + ", " + Platzname(G, j) + "]");
-  return Aufzaehlung(Teile);
+  return Matrixtafel(S.Graph, [&S](int i, int j) { return S.Zelle(i, j); });
 }
 
 // Sammelt die Zellen einer Zeile und schreibt dann ihren Schritt. Alle Zellen einer Zeile liegen

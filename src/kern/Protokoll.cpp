@@ -108,6 +108,14 @@ std::string Baumkantentext(const TWeg& Baum) {
   return Aufzaehlung(Teile);
 }
 
+std::string Zellenliste(const TGraph& G, const std::vector<std::pair<int, int>>& Zellen) {
+  std::vector<std::string> Teile;
+  Teile.reserve(Zellen.size());
+  for (const auto& [i, j] : Zellen)
+    Teile.push_back("[" + Platzname(G, i) + ", " + Platzname(G, j) + "]");
+  return Aufzaehlung(Teile);
+}
+
 std::string Kantennamen(const TGraph& G, const std::vector<int>& Kanten) {
   std::vector<std::string> Namen;
   Namen.reserve(Kanten.size());

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Bildzustand.h"
@@ -105,8 +106,24 @@ std::string Platzmengen(const TGraph& G, const std::vector<std::vector<int>>& Te
 std::string Kantennamen(const TGraph& G, const std::vector<int>& Kanten);
 // Die Kanten eines Baums in der Folge, in der er wuchs: "BC, AB, CD"; leer: "–".
 std::string Baumkantentext(const TWeg& Baum);
+// Zellen einer Matrix bei den Namen ihrer Plätze: "[A, B], [B, A]"; leer: "–".
+std::string Zellenliste(const TGraph& G, const std::vector<std::pair<int, int>>& Zellen);
 
 // Bild mit allen Kanten und Knoten normal, in der Größe des Graphen.
 TBildzustand Grundbild(const TGraph& G);
 // Setzt die Art aller Plätze mit diesem Zeichen, sonst die des losen Endes.
 void MarkiereZeichen(const TGraph& G, TBildzustand& Bild, char Zeichen, TKnotenart Art);
+
+// Eine Matrix als Tafel neben dem Bild, eine Zeile je Platz: "A: 0 1 1"; Zelle(i, j) gibt den
+// Eintrag zwischen den Plätzen i und j.
+template <class TZelle>
+std::vector<TMeldung> Matrixtafel(const TGraph& G, TZelle Zelle) {
+  std::vector<TMeldung> Tafel;
+  for (int i = 1; i <= G.AnzKnoten; ++i) {
+    std::vector<std::string> Zeile;
+    for (int j = 1; j <= G.AnzKnoten; ++j)
+      Zeile.push_back(Zelle(i, j));
+    Tafel.push_back({KERN_TEXT("Schritte", "%1: %2"), {Platzname(G, i), Verbunden(Zeile, " ")}});
+  }
+  return Tafel;
+}

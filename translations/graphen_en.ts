@@ -2422,6 +2422,10 @@
         <source>Mit dem Finger: Tippen wählt einen Knoten als Start, Ziehen verschiebt ihn, zweimal Tippen ins Leere fügt einen Knoten hinzu, langes Drücken öffnet das Kontextmenü; dort legt „Neue Kante von …“ eine Kante an: danach den anderen Knoten antippen.</source>
         <translation>With a finger: a tap selects a node as the start, dragging moves it, a double tap on an empty spot adds a node, a long press opens the context menu; there “New edge from …” adds an edge: then tap the other node.</translation>
     </message>
+    <message>
+        <source>Das Menü &lt;b&gt;Beispiele&lt;/b&gt; füllt beide Listen mit einem bekannten Graphen, in seiner bekannten Gestalt, als neues Dokument ohne Datei. Strg+Z holt zurück, was vorher dastand.</source>
+        <translation>The &lt;b&gt;Examples&lt;/b&gt; menu fills both lists with a well-known graph, in its familiar shape, as a new document without a file. Ctrl+Z brings back what was there before.</translation>
+    </message>
 </context>
 <context>
     <name>Spannbaum</name>
@@ -2863,10 +2867,6 @@
         <translation>Text of the quick guide</translation>
     </message>
     <message>
-        <source>Graphentheorie für den Unterricht: Eulerkreis und Eulerweg, Adjazenzmatrix, Tiefen- und Breitensuche, Hamiltonkreis.</source>
-        <translation>Graph theory for the classroom: Euler circuit and Euler path, adjacency matrix, depth-first and breadth-first search, Hamiltonian circuit.</translation>
-    </message>
-    <message>
         <source>Lizenz: GNU General Public License, Version 3 oder jede spätere Version (GPL-3.0-or-later). Graphen ist freie Software: Sie dürfen es weitergeben und verändern. Es kommt ohne jede Gewährleistung. &lt;a href=&quot;%1&quot;&gt;Der Lizenztext&lt;/a&gt;</source>
         <translation>Licence: GNU General Public License, version 3 or any later version (GPL-3.0-or-later). Graphen is free software: you may pass it on and change it. It comes with no warranty at all. &lt;a href=&quot;%1&quot;&gt;The licence text&lt;/a&gt;</translation>
     </message>
@@ -2951,8 +2951,8 @@
         <translation>In the drawing (Tab gets there), Up and Down arrow select the nodes, the edges, the loose edge ends and the lines of the panel one after another; Page Up and Page Down jump to the next kind, a character selects the node of that name, Esc clears the selection. The selection has a dashed ring. Enter, the Menu key or Shift+F10 open its context menu, which also offers “Use as start” and “Use as target”. N (or Insert) adds a node, K followed by a character adds an edge from the selected node to that one (Ctrl+N and Ctrl+K if a node has that name), Delete removes the selected part, Ctrl with the arrow keys moves the node, finer with Shift.</translation>
     </message>
     <message>
-        <source>Das Menü &lt;b&gt;Beispiele&lt;/b&gt; füllt beide Listen mit einem bekannten Graphen. Strg+Z in einer Liste holt zurück, was vorher darin stand.</source>
-        <translation>The &lt;b&gt;Examples&lt;/b&gt; menu fills both lists with a well-known graph. Ctrl+Z in a list brings back what was there before.</translation>
+        <source>Graphentheorie für den Unterricht: Eulerkreis und Eulerweg, Adjazenzmatrix und -liste, Tiefen- und Breitensuche, Hamiltonkreis, Färbung, Zusammenhang, kürzeste Wege und minimale Spannbäume; zum Üben und für Arbeitsblätter.</source>
+        <translation>Graph theory for the classroom: Euler circuit and Euler path, adjacency matrix and list, depth-first and breadth-first search, Hamiltonian circuit, colouring, connectivity, shortest paths and minimum spanning trees; for practice and for worksheets.</translation>
     </message>
 </context>
 <context>
@@ -2978,10 +2978,6 @@
         <translation>first node</translation>
     </message>
     <message>
-        <source>keins</source>
-        <translation>none</translation>
-    </message>
-    <message>
         <source>Start&amp;knoten:</source>
         <translation>Start &amp;node:</translation>
     </message>
@@ -2996,6 +2992,10 @@
     <message>
         <source>Wohin Dijkstra den kürzesten Weg zeigt. Im Bild wählt das Kontextmenü des ausgewählten Knotens ihn als Ziel.</source>
         <translation>Where Dijkstra shows the shortest path to. In the picture, the context menu of the selected node makes it the target.</translation>
+    </message>
+    <message>
+        <source>keiner</source>
+        <translation>none</translation>
     </message>
 </context>
 <context>

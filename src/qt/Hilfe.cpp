@@ -301,7 +301,9 @@ QString UeberText() {
   QString Html = QStringLiteral("<h3>Graphen %1</h3>\n").arg(Programmversion().toHtmlEscaped());
   Html +=
       Absatz(THilfe::tr("Graphentheorie für den Unterricht: Eulerkreis und Eulerweg, "
-                        "Adjazenzmatrix, Tiefen- und Breitensuche, Hamiltonkreis."));
+                        "Adjazenzmatrix und -liste, Tiefen- und Breitensuche, Hamiltonkreis, "
+                        "Färbung, Zusammenhang, kürzeste Wege und minimale Spannbäume; zum Üben "
+                        "und für Arbeitsblätter."));
   Html +=
       Absatz(THilfe::tr("Lizenz: GNU General Public License, Version 3 oder jede spätere Version "
                         "(GPL-3.0-or-later). Graphen ist freie Software: Sie dürfen es weitergeben "

@@ -51,7 +51,7 @@ function kurzanleitungHtml() {
   h += '</table>\n';
   h += u(qsTranslate('THilfe', 'Beispiele'));
   const namen = (Menues.find((m) => m.id === 'MI_Beispiele')?.eintraege ?? []).map((e) => ohneZugriffstaste(e.titel));
-  h += a(qsTranslate('THilfe', 'Das Menü <b>Beispiele</b> füllt beide Listen mit einem bekannten Graphen. Strg+Z in einer Liste holt zurück, was vorher darin stand.') +
+  h += a(qsTranslate('Seite', 'Das Menü <b>Beispiele</b> füllt beide Listen mit einem bekannten Graphen, in seiner bekannten Gestalt, als neues Dokument ohne Datei. Strg+Z holt zurück, was vorher dastand.') +
     ' ' + html(arg(qsTranslate('THilfe', 'Zur Wahl stehen: %1.'), namen.join(', '))));
   h += u(qsTranslate('THilfe', 'Die Graphdatei'));
   h += a(qsTranslate('THilfe', 'Eine Graphdatei ist eine Textdatei: die Zahl der Knoten, je Knoten eine Zeile, eine Trennzeile aus 21 Minuszeichen, die Zahl der Kanten und je Kante eine Zeile. Ein Dreieck:'));

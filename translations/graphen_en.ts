@@ -2954,6 +2954,22 @@
         <source>Graphentheorie für den Unterricht: Eulerkreis und Eulerweg, Adjazenzmatrix und -liste, Tiefen- und Breitensuche, Hamiltonkreis, Färbung, Zusammenhang, kürzeste Wege und minimale Spannbäume; zum Üben und für Arbeitsblätter.</source>
         <translation>Graph theory for the classroom: Euler circuit and Euler path, adjacency matrix and list, depth-first and breadth-first search, Hamiltonian circuit, colouring, connectivity, shortest paths and minimum spanning trees; for practice and for worksheets.</translation>
     </message>
+    <message>
+        <source>Darüber wählen &lt;b&gt;Startknoten&lt;/b&gt; und &lt;b&gt;Zielknoten&lt;/b&gt;, wo Tiefensuche, Breitensuche, Prim und Dijkstra beginnen und wohin Dijkstra den kürzesten Weg zeigt; ein Klick auf einen Knoten im Bild wählt ihn als Start, Umschalt+Klick als Ziel.</source>
+        <translation>Above it, &lt;b&gt;Start node&lt;/b&gt; and &lt;b&gt;Target node&lt;/b&gt; choose where depth-first search, breadth-first search, Prim and Dijkstra begin and where Dijkstra shows the shortest path to; a click on a node in the picture chooses it as the start, Shift+click as the target.</translation>
+    </message>
+    <message>
+        <source>Ein Gewicht steht wie in der Liste hinter den beiden Zeichen der Kante; Graphen schreibt es mit Punkt (AB 2.5) und liest auch das Komma.</source>
+        <translation>A weight follows the two characters of the edge, as in the list; Graphen writes it with a point (AB 2.5) and also reads a comma.</translation>
+    </message>
+    <message>
+        <source>blatt.pdf</source>
+        <translation>sheet.pdf</translation>
+    </message>
+    <message>
+        <source>schreibt ein Arbeitsblatt mit Lösungen</source>
+        <translation>writes a worksheet with solutions</translation>
+    </message>
 </context>
 <context>
     <name>TKnotenwahl</name>

@@ -181,6 +181,10 @@ QString KurzanleitungHtml(const QMenuBar* Menue) {
       "Unter der Zeichnung spielt die Schrittleiste die Analyse Schritt für Schritt ab "
       "(Pfeiltasten, Pos1 und Ende, die Leertaste spielt ab) und sagt, warum die Antwort "
       "„Ja“ oder „Nein“ lautet."));
+  Html += Absatz(THilfe::tr(
+      "Darüber wählen <b>Startknoten</b> und <b>Zielknoten</b>, wo Tiefensuche, Breitensuche, "
+      "Prim und Dijkstra beginnen und wohin Dijkstra den kürzesten Weg zeigt; ein Klick auf "
+      "einen Knoten im Bild wählt ihn als Start, Umschalt+Klick als Ziel."));
 
   Html += Ueberschrift(THilfe::tr("Mit der Tastatur und mit einem Bildschirmleser"));
   Html += Absatz(THilfe::tr(
@@ -226,6 +230,9 @@ QString KurzanleitungHtml(const QMenuBar* Menue) {
       "Trennzeile aus 21 Minuszeichen, die Zahl der Kanten und je Kante eine Zeile. Ein "
       "Dreieck:"));
   Html += QStringLiteral("<pre>3\nA\nB\nC\n---------------------\n3\nAB\nBC\nCA</pre>\n");
+  Html += Absatz(THilfe::tr(
+      "Ein Gewicht steht wie in der Liste hinter den beiden Zeichen der Kante; Graphen schreibt "
+      "es mit Punkt (AB 2.5) und liest auch das Komma."));
   Html += Absatz(
       THilfe::tr("Graphen schreibt die Zeilen mit CR LF und liest auch Dateien mit LF allein."));
   Html += Absatz(THilfe::tr(
@@ -256,6 +263,8 @@ QString KurzanleitungHtml(const QMenuBar* Menue) {
        THilfe::tr("schreibt das Bild des Graphen, ohne Fenster")},
       {QStringLiteral("graphen --steps eulerkreis %1").arg(Datei),
        THilfe::tr("gibt die Schritte einer Analyse aus")},
+      {QStringLiteral("graphen --arbeitsblatt %1 --aufgaben prim").arg(THilfe::tr("blatt.pdf")),
+       THilfe::tr("schreibt ein Arbeitsblatt mit Lösungen")},
       {QStringLiteral("graphen --help"), THilfe::tr("nennt alle Optionen")},
   };
   Html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">\n");

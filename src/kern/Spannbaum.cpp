@@ -2,22 +2,10 @@
 
 #include "Gewicht.h"
 #include "Protokoll.h"
+#include "Zusammenhang.h"
 
 int AnzahlTeile(const TGraph& G) {
-  TFeld<int, MaxKnoten> Teil;
-  for (int i = 1; i <= G.AnzKnoten; ++i)
-    Teil[i] = i;
-  int Teile = G.AnzKnoten;
-  for (const TPlatzkante& K : Platzkanten(G)) {
-    const int a = Teil[K.Von];
-    const int b = Teil[K.Nach];
-    if (a == b) continue;
-    for (int i = 1; i <= G.AnzKnoten; ++i) {
-      if (Teil[i] == b) Teil[i] = a;
-    }
-    --Teile;
-  }
-  return Teile;
+  return static_cast<int>(TeileOhne(G, 0, 0).size());
 }
 
 std::string Teiletext(const TGraph& G, const TFeld<int, MaxKnoten>& Teil) {

@@ -32,10 +32,6 @@ class BildTest : public QObject, protected TFensterprobe {
 
  private:
   const TGeometrie& Geo() const { return Flaeche()->Szene().Geo; }
-  QPointF Knotenmitte(int Platz) const {
-    const TPunkt P = Geo().Knoten.at(static_cast<std::size_t>(Platz - 1)).Mitte;
-    return {P.x, P.y};
-  }
   // Ein Punkt auf der Linie, abseits der Kreuzung in der Mitte des Kreises.
   QPointF Linienmitte(int Kante) const {
     const TPunkt P = Kurvenpunkt(Geo().Linien.at(Geo().LinienDerKante(Kante).at(0)), 0.35);
@@ -76,13 +72,6 @@ class BildTest : public QObject, protected TFensterprobe {
       T += Text[i];
     }
     return T;
-  }
-  // Löst einen Eintrag des Kontextmenüs an diesem Punkt aus.
-  void Menue(const QPointF& Ort, const char* Eintrag) {
-    std::unique_ptr<QMenu> M(Flaeche()->BaueKontextmenue(Ort, nullptr));
-    auto* A = M->findChild<QAction*>(QLatin1String(Eintrag));
-    QVERIFY2(A && A->isEnabled(), Eintrag);
-    A->trigger();
   }
   QString Unterschrift() const { return Meldungstext(Fenster->PB_Graph->Angezeigt().Unterschrift); }
 
@@ -524,24 +513,24 @@ class BildTest : public QObject, protected TFensterprobe {
     const QString Kanten = Fenster->M_Kanten->toPlainText();
     const QString Knoten = Fenster->M_Knoten->toPlainText();
     // Kante 3 (AD) steht wegen der Leerzeile in Zeile 4.
-    Menue(Linienmitte(3), "MI_KanteEntfernen");
+    Kontextmenue(Linienmitte(3), "MI_KanteEntfernen");
     QCOMPARE(Fenster->M_Kanten->Zeilen(),
              (QStringList{"AB", "AC", "", "AE", "BC", "BC", "BE", "CE", "DF", "EF"}));
     Fenster->M_Kanten->undo();
     QCOMPARE(Fenster->M_Kanten->toPlainText(), Kanten);
     // Die letzte Zeile ohne Zeilenumbruch.
-    Menue(Linienmitte(10), "MI_KanteEntfernen");
+    Kontextmenue(Linienmitte(10), "MI_KanteEntfernen");
     QCOMPARE(Fenster->M_Kanten->Zeilen().last(), QStringLiteral("DF"));
     Fenster->M_Kanten->undo();
 
-    Menue(Knotenmitte(2), "MI_KnotenEntfernen");
+    Kontextmenue(Knotenmitte(2), "MI_KnotenEntfernen");
     QCOMPARE(Fenster->M_Knoten->Zeilen(), (QStringList{"A", "C", "D", "E", "F"}));
     QCOMPARE(Fenster->M_Kanten->toPlainText(), Kanten);  // B bleibt als loses Ende
     QCOMPARE(Geo().Enden.size(), 1u);
     Fenster->M_Knoten->undo();
     QCOMPARE(Fenster->M_Knoten->toPlainText(), Knoten);
 
-    Menue(Knotenmitte(2), "MI_KnotenMitKantenEntfernen");
+    Kontextmenue(Knotenmitte(2), "MI_KnotenMitKantenEntfernen");
     QCOMPARE(Fenster->M_Knoten->Zeilen(), (QStringList{"A", "C", "D", "E", "F"}));
     QCOMPARE(Fenster->M_Kanten->Zeilen(), (QStringList{"AC", "", "AD", "AE", "CE", "DF", "EF"}));
     Fenster->M_Kanten->undo();
@@ -605,14 +594,14 @@ class BildTest : public QObject, protected TFensterprobe {
     QVERIFY(!(Kreisort(1) == A));
     QCOMPARE(Kreisort(2), B);
     Fenster->M_Knoten->setPlainText(Knoten);
-    Menue(QPointF(5, 5), "MI_AnordnungZuruecksetzen");
+    Kontextmenue(QPointF(5, 5), "MI_AnordnungZuruecksetzen");
 
-    Menue(QPointF(5, 5), "MI_SchoenerAnordnen");
+    Kontextmenue(QPointF(5, 5), "MI_SchoenerAnordnen");
     const TLage Eins = Flaeche()->Inhalt().Lage;
     QCOMPARE(Eins.Feste.size(), 6u);
-    Menue(QPointF(5, 5), "MI_AnordnungZuruecksetzen");
+    Kontextmenue(QPointF(5, 5), "MI_AnordnungZuruecksetzen");
     QVERIFY(Flaeche()->Inhalt().Lage.Leer());
-    Menue(QPointF(5, 5), "MI_SchoenerAnordnen");
+    Kontextmenue(QPointF(5, 5), "MI_SchoenerAnordnen");
     for (std::size_t i = 0; i < Eins.Feste.size(); ++i)
       QCOMPARE(Flaeche()->Inhalt().Lage.Feste[i].Ort, Eins.Feste[i].Ort);
   }

@@ -47,22 +47,15 @@ class DokumentTest : public QObject, protected TFensterprobe {
   void Waehle(const QString& Datei) { Anzeige->Antworten.push_back(TDateiwahl{Datei, 1}); }
   // Wo Platz i jetzt steht, in Kreiseinheiten.
   TPunkt Platz(int i) const { return Ort(Fenster->Dokument->Lage(), Flaeche()->Inhalt().Graph, i); }
-  QPoint Knotenmitte(int i) const {
-    const TPunkt P = Flaeche()->Szene().Geo.Knoten.at(static_cast<std::size_t>(i - 1)).Mitte;
-    return QPointF(P.x, P.y).toPoint();
-  }
   void Ziehe(int Knoten, const QPoint& Um) {
-    const QPoint Von = Knotenmitte(Knoten);
+    const QPoint Von = Knotenmitte(Knoten).toPoint();
     QTest::mousePress(Flaeche(), Qt::LeftButton, Qt::NoModifier, Von);
     QTest::mouseMove(Flaeche(), Von + Um / 2);
     QTest::mouseMove(Flaeche(), Von + Um);
     QTest::mouseRelease(Flaeche(), Qt::LeftButton, Qt::NoModifier, Von + Um);
   }
   void Kontext(int Knoten, const char* Eintrag) {
-    std::unique_ptr<QMenu> M(Flaeche()->BaueKontextmenue(QPointF(Knotenmitte(Knoten)), nullptr));
-    auto* A = M->findChild<QAction*>(QLatin1String(Eintrag));
-    QVERIFY2(A && A->isEnabled(), Eintrag);
-    A->trigger();
+    Kontextmenue(QPointF(Knotenmitte(Knoten).toPoint()), Eintrag);
   }
   void Tippe(TMemo* Liste, const QString& Text) {
     Liste->moveCursor(QTextCursor::End);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAction>
+#include <QMenu>
+#include <QPointF>
 #include <QSettings>
 #include <QSize>
 #include <QStandardPaths>
@@ -59,4 +61,17 @@ class TFensterprobe {
     Fenster->M_Kanten->setPlainText(Kanten);
   }
   TZeichenflaeche* Flaeche() const { return Fenster->PB_Graph->Zeichenflaeche(); }
+  // Wo Platz Platz im Bild steht, in Bildpunkten der Fläche.
+  QPointF Knotenmitte(int Platz) const {
+    const TPunkt P = Flaeche()->Szene().Geo.Knoten.at(static_cast<std::size_t>(Platz - 1)).Mitte;
+    return {P.x, P.y};
+  }
+  // Löst einen Eintrag des Kontextmenüs an diesem Punkt des Bildes aus; fehlt er oder ist er
+  // gesperrt, scheitert der Fall.
+  void Kontextmenue(const QPointF& Ort, const char* Eintrag) {
+    std::unique_ptr<QMenu> M(Flaeche()->BaueKontextmenue(Ort, nullptr));
+    auto* A = M->findChild<QAction*>(QLatin1String(Eintrag));
+    QVERIFY2(A && A->isEnabled(), Eintrag);
+    A->trigger();
+  }
 };

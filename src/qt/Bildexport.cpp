@@ -71,7 +71,7 @@ QByteArray Tex(const TBildinhalt& I, const QSizeF& G) {
   A.MitGrad = I.MitGrad;
   A.MitLegende = true;  // wie im Bild; im Dokument leicht zu löschen
   A.Dezimaltrenner = Dezimaltrenner();
-  A.Text = Uebersetzer();
+  A.Text = Kerntext;
   A.Breite = 14;
   A.Hoehe = std::clamp(14 * G.height() / std::max(1.0, G.width()), 8.0, 14.0);
   const std::string T = TikzDokument(I.Graph, I.Lage, I.Zustand, A);

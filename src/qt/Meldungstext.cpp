@@ -12,6 +12,10 @@ QString Meldungstext(const TMeldung& Meldung) {
   return AusUtf8(Einsetzen(Vorlage.toStdString(), Meldung.Werte, Dezimaltrenner()));
 }
 
+std::string Kerntext(const TMeldung& Meldung) {
+  return Meldungstext(Meldung).toStdString();
+}
+
 QString Zelltext(const std::string& Zelle) {
   return AusUtf8(Einsetzen("%1", {Zelle}, Dezimaltrenner()));
 }

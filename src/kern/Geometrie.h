@@ -32,6 +32,10 @@ inline TPunkt operator*(TPunkt a, double s) {
 inline double Laenge(TPunkt a) {
   return std::sqrt(a.x * a.x + a.y * a.y);
 }
+// Mit hypot: wo nur wenige Abstände zählen, genau auch bei großen Zahlen.
+inline double Abstand(TPunkt a, TPunkt b) {
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 struct TRechteck {
   double x = 0;

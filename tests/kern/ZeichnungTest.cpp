@@ -32,10 +32,6 @@ TGraph MitGewichten(TGraph G) {
   return G;
 }
 
-double Abstand(TPunkt a, TPunkt b) {
-  return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 double AbstandZurLinie(const TLinie& L, TPunkt P) {
   double Bester = 1e300;
   TPunkt Vorige = Kurvenpunkt(L, 0);

@@ -104,9 +104,7 @@ class TMatrixschreiber : public TStillerMaskenbeobachter {
   }
 
   void KanteFertig(const TNachbarmasken& N, int k) {
-    if (P.Voll()) {
-      P.Uebergehe();
-    } else {
+    if (P.NimmtAuf()) {
       const TKante& K = G.Kanten[k];
       TSchritt S;
       S.Art = TSchrittart::Matrixeintrag;

@@ -373,20 +373,14 @@ class TSchreiber : public TStillerBeobachter {
   }
 
   void Schreibe(TSchritt Schritt) {
-    if (P.Voll()) {
-      P.Uebergehe();
-      return;
-    }
+    if (!P.NimmtAuf()) return;
     P.Neu(std::move(Schritt));
   }
 
   // Farben: die des Bildes; ohne Angabe die von Welsh–Powell bisher.
   void Schreibe(const TFarbstand& S, TSchrittart Art, int Von, int Kante, TMeldung Text,
                 const std::vector<int>* Farben = nullptr) {
-    if (P.Voll()) {
-      P.Uebergehe();
-      return;
-    }
+    if (!P.NimmtAuf()) return;
     TSchritt Schritt = Neu(Art, Von, Kante, std::move(Text));
     Schritt.Bild = Bild(S, Von, Kante, Farben != nullptr ? *Farben : S.F.Gierig);
     P.Neu(std::move(Schritt));

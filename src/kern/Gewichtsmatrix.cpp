@@ -85,11 +85,7 @@ class TSchreiber {
   }
 
   void Zeile(const TMatrixstand& S, int k) {
-    if (P.Voll()) {
-      P.Uebergehe();
-    } else {
-      Schreibe(S, k);
-    }
+    if (P.NimmtAuf()) Schreibe(S, k);
     Zellen.clear();
   }
 

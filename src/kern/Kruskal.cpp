@@ -159,10 +159,7 @@ class TSchreiber {
 
   void Schreibe(const TKruskal& S, TSchrittart Art, const TPlatzkante* K, TKantenart Kantenart,
                 TMeldung Text) {
-    if (P.Voll()) {
-      P.Uebergehe();
-      return;
-    }
+    if (!P.NimmtAuf()) return;
     const TGraph& G = S.Graph;
     TSchritt Schritt;
     Schritt.Art = Art;

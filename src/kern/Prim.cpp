@@ -103,10 +103,7 @@ class TSchreiber {
   TProtokoll& P;
 
   void Schreibe(const TPrim& S, TSchrittart Art, const TPlatzkante* K, int Platz, TMeldung Text) {
-    if (P.Voll()) {
-      P.Uebergehe();
-      return;
-    }
+    if (!P.NimmtAuf()) return;
     const TGraph& G = S.Graph;
     TSchritt Schritt;
     Schritt.Art = Art;

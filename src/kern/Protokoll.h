@@ -62,11 +62,16 @@ class TProtokoll {
 
   explicit TProtokoll(std::size_t Grenze = Standardgrenze) : Grenze(Grenze) {}
 
-  // Voll heißt: der nächste Schritt wird nur gezählt. Wer das vorher fragt, spart sich Text und
-  // Bild eines Schritts, den niemand sieht.
+  // Voll heißt: der nächste Schritt wird nur gezählt.
   [[nodiscard]] bool Voll() const { return Liste.size() >= Grenze; }
+  // Ob der nächste Schritt aufgezeichnet wird; wenn nicht, ist er damit schon gezählt. Wer das
+  // vorher fragt, spart sich Text und Bild eines Schritts, den niemand sieht.
+  [[nodiscard]] bool NimmtAuf() {
+    if (!Voll()) return true;
+    ++Uebrig;
+    return false;
+  }
   void Neu(TSchritt S);
-  void Uebergehe() { ++Uebrig; }
   // Eigene Zusammenfassung der Analyse für die ausgelassenen Schritte (über der Grenze).
   void Zusammenfassung(TSchritt S);
   // Ein Schlussschritt; fehlt noch eine Zusammenfassung, kommt vorher eine allgemeine.

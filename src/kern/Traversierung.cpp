@@ -193,10 +193,7 @@ class TSchreiber : public TStillerBesucher {
   }
 
   void Schreibe(const TSuchstand& S, TSchrittart Art, int Von, int Nach, TMeldung Text) {
-    if (P.Voll()) {
-      P.Uebergehe();
-      return;
-    }
+    if (!P.NimmtAuf()) return;
     TSchritt Schritt;
     Schritt.Art = Art;
     Schritt.Von = Von;

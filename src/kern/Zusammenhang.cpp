@@ -336,10 +336,7 @@ class TSchreiber : public TStillerBeobachter {
 
   void Schreibe(const TZerlegestand& S, TSchrittart Art, int Aktuell, int Kante, TMeldung Text,
                 int Zweiter = 0) {
-    if (P.Voll()) {
-      P.Uebergehe();
-      return;
-    }
+    if (!P.NimmtAuf()) return;
     TSchritt Schritt;
     Schritt.Art = Art;
     Schritt.Von = Aktuell;

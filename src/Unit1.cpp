@@ -552,8 +552,7 @@ void TForm1::MI_BeendenClick() {
 void TForm1::FuehreAus(const TAnalyse& A) {
   const auto Graph = LiesGraph();
   TAnalyseergebnis Ergebnis = AnalysiereSchrittweise(*Graph, A, Knotenwahl->Aufruf());
-  if (Ergebnis.Gitter) ZeigeGitter(*Graph, A, *Ergebnis.Gitter);
-  ZeigeErgebnisMitSchritten(*Graph, Ergebnis);
+  ZeigeLauf(*Graph, Ergebnis);
   if (Ergebnis.MitMeldung()) {
     // Neben den Knoten; ein Bildschirmleser hört einen Weg als Folge seiner Knoten.
     Anzeige.ZeigeErgebnis(this, Meldungstext(Ergebnis.Text), PB_Graph->Knotenfeld(),
@@ -564,7 +563,7 @@ void TForm1::FuehreAus(const TAnalyse& A) {
   if (!Schritte.empty()) Leiste->SageAn(Ergebnis.MitMeldung() ? Ansagepause : 0);
 }
 
-void TForm1::ZeigeLoesung(const TGraph& Graph, TAnalyseergebnis& Ergebnis) {
+void TForm1::ZeigeLauf(const TGraph& Graph, TAnalyseergebnis& Ergebnis) {
   if (Ergebnis.Gitter && Ergebnis.Analyse != nullptr)
     ZeigeGitter(Graph, *Ergebnis.Analyse, *Ergebnis.Gitter);
   ZeigeErgebnisMitSchritten(Graph, Ergebnis);

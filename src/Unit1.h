@@ -95,8 +95,8 @@ class TForm1 : public QMainWindow {
   // Eine erzeugte Übungsaufgabe ebenso, auf dem Kreis; false, wenn der Benutzer abbricht.
   bool OeffneAufgabe(const TGraph& Graph);
   // Das Ergebnis einer Analyse in Bild, Schrittleiste und (bei einem Gitter) Gitter, ohne
-  // Meldungsfenster: so zeigt "Lösung zeigen" beim Üben den Lauf des Programms.
-  void ZeigeLoesung(const TGraph& Graph, TAnalyseergebnis& Ergebnis);
+  // Meldungsfenster: so zeigt auch "Lösung zeigen" beim Üben den Lauf des Programms.
+  void ZeigeLauf(const TGraph& Graph, TAnalyseergebnis& Ergebnis);
 
  protected:
   void closeEvent(QCloseEvent* Ereignis) override;

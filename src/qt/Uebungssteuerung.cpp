@@ -224,7 +224,7 @@ void TUebungssteuerung::Loesung() {
   if (!Aktiv()) return;
   TAnalyseergebnis E = AnalysiereSchrittweise(Jetzt->Graph(), *Analyse, Jetzt->Aufruf());
   const QString Text = Meldungstext(E.Text);
-  F.ZeigeLoesung(Jetzt->Graph(), E);
+  F.ZeigeLauf(Jetzt->Graph(), E);
   Leiste->ZeigeRueckmeldung(
       Text.isEmpty()
           ? tr("Die Lösung des Programms steht im Gitter links. Die Leiste unter dem Bild geht "

@@ -2923,10 +2923,6 @@
         <translation>Writes a fresh graph for the chosen exercise into the lists; the same number gives everyone the same graph.</translation>
     </message>
     <message>
-        <source>Schließt die Leiste der Übung.</source>
-        <translation>Closes the practice panel.</translation>
-    </message>
-    <message>
         <source>Die Zeichnung zeigt den Graphen, während Sie tippen. An jedem Knoten steht sein Grad; Knoten mit ungeradem Grad sind markiert. Zeilen, die nach einem Tippfehler aussehen, nennt sie darunter. Knoten lassen sich mit der Maus verschieben. Ein Doppelklick auf eine freie Stelle fügt einen Knoten hinzu, Ziehen mit gedrückter Umschalttaste von Knoten zu Knoten eine Kante, und das Kontextmenü entfernt Knoten und Kanten – alles über die Listen. Strg+Z nimmt jede Bearbeitung als einen Schritt zurück, gleich wo der Fokus steht, auch das Verschieben. Nach einem Befehl zeichnet sie das Ergebnis ein, etwa den Eulerkreis als nummerierte Pfeile.</source>
         <translation>The drawing shows the graph while you type. Each node shows its degree; nodes of odd degree are marked. Lines that look like a typing error are listed below it. Nodes can be moved with the mouse. A double click on an empty spot adds a node, dragging with the Shift key held from node to node adds an edge, and the context menu removes nodes and edges – all through the lists. Ctrl+Z takes back every edit as one step, wherever the focus is, moving nodes too. After a command the drawing shows the result, for example the Euler circuit as numbered arrows.</translation>
     </message>

@@ -63,7 +63,6 @@ constexpr std::array Befehlstexte{
                  QT_TRANSLATE_NOOP("THilfe",
                                    "Schreibt einen frischen Graphen für die gewählte Übung in die "
                                    "Listen; dieselbe Nummer gibt allen denselben Graphen.")},
-    TBefehlstext{"MI_UebenBeenden", QT_TRANSLATE_NOOP("THilfe", "Schließt die Leiste der Übung.")},
     TBefehlstext{"MI_Beenden", QT_TRANSLATE_NOOP("THilfe", "Schließt das Programm.")},
     TBefehlstext{"MI_Kurzanleitung", QT_TRANSLATE_NOOP("THilfe", "Zeigt diese Seite.")},
     TBefehlstext{"MI_Ueber", QT_TRANSLATE_NOOP("THilfe", "Nennt Version, Lizenz und Qt-Version.")},

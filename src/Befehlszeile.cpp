@@ -32,12 +32,13 @@ QString Namensliste() {
   return Namen.join(QStringLiteral(", "));
 }
 
-// Die Aufgaben des Arbeitsblatts heißen wie ihre Analysen.
-QString Aufgabenliste() {
+// Die Aufgaben des Arbeitsblatts heißen wie ihre Analysen. Ohne Leerzeichen lässt sich die Liste
+// so, wie sie dasteht, hinter --aufgaben setzen; mit ihnen bricht --help sie zwischen den Namen um.
+QString Aufgabenliste(const QString& Trenner = QStringLiteral(",")) {
   QStringList Namen;
   for (const TAnalyse* A : Blattaufgaben())
     Namen << QLatin1String(A->Schluessel);
-  return Namen.join(QLatin1Char(','));
+  return Namen.join(Trenner);
 }
 
 int Fehler(const QString& Text) {
@@ -150,10 +151,10 @@ TAuftrag Befehlszeile::Lies(const QStringList& Argumente) {
          "je Aufgabe ihren Graphen als BLATT-1.txt, ..., ohne Fenster. Mit GRAPHDATEI nimmt jede "
          "Aufgabe diesen Graphen, sonst einen erzeugten."),
       tr("BLATT"));
-  const QCommandLineOption Aufgaben(
-      QStringLiteral("aufgaben"),
-      tr("Die Aufgaben des Arbeitsblatts, durch Kommas getrennt: %1.").arg(Aufgabenliste()),
-      tr("LISTE"));
+  const QCommandLineOption Aufgaben(QStringLiteral("aufgaben"),
+                                    tr("Die Aufgaben des Arbeitsblatts, durch Kommas getrennt: %1.")
+                                        .arg(Aufgabenliste(QStringLiteral(", "))),
+                                    tr("LISTE"));
   const QCommandLineOption Saat(
       QStringLiteral("seed"),
       tr("Die Nummer des Arbeitsblatts (1 bis %1): Dieselbe Nummer gibt dasselbe Blatt; ohne "

@@ -45,6 +45,14 @@ constexpr int Zellgroesse = 20;
 // So lange nach dem Schließen einer Meldung wartet die Ansage des gezeigten Schritts.
 constexpr int Ansagepause = 400;
 
+// Wo ein Menü gleich hinter einem anderen in die Leiste kommt: vor dessen Nachfolger, am Ende
+// nullptr (dann hängt insertMenu es an).
+QAction* Dahinter(const QMenuBar* Leiste, const QMenu* Menue) {
+  const QList<QAction*> Oben = Leiste->actions();
+  const qsizetype Nach = Oben.indexOf(Menue->menuAction()) + 1;
+  return Nach < Oben.size() ? Oben.at(Nach) : nullptr;
+}
+
 const QStringList BeispielKnoten{"A", "B", "C", "D", "E", "F"};
 const QStringList BeispielKanten{"AB", "AC", "AD", "AE", "BC", "BC", "BE", "CE", "DF", "EF"};
 
@@ -90,11 +98,7 @@ TForm1::TForm1(TAnzeige& A, QWidget* Eltern) : QMainWindow(Eltern), Anzeige(A) {
   ErzeugeBearbeiten();
   Ansicht = new TAnsicht(this, centralWidget(), SP_Links, findChild<TGitterhalter*>(),
                          PB_Graph->Zeichenflaeche(), this);
-  {
-    const QList<QAction*> Oben = MainMenu1->actions();
-    const qsizetype Nach = Oben.indexOf(MI_Bearbeiten->menuAction()) + 1;
-    MI_Ansicht = Ansicht->ErzeugeMenue(MainMenu1, Nach < Oben.size() ? Oben.at(Nach) : nullptr);
-  }
+  MI_Ansicht = Ansicht->ErzeugeMenue(MainMenu1, Dahinter(MainMenu1, MI_Bearbeiten));
   // Die Schritte des letzten Befehls, unter dem Bild; ändert sich der Graph, gehen sie mit dem
   // Ergebnis.
   Knotenwahl = new TKnotenwahl(PB_Graph);
@@ -398,19 +402,19 @@ void TForm1::OeffneVonAussen(const QString& Pfad) {
 }
 
 void TForm1::OeffneBeispiel(const TBeispiel& B) {
-  if (!DarfErsetzen()) return;
-  // In der Gestalt, in der man das Beispiel kennt; "Anordnung zurücksetzen" gibt den Kreis. Ein
-  // neues Dokument ohne Datei: Speichern fragt nach einem Namen, nie wird eine offene Datei
-  // still zum Beispiel.
-  Dokument->Ersetze(Beispielgraph(B), Beispiellage(B));
-  setWindowFilePath({});
-  Dokument->Gespeichert({}, {});
-  AktualisiereTitel();
+  // In der Gestalt, in der man das Beispiel kennt; "Anordnung zurücksetzen" gibt den Kreis.
+  OeffneUnbenannt(Beispielgraph(B), Beispiellage(B));
 }
 
 bool TForm1::OeffneAufgabe(const TGraph& Graph) {
+  return OeffneUnbenannt(Graph, {});
+}
+
+bool TForm1::OeffneUnbenannt(const TGraph& Graph, const TLage& Lage) {
   if (!DarfErsetzen()) return false;
-  Dokument->Ersetze(Graph, {});
+  // Ein neues Dokument ohne Datei: Speichern fragt nach einem Namen, nie wird eine offene Datei
+  // still zu etwas anderem.
+  Dokument->Ersetze(Graph, Lage);
   setWindowFilePath({});
   Dokument->Gespeichert({}, {});
   AktualisiereTitel();
@@ -548,8 +552,7 @@ void TForm1::MI_BeendenClick() {
 void TForm1::FuehreAus(const TAnalyse& A) {
   const auto Graph = LiesGraph();
   TAnalyseergebnis Ergebnis = AnalysiereSchrittweise(*Graph, A, Knotenwahl->Aufruf());
-  if (Ergebnis.Gitter) ZeigeGitter(*Graph, A, *Ergebnis.Gitter);
-  ZeigeErgebnisMitSchritten(*Graph, Ergebnis);
+  ZeigeLauf(*Graph, Ergebnis);
   if (Ergebnis.MitMeldung()) {
     // Neben den Knoten; ein Bildschirmleser hört einen Weg als Folge seiner Knoten.
     Anzeige.ZeigeErgebnis(this, Meldungstext(Ergebnis.Text), PB_Graph->Knotenfeld(),
@@ -560,7 +563,7 @@ void TForm1::FuehreAus(const TAnalyse& A) {
   if (!Schritte.empty()) Leiste->SageAn(Ergebnis.MitMeldung() ? Ansagepause : 0);
 }
 
-void TForm1::ZeigeLoesung(const TGraph& Graph, TAnalyseergebnis& Ergebnis) {
+void TForm1::ZeigeLauf(const TGraph& Graph, TAnalyseergebnis& Ergebnis) {
   if (Ergebnis.Gitter && Ergebnis.Analyse != nullptr)
     ZeigeGitter(Graph, *Ergebnis.Analyse, *Ergebnis.Gitter);
   ZeigeErgebnisMitSchritten(Graph, Ergebnis);
@@ -608,9 +611,8 @@ void TForm1::PruefeGitter() {
   const bool Veraltet = Matrixgraph && (!E || !(*Matrixgraph == E->Graph));
   SG_Matrix->SetzeVeraltet(Veraltet);
   // Der Befehl, der die Matrix berechnet hat, beim Namen seines Menüeintrags.
-  const QString Befehl = Matrixanalyse != nullptr
-                             ? Meldungstext(Matrixanalyse->Titel).remove(QLatin1Char('&'))
-                             : QString();
+  const QString Befehl =
+      Matrixanalyse != nullptr ? OhneZugriffstaste(Meldungstext(Matrixanalyse->Titel)) : QString();
   SG_Matrix->setToolTip(
       Veraltet
           ? tr("Diese Matrix gehört zu einem früheren Stand der Listen; „%1“ berechnet sie neu.")
@@ -667,9 +669,7 @@ void TForm1::ErzeugeBearbeiten() {
   MI_Bearbeiten = new QMenu(tr("Bearbe&iten"), MainMenu1);
   MI_Bearbeiten->setObjectName(QStringLiteral("MI_Bearbeiten"));
   MI_Bearbeiten->menuAction()->setObjectName(QStringLiteral("MI_Bearbeiten"));
-  const QList<QAction*> Oben = MainMenu1->actions();
-  const qsizetype Datei = Oben.indexOf(MI_Datei->menuAction());
-  MainMenu1->insertMenu(Datei + 1 < Oben.size() ? Oben.at(Datei + 1) : nullptr, MI_Bearbeiten);
+  MainMenu1->insertMenu(Dahinter(MainMenu1, MI_Datei), MI_Bearbeiten);
   MI_Rueckgaengig = NeuerBefehl(MI_Bearbeiten, "MI_Rueckgaengig", tr("&Rückgängig"));
   MI_Rueckgaengig->setShortcuts(QKeySequence::Undo);
   MI_Rueckgaengig->setStatusTip(

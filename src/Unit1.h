@@ -95,8 +95,8 @@ class TForm1 : public QMainWindow {
   // Eine erzeugte Übungsaufgabe ebenso, auf dem Kreis; false, wenn der Benutzer abbricht.
   bool OeffneAufgabe(const TGraph& Graph);
   // Das Ergebnis einer Analyse in Bild, Schrittleiste und (bei einem Gitter) Gitter, ohne
-  // Meldungsfenster: so zeigt "Lösung zeigen" beim Üben den Lauf des Programms.
-  void ZeigeLoesung(const TGraph& Graph, TAnalyseergebnis& Ergebnis);
+  // Meldungsfenster: so zeigt auch "Lösung zeigen" beim Üben den Lauf des Programms.
+  void ZeigeLauf(const TGraph& Graph, TAnalyseergebnis& Ergebnis);
 
  protected:
   void closeEvent(QCloseEvent* Ereignis) override;
@@ -134,6 +134,8 @@ class TForm1 : public QMainWindow {
   // Vor dem Schreiben auf einen Namen aus dem Dialog: gibt es die Datei, wird gefragt.
   bool DarfSchreiben(const QString& Pfad);
   void ErzeugeBearbeiten();
+  // Was Beispiel und Aufgabe gemeinsam haben; false, wenn der Benutzer abbricht.
+  bool OeffneUnbenannt(const TGraph& Graph, const TLage& Lage);
   void AktualisiereTitel();
   void BenenneFuerVorleser();
   void OeffneZuletzt(const QString& Pfad);

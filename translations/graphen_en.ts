@@ -1621,10 +1621,6 @@
 <context>
     <name>Gewichtsmatrix</name>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>Alle Einträge beginnen mit „–“: keine Kante. Jede Kantenzeile trägt ihr Gewicht bei ihren beiden Knoten ein, in beiden Richtungen; steht dort schon ein Gewicht, bleibt das leichtere.</source>
         <translation>All entries start as “–”: no edge. Each edge line enters its weight at its two nodes, in both directions; if a weight is already there, the lighter one stays.</translation>
     </message>
@@ -1699,10 +1695,6 @@
         <translation>All edges have been looked at: done with %1 edges and the weight %2.</translation>
     </message>
     <message>
-        <source>Baumkante</source>
-        <translation>Tree edge</translation>
-    </message>
-    <message>
         <source>Teile: %1</source>
         <translation>Parts: %1</translation>
     </message>
@@ -1728,10 +1720,6 @@
     <message>
         <source>Alle Knoten sind im Baum: fertig mit %1 Kanten und dem Gewicht %2.</source>
         <translation>All nodes are in the tree: done with %1 edges and the weight %2.</translation>
-    </message>
-    <message>
-        <source>Baumkante</source>
-        <translation>Tree edge</translation>
     </message>
     <message>
         <source>Im Baum: %1</source>
@@ -2434,6 +2422,10 @@
         <source>Mit dem Finger: Tippen wählt einen Knoten als Start, Ziehen verschiebt ihn, zweimal Tippen ins Leere fügt einen Knoten hinzu, langes Drücken öffnet das Kontextmenü; dort legt „Neue Kante von …“ eine Kante an: danach den anderen Knoten antippen.</source>
         <translation>With a finger: a tap selects a node as the start, dragging moves it, a double tap on an empty spot adds a node, a long press opens the context menu; there “New edge from …” adds an edge: then tap the other node.</translation>
     </message>
+    <message>
+        <source>Das Menü &lt;b&gt;Beispiele&lt;/b&gt; füllt beide Listen mit einem bekannten Graphen, in seiner bekannten Gestalt, als neues Dokument ohne Datei. Strg+Z holt zurück, was vorher dastand.</source>
+        <translation>The &lt;b&gt;Examples&lt;/b&gt; menu fills both lists with a well-known graph, in its familiar shape, as a new document without a file. Ctrl+Z brings back what was there before.</translation>
+    </message>
 </context>
 <context>
     <name>Spannbaum</name>
@@ -2875,10 +2867,6 @@
         <translation>Text of the quick guide</translation>
     </message>
     <message>
-        <source>Graphentheorie für den Unterricht: Eulerkreis und Eulerweg, Adjazenzmatrix, Tiefen- und Breitensuche, Hamiltonkreis.</source>
-        <translation>Graph theory for the classroom: Euler circuit and Euler path, adjacency matrix, depth-first and breadth-first search, Hamiltonian circuit.</translation>
-    </message>
-    <message>
         <source>Lizenz: GNU General Public License, Version 3 oder jede spätere Version (GPL-3.0-or-later). Graphen ist freie Software: Sie dürfen es weitergeben und verändern. Es kommt ohne jede Gewährleistung. &lt;a href=&quot;%1&quot;&gt;Der Lizenztext&lt;/a&gt;</source>
         <translation>Licence: GNU General Public License, version 3 or any later version (GPL-3.0-or-later). Graphen is free software: you may pass it on and change it. It comes with no warranty at all. &lt;a href=&quot;%1&quot;&gt;The licence text&lt;/a&gt;</translation>
     </message>
@@ -2935,10 +2923,6 @@
         <translation>Writes a fresh graph for the chosen exercise into the lists; the same number gives everyone the same graph.</translation>
     </message>
     <message>
-        <source>Schließt die Leiste der Übung.</source>
-        <translation>Closes the practice panel.</translation>
-    </message>
-    <message>
         <source>Die Zeichnung zeigt den Graphen, während Sie tippen. An jedem Knoten steht sein Grad; Knoten mit ungeradem Grad sind markiert. Zeilen, die nach einem Tippfehler aussehen, nennt sie darunter. Knoten lassen sich mit der Maus verschieben. Ein Doppelklick auf eine freie Stelle fügt einen Knoten hinzu, Ziehen mit gedrückter Umschalttaste von Knoten zu Knoten eine Kante, und das Kontextmenü entfernt Knoten und Kanten – alles über die Listen. Strg+Z nimmt jede Bearbeitung als einen Schritt zurück, gleich wo der Fokus steht, auch das Verschieben. Nach einem Befehl zeichnet sie das Ergebnis ein, etwa den Eulerkreis als nummerierte Pfeile.</source>
         <translation>The drawing shows the graph while you type. Each node shows its degree; nodes of odd degree are marked. Lines that look like a typing error are listed below it. Nodes can be moved with the mouse. A double click on an empty spot adds a node, dragging with the Shift key held from node to node adds an edge, and the context menu removes nodes and edges – all through the lists. Ctrl+Z takes back every edit as one step, wherever the focus is, moving nodes too. After a command the drawing shows the result, for example the Euler circuit as numbered arrows.</translation>
     </message>
@@ -2963,8 +2947,24 @@
         <translation>In the drawing (Tab gets there), Up and Down arrow select the nodes, the edges, the loose edge ends and the lines of the panel one after another; Page Up and Page Down jump to the next kind, a character selects the node of that name, Esc clears the selection. The selection has a dashed ring. Enter, the Menu key or Shift+F10 open its context menu, which also offers “Use as start” and “Use as target”. N (or Insert) adds a node, K followed by a character adds an edge from the selected node to that one (Ctrl+N and Ctrl+K if a node has that name), Delete removes the selected part, Ctrl with the arrow keys moves the node, finer with Shift.</translation>
     </message>
     <message>
-        <source>Das Menü &lt;b&gt;Beispiele&lt;/b&gt; füllt beide Listen mit einem bekannten Graphen. Strg+Z in einer Liste holt zurück, was vorher darin stand.</source>
-        <translation>The &lt;b&gt;Examples&lt;/b&gt; menu fills both lists with a well-known graph. Ctrl+Z in a list brings back what was there before.</translation>
+        <source>Graphentheorie für den Unterricht: Eulerkreis und Eulerweg, Adjazenzmatrix und -liste, Tiefen- und Breitensuche, Hamiltonkreis, Färbung, Zusammenhang, kürzeste Wege und minimale Spannbäume; zum Üben und für Arbeitsblätter.</source>
+        <translation>Graph theory for the classroom: Euler circuit and Euler path, adjacency matrix and list, depth-first and breadth-first search, Hamiltonian circuit, colouring, connectivity, shortest paths and minimum spanning trees; for practice and for worksheets.</translation>
+    </message>
+    <message>
+        <source>Darüber wählen &lt;b&gt;Startknoten&lt;/b&gt; und &lt;b&gt;Zielknoten&lt;/b&gt;, wo Tiefensuche, Breitensuche, Prim und Dijkstra beginnen und wohin Dijkstra den kürzesten Weg zeigt; ein Klick auf einen Knoten im Bild wählt ihn als Start, Umschalt+Klick als Ziel.</source>
+        <translation>Above it, &lt;b&gt;Start node&lt;/b&gt; and &lt;b&gt;Target node&lt;/b&gt; choose where depth-first search, breadth-first search, Prim and Dijkstra begin and where Dijkstra shows the shortest path to; a click on a node in the picture chooses it as the start, Shift+click as the target.</translation>
+    </message>
+    <message>
+        <source>Ein Gewicht steht wie in der Liste hinter den beiden Zeichen der Kante; Graphen schreibt es mit Punkt (AB 2.5) und liest auch das Komma.</source>
+        <translation>A weight follows the two characters of the edge, as in the list; Graphen writes it with a point (AB 2.5) and also reads a comma.</translation>
+    </message>
+    <message>
+        <source>blatt.pdf</source>
+        <translation>sheet.pdf</translation>
+    </message>
+    <message>
+        <source>schreibt ein Arbeitsblatt mit Lösungen</source>
+        <translation>writes a worksheet with solutions</translation>
     </message>
 </context>
 <context>
@@ -2990,10 +2990,6 @@
         <translation>first node</translation>
     </message>
     <message>
-        <source>keins</source>
-        <translation>none</translation>
-    </message>
-    <message>
         <source>Start&amp;knoten:</source>
         <translation>Start &amp;node:</translation>
     </message>
@@ -3008,6 +3004,10 @@
     <message>
         <source>Wohin Dijkstra den kürzesten Weg zeigt. Im Bild wählt das Kontextmenü des ausgewählten Knotens ihn als Ziel.</source>
         <translation>Where Dijkstra shows the shortest path to. In the picture, the context menu of the selected node makes it the target.</translation>
+    </message>
+    <message>
+        <source>keiner</source>
+        <translation>none</translation>
     </message>
 </context>
 <context>

@@ -12,24 +12,6 @@
 namespace {
 
 // Die Zeilen des Gitters als Tafel: "A: 0 1 1".
-std::vector<TMeldung> Matrixtafel(const TGraph& G, const TMatrix& M) {
-  std::vector<TMeldung> Tafel;
-  for (int i = 1; i <= G.AnzKnoten; ++i) {
-    std::string Zeile;
-    for (int j = 1; j <= G.AnzKnoten; ++j)
-      Zeile += (j > 1 ? " " : "") + std::to_string(M[i][j]);
-    Tafel.push_back({KERN_TEXT("Schritte", "%1: %2"), {Platzname(G, i), Zeile}});
-  }
-  return Tafel;
-}
-
-std::string Zellen(const TGraph& G, const std::vector<std::pair<int, int>>& Liste) {
-  std::vector<std::string> Teile;
-  Teile.reserve(Liste.size());
-  for (const auto& [i, j] : Liste)
-    Teile.push_back("[" + Platzname(G, i) + ", " + Platzname(G, j) + "]");
-  return Aufzaehlung(Teile);
-}
 
 // Was Kantenzeile k an der Matrix ändert: neue Einsen im Gitter, schon vorhandene, neue Einsen
 // freier Plätze (die das Gitter nicht zeigt).
@@ -40,7 +22,7 @@ TMeldung Eintragssatz(const TGraph& G, int k, const std::vector<std::pair<int, i
   const std::string Name = Kantenname(G, k);
   const std::string Frei = std::to_string(NeuFrei);
   if (!Neu.empty()) {
-    const std::vector<std::string> W{Name, Zellen(G, Neu), Frei};
+    const std::vector<std::string> W{Name, Zellenliste(G, Neu), Frei};
     if (NeuFrei > 0) {
       return {KERN_TEXT("Schritte",
                         "Kante %1 setzt %2 auf 1, dazu %3 Einträge freier Plätze: Deren "
@@ -53,7 +35,7 @@ TMeldung Eintragssatz(const TGraph& G, int k, const std::vector<std::pair<int, i
     return {KERN_TEXT("Schritte", "Kante %1 setzt %2 auf 1."), W};
   }
   if (!Schon.empty()) {
-    const std::vector<std::string> W{Name, Zellen(G, Schon), Frei};
+    const std::vector<std::string> W{Name, Zellenliste(G, Schon), Frei};
     if (NeuFrei > 0) {
       return {KERN_TEXT("Schritte",
                         "Kante %1 ändert im Gitter nichts: Bei %2 steht schon 1. Dazu setzt sie "
@@ -122,9 +104,7 @@ class TMatrixschreiber : public TStillerMaskenbeobachter {
   }
 
   void KanteFertig(const TNachbarmasken& N, int k) {
-    if (P.Voll()) {
-      P.Uebergehe();
-    } else {
+    if (P.NimmtAuf()) {
       const TKante& K = G.Kanten[k];
       TSchritt S;
       S.Art = TSchrittart::Matrixeintrag;
@@ -144,7 +124,8 @@ class TMatrixschreiber : public TStillerMaskenbeobachter {
         if (Beteiligt[static_cast<std::size_t>(i - 1)])
           S.Bild.Knoten[static_cast<std::size_t>(i - 1)] = TKnotenart::Aktuell;
       }
-      S.Bild.Daten = Matrixtafel(G, AlsMatrix(N));
+      S.Bild.Daten =
+          Matrixtafel(G, [M = AlsMatrix(N)](int i, int j) { return std::to_string(M[i][j]); });
       P.Neu(std::move(S));
     }
     Neu.clear();
@@ -176,7 +157,7 @@ TMatrix Adjazenzmatrix(const TGraph& G, TProtokoll& P) {
                            "ihrer beiden Knoten auf 1, in beiden Richtungen."),
                  {}};
   Anfang.Bild = Grundbild(G);
-  Anfang.Bild.Daten = Matrixtafel(G, TMatrix{});
+  Anfang.Bild.Daten = Matrixtafel(G, [](int /*i*/, int /*j*/) { return std::string("0"); });
   P.Neu(std::move(Anfang));
   TMatrixschreiber Schreiber(G, P);
   const TMatrix M = AlsMatrix(Nachbarmasken(G, Schreiber));

@@ -4,31 +4,12 @@
 
 namespace {
 
-std::string Namen(const TGraph& G, const std::vector<int>& Plaetze) {
-  std::vector<std::string> Teile;
-  Teile.reserve(Plaetze.size());
-  for (const int i : Plaetze)
-    Teile.push_back(Platzname(G, i));
-  return Aufzaehlung(Teile);
-}
-
 // Die Knoten je Farbe, in der Folge der Plätze: [c - 1] hat Farbe c.
 std::vector<std::vector<int>> Klassen(const std::vector<int>& Farben, int Farbzahl) {
   std::vector<std::vector<int>> K(static_cast<std::size_t>(Farbzahl));
   for (std::size_t i = 0; i < Farben.size(); ++i)
     K[static_cast<std::size_t>(Farben[i] - 1)].push_back(static_cast<int>(i) + 1);
   return K;
-}
-
-// "{A, D}, {B, E}, {C}"
-std::string Klassentext(const TGraph& G, const std::vector<std::vector<int>>& K) {
-  std::vector<std::vector<std::string>> Teile;
-  for (const auto& Klasse : K) {
-    Teile.emplace_back();
-    for (const int i : Klasse)
-      Teile.back().push_back(Platzname(G, i));
-  }
-  return Mengen(Teile);
 }
 
 // "1, 2, 3"
@@ -55,7 +36,7 @@ TMeldung Ergebnistext(const TGraph& G, const TFaerbung& F) {
                       "von ihnen.")};
   }
   const std::vector<std::string> W{std::to_string(F.GierigeZahl), std::to_string(F.Farbzahl),
-                                   Klassentext(G, K), Farbnummern(F.Farbzahl)};
+                                   Platzmengen(G, K), Farbnummern(F.Farbzahl)};
   if (F.GierigeZahl == F.Farbzahl) {
     return {KERN_TEXT("Analyse",
                       "Welsh–Powell färbt mit %1 Farben, und weniger gehen nicht: %3 in den "
@@ -88,14 +69,14 @@ TMeldung Begruendung(const TGraph& G, const TFaerbung& F) {
                         "Zwei Farben genügen: Der Graph ist zweiteilig mit den Seiten %1 und %2; "
                         "jede Kante verbindet die beiden Seiten. Eine Farbe genügt nicht, denn "
                         "%3 verbindet zwei Knoten."),
-              {Klassentext(G, {K[0]}), Klassentext(G, {K[1]}), Kantenname(G, F.Kante)}};
+              {Platzmengen(G, {K[0]}), Platzmengen(G, {K[1]}), Kantenname(G, F.Kante)}};
     }
     case TFarbgrund::Clique:
       return {KERN_TEXT("Begruendung",
                         "%1 Farben genügen: Im Bild verbindet keine Kante zwei Knoten derselben "
                         "Farbe. Weniger gehen nicht: %2 sind paarweise benachbart und brauchen "
                         "%1 verschiedene Farben."),
-              {Zahl, Namen(G, F.Zeugen)}};
+              {Zahl, Platznamen(G, F.Zeugen)}};
     case TFarbgrund::UngeraderKreis: {
       std::vector<std::string> Folge;
       for (const int v : F.Zeugen)
@@ -204,7 +185,7 @@ TAnalyseergebnis Faerbung(const TGraph& G, const TAufruf& /*A*/, TProtokoll* P) 
   const auto K = Klassen(F.Farben, F.Farbzahl);
   for (std::size_t c = 0; c < K.size(); ++c) {
     E.Bild.Daten.push_back(
-        {KERN_TEXT("Schritte", "Farbe %1: %2"), {std::to_string(c + 1), Namen(G, K[c])}});
+        {KERN_TEXT("Schritte", "Farbe %1: %2"), {std::to_string(c + 1), Platznamen(G, K[c])}});
   }
   return E;
 }

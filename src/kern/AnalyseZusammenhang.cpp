@@ -4,32 +4,6 @@
 
 namespace {
 
-std::string Namen(const TGraph& G, const std::vector<int>& Plaetze) {
-  std::vector<std::string> Teile;
-  Teile.reserve(Plaetze.size());
-  for (const int i : Plaetze)
-    Teile.push_back(Platzname(G, i));
-  return Aufzaehlung(Teile);
-}
-
-std::string Platzmengen(const TGraph& G, const std::vector<std::vector<int>>& Teile) {
-  std::vector<std::vector<std::string>> Namen;
-  for (const auto& T : Teile) {
-    Namen.emplace_back();
-    for (const int i : T)
-      Namen.back().push_back(Platzname(G, i));
-  }
-  return Mengen(Namen);
-}
-
-std::string Kantennamen(const TGraph& G, const std::vector<int>& Kanten) {
-  std::vector<std::string> Teile;
-  Teile.reserve(Kanten.size());
-  for (const int k : Kanten)
-    Teile.push_back(Kantenname(G, k));
-  return Aufzaehlung(Teile);
-}
-
 // "BC → {A, B}, {C, D}; DE → {A, B, C, D}, {E}": jede Brücke mit den Teilen ohne sie.
 std::string Brueckenzerfall(const TGraph& G, const std::vector<int>& Bruecken) {
   std::vector<std::string> Teile;
@@ -121,7 +95,7 @@ TAnalyseergebnis Zusammenhang(const TGraph& G, const TAufruf& /*A*/, TProtokoll*
   E.Bruecken = Z.Bruecken;
   E.Schnittknoten = Z.Schnittknoten;
   E.Begruendung = Begruendung(G, Z);
-  const std::vector<std::string> W{Kantennamen(G, Z.Bruecken), Namen(G, Z.Schnittknoten),
+  const std::vector<std::string> W{Kantennamen(G, Z.Bruecken), Platznamen(G, Z.Schnittknoten),
                                    std::to_string(Z.Teile.size()), Platzmengen(G, Z.Teile)};
   if (G.AnzKnoten <= 0) {
     E.Text = {KERN_TEXT("Analyse", "Der Graph hat keine Knoten.")};
@@ -154,7 +128,7 @@ TAnalyseergebnis Zusammenhang(const TGraph& G, const TAufruf& /*A*/, TProtokoll*
   E.Bild.Tabelle = Suchtabelle(G, Z.Entdeckt, Z.Low, Z.Vorgaenger);
   E.Bild.Daten = {{KERN_TEXT("Schritte", "Teile: %1"), {Platzmengen(G, Z.Teile)}},
                   {KERN_TEXT("Schritte", "Brücken: %1"), {Kantennamen(G, Z.Bruecken)}},
-                  {KERN_TEXT("Schritte", "Schnittknoten: %1"), {Namen(G, Z.Schnittknoten)}}};
+                  {KERN_TEXT("Schritte", "Schnittknoten: %1"), {Platznamen(G, Z.Schnittknoten)}}};
   return E;
 }
 

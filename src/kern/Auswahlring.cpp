@@ -11,10 +11,6 @@ TPunkt Plus(TPunkt a, TPunkt b, double f = 1) {
   return {a.x + f * b.x, a.y + f * b.y};
 }
 
-double Abstand(TPunkt a, TPunkt b) {
-  return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 TPunkt Zwischen(TPunkt a, TPunkt b, double t) {
   return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }

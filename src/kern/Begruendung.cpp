@@ -29,27 +29,9 @@ std::string LoseEnden(const std::vector<TGrad>& Grade) {
   return Verbunden(Teile, ", ");
 }
 
-std::vector<std::string> Namensliste(const TGraph& G, const std::vector<int>& Plaetze) {
-  std::vector<std::string> Namen;
-  Namen.reserve(Plaetze.size());
-  for (const int i : Plaetze)
-    Namen.push_back(Platzname(G, i));
-  return Namen;
-}
-
 // Wie viele verschiedene andere Plätze Nachbarn von v sind.
 int AnzNachbarn(const TGraph& G, int v) {
   return std::popcount(Hamiltongraph(Nachbarmasken(G), G.AnzKnoten).Nachbarn[v]);
-}
-
-std::string Platzmengen(const TGraph& G, const std::vector<std::vector<int>>& Teile) {
-  std::vector<std::vector<std::string>> Namen;
-  for (const auto& T : Teile) {
-    Namen.emplace_back();
-    for (const int i : T)
-      Namen.back().push_back(Platzname(G, i));
-  }
-  return Mengen(Namen);
 }
 
 // Wählt zwischen der Vorlage ohne und der mit losen Enden (%4 nennt sie).
@@ -464,8 +446,8 @@ TMeldung BegruendungHamilton(const TGraph& G, const THamiltonlage& L, const TWeg
                         "Ohne %1 zerfällt der Graph in %2 Teile: %3. Nimmt man aus einem "
                         "Hamiltonkreis %4 Knoten heraus, bleiben höchstens %4 Wege durch alle "
                         "übrigen; mehr als %4 Teile kann es also nicht geben."),
-              {Aufzaehlung(Namensliste(G, L.Nachbarn)), std::to_string(L.Teile.size()),
-               Platzmengen(G, L.Teile), std::to_string(L.Nachbarn.size())}};
+              {Platznamen(G, L.Nachbarn), std::to_string(L.Teile.size()), Platzmengen(G, L.Teile),
+               std::to_string(L.Nachbarn.size())}};
     }
     case THamiltongrund::BipartitUngleich: {
       const TMatrix M = G.Adjazenzmatrix();
@@ -522,8 +504,8 @@ TMeldung BegruendungHamilton(const TGraph& G, const THamiltonlage& L, const TWeg
                         "jeder von ihnen zwei Kanten zu Knoten außerhalb, zusammen %2; die "
                         "müssten alle bei %3 enden. Dort ist aber nur Platz für %4: Jeder Knoten "
                         "hat im Kreis zwei Kanten, und keiner mehr, als er Nachbarn unter %1 hat."),
-              {Aufzaehlung(Namensliste(G, L.Teile[0])), std::to_string(2 * L.Teile[0].size()),
-               Aufzaehlung(Namensliste(G, L.Teile[1])), std::to_string(L.Kanten)}};
+              {Platznamen(G, L.Teile[0]), std::to_string(2 * L.Teile[0].size()),
+               Platznamen(G, L.Teile[1]), std::to_string(L.Kanten)}};
     case THamiltongrund::VollstaendigeSuche:
       break;
   }

@@ -126,10 +126,7 @@ struct TAufzeichnung {
   TProtokoll& P;
 
   void Schreibe(const TDijkstra& D, TSchrittart Art, int Platz, TMeldung Text) {
-    if (P.Voll()) {
-      P.Uebergehe();
-      return;
-    }
+    if (!P.NimmtAuf()) return;
     TSchritt S;
     S.Art = Art;
     S.Kante = D.Ueber[Platz];

@@ -22,39 +22,13 @@ std::string Platz(int p) {
   return p >= 1 ? std::to_string(p) : "null";
 }
 
-template <class T, class F>
-std::string Reihe(const std::vector<T>& Werte, F Wert) {
-  std::string Text = "[";
-  for (std::size_t i = 0; i < Werte.size(); ++i) {
-    if (i > 0) Text += ",";
-    Text += Wert(Werte[i]);
-  }
-  return Text + "]";
-}
-
-std::string Ganzzahlen(const std::vector<int>& Werte) {
-  return Reihe(Werte, [](int i) { return std::to_string(i); });
-}
-
 // Die Kantenzeilen eines Wegs oder Baums in ihrer Folge; ohne Zeile null.
 std::string Kantenzeilen(const TWeg& Weg) {
   std::vector<int> Zeilen;
   for (int j = 1; j <= Weg.Liste.Anzahl; ++j)
     Zeilen.push_back(Weg.Kennung[j].Kante);
-  return Reihe(Zeilen, Platz);
+  return JsonReihe(Zeilen, Platz);
 }
-
-class TObjekt {
- public:
-  void Feld(const char* Name, const std::string& Wert) {
-    Text += Text.size() > 1 ? "," : "";
-    Text += JsonText(Name) + ":" + Wert;
-  }
-  std::string Fertig() { return Text + "}"; }
-
- private:
-  std::string Text = "{";
-};
 
 }  // namespace
 
@@ -92,15 +66,15 @@ std::string JsonText(std::string_view Utf8) {
 
 std::string ErgebnisAlsJson(const TAnalyseergebnis& E, const TUebersetzer& Text) {
   const TAntwortart Art = E.Analyse != nullptr ? E.Analyse->Antwort : TAntwortart::Text;
-  TObjekt O;
+  TJsonObjekt O;
   O.Feld("analyse", JsonText(E.Analyse != nullptr ? E.Analyse->Schluessel : ""));
   O.Feld("text", JsonText(E.MitMeldung() ? Text(E.Text) : std::string()));
   O.Feld("antwort", E.Antwort ? (*E.Antwort ? "true" : "false") : "null");
   O.Feld("begruendung", E.Begruendung.Leer() ? "null" : JsonText(Text(E.Begruendung)));
   O.Feld("start", Platz(E.Aufruf.Start));
   O.Feld("ziel", Platz(E.Aufruf.Ziel));
-  O.Feld("schritte", Reihe(E.Schritte, [&](const TSchritt& S) {
-           TObjekt Schritt;
+  O.Feld("schritte", JsonReihe(E.Schritte, [&](const TSchritt& S) {
+           TJsonObjekt Schritt;
            Schritt.Feld("text", JsonText(Text(S.Text)));
            Schritt.Feld("kante", Platz(S.Kante));
            Schritt.Feld("von", Platz(S.Von));
@@ -110,19 +84,19 @@ std::string ErgebnisAlsJson(const TAnalyseergebnis& E, const TUebersetzer& Text)
   if (E.Weg) O.Feld(Art == TAntwortart::Baum ? "baum" : "weg", Kantenzeilen(*E.Weg));
   if (E.Gewicht) O.Feld("gewicht", Zahl(*E.Gewicht));
   if (Art == TAntwortart::Distanzen) {
-    O.Feld("distanzen", Reihe(E.Distanzen, [](const std::optional<std::int64_t>& D) {
+    O.Feld("distanzen", JsonReihe(E.Distanzen, [](const std::optional<std::int64_t>& D) {
              return D ? Zahl(*D) : std::string("null");
            }));
-    O.Feld("vorgaenger", Reihe(E.Vorgaenger, Platz));
+    O.Feld("vorgaenger", JsonReihe(E.Vorgaenger, Platz));
   }
   if (Art == TAntwortart::Faerbung) {
-    O.Feld("farben", Ganzzahlen(E.Farben));
+    O.Feld("farben", JsonGanzzahlen(E.Farben));
     O.Feld("farbzahl", std::to_string(E.Farbzahl));
   }
   if (Art == TAntwortart::Zerlegung) {
-    O.Feld("komponenten", Reihe(E.Komponenten, Ganzzahlen));
-    O.Feld("bruecken", Ganzzahlen(E.Bruecken));
-    O.Feld("schnittknoten", Ganzzahlen(E.Schnittknoten));
+    O.Feld("komponenten", JsonReihe(E.Komponenten, JsonGanzzahlen));
+    O.Feld("bruecken", JsonGanzzahlen(E.Bruecken));
+    O.Feld("schnittknoten", JsonGanzzahlen(E.Schnittknoten));
   }
   if (E.Gitter) {
     // Zeilen, wie das Gitter sie zeigt: Zeile j hat in Spalte i die Zelle [i][j].
@@ -134,11 +108,11 @@ std::string ErgebnisAlsJson(const TAnalyseergebnis& E, const TUebersetzer& Text)
       for (std::size_t i = 0; i < G.Sichtbar; ++i)
         Zeilen[j].push_back(G.Zellen[i][j]);
     }
-    TObjekt Gitter;
-    Gitter.Feld("kopf", Reihe(Kopf, JsonText));
+    TJsonObjekt Gitter;
+    Gitter.Feld("kopf", JsonReihe(Kopf, JsonText));
     // Gewichte in den Zellen mit dem Dezimaltrenner der Sprache, wie das Gitter sie zeigt.
-    Gitter.Feld("zeilen", Reihe(Zeilen, [&](const std::vector<std::string>& Z) {
-                  return Reihe(Z, [&](const std::string& Zelle) {
+    Gitter.Feld("zeilen", JsonReihe(Zeilen, [&](const std::vector<std::string>& Z) {
+                  return JsonReihe(Z, [&](const std::string& Zelle) {
                     return JsonText(Text({"", "%1", {Zelle}}));
                   });
                 }));

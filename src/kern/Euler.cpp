@@ -331,10 +331,7 @@ class TEulerschreiber : public TStillerEulerbeobachter {
                 TMeldung Text) {
     // Ende und Schnitt schließen ab und kommen auch über der Grenze in die Aufzeichnung.
     const bool Schluss = Art == TSchrittart::Ende || Art == TSchrittart::Schnitt;
-    if (!Schluss && P.Voll()) {
-      P.Uebergehe();
-      return;
-    }
+    if (!Schluss && !P.NimmtAuf()) return;
     TSchritt S;
     S.Art = Art;
     S.Text = std::move(Text);

@@ -259,15 +259,6 @@ class TFaerber {
   }
 };
 
-// "A, B, C" beim Namen der Plätze.
-std::string Namen(const TGraph& G, const std::vector<int>& Plaetze) {
-  std::vector<std::string> Teile;
-  Teile.reserve(Plaetze.size());
-  for (const int i : Plaetze)
-    Teile.push_back(Platzname(G, i));
-  return Aufzaehlung(Teile);
-}
-
 // Schreibt die Schritte auf: jeder mit Satz und Bild, die Reihe von Welsh–Powell als Tabelle
 // (Knoten | Nachbarn | Farbe) und die Knoten jeder Farbe in der Tafel.
 class TSchreiber : public TStillerBeobachter {
@@ -382,20 +373,14 @@ class TSchreiber : public TStillerBeobachter {
   }
 
   void Schreibe(TSchritt Schritt) {
-    if (P.Voll()) {
-      P.Uebergehe();
-      return;
-    }
+    if (!P.NimmtAuf()) return;
     P.Neu(std::move(Schritt));
   }
 
   // Farben: die des Bildes; ohne Angabe die von Welsh–Powell bisher.
   void Schreibe(const TFarbstand& S, TSchrittart Art, int Von, int Kante, TMeldung Text,
                 const std::vector<int>* Farben = nullptr) {
-    if (P.Voll()) {
-      P.Uebergehe();
-      return;
-    }
+    if (!P.NimmtAuf()) return;
     TSchritt Schritt = Neu(Art, Von, Kante, std::move(Text));
     Schritt.Bild = Bild(S, Von, Kante, Farben != nullptr ? *Farben : S.F.Gierig);
     P.Neu(std::move(Schritt));
@@ -427,7 +412,7 @@ class TSchreiber : public TStillerBeobachter {
         if (S.Farbe(B.Farben, v) == c) Plaetze.push_back(v);
       }
       B.Daten.push_back(
-          {KERN_TEXT("Schritte", "Farbe %1: %2"), {std::to_string(c), Namen(G, Plaetze)}});
+          {KERN_TEXT("Schritte", "Farbe %1: %2"), {std::to_string(c), Platznamen(G, Plaetze)}});
     }
     return B;
   }

@@ -27,20 +27,6 @@ constexpr double Schlingenoeffnung = 28;
 constexpr double Schlingenbedarf = 2 * Schlingenoeffnung + 6;
 constexpr int Faecherbreite = 3;  // mehr Schlingen nebeneinander liefen am Kreis entlang
 
-TPunkt operator+(TPunkt a, TPunkt b) {
-  return {a.x + b.x, a.y + b.y};
-}
-TPunkt operator-(TPunkt a, TPunkt b) {
-  return {a.x - b.x, a.y - b.y};
-}
-TPunkt operator*(TPunkt a, double s) {
-  return {a.x * s, a.y * s};
-}
-// sqrt statt hypot: hypot schützt vor Überlauf, den es hier nicht gibt, und kostet ein
-// Vielfaches; das Bild rechnet bei jedem Tastendruck Tausende Abstände.
-double Laenge(TPunkt a) {
-  return std::sqrt(a.x * a.x + a.y * a.y);
-}
 TPunkt Richtung(double Winkel) {
   return {std::cos(Winkel * ZuBogen), std::sin(Winkel * ZuBogen)};
 }

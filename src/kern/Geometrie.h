@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +17,25 @@ struct TPunkt {
 
   bool operator==(const TPunkt&) const = default;
 };
+
+inline TPunkt operator+(TPunkt a, TPunkt b) {
+  return {a.x + b.x, a.y + b.y};
+}
+inline TPunkt operator-(TPunkt a, TPunkt b) {
+  return {a.x - b.x, a.y - b.y};
+}
+inline TPunkt operator*(TPunkt a, double s) {
+  return {a.x * s, a.y * s};
+}
+// sqrt statt hypot: hypot schützt vor Überlauf, den es hier nicht gibt, und kostet ein
+// Vielfaches; das Bild rechnet bei jedem Tastendruck Tausende Abstände.
+inline double Laenge(TPunkt a) {
+  return std::sqrt(a.x * a.x + a.y * a.y);
+}
+// Mit hypot: wo nur wenige Abstände zählen, genau auch bei großen Zahlen.
+inline double Abstand(TPunkt a, TPunkt b) {
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 struct TRechteck {
   double x = 0;

@@ -8,7 +8,6 @@
 #include "Gewicht.h"
 #include "Gewichtsgraph.h"
 #include "Uebungen.h"
-#include "Zeichen.h"
 
 namespace {
 
@@ -56,23 +55,7 @@ struct TStill {
 };
 
 std::vector<TMeldung> Matrixtafel(const TMatrixstand& S) {
-  std::vector<TMeldung> Tafel;
-  for (int i = 1; i <= S.Graph.AnzKnoten; ++i) {
-    std::vector<std::string> Zellen;
-    for (int j = 1; j <= S.Graph.AnzKnoten; ++j)
-      Zellen.push_back(S.Zelle(i, j));
-    Tafel.push_back(
-        {KERN_TEXT("Gewichtsmatrix", "%1: %2"), {Platzname(S.Graph, i), Verbunden(Zellen, " ")}});
-  }
-  return Tafel;
-}
-
-std::string Zellenliste(const TGraph& G, const std::vector<std::pair<int, int>>& Liste) {
-  std::vector<std::string> Teile;
-  Teile.reserve(Liste.size());
-  for (const auto& [i, j] : Liste)
-    Teile.push_back("[" + Platzname(G, i) + ", " + Platzname(G, j) + "]");
-  return Aufzaehlung(Teile);
+  return Matrixtafel(S.Graph, [&S](int i, int j) { return S.Zelle(i, j); });
 }
 
 // Sammelt die Zellen einer Zeile und schreibt dann ihren Schritt. Alle Zellen einer Zeile liegen
@@ -102,11 +85,7 @@ class TSchreiber {
   }
 
   void Zeile(const TMatrixstand& S, int k) {
-    if (P.Voll()) {
-      P.Uebergehe();
-    } else {
-      Schreibe(S, k);
-    }
+    if (P.NimmtAuf()) Schreibe(S, k);
     Zellen.clear();
   }
 
@@ -162,23 +141,6 @@ class TSchreiber {
   }
 };
 
-// Wie das Gitter der Adjazenzmatrix: alle zehn Köpfe, Zellen nur zwischen Knoten der Liste.
-TGitterinhalt Gitter(const TMatrixstand& S) {
-  const TGraph& G = S.Graph;
-  TGitterinhalt Inhalt;
-  Inhalt.Sichtbar = static_cast<std::size_t>(G.AnzKnoten);
-  Inhalt.Zellen.resize(MaxKnoten);
-  for (int i = 1; i <= MaxKnoten; ++i) {
-    Inhalt.Kopf.push_back(Anzeigezeichen(G.Knoten[i]));
-    for (int j = 1; j <= MaxKnoten; ++j) {
-      const bool ImGraphen = i <= G.AnzKnoten && j <= G.AnzKnoten;
-      Inhalt.Zellen[static_cast<std::size_t>(i - 1)].push_back(ImGraphen ? S.Zelle(i, j)
-                                                                         : std::string());
-    }
-  }
-  return Inhalt;
-}
-
 // Im Bild: die Zeilen, deren Gewicht in der Matrix steht, betont, schwerere Mehrfachkanten blass.
 TBildzustand Ergebnisbild(const TMatrixstand& S) {
   const TGraph& G = S.Graph;
@@ -212,7 +174,7 @@ TAnalyseergebnis Gewichtsmatrix(const TGraph& G, const TAufruf& /*A*/, TProtokol
     S.Laufe(Still);
   }
   TAnalyseergebnis E;
-  E.Gitter = Gitter(S);
+  E.Gitter = Matrixgitter(G, [&S](int i, int j) { return S.Zelle(i, j); });
   E.Bild = Ergebnisbild(S);
   return E;
 }

@@ -24,7 +24,6 @@ class TUtf8Pruefer {
   // Die Daten sind zu Ende: eine angefangene Folge macht sie ungültig.
   void Ende();
   [[nodiscard]] bool Gueltig() const { return Ok; }
-  [[nodiscard]] bool MitMehrbytezeichen() const { return Mehrbyte; }
   // Gültig und mit mindestens einem Zeichen aus mehreren Bytes: dann ist es UTF-8.
   [[nodiscard]] bool IstUtf8() const { return Ok && Mehrbyte; }
   // Eine Folge ist angefangen und wartet auf weitere Bytes.

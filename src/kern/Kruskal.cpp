@@ -159,21 +159,14 @@ class TSchreiber {
 
   void Schreibe(const TKruskal& S, TSchrittart Art, const TPlatzkante* K, TKantenart Kantenart,
                 TMeldung Text) {
-    if (P.Voll()) {
-      P.Uebergehe();
-      return;
-    }
+    if (!P.NimmtAuf()) return;
     const TGraph& G = S.Graph;
     TSchritt Schritt;
     Schritt.Art = Art;
     Schritt.Text = std::move(Text);
-    Schritt.Bild = Grundbild(G);
-    Schritt.Bild.Ergebnisname = {KERN_TEXT("Kruskal", "Baumkante")};
+    Schritt.Bild = Baumschrittbild(G, S.Baum);
     for (const int k : Abgelehnt)
       Schritt.Bild.Kanten[static_cast<std::size_t>(k - 1)] = TKantenart::Abgelehnt;
-    for (int j = 1; j <= S.Baum.Liste.Anzahl; ++j)
-      Schritt.Bild.Kanten[static_cast<std::size_t>(S.Baum.Kennung[j].Kante - 1)] =
-          TKantenart::Betont;
     if (K != nullptr) {
       Schritt.Kante = K->Kante;
       Schritt.Von = K->Von;

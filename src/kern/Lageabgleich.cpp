@@ -48,10 +48,6 @@ std::vector<int> Herkunft(const TGraph& Vorher, const TGraph& Nachher) {
   return Ergebnis;
 }
 
-double Abstand(TPunkt a, TPunkt b) {
-  return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 }  // namespace
 
 TPunkt FreierOrt(const TLage& Lage) {

@@ -103,20 +103,13 @@ class TSchreiber {
   TProtokoll& P;
 
   void Schreibe(const TPrim& S, TSchrittart Art, const TPlatzkante* K, int Platz, TMeldung Text) {
-    if (P.Voll()) {
-      P.Uebergehe();
-      return;
-    }
+    if (!P.NimmtAuf()) return;
     const TGraph& G = S.Graph;
     TSchritt Schritt;
     Schritt.Art = Art;
     Schritt.Text = std::move(Text);
     Schritt.Nach = Platz;
-    Schritt.Bild = Grundbild(G);
-    Schritt.Bild.Ergebnisname = {KERN_TEXT("Prim", "Baumkante")};
-    for (int j = 1; j <= S.Baum.Liste.Anzahl; ++j)
-      Schritt.Bild.Kanten[static_cast<std::size_t>(S.Baum.Kennung[j].Kante - 1)] =
-          TKantenart::Betont;
+    Schritt.Bild = Baumschrittbild(G, S.Baum);
     Schritt.Bild.Pfeile = Pfeile(S.Baum);
     if (K != nullptr) {
       Schritt.Kante = K->Kante;

@@ -79,6 +79,51 @@ std::string Mengen(const std::vector<std::vector<std::string>>& Teile) {
   return Verbunden(Klammern, ", ");
 }
 
+std::string Platznamen(const TGraph& G, const std::vector<int>& Plaetze) {
+  std::vector<std::string> Namen;
+  Namen.reserve(Plaetze.size());
+  for (const int i : Plaetze)
+    Namen.push_back(Platzname(G, i));
+  return Aufzaehlung(Namen);
+}
+
+std::string Platzmengen(const TGraph& G, const std::vector<std::vector<int>>& Teile) {
+  std::vector<std::vector<std::string>> Namen;
+  Namen.reserve(Teile.size());
+  for (const auto& T : Teile) {
+    Namen.emplace_back();
+    for (const int i : T)
+      Namen.back().push_back(Platzname(G, i));
+  }
+  return Mengen(Namen);
+}
+
+std::string Baumkantentext(const TWeg& Baum) {
+  std::vector<std::string> Teile;
+  Teile.reserve(static_cast<std::size_t>(Baum.Liste.Anzahl));
+  for (int j = 1; j <= Baum.Liste.Anzahl; ++j) {
+    const TKante& K = Baum.Liste.Kanten[j];
+    Teile.push_back(Zeichenname(K.Knoten1) + Zeichenname(K.Knoten2));
+  }
+  return Aufzaehlung(Teile);
+}
+
+std::string Zellenliste(const TGraph& G, const std::vector<std::pair<int, int>>& Zellen) {
+  std::vector<std::string> Teile;
+  Teile.reserve(Zellen.size());
+  for (const auto& [i, j] : Zellen)
+    Teile.push_back("[" + Platzname(G, i) + ", " + Platzname(G, j) + "]");
+  return Aufzaehlung(Teile);
+}
+
+std::string Kantennamen(const TGraph& G, const std::vector<int>& Kanten) {
+  std::vector<std::string> Namen;
+  Namen.reserve(Kanten.size());
+  for (const int k : Kanten)
+    Namen.push_back(Kantenname(G, k));
+  return Aufzaehlung(Namen);
+}
+
 TBildzustand Grundbild(const TGraph& G) {
   TBildzustand Bild;
   Bild.Kanten.assign(static_cast<std::size_t>(G.AnzKanten), TKantenart::Normal);

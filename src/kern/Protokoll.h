@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Bildzustand.h"
+#include "Ergebnis.h"
 #include "Meldung.h"
 #include "U_Graph.h"
 
@@ -60,11 +62,16 @@ class TProtokoll {
 
   explicit TProtokoll(std::size_t Grenze = Standardgrenze) : Grenze(Grenze) {}
 
-  // Voll heißt: der nächste Schritt wird nur gezählt. Wer das vorher fragt, spart sich Text und
-  // Bild eines Schritts, den niemand sieht.
+  // Voll heißt: der nächste Schritt wird nur gezählt.
   [[nodiscard]] bool Voll() const { return Liste.size() >= Grenze; }
+  // Ob der nächste Schritt aufgezeichnet wird; wenn nicht, ist er damit schon gezählt. Wer das
+  // vorher fragt, spart sich Text und Bild eines Schritts, den niemand sieht.
+  [[nodiscard]] bool NimmtAuf() {
+    if (!Voll()) return true;
+    ++Uebrig;
+    return false;
+  }
   void Neu(TSchritt S);
-  void Uebergehe() { ++Uebrig; }
   // Eigene Zusammenfassung der Analyse für die ausgelassenen Schritte (über der Grenze).
   void Zusammenfassung(TSchritt S);
   // Ein Schlussschritt; fehlt noch eine Zusammenfassung, kommt vorher eine allgemeine.
@@ -96,8 +103,32 @@ std::string Aufzaehlung(const std::vector<std::string>& Teile);
 std::string Zahltext(std::int64_t Zahl);
 // "{A, B}, {C, D}"
 std::string Mengen(const std::vector<std::vector<std::string>>& Teile);
+// Plätze beim Namen: "A, B, C"; leer: "–".
+std::string Platznamen(const TGraph& G, const std::vector<int>& Plaetze);
+// Teile aus Plätzen: "{A, B}, {C, D}".
+std::string Platzmengen(const TGraph& G, const std::vector<std::vector<int>>& Teile);
+// Kantenzeilen beim Namen: "AB, CD"; leer: "–".
+std::string Kantennamen(const TGraph& G, const std::vector<int>& Kanten);
+// Die Kanten eines Baums in der Folge, in der er wuchs: "BC, AB, CD"; leer: "–".
+std::string Baumkantentext(const TWeg& Baum);
+// Zellen einer Matrix bei den Namen ihrer Plätze: "[A, B], [B, A]"; leer: "–".
+std::string Zellenliste(const TGraph& G, const std::vector<std::pair<int, int>>& Zellen);
 
 // Bild mit allen Kanten und Knoten normal, in der Größe des Graphen.
 TBildzustand Grundbild(const TGraph& G);
 // Setzt die Art aller Plätze mit diesem Zeichen, sonst die des losen Endes.
 void MarkiereZeichen(const TGraph& G, TBildzustand& Bild, char Zeichen, TKnotenart Art);
+
+// Eine Matrix als Tafel neben dem Bild, eine Zeile je Platz: "A: 0 1 1"; Zelle(i, j) gibt den
+// Eintrag zwischen den Plätzen i und j.
+template <class TZelle>
+std::vector<TMeldung> Matrixtafel(const TGraph& G, TZelle Zelle) {
+  std::vector<TMeldung> Tafel;
+  for (int i = 1; i <= G.AnzKnoten; ++i) {
+    std::vector<std::string> Zeile;
+    for (int j = 1; j <= G.AnzKnoten; ++j)
+      Zeile.push_back(Zelle(i, j));
+    Tafel.push_back({KERN_TEXT("Schritte", "%1: %2"), {Platzname(G, i), Verbunden(Zeile, " ")}});
+  }
+  return Tafel;
+}

@@ -7,19 +7,6 @@
 
 namespace {
 
-TPunkt operator+(TPunkt a, TPunkt b) {
-  return {a.x + b.x, a.y + b.y};
-}
-TPunkt operator-(TPunkt a, TPunkt b) {
-  return {a.x - b.x, a.y - b.y};
-}
-TPunkt operator*(TPunkt a, double s) {
-  return {a.x * s, a.y * s};
-}
-double Laenge(TPunkt a) {
-  return std::sqrt(a.x * a.x + a.y * a.y);
-}
-
 // Ein achsenparalleles Rechteck um seine Mitte.
 struct TKasten {
   TPunkt M;

@@ -2,22 +2,10 @@
 
 #include "Gewicht.h"
 #include "Protokoll.h"
+#include "Zusammenhang.h"
 
 int AnzahlTeile(const TGraph& G) {
-  TFeld<int, MaxKnoten> Teil;
-  for (int i = 1; i <= G.AnzKnoten; ++i)
-    Teil[i] = i;
-  int Teile = G.AnzKnoten;
-  for (const TPlatzkante& K : Platzkanten(G)) {
-    const int a = Teil[K.Von];
-    const int b = Teil[K.Nach];
-    if (a == b) continue;
-    for (int i = 1; i <= G.AnzKnoten; ++i) {
-      if (Teil[i] == b) Teil[i] = a;
-    }
-    --Teile;
-  }
-  return Teile;
+  return static_cast<int>(TeileOhne(G, 0, 0).size());
 }
 
 std::string Teiletext(const TGraph& G, const TFeld<int, MaxKnoten>& Teil) {
@@ -36,15 +24,6 @@ std::string Teiletext(const TGraph& G, const TFeld<int, MaxKnoten>& Teil) {
   return ::Mengen(Mengen);
 }
 
-std::string Baumkantentext(const TWeg& Baum) {
-  std::vector<std::string> Teile;
-  for (int j = 1; j <= Baum.Liste.Anzahl; ++j) {
-    const TKante& K = Baum.Liste.Kanten[j];
-    Teile.push_back(Zeichenname(K.Knoten1) + Zeichenname(K.Knoten2));
-  }
-  return Aufzaehlung(Teile);
-}
-
 void NimmInBaum(const TGraph& G, TWeg& Baum, const TPlatzkante& K, int Von) {
   const int Nach = Von == K.Von ? K.Nach : K.Von;
   Baum.Anhaengen(TKante{G.Knoten[Von], G.Knoten[Nach]}, {K.Kante, Von, Nach});
@@ -53,6 +32,14 @@ void NimmInBaum(const TGraph& G, TWeg& Baum, const TPlatzkante& K, int Von) {
 std::vector<TMeldung> Baumtafel(const TGraph& /*G*/, const TWeg& Baum, std::int64_t Gewicht) {
   return {{KERN_TEXT("Spannbaum", "Baumkanten: %1"), {Baumkantentext(Baum)}},
           {KERN_TEXT("Spannbaum", "Gewicht bisher: %1"), {Gewichtswert(Gewicht)}}};
+}
+
+TBildzustand Baumschrittbild(const TGraph& G, const TWeg& Baum) {
+  TBildzustand B = Grundbild(G);
+  B.Ergebnisname = {KERN_TEXT("Spannbaum", "Baumkante")};
+  for (int j = 1; j <= Baum.Liste.Anzahl; ++j)
+    B.Kanten[static_cast<std::size_t>(Baum.Kennung[j].Kante - 1)] = TKantenart::Betont;
+  return B;
 }
 
 TAnalyseergebnis Spannbaumergebnis(const TGraph& G, const TWeg& Baum, std::int64_t Gewicht,

@@ -35,33 +35,42 @@ void Stil(std::string& T, const TForm& F, const TPalette& P) {
   if (F.Strich > 0) Attribut(T, "stroke-dasharray", Zahl(F.Strich) + " " + Zahl(F.Luecke));
 }
 
-void Kennung(std::string& T, const TForm& F) {
+// Öffnet das Element mit Klasse und Kennung der Form: an ihnen erkennen die Seite und die
+// Prüfungen, welche Kante oder welcher Platz es ist.
+void Beginne(std::string& T, const char* Element, const TForm& F) {
+  T += '<';
+  T += Element;
   Attribut(T, "class", Rollenname(F.Rolle));
   if (F.Kante > 0) Attribut(T, "data-kante", std::to_string(F.Kante));
   if (F.Platz > 0) Attribut(T, "data-platz", std::to_string(F.Platz));
 }
 
+void Ort(std::string& T, const char* x, const char* y, TPunkt P) {
+  Attribut(T, x, Zahl(P.x));
+  Attribut(T, y, Zahl(P.y));
+}
+
+// Schließt ein Element ohne Inhalt mit Strich und Füllung.
+void Schliesse(std::string& T, const TForm& F, const TPalette& P) {
+  Stil(T, F, P);
+  T += "/>\n";
+}
+
 void Form(std::string& T, const TForm& F, const TPalette& P) {
   switch (F.Art) {
     case TFormart::Kreis:
-      T += "<circle";
-      Kennung(T, F);
-      Attribut(T, "cx", Zahl(F.P[0].x));
-      Attribut(T, "cy", Zahl(F.P[0].y));
+      Beginne(T, "circle", F);
+      Ort(T, "cx", "cy", F.P[0]);
       Attribut(T, "r", Zahl(F.Radius));
-      Stil(T, F, P);
-      T += "/>\n";
+      Schliesse(T, F, P);
       return;
     case TFormart::Rechteck:
-      T += "<rect";
-      Kennung(T, F);
-      Attribut(T, "x", Zahl(F.P[0].x));
-      Attribut(T, "y", Zahl(F.P[0].y));
+      Beginne(T, "rect", F);
+      Ort(T, "x", "y", F.P[0]);
       Attribut(T, "width", Zahl(F.Breite));
       Attribut(T, "height", Zahl(F.Hoehe));
       if (F.Radius > 0) Attribut(T, "rx", Zahl(F.Radius));
-      Stil(T, F, P);
-      T += "/>\n";
+      Schliesse(T, F, P);
       return;
     case TFormart::Pfad: {
       std::string d = "M" + Punkt(F.P[0]);
@@ -72,18 +81,14 @@ void Form(std::string& T, const TForm& F, const TPalette& P) {
           d += " L" + Punkt(F.P[static_cast<std::size_t>(i)]);
       }
       if (F.Geschlossen) d += " Z";
-      T += "<path";
-      Kennung(T, F);
+      Beginne(T, "path", F);
       Attribut(T, "d", d);
-      Stil(T, F, P);
-      T += "/>\n";
+      Schliesse(T, F, P);
       return;
     }
     case TFormart::Text:
-      T += "<text";
-      Kennung(T, F);
-      Attribut(T, "x", Zahl(F.P[0].x));
-      Attribut(T, "y", Zahl(F.P[0].y));
+      Beginne(T, "text", F);
+      Ort(T, "x", "y", F.P[0]);
       Attribut(T, "font-size", Zahl(F.Groesse));
       if (F.Fett) Attribut(T, "font-weight", "bold");
       if (F.Anker != TAnker::Anfang)

@@ -175,7 +175,7 @@ class TSchreiber : public TStillerBesucher {
             ? TMeldung{KERN_TEXT("Schritte", "Der Graph hat keine Knoten: nichts zu tun."), {}}
             : TMeldung{
                   KERN_TEXT("Schritte", "Alle Knoten sind besucht. Baumkanten in ihrer Folge: %1."),
-                  {Baumkantentext(S)}};
+                  {Baumkantentext(S.Baum)}};
     // Ohne Bild: als letzter Schritt zeigt er das Bild des Ergebnisses.
     P.Schluss(std::move(Schluss));
   }
@@ -192,20 +192,8 @@ class TSchreiber : public TStillerBesucher {
     return {Platzname(G, a), Zeichenname(G.Knoten[a]) + Zeichenname(G.Knoten[i]), Platzname(G, i)};
   }
 
-  static std::string Baumkantentext(const TSuchstand& S) {
-    std::vector<std::string> Teile;
-    for (int j = 1; j <= S.Baum.Liste.Anzahl; ++j) {
-      const TKante& K = S.Baum.Liste.Kanten[j];
-      Teile.push_back(Zeichenname(K.Knoten1) + Zeichenname(K.Knoten2));
-    }
-    return Aufzaehlung(Teile);
-  }
-
   void Schreibe(const TSuchstand& S, TSchrittart Art, int Von, int Nach, TMeldung Text) {
-    if (P.Voll()) {
-      P.Uebergehe();
-      return;
-    }
+    if (!P.NimmtAuf()) return;
     TSchritt Schritt;
     Schritt.Art = Art;
     Schritt.Von = Von;
@@ -244,7 +232,7 @@ class TSchreiber : public TStillerBesucher {
         Tief ? TMeldung{KERN_TEXT("Schritte", "Stapel (unten … oben): %1"), {Aufzaehlung(Vorn)}}
              : TMeldung{KERN_TEXT("Schritte", "Schlange (vorn … hinten): %1"), {Aufzaehlung(Vorn)}},
         {KERN_TEXT("Schritte", "Besucht: %1"), {Aufzaehlung(Besuchte)}},
-        {KERN_TEXT("Schritte", "Baumkanten: %1"), {Baumkantentext(S)}}};
+        {KERN_TEXT("Schritte", "Baumkanten: %1"), {Baumkantentext(S.Baum)}}};
     return B;
   }
 };

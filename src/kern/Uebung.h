@@ -75,6 +75,15 @@ class TPruefer {
 
  protected:
   explicit TPruefer(const TGraph& G) : G(G) {}
+  // Ein Platz bei seinem Zeichen, wie der Schüler ihn tippt.
+  [[nodiscard]] std::string Name(int p) const { return Zeichenname(G.Knoten[p]); }
+  [[nodiscard]] std::vector<std::string> Namen(const std::vector<int>& Plaetze) const {
+    std::vector<std::string> N;
+    N.reserve(Plaetze.size());
+    for (const int p : Plaetze)
+      N.push_back(Name(p));
+    return N;
+  }
   TGraph G;
 };
 

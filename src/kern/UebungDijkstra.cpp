@@ -196,7 +196,6 @@ class TDijkstrapruefer final : public TPruefer {
   std::vector<int> Folge;  // die fertigen Knoten in ihrer Folge
 
   static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
-  [[nodiscard]] std::string Name(int p) const { return Zeichenname(G.Knoten[p]); }
   [[nodiscard]] std::int64_t Gewicht(int u, int v) const {
     return G.Gewichte[Wahl[u][v]].Tausendstel;
   }

@@ -179,7 +179,6 @@ class TEulerpruefer final : public TPruefer {
 
   static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
-  [[nodiscard]] std::string Name(int p) const { return Zeichenname(G.Knoten[p]); }
   // Die Kante in Gehrichtung: "CD" von C nach D.
   [[nodiscard]] std::string Schritt(int k, int Von) const {
     return Name(Von) + Name(Andere(k, Von));

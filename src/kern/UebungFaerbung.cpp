@@ -118,7 +118,6 @@ class TFaerbungspruefer final : public TPruefer {
   std::vector<int> Farbe;  // [p], 0: noch keine
 
   static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
-  [[nodiscard]] std::string Name(int p) const { return Zeichenname(G.Knoten[p]); }
 
   // Ob sich die ungefärbten Knoten mit den Farben 1 .. Farbzahl zu Ende färben lassen.
   [[nodiscard]] bool Faerbbar(std::vector<int>& F) const {

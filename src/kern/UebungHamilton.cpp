@@ -152,13 +152,6 @@ class THamiltonpruefer final : public TPruefer {
 
   static std::uint16_t Bit(int p) { return static_cast<std::uint16_t>(1u << (p - 1)); }
   [[nodiscard]] int Aktuell() const { return Pfad.back(); }
-  [[nodiscard]] std::string Name(int p) const { return Zeichenname(G.Knoten[p]); }
-  [[nodiscard]] std::vector<std::string> Namen(const std::vector<int>& Plaetze) const {
-    std::vector<std::string> N;
-    for (const int p : Plaetze)
-      N.push_back(Name(p));
-    return N;
-  }
   [[nodiscard]] std::uint16_t Alle() const {
     return static_cast<std::uint16_t>((1u << G.AnzKnoten) - 1);
   }

@@ -131,7 +131,6 @@ class TMatrixpruefer final : public TPruefer {
   [[nodiscard]] std::size_t Zelle(int z, int s) const {
     return static_cast<std::size_t>((z - 1) * n + s - 1);
   }
-  [[nodiscard]] std::string Name(int p) const { return Zeichenname(G.Knoten[p]); }
 
   // Die erste Kante zwischen den beiden Plätzen beim Namen, wie sie in der Liste steht.
   [[nodiscard]] std::string Verbindende(int a, int b) const {

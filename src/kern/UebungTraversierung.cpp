@@ -281,13 +281,6 @@ class TSuchpruefer final : public TPruefer {
   };
 
   static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
-  [[nodiscard]] std::string Name(int p) const { return Zeichenname(G.Knoten[p]); }
-  [[nodiscard]] std::vector<std::string> Namen(const std::vector<int>& Plaetze) const {
-    std::vector<std::string> N;
-    for (const int p : Plaetze)
-      N.push_back(Name(p));
-    return N;
-  }
 
   void Besuche(int p) {
     Besucht[Index(p)] = true;

@@ -158,24 +158,6 @@ class TZerleger {
   }
 };
 
-std::string Namen(const TGraph& G, const std::vector<int>& Plaetze) {
-  std::vector<std::string> Teile;
-  Teile.reserve(Plaetze.size());
-  for (const int i : Plaetze)
-    Teile.push_back(Platzname(G, i));
-  return Aufzaehlung(Teile);
-}
-
-std::string Platzmengen(const TGraph& G, const std::vector<std::vector<int>>& Teile) {
-  std::vector<std::vector<std::string>> Namen;
-  for (const auto& T : Teile) {
-    Namen.emplace_back();
-    for (const int i : T)
-      Namen.back().push_back(Platzname(G, i));
-  }
-  return Mengen(Namen);
-}
-
 // Schreibt die Schritte auf: jeder mit Satz und Bild, die Tabelle Knoten | Entdeckt | Low |
 // Vorgänger mit der Zeile des aktuellen Platzes, in der Tafel der Weg der Suche und was sie
 // bisher gefunden hat.
@@ -354,10 +336,7 @@ class TSchreiber : public TStillerBeobachter {
 
   void Schreibe(const TZerlegestand& S, TSchrittart Art, int Aktuell, int Kante, TMeldung Text,
                 int Zweiter = 0) {
-    if (P.Voll()) {
-      P.Uebergehe();
-      return;
-    }
+    if (!P.NimmtAuf()) return;
     TSchritt Schritt;
     Schritt.Art = Art;
     Schritt.Von = Aktuell;
@@ -394,12 +373,9 @@ class TSchreiber : public TStillerBeobachter {
     if (Kante >= 1) B.Kanten[static_cast<std::size_t>(Kante - 1)] = TKantenart::Aktuell;
     B.Tabelle = Suchtabelle(G, Entdeckt, Low, Vorgaenger);
     B.Tabelle.Markiert = Aktuell;
-    std::vector<std::string> Kanten;
-    for (const int k : Bruecken)
-      Kanten.push_back(Kantenname(G, k));
-    B.Daten = {{KERN_TEXT("Schritte", "Weg der Suche: %1"), {Namen(G, S.Pfad)}},
-               {KERN_TEXT("Schritte", "Brücken: %1"), {Aufzaehlung(Kanten)}},
-               {KERN_TEXT("Schritte", "Schnittknoten: %1"), {Namen(G, Schnittknoten)}}};
+    B.Daten = {{KERN_TEXT("Schritte", "Weg der Suche: %1"), {Platznamen(G, S.Pfad)}},
+               {KERN_TEXT("Schritte", "Brücken: %1"), {Kantennamen(G, Bruecken)}},
+               {KERN_TEXT("Schritte", "Schnittknoten: %1"), {Platznamen(G, Schnittknoten)}}};
     return B;
   }
 };

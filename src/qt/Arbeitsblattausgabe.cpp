@@ -18,10 +18,6 @@
 
 namespace {
 
-std::string Kerntext(const TMeldung& M) {
-  return Meldungstext(M).toStdString();
-}
-
 // Welche Art das Blatt nach seiner Endung ist.
 bool AlsPdf(const QString& Datei) {
   const QString Endung = QFileInfo(Datei).suffix().toLower();

@@ -1,6 +1,5 @@
 #include "Arbeitsblattdruck.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -293,21 +292,16 @@ class TBlattmaler {
 }  // namespace
 
 QByteArray ArbeitsblattPdf(const std::vector<TArbeitsblatt>& Blaetter) {
-  QByteArray Daten;
-  QBuffer Puffer(&Daten);
-  Puffer.open(QIODevice::WriteOnly);
-  QPdfWriter Pdf(&Puffer);
-  Pdf.setTitle(QCoreApplication::translate("Arbeitsblatt", "Arbeitsblatt"));
-  Pdf.setCreator(QStringLiteral("Graphen"));
-  Pdf.setResolution(600);
-  Pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-  TBlattmaler M(Pdf);
-  if (!M.Beginne()) Misslungen();
-  for (const TArbeitsblatt& B : Blaetter)
-    M.Blatt(B);
-  for (const TArbeitsblatt& B : Blaetter)
-    M.Loesungen(B);
-  M.Ende();
-  return Daten;
+  return PdfDaten(QCoreApplication::translate("Arbeitsblatt", "Arbeitsblatt"),
+                  QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                              QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter),
+                  [&](QPdfWriter& Pdf) {
+                    TBlattmaler M(Pdf);
+                    if (!M.Beginne()) Misslungen();
+                    for (const TArbeitsblatt& B : Blaetter)
+                      M.Blatt(B);
+                    for (const TArbeitsblatt& B : Blaetter)
+                      M.Loesungen(B);
+                    M.Ende();
+                  });
 }

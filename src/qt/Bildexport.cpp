@@ -51,23 +51,18 @@ QByteArray Svg(const TBildinhalt& I, const QSizeF& G) {
 }
 
 QByteArray Pdf(const TBildinhalt& I, const QSizeF& G) {
-  QByteArray Daten;
-  QBuffer Puffer(&Daten);
-  Puffer.open(QIODevice::WriteOnly);
-  QPdfWriter Pdf(&Puffer);
-  Pdf.setTitle(QCoreApplication::translate("Bildexport", "Graph"));
-  Pdf.setCreator(QStringLiteral("Graphen"));
-  Pdf.setResolution(600);
-  Pdf.setPageLayout(
+  return PdfDaten(
+      QCoreApplication::translate("Bildexport", "Graph"),
       QPageLayout(QPageSize(QPageSize::A4),
                   G.width() >= G.height() ? QPageLayout::Landscape : QPageLayout::Portrait,
-                  QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
-  QPainter P;
-  if (!P.begin(&Pdf)) Misslungen();
-  const QRect Seite = Pdf.pageLayout().paintRectPixels(Pdf.resolution());
-  MaleSeite(P, QRectF(0, 0, Seite.width(), Seite.height()), I, G);
-  P.end();
-  return Daten;
+                  QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter),
+      [&](QPdfWriter& Pdf) {
+        QPainter P;
+        if (!P.begin(&Pdf)) Misslungen();
+        const QRect Seite = Pdf.pageLayout().paintRectPixels(Pdf.resolution());
+        MaleSeite(P, QRectF(0, 0, Seite.width(), Seite.height()), I, G);
+        P.end();
+      });
 }
 
 QByteArray Tex(const TBildinhalt& I, const QSizeF& G) {
@@ -76,7 +71,7 @@ QByteArray Tex(const TBildinhalt& I, const QSizeF& G) {
   A.MitGrad = I.MitGrad;
   A.MitLegende = true;  // wie im Bild; im Dokument leicht zu löschen
   A.Dezimaltrenner = Dezimaltrenner();
-  A.Text = Uebersetzer();
+  A.Text = Kerntext;
   A.Breite = 14;
   A.Hoehe = std::clamp(14 * G.height() / std::max(1.0, G.width()), 8.0, 14.0);
   const std::string T = TikzDokument(I.Graph, I.Lage, I.Zustand, A);
@@ -150,6 +145,20 @@ void MaleSeite(QPainter& P, const QRectF& Seite, const TBildinhalt& I, const QSi
   P.scale(s, s);
   ZeichneBild(P, G, I, TPalette::Hell());
   P.restore();
+}
+
+QByteArray PdfDaten(const QString& Titel, const QPageLayout& Seite,
+                    const std::function<void(QPdfWriter&)>& Male) {
+  QByteArray Daten;
+  QBuffer Puffer(&Daten);
+  Puffer.open(QIODevice::WriteOnly);
+  QPdfWriter Pdf(&Puffer);
+  Pdf.setTitle(Titel);
+  Pdf.setCreator(QStringLiteral("Graphen"));
+  Pdf.setResolution(600);
+  Pdf.setPageLayout(Seite);
+  Male(Pdf);
+  return Daten;
 }
 
 void DruckeBild(QPrinter& Drucker, const TBildinhalt& I, const QSizeF& G) {

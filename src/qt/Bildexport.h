@@ -2,9 +2,12 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPageLayout>
+#include <QPdfWriter>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "Analyse.h"
@@ -40,6 +43,10 @@ void SchreibeBild(const QString& Dateiname, const TBildinhalt& Inhalt, const QSi
 // Verzerrung.
 void MaleSeite(QPainter& P, const QRectF& Seite, const TBildinhalt& Inhalt, const QSizeF& Groesse);
 void DruckeBild(QPrinter& Drucker, const TBildinhalt& Inhalt, const QSizeF& Groesse);
+// Ein PDF im Speicher mit 600 dpi, wie Bild und Arbeitsblatt es schreiben: Male zeichnet die
+// Seiten.
+QByteArray PdfDaten(const QString& Titel, const QPageLayout& Seite,
+                    const std::function<void(QPdfWriter&)>& Male);
 
 // Wirft EGraphFehler, wenn Bild dieselbe Datei ist wie Graphdatei (auch über Verweise).
 void PruefeAnderesZiel(const QString& Bild, const QString& Graphdatei);

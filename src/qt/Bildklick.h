@@ -7,17 +7,12 @@ class TZeichenflaeche;
 
 // Was der Benutzer im Bild anklickt, ohne zu ziehen: ein Knoten oder eine Kante, als Zug einer
 // Übung. Die Auswahl des Bildes (TBildauswahl) folgt auch den Pfeiltasten und taugt darum nicht
-// als Zug; wer einen Teil mit der Tastatur als Zug bestätigen lässt, meldet ihn über MeldeKnoten
-// und MeldeKante, so bleibt die Übung unabhängig davon, wie gewählt wird.
+// als Zug.
 class TBildklick : public QObject {
   Q_OBJECT
 
  public:
   explicit TBildklick(TZeichenflaeche* Flaeche);
-
- public slots:
-  void MeldeKnoten(int Platz) { emit KnotenAngeklickt(Platz); }
-  void MeldeKante(int Kante) { emit KanteAngeklickt(Kante); }
 
  signals:
   void KnotenAngeklickt(int Platz);

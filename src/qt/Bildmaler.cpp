@@ -78,10 +78,6 @@ QColor Farbe(const TPalette& Palette, TFarbe F) {
   return {C.Rot, C.Gruen, C.Blau};
 }
 
-TUebersetzer Uebersetzer() {
-  return [](const TMeldung& M) { return Meldungstext(M).toStdString(); };
-}
-
 QFont Bildschrift(int Pixel, bool Fett) {
   QFont F(QString::fromLatin1(Bildschriftname));
   F.setPixelSize(std::max(1, Pixel));
@@ -107,7 +103,7 @@ TZeichnung BaueZeichnung(const TBildinhalt& I, const QSizeF& Groesse, const TLau
   A.Hoehe = Groesse.height();
   A.MitGrad = I.MitGrad;
   A.Dezimaltrenner = Dezimaltrenner();
-  A.Text = Uebersetzer();
+  A.Text = Kerntext;
   A.Ablehnung = I.Ablehnung.toStdString();
   A.AblehnungHinweis = I.AblehnungHinweis.toStdString();
   A.Lauf = Lauf;

@@ -32,9 +32,6 @@ struct TBildinhalt {
 TPalette PaletteFuer(const QPalette& Palette);
 QColor Farbe(const TPalette& Palette, TFarbe F);
 
-// Die Meldungen des Kerns in der Sprache des Programms.
-TUebersetzer Uebersetzer();
-
 // Die Zeichnung des Kerns für diese Größe; der Lauf (nullptr: keiner) hält den Graphen still.
 TZeichnung BaueZeichnung(const TBildinhalt& Inhalt, const QSizeF& Groesse,
                          const TLaufbedarf* Lauf = nullptr, double Knotenradius = 0);

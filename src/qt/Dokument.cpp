@@ -68,7 +68,7 @@ void TDokument::Gespeichert(const QString& Datei, const TDateistand& Neu) {
 
 bool TDokument::AndersAufDerPlatte() const {
   if (Pfad.isEmpty()) return false;
-  const TDateistand Platte = ::Dateistand(AlsPfad(Pfad));
+  const TDateistand Platte = Dateistand(AlsPfad(Pfad));
   return Platte.Vorhanden && !(Platte == Stand);
 }
 

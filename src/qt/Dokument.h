@@ -32,9 +32,6 @@ class TDokument : public QObject {
   // ungespeicherte Änderungen verworfen werden; sonst beginnt das Rückgängig neu.
   void Ersetze(const TGraph& G, const TLage& Lage);
 
-  // Die Datei des Dokuments (leer: unbenannt) und ihr Stand beim letzten Lesen oder Schreiben.
-  [[nodiscard]] const QString& Datei() const { return Pfad; }
-  [[nodiscard]] const TDateistand& Dateistand() const { return Stand; }
   // Was jetzt in den Listen und der Lage steht, ist das Gespeicherte; Pfad leer: unbenannt.
   // Stand ist der der Datei, als sie gelesen oder geschrieben wurde.
   void Gespeichert(const QString& Pfad, const TDateistand& Stand);

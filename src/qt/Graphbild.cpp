@@ -882,7 +882,7 @@ void TGraphbild::ZeigeErgebnis(const TBildzustand& Z, const std::vector<TSchritt
     std::vector<const TBildzustand*> Staende{&Z};
     for (const TSchritt& S : Schritte)
       Staende.push_back(&S.Bild);
-    Lauf = Laufbedarf(Zeichnung->Inhalt().Graph, Staende, Uebersetzer());
+    Lauf = Laufbedarf(Zeichnung->Inhalt().Graph, Staende, Kerntext);
   }
   Zeichnung->SetzeLauf(Lauf);
   Zeichnung->SetzeZustand(Z);

@@ -58,8 +58,6 @@ class TZeichenflaeche : public QWidget {
   // Dasselbe für einen Teil, wie ihn die Tastatur auswählt.
   QMenu* BaueKontextmenue(TAuswahl A, QWidget* Eltern);
 
-  // Die Auswahl; wer mitlesen will, hört auf ihr Signal Geaendert.
-  TBildauswahl* Auswahlmodell() const { return Modell; }
   [[nodiscard]] TAuswahl Auswahl() const { return Modell->Auswahl(); }
   void Waehle(TAuswahl A);
   // Was das Bild an Teilen hat, und ein Teil als Satz für Bildschirmleser.
@@ -193,8 +191,6 @@ class TGraphbild : public QWidget {
  public:
   // Was eine Ausgabe (Datei, Drucker) zeigen soll, und in welcher Größe die Fläche zeichnet.
   TBildinhalt Inhalt() const { return Zeichnung->Ausgabe(); }
-  // Sagt Hinweise an, die neu unter dem Bild stehen.
-  TAnsage* Hinweisansage() const { return Ansager; }
   // So lange ruht das Tippen, bevor ein neuer Hinweis angesagt wird.
   static constexpr int Hinweispause = 700;
   QSizeF Bildgroesse() const;

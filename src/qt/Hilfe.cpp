@@ -63,7 +63,6 @@ constexpr std::array Befehlstexte{
                  QT_TRANSLATE_NOOP("THilfe",
                                    "Schreibt einen frischen Graphen für die gewählte Übung in die "
                                    "Listen; dieselbe Nummer gibt allen denselben Graphen.")},
-    TBefehlstext{"MI_UebenBeenden", QT_TRANSLATE_NOOP("THilfe", "Schließt die Leiste der Übung.")},
     TBefehlstext{"MI_Beenden", QT_TRANSLATE_NOOP("THilfe", "Schließt das Programm.")},
     TBefehlstext{"MI_Kurzanleitung", QT_TRANSLATE_NOOP("THilfe", "Zeigt diese Seite.")},
     TBefehlstext{"MI_Ueber", QT_TRANSLATE_NOOP("THilfe", "Nennt Version, Lizenz und Qt-Version.")},
@@ -82,16 +81,6 @@ QString Befehlstext(const QAction* Befehl) {
     if (Name == QLatin1String(B.Name)) return THilfe::tr(B.Text);
   }
   return Befehl->statusTip();
-}
-
-// "&Öffnen..." wird "Öffnen...", "&&" bleibt ein "&".
-QString OhneZugriffstaste(const QString& Text) {
-  QString Ergebnis;
-  for (qsizetype i = 0; i < Text.size(); ++i) {
-    if (Text.at(i) == QLatin1Char('&') && i + 1 < Text.size()) ++i;
-    Ergebnis += Text.at(i);
-  }
-  return Ergebnis;
 }
 
 QString Absatz(const QString& Text) {
@@ -191,6 +180,10 @@ QString KurzanleitungHtml(const QMenuBar* Menue) {
       "Unter der Zeichnung spielt die Schrittleiste die Analyse Schritt für Schritt ab "
       "(Pfeiltasten, Pos1 und Ende, die Leertaste spielt ab) und sagt, warum die Antwort "
       "„Ja“ oder „Nein“ lautet."));
+  Html += Absatz(THilfe::tr(
+      "Darüber wählen <b>Startknoten</b> und <b>Zielknoten</b>, wo Tiefensuche, Breitensuche, "
+      "Prim und Dijkstra beginnen und wohin Dijkstra den kürzesten Weg zeigt; ein Klick auf "
+      "einen Knoten im Bild wählt ihn als Start, Umschalt+Klick als Ziel."));
 
   Html += Ueberschrift(THilfe::tr("Mit der Tastatur und mit einem Bildschirmleser"));
   Html += Absatz(THilfe::tr(
@@ -236,6 +229,9 @@ QString KurzanleitungHtml(const QMenuBar* Menue) {
       "Trennzeile aus 21 Minuszeichen, die Zahl der Kanten und je Kante eine Zeile. Ein "
       "Dreieck:"));
   Html += QStringLiteral("<pre>3\nA\nB\nC\n---------------------\n3\nAB\nBC\nCA</pre>\n");
+  Html += Absatz(THilfe::tr(
+      "Ein Gewicht steht wie in der Liste hinter den beiden Zeichen der Kante; Graphen schreibt "
+      "es mit Punkt (AB 2.5) und liest auch das Komma."));
   Html += Absatz(
       THilfe::tr("Graphen schreibt die Zeilen mit CR LF und liest auch Dateien mit LF allein."));
   Html += Absatz(THilfe::tr(
@@ -266,6 +262,8 @@ QString KurzanleitungHtml(const QMenuBar* Menue) {
        THilfe::tr("schreibt das Bild des Graphen, ohne Fenster")},
       {QStringLiteral("graphen --steps eulerkreis %1").arg(Datei),
        THilfe::tr("gibt die Schritte einer Analyse aus")},
+      {QStringLiteral("graphen --arbeitsblatt %1 --aufgaben prim").arg(THilfe::tr("blatt.pdf")),
+       THilfe::tr("schreibt ein Arbeitsblatt mit Lösungen")},
       {QStringLiteral("graphen --help"), THilfe::tr("nennt alle Optionen")},
   };
   Html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">\n");
@@ -311,7 +309,9 @@ QString UeberText() {
   QString Html = QStringLiteral("<h3>Graphen %1</h3>\n").arg(Programmversion().toHtmlEscaped());
   Html +=
       Absatz(THilfe::tr("Graphentheorie für den Unterricht: Eulerkreis und Eulerweg, "
-                        "Adjazenzmatrix, Tiefen- und Breitensuche, Hamiltonkreis."));
+                        "Adjazenzmatrix und -liste, Tiefen- und Breitensuche, Hamiltonkreis, "
+                        "Färbung, Zusammenhang, kürzeste Wege und minimale Spannbäume; zum Üben "
+                        "und für Arbeitsblätter."));
   Html +=
       Absatz(THilfe::tr("Lizenz: GNU General Public License, Version 3 oder jede spätere Version "
                         "(GPL-3.0-or-later). Graphen ist freie Software: Sie dürfen es weitergeben "

@@ -71,7 +71,7 @@ void TKnotenwahl::SetzeGraph(const TGraph& G) {
     const QSignalBlocker Still1(CB_Start);
     const QSignalBlocker Still2(CB_Ziel);
     Fuelle(CB_Start, G, tr("erster Knoten"));
-    Fuelle(CB_Ziel, G, tr("keins"));
+    Fuelle(CB_Ziel, G, tr("keiner"));
     Waehle(CB_Start, NeuStart);
     Waehle(CB_Ziel, NeuZiel);
   }

@@ -12,6 +12,20 @@ QString Meldungstext(const TMeldung& Meldung) {
   return AusUtf8(Einsetzen(Vorlage.toStdString(), Meldung.Werte, Dezimaltrenner()));
 }
 
+std::string Kerntext(const TMeldung& Meldung) {
+  return Meldungstext(Meldung).toStdString();
+}
+
 QString Zelltext(const std::string& Zelle) {
   return AusUtf8(Einsetzen("%1", {Zelle}, Dezimaltrenner()));
+}
+
+QString OhneZugriffstaste(const QString& Text) {
+  QString Ergebnis;
+  Ergebnis.reserve(Text.size());
+  for (qsizetype i = 0; i < Text.size(); ++i) {
+    if (Text.at(i) == QLatin1Char('&') && i + 1 < Text.size()) ++i;
+    Ergebnis += Text.at(i);
+  }
+  return Ergebnis;
 }

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 #include "Meldung.h"
 
 // Die eine Stelle, an der Meldungen des Kerns zu Text werden: übersetzt, dann die Werte
 // eingesetzt. Fenster und Befehlszeile zeigen beide nur, was hier entsteht.
 QString Meldungstext(const TMeldung& Meldung);
+// Dasselbe als UTF-8, für den Kern, der übersetzte Texte weiterverarbeitet (Tafel, TeX, JSON);
+// passt als TUebersetzer.
+std::string Kerntext(const TMeldung& Meldung);
 
 // UTF-8 des Kerns als QString.
 inline QString AusUtf8(const std::string& Text) {
@@ -15,3 +19,7 @@ inline QString AusUtf8(const std::string& Text) {
 
 // Eine Zelle von Gitter oder Tabelle: Gewichte darin mit dem Dezimaltrenner der Sprache.
 QString Zelltext(const std::string& Zelle);
+
+// Ein Menütitel ohne die Marke seiner Zugriffstaste ("&&" bleibt ein "&"), für Texte außerhalb
+// des Menüs: Kurzanleitung, Tooltips, Überschriften.
+QString OhneZugriffstaste(const QString& Text);

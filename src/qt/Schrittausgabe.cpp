@@ -16,10 +16,6 @@
 
 namespace {
 
-std::string Kerntext(const TMeldung& M) {
-  return Meldungstext(M).toStdString();
-}
-
 int Platz(const TGraph& G, const QString& Name, const char* Option) {
   const std::u32string Zeichen32 = Name.toStdU32String();
   if (Zeichen32.size() == 1 && Zeichen32[0] <= 0xFF) {

@@ -202,8 +202,7 @@ void TUebungsleiste::ZeigeStand(const QString& Kopf, const TUebung& U) {
   if (Teile.empty()) {
     LB_Geschafft->hide();
   } else {
-    LB_Geschafft->setText(AusUtf8(Zusammenfassungstext(
-        Teile, [](const TMeldung& M) { return Meldungstext(M).toStdString(); })));
+    LB_Geschafft->setText(AusUtf8(Zusammenfassungstext(Teile, Kerntext)));
     LB_Geschafft->show();
   }
 }

@@ -1,7 +1,6 @@
 #include "Uebungssteuerung.h"
 
 #include <QMainWindow>
-#include <QRegularExpression>
 
 #include "Aufgabengraph.h"
 #include "Fehler.h"
@@ -9,14 +8,6 @@
 #include "Unit1.h"
 #include "qt/Arbeitsblattausgabe.h"
 #include "qt/Meldungstext.h"
-
-namespace {
-
-QString OhneZugriffstaste(QString Text) {
-  return Text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-}
-
-}  // namespace
 
 TUebungssteuerung::TUebungssteuerung(TForm1& Fenster, QMenu* Menue, TAnzeige& A)
     : QObject(&Fenster), F(Fenster), Anzeige(A) {
@@ -233,7 +224,7 @@ void TUebungssteuerung::Loesung() {
   if (!Aktiv()) return;
   TAnalyseergebnis E = AnalysiereSchrittweise(Jetzt->Graph(), *Analyse, Jetzt->Aufruf());
   const QString Text = Meldungstext(E.Text);
-  F.ZeigeLoesung(Jetzt->Graph(), E);
+  F.ZeigeLauf(Jetzt->Graph(), E);
   Leiste->ZeigeRueckmeldung(
       Text.isEmpty()
           ? tr("Die Lösung des Programms steht im Gitter links. Die Leiste unter dem Bild geht "

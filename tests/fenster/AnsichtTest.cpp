@@ -7,45 +7,22 @@
 #include <QtTest>
 #include <memory>
 
-#include "PruefAnzeige.h"
-#include "Unit1.h"
+#include "Fensterprobe.h"
 #include "qt/Bildmaler.h"
 
 // Die Ansicht für den Beamer: alles zusammen größer, und die Präsentation.
-class AnsichtTest : public QObject {
+class AnsichtTest : public QObject, protected TFensterprobe {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TPruefAnzeige> Anzeige;
-  std::unique_ptr<TForm1> Fenster;
-
-  QAction* Befehl(const char* Name) {
-    auto* A = Fenster->findChild<QAction*>(QLatin1String(Name));
-    if (!A) qFatal("kein Befehl %s", Name);
-    return A;
-  }
-  TZeichenflaeche* Flaeche() const { return Fenster->PB_Graph->Zeichenflaeche(); }
   QLabel* Schritttext() const { return Fenster->findChild<QLabel*>("LB_Schritttext"); }
   static double Punkte(const QWidget* W) { return W->font().pointSizeF(); }
 
  private slots:
-  void initTestCase() {
-    UnterdrueckePlattformhinweise();
-    QStandardPaths::setTestModeEnabled(true);
-  }
-  void cleanupTestCase() { StellePlattformhinweiseWieder(); }
-  void init() {
-    QSettings().clear();
-    Anzeige = std::make_unique<TPruefAnzeige>();
-    Fenster = std::make_unique<TForm1>(*Anzeige);
-    Fenster->resize(1200, 800);
-    Fenster->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Fenster.get()));
-  }
-  void cleanup() {
-    Fenster.reset();
-    Anzeige.reset();
-  }
+  void initTestCase() { VorAllenFaellen(); }
+  void cleanupTestCase() { NachAllenFaellen(); }
+  void init() { OeffneFenster(); }
+  void cleanup() { SchliesseFenster(); }
 
   // Listen, Gitter, Schritttext und Bild wachsen um denselben Faktor; Strg+0 stellt alles
   // zurück, und der nächste Start kennt die Größe noch.

@@ -2,37 +2,20 @@
 #include <memory>
 
 #include "Beispiele.h"
+#include "Fensterprobe.h"
 #include "Listen.h"
-#include "PruefAnzeige.h"
-#include "Unit1.h"
 #include "qt/Meldungstext.h"
 #include "qt/Text.h"
 
-class BeispieleMenueTest : public QObject {
+class BeispieleMenueTest : public QObject, protected TFensterprobe {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TPruefAnzeige> Anzeige;
-  std::unique_ptr<TForm1> Fenster;
-
-  QAction* Befehl(const QString& Name) {
-    auto* A = Fenster->findChild<QAction*>(Name);
-    if (A == nullptr) qFatal("kein Befehl %s", qPrintable(Name));
-    return A;
-  }
-
  private slots:
-  void initTestCase() { UnterdrueckePlattformhinweise(); }
-  void cleanupTestCase() { StellePlattformhinweiseWieder(); }
-  void init() {
-    Anzeige = std::make_unique<TPruefAnzeige>();
-    Fenster = std::make_unique<TForm1>(*Anzeige);
-    Fenster->show();
-  }
-  void cleanup() {
-    Fenster.reset();
-    Anzeige.reset();
-  }
+  void initTestCase() { VorAllenFaellen(); }
+  void cleanupTestCase() { NachAllenFaellen(); }
+  void init() { OeffneFenster(QSize(), TWarten::Nicht); }
+  void cleanup() { SchliesseFenster(); }
 
   void eulerweg_data() {
     QTest::addColumn<QString>("Knoten");

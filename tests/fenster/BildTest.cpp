@@ -7,9 +7,8 @@
 #include <deque>
 #include <memory>
 
-#include "PruefAnzeige.h"
+#include "Fensterprobe.h"
 #include "Schriftmass.h"
-#include "Unit1.h"
 #include "qt/Anzeige.h"
 #include "qt/Bildmaler.h"
 #include "qt/Meldungstext.h"
@@ -18,9 +17,6 @@
 namespace {
 
 // Ersetzt alle modalen Fenster und hält fest, was gezeigt würde.
-
-const QString BeispielKnoten = QStringLiteral("A\nB\nC\nD\nE\nF\n");
-const QString BeispielKanten = QStringLiteral("AB\nAC\nAD\nAE\nBC\nBC\nBE\nCE\nDF\nEF\n");
 
 QString Buchstaben(int n) {
   QString T;
@@ -31,19 +27,11 @@ QString Buchstaben(int n) {
 
 }  // namespace
 
-class BildTest : public QObject {
+class BildTest : public QObject, protected TFensterprobe {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TPruefAnzeige> Anzeige;
-  std::unique_ptr<TForm1> Fenster;
-
-  TZeichenflaeche* Flaeche() const { return Fenster->PB_Graph->Zeichenflaeche(); }
   const TGeometrie& Geo() const { return Flaeche()->Szene().Geo; }
-  QPointF Knotenmitte(int Platz) const {
-    const TPunkt P = Geo().Knoten.at(static_cast<std::size_t>(Platz - 1)).Mitte;
-    return {P.x, P.y};
-  }
   // Ein Punkt auf der Linie, abseits der Kreuzung in der Mitte des Kreises.
   QPointF Linienmitte(int Kante) const {
     const TPunkt P = Kurvenpunkt(Geo().Linien.at(Geo().LinienDerKante(Kante).at(0)), 0.35);
@@ -85,39 +73,14 @@ class BildTest : public QObject {
     }
     return T;
   }
-  void Setze(const QString& Knoten, const QString& Kanten) {
-    Fenster->M_Knoten->setPlainText(Knoten);
-    Fenster->M_Kanten->setPlainText(Kanten);
-  }
-  void Befehl(const char* Name) {
-    auto* A = Fenster->findChild<QAction*>(QLatin1String(Name));
-    QVERIFY2(A, Name);
-    A->trigger();
-  }
-  // Löst einen Eintrag des Kontextmenüs an diesem Punkt aus.
-  void Menue(const QPointF& Ort, const char* Eintrag) {
-    std::unique_ptr<QMenu> M(Flaeche()->BaueKontextmenue(Ort, nullptr));
-    auto* A = M->findChild<QAction*>(QLatin1String(Eintrag));
-    QVERIFY2(A && A->isEnabled(), Eintrag);
-    A->trigger();
-  }
   QString Unterschrift() const { return Meldungstext(Fenster->PB_Graph->Angezeigt().Unterschrift); }
 
  private slots:
-  void initTestCase() { UnterdrueckePlattformhinweise(); }
-  void cleanupTestCase() { StellePlattformhinweiseWieder(); }
+  void initTestCase() { VorAllenFaellen(); }
+  void cleanupTestCase() { NachAllenFaellen(); }
 
-  void init() {
-    Anzeige = std::make_unique<TPruefAnzeige>();
-    Fenster = std::make_unique<TForm1>(*Anzeige);
-    Fenster->resize(1200, 800);
-    Fenster->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Fenster.get()));
-  }
-  void cleanup() {
-    Fenster.reset();
-    Anzeige.reset();
-  }
+  void init() { OeffneFenster(); }
+  void cleanup() { SchliesseFenster(); }
 
   // ---- Das Bild folgt den Listen --------------------------------------------------------
 
@@ -130,7 +93,7 @@ class BildTest : public QObject {
     QTest::addColumn<QStringList>("Hinweise");
     QTest::addColumn<QString>("Ablehnung");
     QTest::newRow("Beispiel, BC zweimal als zwei Bögen")
-        << BeispielKnoten << BeispielKanten << 6 << 10 << "" << QStringList() << "";
+        << BeispielKnotentext << BeispielKantentext << 6 << 10 << "" << QStringList() << "";
     QTest::newRow("Leerzeichen vorn und fremder Knoten")
         << "A\nB"
         << " BA\nAX" << 2 << 2 << " X"
@@ -281,26 +244,29 @@ class BildTest : public QObject {
     QTest::addColumn<QList<int>>("Nummern");  // je Pfeil: Kantenzeile, in Schrittfolge
     QTest::addColumn<int>("Betont");
     QTest::addColumn<int>("Ungerade");
-    QTest::newRow("Existenz ja") << BeispielKnoten << BeispielKanten << "MI_ExistenzEulerkreis"
+    QTest::newRow("Existenz ja") << BeispielKnotentext << BeispielKantentext
+                                 << "MI_ExistenzEulerkreis"
                                  << "Ja, es gibt einen Eulerkreis!" << QList<int>() << 10 << 0;
     QTest::newRow("Existenz nein") << "A\nB\nC"
                                    << "AB\nBC"
                                    << "MI_ExistenzEulerkreis"
                                    << "Nein, es gibt keinen Eulerkreis!" << QList<int>() << 0 << 2;
-    QTest::newRow("Eulerkreis") << BeispielKnoten << BeispielKanten << "MI_FindeEulerkreis"
+    QTest::newRow("Eulerkreis") << BeispielKnotentext << BeispielKantentext << "MI_FindeEulerkreis"
                                 << "Eulerkreis: AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-"
                                 << QList<int>{4, 10, 9, 3, 2, 8, 7, 6, 5, 1} << 10 << 0;
-    QTest::newRow("Tiefensuche") << BeispielKnoten << BeispielKanten << "MI_Tiefensuche"
+    QTest::newRow("Tiefensuche") << BeispielKnotentext << BeispielKantentext << "MI_Tiefensuche"
                                  << "Tiefensuche ab A" << QList<int>{1, 5, 8, 10, 9} << 5 << 0;
-    QTest::newRow("Breitensuche") << BeispielKnoten << BeispielKanten << "MI_Breitensuche"
+    QTest::newRow("Breitensuche") << BeispielKnotentext << BeispielKantentext << "MI_Breitensuche"
                                   << "Breitensuche ab A" << QList<int>{1, 2, 3, 4, 9} << 5 << 0;
-    QTest::newRow("Hamilton") << BeispielKnoten << BeispielKanten << "MI_Hamilton"
+    QTest::newRow("Hamilton") << BeispielKnotentext << BeispielKantentext << "MI_Hamilton"
                               << "Hamiltonkreis: AD-DF-FE-EC-CB-BA-"
                               << QList<int>{3, 9, 10, 8, 5, 1} << 6 << 0;
-    QTest::newRow("Adjazenzmatrix") << BeispielKnoten << BeispielKanten << "MI_Adjazenzmatrix"
-                                    << "" << QList<int>() << 0 << 0;
-    QTest::newRow("Adjazenzliste") << BeispielKnoten << BeispielKanten << "MI_Adjanzenzliste"
-                                   << "" << QList<int>() << 0 << 0;
+    QTest::newRow("Adjazenzmatrix")
+        << BeispielKnotentext << BeispielKantentext << "MI_Adjazenzmatrix"
+        << "" << QList<int>() << 0 << 0;
+    QTest::newRow("Adjazenzliste")
+        << BeispielKnotentext << BeispielKantentext << "MI_Adjanzenzliste"
+        << "" << QList<int>() << 0 << 0;
   }
   void befehlZeichnetSeinErgebnis() {
     QFETCH(QString, Knoten);
@@ -312,8 +278,8 @@ class BildTest : public QObject {
     QFETCH(int, Ungerade);
     Setze(Knoten, Kanten);
     // Ein altes Ergebnis darf nicht stehen bleiben, auch wenn der Befehl nichts hervorhebt.
-    this->Befehl("MI_FindeEulerkreis");
-    this->Befehl(Befehl.toLatin1().constData());
+    this->Befehl("MI_FindeEulerkreis")->trigger();
+    this->Befehl(Befehl)->trigger();
     const TBildzustand& Z = Fenster->PB_Graph->Angezeigt();
     QCOMPARE(this->Unterschrift(), Unterschrift);
     QList<int> Pfeile;
@@ -332,7 +298,7 @@ class BildTest : public QObject {
 
   void aenderungDerListenNimmtDasErgebnis() {
     QSignalSpy Geloescht(Fenster->PB_Graph, &TGraphbild::ErgebnisGeloescht);
-    Befehl("MI_FindeEulerkreis");
+    Befehl("MI_FindeEulerkreis")->trigger();
     QVERIFY(!Fenster->PB_Graph->Angezeigt().Leer());
     // Eine leere Zeile ändert den Graphen nicht: das Ergebnis bleibt.
     Fenster->M_Kanten->moveCursor(QTextCursor::End);
@@ -347,7 +313,7 @@ class BildTest : public QObject {
 
   // Die Schnittstelle für eine spätere Schrittleiste: beliebiger Stand, zurück zum Ergebnis.
   void schrittstandUndZurueckZumErgebnis() {
-    Befehl("MI_Tiefensuche");
+    Befehl("MI_Tiefensuche")->trigger();
     const TBildzustand Ergebnis = Fenster->PB_Graph->Ergebnis();
     TBildzustand Schritt;
     Schritt.Kanten = {TKantenart::Aktuell};
@@ -407,7 +373,7 @@ class BildTest : public QObject {
   }
   void graphRuecktNichtWaehrendDerSchritte() {
     QFETCH(QString, Befehl);
-    this->Befehl(Befehl.toLatin1().constData());
+    this->Befehl(Befehl)->trigger();
     const auto Orte = [&] {
       std::vector<TPunkt> O;
       for (const TKnotenort& K : Geo().Knoten)
@@ -466,7 +432,7 @@ class BildTest : public QObject {
   }
 
   void befehlNenntDerMeldungDieKnoten() {
-    Befehl("MI_FindeEulerkreis");
+    Befehl("MI_FindeEulerkreis")->trigger();
     QCOMPARE(Anzeige->Freigehalten.size(), 1);
     const QRect Frei = Anzeige->Freigehalten.first();
     QVERIFY(!Frei.isEmpty());
@@ -543,28 +509,28 @@ class BildTest : public QObject {
   }
 
   void kontextmenueEntferntZeilen() {
-    Setze(BeispielKnoten, QStringLiteral("AB\nAC\n\nAD\nAE\nBC\nBC\nBE\nCE\nDF\nEF"));
+    Setze(BeispielKnotentext, QStringLiteral("AB\nAC\n\nAD\nAE\nBC\nBC\nBE\nCE\nDF\nEF"));
     const QString Kanten = Fenster->M_Kanten->toPlainText();
     const QString Knoten = Fenster->M_Knoten->toPlainText();
     // Kante 3 (AD) steht wegen der Leerzeile in Zeile 4.
-    Menue(Linienmitte(3), "MI_KanteEntfernen");
+    Kontextmenue(Linienmitte(3), "MI_KanteEntfernen");
     QCOMPARE(Fenster->M_Kanten->Zeilen(),
              (QStringList{"AB", "AC", "", "AE", "BC", "BC", "BE", "CE", "DF", "EF"}));
     Fenster->M_Kanten->undo();
     QCOMPARE(Fenster->M_Kanten->toPlainText(), Kanten);
     // Die letzte Zeile ohne Zeilenumbruch.
-    Menue(Linienmitte(10), "MI_KanteEntfernen");
+    Kontextmenue(Linienmitte(10), "MI_KanteEntfernen");
     QCOMPARE(Fenster->M_Kanten->Zeilen().last(), QStringLiteral("DF"));
     Fenster->M_Kanten->undo();
 
-    Menue(Knotenmitte(2), "MI_KnotenEntfernen");
+    Kontextmenue(Knotenmitte(2), "MI_KnotenEntfernen");
     QCOMPARE(Fenster->M_Knoten->Zeilen(), (QStringList{"A", "C", "D", "E", "F"}));
     QCOMPARE(Fenster->M_Kanten->toPlainText(), Kanten);  // B bleibt als loses Ende
     QCOMPARE(Geo().Enden.size(), 1u);
     Fenster->M_Knoten->undo();
     QCOMPARE(Fenster->M_Knoten->toPlainText(), Knoten);
 
-    Menue(Knotenmitte(2), "MI_KnotenMitKantenEntfernen");
+    Kontextmenue(Knotenmitte(2), "MI_KnotenMitKantenEntfernen");
     QCOMPARE(Fenster->M_Knoten->Zeilen(), (QStringList{"A", "C", "D", "E", "F"}));
     QCOMPARE(Fenster->M_Kanten->Zeilen(), (QStringList{"AC", "", "AD", "AE", "CE", "DF", "EF"}));
     Fenster->M_Kanten->undo();
@@ -628,14 +594,14 @@ class BildTest : public QObject {
     QVERIFY(!(Kreisort(1) == A));
     QCOMPARE(Kreisort(2), B);
     Fenster->M_Knoten->setPlainText(Knoten);
-    Menue(QPointF(5, 5), "MI_AnordnungZuruecksetzen");
+    Kontextmenue(QPointF(5, 5), "MI_AnordnungZuruecksetzen");
 
-    Menue(QPointF(5, 5), "MI_SchoenerAnordnen");
+    Kontextmenue(QPointF(5, 5), "MI_SchoenerAnordnen");
     const TLage Eins = Flaeche()->Inhalt().Lage;
     QCOMPARE(Eins.Feste.size(), 6u);
-    Menue(QPointF(5, 5), "MI_AnordnungZuruecksetzen");
+    Kontextmenue(QPointF(5, 5), "MI_AnordnungZuruecksetzen");
     QVERIFY(Flaeche()->Inhalt().Lage.Leer());
-    Menue(QPointF(5, 5), "MI_SchoenerAnordnen");
+    Kontextmenue(QPointF(5, 5), "MI_SchoenerAnordnen");
     for (std::size_t i = 0; i < Eins.Feste.size(); ++i)
       QCOMPARE(Flaeche()->Inhalt().Lage.Feste[i].Ort, Eins.Feste[i].Ort);
   }
@@ -647,7 +613,7 @@ class BildTest : public QObject {
   void gewichtsmatrixImGitter() {
     TGitter* G = Fenster->SG_Matrix;
     Fenster->M_Kanten->setPlainText(QStringLiteral("AB 12,5\nAB 3\nCC 0"));
-    Befehl("MI_Gewichtsmatrix");
+    Befehl("MI_Gewichtsmatrix")->trigger();
     QCOMPARE(G->Zelle(2, 1), QStringLiteral("3"));
     QCOMPARE(G->Zelle(1, 1), QString::fromUtf8("–"));
     QCOMPARE(G->Zelle(3, 3), QStringLiteral("0"));
@@ -658,7 +624,7 @@ class BildTest : public QObject {
     Fenster->M_Kanten->setPlainText(QStringLiteral("AB 12,5\nCC 0"));
     QVERIFY(G->Veraltet());
     QVERIFY(G->toolTip().contains(QString::fromUtf8("„Gewichtsmatrix“ berechnet sie neu")));
-    Befehl("MI_Gewichtsmatrix");
+    Befehl("MI_Gewichtsmatrix")->trigger();
     QCOMPARE(G->Zelle(2, 1), QStringLiteral("12,5"));
     QVERIFY(!G->Veraltet());
   }
@@ -668,7 +634,7 @@ class BildTest : public QObject {
     QVERIFY(!G->Veraltet());
     Fenster->M_Kanten->appendPlainText(QStringLiteral("AF"));
     QVERIFY(!G->Veraltet());  // vor dem ersten Befehl steht keine Matrix da
-    Befehl("MI_Adjazenzmatrix");
+    Befehl("MI_Adjazenzmatrix")->trigger();
     QVERIFY(!G->Veraltet());
     QVERIFY(G->toolTip().isEmpty());
     const QString Zeile1 = G->Zelle(2, 1);
@@ -686,7 +652,7 @@ class BildTest : public QObject {
     Fenster->M_Kanten->undo();
     QVERIFY(!G->Veraltet());  // wieder derselbe Graph
     Fenster->M_Kanten->appendPlainText(QStringLiteral("BD"));
-    Befehl("MI_Adjazenzmatrix");
+    Befehl("MI_Adjazenzmatrix")->trigger();
     QVERIFY(!G->Veraltet());
     QVERIFY(G->toolTip().isEmpty());
   }

@@ -14,13 +14,12 @@
 #include <memory>
 
 #include "Beispiele.h"
+#include "Fensterprobe.h"
 #include "Graphdatei.h"
 #include "Graphen.h"
 #include "Listen.h"
-#include "PruefAnzeige.h"
 #include "Svg.h"
 #include "Tikz.h"
-#include "Unit1.h"
 #include "qt/Bildexport.h"
 #include "qt/Text.h"
 
@@ -85,42 +84,26 @@ TBildzustand Mittendrin(const TGraph& G) {
 
 }  // namespace
 
-class BildexportTest : public QObject {
+class BildexportTest : public QObject, protected TFensterprobe {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TPruefAnzeige> Anzeige;
-  std::unique_ptr<TForm1> Fenster;
   QTemporaryDir Ordner;
 
-  void Befehl(const char* Name) {
-    auto* A = Fenster->findChild<QAction*>(QLatin1String(Name));
-    QVERIFY2(A, Name);
-    A->trigger();
-  }
   void Exportiere(const QString& Name, int Filter = 1) {
     Anzeige->Antworten.emplace_back(TDateiwahl{Name, Filter});
-    Befehl("MI_BildExportieren");
+    Befehl("MI_BildExportieren")->trigger();
   }
   QString Pfad(const QString& Name) const { return Ordner.filePath(Name); }
 
  private slots:
   void initTestCase() {
-    UnterdrueckePlattformhinweise();
+    VorAllenFaellen();
     QVERIFY(Ordner.isValid());
   }
-  void cleanupTestCase() { StellePlattformhinweiseWieder(); }
-  void init() {
-    Anzeige = std::make_unique<TPruefAnzeige>();
-    Fenster = std::make_unique<TForm1>(*Anzeige);
-    Fenster->resize(1100, 720);
-    Fenster->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Fenster.get()));
-  }
-  void cleanup() {
-    Fenster.reset();
-    Anzeige.reset();
-  }
+  void cleanupTestCase() { NachAllenFaellen(); }
+  void init() { OeffneFenster(QSize(1100, 720)); }
+  void cleanup() { SchliesseFenster(); }
 
   // ---- Jedes Format entsteht und lässt sich wieder lesen --------------------------------
 
@@ -134,7 +117,7 @@ class BildexportTest : public QObject {
   }
   void formate() {
     QFETCH(QString, Name);
-    Befehl("MI_FindeEulerkreis");
+    Befehl("MI_FindeEulerkreis")->trigger();
     const QString Datei = Pfad(Name);
     Exportiere(Datei);
     QVERIFY2(Anzeige->Fehler.isEmpty(), qPrintable(Anzeige->Fehler.join(QLatin1Char('\n'))));
@@ -339,7 +322,7 @@ class BildexportTest : public QObject {
     QFETCH(QString, Meldung);
     const bool Vorhanden = !Name.contains(QLatin1Char('/'));
     if (Vorhanden) Schreibe(Pfad(Name), "ALT");
-    Befehl("MI_FindeEulerkreis");
+    Befehl("MI_FindeEulerkreis")->trigger();
     Exportiere(Pfad(Name));
     QCOMPARE(Anzeige->Fehler, QStringList{Meldung});
     if (Vorhanden) {
@@ -367,7 +350,7 @@ class BildexportTest : public QObject {
     Fenster->M_Knoten->setPlainText(QStringLiteral("A\nB\nC\nD\nE\nF\nG\nH\nI\nJ\nK"));
     Exportiere(Pfad("nie.png"));
     Anzeige->Druckziel = Pfad("nie.pdf");
-    Befehl("MI_Drucken");
+    Befehl("MI_Drucken")->trigger();
     QCOMPARE(Anzeige->Fehler.size(), 2);
     QVERIFY(Anzeige->Fehler.first().startsWith(QString::fromUtf8("Die Liste der Knoten hat 11")));
     QVERIFY(Anzeige->Dialoge.isEmpty());  // kein Dialog für ein Bild, das es nicht gibt
@@ -378,17 +361,17 @@ class BildexportTest : public QObject {
   // ---- Drucken und Zwischenablage -----------------------------------------------------
 
   void druckenUeberDenDialog() {
-    Befehl("MI_Drucken");  // abgebrochen
+    Befehl("MI_Drucken")->trigger();  // abgebrochen
     QVERIFY(Anzeige->Fehler.isEmpty());
     Anzeige->Druckziel = Pfad("druck.pdf");
-    Befehl("MI_Hamilton");
-    Befehl("MI_Drucken");
+    Befehl("MI_Hamilton")->trigger();
+    Befehl("MI_Drucken")->trigger();
     QVERIFY(Anzeige->Fehler.isEmpty());
     QVERIFY(Inhalt(Pfad("druck.pdf")).startsWith("%PDF-"));
   }
 
   void bildKopieren() {
-    Befehl("MI_FindeEulerkreis");
+    Befehl("MI_FindeEulerkreis")->trigger();
     TZeichenflaeche* Z = Fenster->PB_Graph->Zeichenflaeche();
     std::unique_ptr<QMenu> M(Z->BaueKontextmenue(QPointF(4, 4), nullptr));
     M->findChild<QAction*>(QStringLiteral("MI_BildKopieren"))->trigger();

@@ -12,12 +12,11 @@
 #include <memory>
 
 #include "Beispiele.h"
+#include "Fensterprobe.h"
 #include "Graphdatei.h"
 #include "Graphen.h"
 #include "Lageabgleich.h"
-#include "PruefAnzeige.h"
 #include "Systemdatei.h"
-#include "Unit1.h"
 #include "qt/Text.h"
 
 namespace {
@@ -38,40 +37,25 @@ const TBeispiel& Beispiel(const char* Datei) {
 
 // Das Dokument des Fensters: nichts geht ungefragt verloren, ein Rückgängig für alles, die Lage
 // gehört zur Datei.
-class DokumentTest : public QObject {
+class DokumentTest : public QObject, protected TFensterprobe {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TPruefAnzeige> Anzeige;
-  std::unique_ptr<TForm1> Fenster;
   std::unique_ptr<QTemporaryDir> Ordner;
 
   QString Pfad(const char* Name) const { return Ordner->filePath(QLatin1String(Name)); }
-  QAction* Befehl(const char* Name) {
-    auto* A = Fenster->findChild<QAction*>(QLatin1String(Name));
-    if (!A) qFatal("kein Befehl %s", Name);
-    return A;
-  }
   void Waehle(const QString& Datei) { Anzeige->Antworten.push_back(TDateiwahl{Datei, 1}); }
-  TZeichenflaeche* Flaeche() const { return Fenster->PB_Graph->Zeichenflaeche(); }
   // Wo Platz i jetzt steht, in Kreiseinheiten.
   TPunkt Platz(int i) const { return Ort(Fenster->Dokument->Lage(), Flaeche()->Inhalt().Graph, i); }
-  QPoint Knotenmitte(int i) const {
-    const TPunkt P = Flaeche()->Szene().Geo.Knoten.at(static_cast<std::size_t>(i - 1)).Mitte;
-    return QPointF(P.x, P.y).toPoint();
-  }
   void Ziehe(int Knoten, const QPoint& Um) {
-    const QPoint Von = Knotenmitte(Knoten);
+    const QPoint Von = Knotenmitte(Knoten).toPoint();
     QTest::mousePress(Flaeche(), Qt::LeftButton, Qt::NoModifier, Von);
     QTest::mouseMove(Flaeche(), Von + Um / 2);
     QTest::mouseMove(Flaeche(), Von + Um);
     QTest::mouseRelease(Flaeche(), Qt::LeftButton, Qt::NoModifier, Von + Um);
   }
   void Kontext(int Knoten, const char* Eintrag) {
-    std::unique_ptr<QMenu> M(Flaeche()->BaueKontextmenue(QPointF(Knotenmitte(Knoten)), nullptr));
-    auto* A = M->findChild<QAction*>(QLatin1String(Eintrag));
-    QVERIFY2(A && A->isEnabled(), Eintrag);
-    A->trigger();
+    Kontextmenue(QPointF(Knotenmitte(Knoten).toPoint()), Eintrag);
   }
   void Tippe(TMemo* Liste, const QString& Text) {
     Liste->moveCursor(QTextCursor::End);
@@ -85,23 +69,14 @@ class DokumentTest : public QObject {
   QString Kanten() const { return Fenster->M_Kanten->toPlainText(); }
 
  private slots:
-  void initTestCase() {
-    UnterdrueckePlattformhinweise();
-    QStandardPaths::setTestModeEnabled(true);
-  }
-  void cleanupTestCase() { StellePlattformhinweiseWieder(); }
+  void initTestCase() { VorAllenFaellen(); }
+  void cleanupTestCase() { NachAllenFaellen(); }
   void init() {
-    QSettings().clear();
     Ordner = std::make_unique<QTemporaryDir>();
-    Anzeige = std::make_unique<TPruefAnzeige>();
-    Fenster = std::make_unique<TForm1>(*Anzeige);
-    Fenster->resize(1200, 800);
-    Fenster->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Fenster.get()));
+    OeffneFenster();
   }
   void cleanup() {
-    Fenster.reset();
-    Anzeige.reset();
+    SchliesseFenster();
     Ordner.reset();
   }
 
@@ -242,13 +217,13 @@ class DokumentTest : public QObject {
     F.close();
     Anzeige->Ersetzantworten.push_back(Ersetzen);
     Waehle(Datei);
-    this->Befehl(Befehl.toLatin1().constData())->trigger();
+    this->Befehl(Befehl)->trigger();
     QCOMPARE(Anzeige->Ersetzfragen, QStringList{"Vorhanden: " + QFileInfo(Ziel).fileName()});
     QCOMPARE(Inhalt(Ziel) == "ALT", !Ersetzen);
     QVERIFY(Anzeige->Fehler.isEmpty());
     // Einen neuen Namen gibt es noch nicht: keine Frage.
     Waehle(Ordner->filePath(QStringLiteral("neu.") + QFileInfo(Ziel).suffix()));
-    this->Befehl(Befehl.toLatin1().constData())->trigger();
+    this->Befehl(Befehl)->trigger();
     QCOMPARE(Anzeige->Ersetzfragen.size(), 1);
   }
 

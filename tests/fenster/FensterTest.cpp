@@ -29,10 +29,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Fensterprobe.h"
 #include "Graphen.h"
 #include "Modal.h"
-#include "PruefAnzeige.h"
-#include "Unit1.h"
 #include "qt/Einstellungen.h"
 #include "qt/Pfad.h"
 #include "qt/Text.h"
@@ -73,44 +72,20 @@ QByteArray Teilung(qint32 Anzahl, const QList<qint32>& Groessen, qint32 Griffbre
 
 }  // namespace
 
-class FensterTest : public QObject {
+class FensterTest : public QObject, protected TFensterprobe {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TPruefAnzeige> Anzeige;
-  std::unique_ptr<TForm1> Fenster;
-
-  void Setze(const QString& Knoten, const QString& Kanten) {
-    Fenster->M_Knoten->setPlainText(Knoten);
-    Fenster->M_Kanten->setPlainText(Kanten);
-  }
-  QAction* Befehl(const char* Name) {
-    auto* A = Fenster->findChild<QAction*>(QLatin1String(Name));
-    if (!A) qFatal("kein Befehl %s", Name);
-    return A;
-  }
   void Waehle(const QString& Pfad, int Filter = 1) {
     Anzeige->Antworten.push_back(TDateiwahl{Pfad, Filter});
   }
 
  private slots:
-  void initTestCase() {
-    UnterdrueckePlattformhinweise();
-    // Einstellungen in einem eigenen Ordner, nie in denen des Benutzers.
-    QStandardPaths::setTestModeEnabled(true);
-  }
-  void cleanupTestCase() { StellePlattformhinweiseWieder(); }
+  void initTestCase() { VorAllenFaellen(); }
+  void cleanupTestCase() { NachAllenFaellen(); }
 
-  void init() {
-    QSettings().clear();
-    Anzeige = std::make_unique<TPruefAnzeige>();
-    Fenster = std::make_unique<TForm1>(*Anzeige);
-    Fenster->show();
-  }
-  void cleanup() {
-    Fenster.reset();
-    Anzeige.reset();
-  }
+  void init() { OeffneFenster(QSize(), TWarten::Nicht); }
+  void cleanup() { SchliesseFenster(); }
 
   void startzustand() {
     QCOMPARE(Fenster->windowTitle(), QString::fromUtf8("Unbenannt[*] – Graphen"));
@@ -267,7 +242,7 @@ class FensterTest : public QObject {
   void tastenkuerzel() {
     QFETCH(QString, Befehl);
     QFETCH(QKeySequence, Taste);
-    QCOMPARE(this->Befehl(Befehl.toLatin1().constData())->shortcut(), Taste);
+    QCOMPARE(this->Befehl(Befehl)->shortcut(), Taste);
   }
 
   void titelUndAenderungsmarke() {
@@ -849,7 +824,7 @@ class FensterTest : public QObject {
     QFETCH(QString, Befehl);
     QFETCH(QString, Text);
     Setze(Knoten, Kanten);
-    this->Befehl(Befehl.toLatin1().constData())->trigger();
+    this->Befehl(Befehl)->trigger();
     QCOMPARE(Anzeige->Meldungen, QStringList{Text});
     QVERIFY(Anzeige->Fehler.isEmpty());
     QCOMPARE(Fenster->M_Knoten->toPlainText(), Knoten);  // Befehle ändern die Listen nicht

@@ -10,8 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "PruefAnzeige.h"
-#include "Unit1.h"
+#include "Fensterprobe.h"
 #include "qt/Hilfe.h"
 #include "qt/Programm.h"
 
@@ -46,19 +45,10 @@ QList<QStringList> Tabellenzeilen(const QString& Html) {
 
 }  // namespace
 
-class HilfeTest : public QObject {
+class HilfeTest : public QObject, protected TFensterprobe {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TPruefAnzeige> Anzeige;
-  std::unique_ptr<TForm1> Fenster;
-
-  QAction* Befehl(const char* Name) {
-    auto* A = Fenster->findChild<QAction*>(QLatin1String(Name));
-    if (!A) qFatal("kein Befehl %s", Name);
-    return A;
-  }
-
   // Löst den Befehl aus und gibt das modale Fenster, das er öffnet, an Pruefe; danach wird es
   // geschlossen. Erscheint binnen zwei Sekunden keins, bleibt es bei false statt zu hängen.
   bool MitModalemFenster(QAction* Ausloeser, const std::function<void(QWidget*)>& Pruefe) {
@@ -86,17 +76,10 @@ class HilfeTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { UnterdrueckePlattformhinweise(); }
-  void cleanupTestCase() { StellePlattformhinweiseWieder(); }
-  void init() {
-    Anzeige = std::make_unique<TPruefAnzeige>();
-    Fenster = std::make_unique<TForm1>(*Anzeige);
-    Fenster->show();
-  }
-  void cleanup() {
-    Fenster.reset();
-    Anzeige.reset();
-  }
+  void initTestCase() { VorAllenFaellen(); }
+  void cleanupTestCase() { NachAllenFaellen(); }
+  void init() { OeffneFenster(QSize(), TWarten::Nicht); }
+  void cleanup() { SchliesseFenster(); }
 
   // Jeder Befehl des Menüs steht in der Tabelle, mit seiner Taste und einer Erklärung.
   void anleitungNenntJedenBefehlMitTaste() {

@@ -22,11 +22,10 @@
 #include <thread>
 
 #include "Fehler.h"
+#include "Fensterprobe.h"
 #include "Graphdatei.h"
 #include "Modal.h"
-#include "PruefAnzeige.h"
 #include "Stoerung.h"
-#include "Unit1.h"
 #include "qt/Hintergrundladen.h"
 #include "qt/Sprache.h"
 
@@ -73,13 +72,10 @@ void SchreibeDatei(const QString& Name, const std::string& Inhalt) {
 
 }  // namespace
 
-class LadenTest : public QObject {
+class LadenTest : public QObject, protected TFensterprobe {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TPruefAnzeige> Anzeige;
-  std::unique_ptr<TForm1> Fenster;
-
   // Versucht alles, womit ein Benutzer einen zweiten Befehl begänne oder das Fenster schlösse:
   // an das Widget selbst und, wie vom Fenstersystem, an sein QWindow.
   void VersucheBefehle() {
@@ -107,21 +103,15 @@ class LadenTest : public QObject {
 
  private slots:
   void initTestCase() {
-    UnterdrueckePlattformhinweise();
+    VorAllenFaellen();
     SetzeSprache(TSprache::Deutsch);  // wie das Programm beim Start: deutsche Zahlen
   }
-  void cleanupTestCase() { StellePlattformhinweiseWieder(); }
+  void cleanupTestCase() { NachAllenFaellen(); }
 
-  void init() {
-    Anzeige = std::make_unique<TPruefAnzeige>();
-    Fenster = std::make_unique<TForm1>(*Anzeige);
-    Fenster->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Fenster.get()));
-  }
+  void init() { OeffneFenster(QSize()); }
   void cleanup() {
     StoerungAus();
-    Fenster.reset();
-    Anzeige.reset();
+    SchliesseFenster();
   }
 
   // Nach 300 ms erscheint das Ladefenster mit Name und Größen; das Fenster zeichnet sich

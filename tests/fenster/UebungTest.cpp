@@ -4,12 +4,11 @@
 
 #include "Analysetafel.h"
 #include "Aufgabengraph.h"
+#include "Fensterprobe.h"
 #include "Gewicht.h"
 #include "Graphen.h"
 #include "Listen.h"
 #include "Protokoll.h"
-#include "PruefAnzeige.h"
-#include "Unit1.h"
 #include "qt/Meldungstext.h"
 #include "qt/Text.h"
 
@@ -17,26 +16,13 @@ Q_DECLARE_METATYPE(const TAnalyse*)
 
 // Üben im Fenster: das Menü aus der Tafel, Züge mit der Maus im Bild und mit der Tastatur, die
 // Rückmeldung in der Leiste, Rückgängig, Tipp, Lösung, Neue Aufgabe.
-class UebungTest : public QObject {
+class UebungTest : public QObject, protected TFensterprobe {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TPruefAnzeige> Anzeige;
-  std::unique_ptr<TForm1> Fenster;
-
   TUebungssteuerung& S() const { return *Fenster->Uebung; }
   TUebungsleiste& L() const { return *Fenster->Uebung->Leiste; }
-  TZeichenflaeche* Flaeche() const { return Fenster->PB_Graph->Zeichenflaeche(); }
 
-  void Setze(const QString& Knoten, const QString& Kanten) {
-    Fenster->M_Knoten->setPlainText(Knoten);
-    Fenster->M_Kanten->setPlainText(Kanten);
-  }
-  QAction* Befehl(const QString& Name) {
-    auto* A = Fenster->findChild<QAction*>(Name);
-    if (!A) qFatal("kein Befehl %s", qPrintable(Name));
-    return A;
-  }
   void Starte(const char* Schluessel) {
     Befehl(QStringLiteral("MI_Ueben_") + QLatin1String(Schluessel))->trigger();
   }
@@ -61,22 +47,10 @@ class UebungTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    UnterdrueckePlattformhinweise();
-    QStandardPaths::setTestModeEnabled(true);
-  }
-  void cleanupTestCase() { StellePlattformhinweiseWieder(); }
-  void init() {
-    Anzeige = std::make_unique<TPruefAnzeige>();
-    Fenster = std::make_unique<TForm1>(*Anzeige);
-    Fenster->resize(1400, 900);
-    Fenster->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Fenster.get()));
-  }
-  void cleanup() {
-    Fenster.reset();
-    Anzeige.reset();
-  }
+  void initTestCase() { VorAllenFaellen(); }
+  void cleanupTestCase() { NachAllenFaellen(); }
+  void init() { OeffneFenster(QSize(1400, 900)); }
+  void cleanup() { SchliesseFenster(); }
 
   // Das Menü Üben entsteht aus der Tafel: je Analyse mit Übung ein Eintrag in ihrer Folge.
   void menueAusDerTafel() {

@@ -6,9 +6,8 @@
 #include <memory>
 
 #include "Analyse.h"
+#include "Fensterprobe.h"
 #include "Graphen.h"
-#include "PruefAnzeige.h"
-#include "Unit1.h"
 
 // Ein Bildschirmleser am anderen Ende von AT-SPI: ein kleines Programm mit pyatspi hört wie
 // Orca auf Ansagen und Fokus und fragt die Tabelle der Matrix ab. Die Prüfung geht einen
@@ -82,21 +81,14 @@ GLib.idle_add(lambda: schreibe('BEREIT') or False)
 pyatspi.Registry.start()
 )PY";
 
-const QString BeispielKnoten = QStringLiteral("A\nB\nC\nD\nE\nF\n");
-const QString BeispielKanten = QStringLiteral("AB\nAC\nAD\nAE\nBC\nBC\nBE\nCE\nDF\nEF\n");
-
 }  // namespace
 
-class VorleserX11Test : public QObject {
+class VorleserX11Test : public QObject, protected TFensterprobe {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TPruefAnzeige> Anzeige;
-  std::unique_ptr<TForm1> Fenster;
   QProcess Leser;
   QStringList Zeilen;  // alles, was der Lauscher bisher schrieb
-
-  TZeichenflaeche* Flaeche() const { return Fenster->PB_Graph->Zeichenflaeche(); }
 
   QStringList Felder(const char* Art) const {
     QStringList L;
@@ -114,18 +106,13 @@ class VorleserX11Test : public QObject {
     if (!QTest::qWaitFor([&] { return Felder("JETZT").size() > Vorher; }, 5000)) return {};
     return Felder("JETZT").last();
   }
-  void Befehl(const char* Name) {
-    auto* A = Fenster->findChild<QAction*>(QLatin1String(Name));
-    QVERIFY2(A, Name);
-    A->trigger();
-  }
   [[nodiscard]] QString Ausgewaehlt() const { return Flaeche()->Teiltext(Flaeche()->Auswahl()); }
 
   // Alle Schritte einer Analyse von vorn: jeder kommt als Ansage an, genau wie die Leiste sie
   // meint, und der ausgewählte Knoten nennt seinen Zustand in diesem Schritt.
   void GeheDurch(const char* Menueeintrag, const char* Analyse) {
     const qsizetype Vorher = Ansagen().size();
-    Befehl(Menueeintrag);
+    Befehl(Menueeintrag)->trigger();
     const TAnalyseergebnis E = AnalysiereSchrittweise(Beispielgraph(), TArt(Analyse));
     const int n = static_cast<int>(E.Schritte.size());
     QVERIFY(n > 3);
@@ -165,24 +152,18 @@ class VorleserX11Test : public QObject {
     QVERIFY2(Leser.waitForStarted(), qPrintable(Python));
     QTRY_VERIFY_WITH_TIMEOUT(Zeilen.contains(QStringLiteral("BEREIT")), 20000);
 
-    Anzeige = std::make_unique<TPruefAnzeige>();
-    Fenster = std::make_unique<TForm1>(*Anzeige);
-    Fenster->resize(1200, 800);
-    Fenster->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Fenster.get()));
+    OeffneFenster();
     Fenster->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Fenster.get()));
     QVERIFY(QAccessible::isActive());
-    Fenster->M_Knoten->setPlainText(BeispielKnoten);
-    Fenster->M_Kanten->setPlainText(BeispielKanten);
+    Setze(BeispielKnotentext, BeispielKantentext);
   }
   void cleanupTestCase() {
     if (Leser.state() != QProcess::NotRunning) {
       Leser.closeWriteChannel();
       if (!Leser.waitForFinished(5000)) Leser.kill();
     }
-    Fenster.reset();
-    Anzeige.reset();
+    SchliesseFenster();
   }
 
   // Der Fokus geht auf den Teil des Bildes, den die Tastatur wählt, mit seinem Satz.
@@ -204,7 +185,7 @@ class VorleserX11Test : public QObject {
 
   // Die Matrix: die Knoten als Spalten- und Zeilenköpfe, die Zelle mit Zeile, Spalte, Eintrag.
   void matrixkoepfe() {
-    Befehl("MI_Adjazenzmatrix");
+    Befehl("MI_Adjazenzmatrix")->trigger();
     const qsizetype Vorher = Felder("MATRIX").size();
     Leser.write("MATRIX\n");
     QTRY_VERIFY_WITH_TIMEOUT(Felder("MATRIX").size() > Vorher, 5000);

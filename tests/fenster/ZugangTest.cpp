@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "Analyse.h"
+#include "Fensterprobe.h"
 #include "Graphen.h"
-#include "PruefAnzeige.h"
-#include "Unit1.h"
 #include "Vorlesen.h"
 #include "qt/Ansage.h"
 #include "qt/Fokusrahmen.h"
@@ -23,21 +22,16 @@
 // Ereignisse an Bedienhilfen; dass sie ankommen, prüft VorleserX11Test über AT-SPI.
 namespace {
 
-const QString BeispielKnoten = QStringLiteral("A\nB\nC\nD\nE\nF\n");
-const QString BeispielKanten = QStringLiteral("AB\nAC\nAD\nAE\nBC\nBC\nBE\nCE\nDF\nEF\n");
-
 QString Satz(const TMeldung& M) {
   return Meldungstext(M);
 }
 
 }  // namespace
 
-class ZugangTest : public QObject {
+class ZugangTest : public QObject, protected TFensterprobe {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TPruefAnzeige> Anzeige;
-  std::unique_ptr<TForm1> Fenster;
   QStringList Gesagt;  // alle Ansagen des Fensters, der Reihe nach
 
   QStringList Ansagen() const { return Gesagt; }
@@ -47,17 +41,7 @@ class ZugangTest : public QObject {
     return F != nullptr && F->state().focused ? F->text(QAccessible::Name) : QString();
   }
 
-  TZeichenflaeche* Flaeche() const { return Fenster->PB_Graph->Zeichenflaeche(); }
   QAccessibleInterface* Bild() const { return QAccessible::queryAccessibleInterface(Flaeche()); }
-  void Setze(const QString& Knoten, const QString& Kanten) {
-    Fenster->M_Knoten->setPlainText(Knoten);
-    Fenster->M_Kanten->setPlainText(Kanten);
-  }
-  void Befehl(const char* Name) {
-    auto* A = Fenster->findChild<QAction*>(QLatin1String(Name));
-    QVERIFY2(A, Name);
-    A->trigger();
-  }
   void FokusInsBild() {
     Flaeche()->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(Flaeche()->hasFocus());
@@ -88,18 +72,10 @@ class ZugangTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    UnterdrueckePlattformhinweise();
-    QStandardPaths::setTestModeEnabled(true);
-  }
-  void cleanupTestCase() { StellePlattformhinweiseWieder(); }
+  void initTestCase() { VorAllenFaellen(); }
+  void cleanupTestCase() { NachAllenFaellen(); }
   void init() {
-    QSettings().clear();
-    Anzeige = std::make_unique<TPruefAnzeige>();
-    Fenster = std::make_unique<TForm1>(*Anzeige);
-    Fenster->resize(1200, 800);
-    Fenster->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Fenster.get()));
+    OeffneFenster();
     Fenster->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Fenster.get()));
     Gesagt.clear();
@@ -111,10 +87,7 @@ class ZugangTest : public QObject {
       });
     }
   }
-  void cleanup() {
-    Fenster.reset();
-    Anzeige.reset();
-  }
+  void cleanup() { SchliesseFenster(); }
 
   // Eulerkreis und Tiefensuche Schritt für Schritt: jeder Schritt wird genau einmal angesagt,
   // mit Nummer und Satz, den Wegen als Knotenfolge; nach dem Befehl der gezeigte Schritt. Der
@@ -130,10 +103,10 @@ class ZugangTest : public QObject {
   void schritteWerdenAngesagt() {
     QFETCH(QString, Befehl);
     QFETCH(QString, Analyse);
-    Setze(BeispielKnoten, BeispielKanten);
+    Setze(BeispielKnotentext, BeispielKantentext);
     FokusInsBild();
     Tippe(QStringLiteral("e"));
-    this->Befehl(Befehl.toLatin1().constData());
+    this->Befehl(Befehl)->trigger();
     const TAnalyseergebnis E =
         AnalysiereSchrittweise(Beispielgraph(), TArt(Analyse.toLatin1().constData()));
     const int n = static_cast<int>(E.Schritte.size());
@@ -179,8 +152,8 @@ class ZugangTest : public QObject {
   // Mehrere Schritte vor der nächsten Runde der Ereignisschleife: nur der letzte wird
   // angesagt. Beim Abspielen in höchstem Tempo folgen die Ansagen den Schritten, ohne Rückstau.
   void abspielenHaeuftKeineAnsagenAn() {
-    Setze(BeispielKnoten, BeispielKanten);
-    Befehl("MI_FindeEulerkreis");
+    Setze(BeispielKnotentext, BeispielKantentext);
+    Befehl("MI_FindeEulerkreis")->trigger();
     TSchrittleiste* L = Fenster->Leiste;
     QTRY_COMPARE(Ansagen().size(), 1);
     Gesagt.clear();
@@ -247,8 +220,8 @@ class ZugangTest : public QObject {
 
     // Nach einem Befehl: der Zustand im Satz, das Ergebnis in der Beschreibung, die Tafel als
     // eigene Zeilen.
-    Setze(BeispielKnoten, BeispielKanten);
-    Befehl("MI_FindeEulerkreis");
+    Setze(BeispielKnotentext, BeispielKantentext);
+    Befehl("MI_FindeEulerkreis")->trigger();
     QVERIFY2(B->text(QAccessible::Description).contains(QStringLiteral("Eulerkreis: A, ")),
              qPrintable(B->text(QAccessible::Description)));
     QCOMPARE(B->child(6)->text(QAccessible::Name),
@@ -364,9 +337,9 @@ class ZugangTest : public QObject {
     QCOMPARE(Fenster->M_Knoten->Zeilen().size(), 4);  // verschoben, nicht bearbeitet
     // Jede Verschiebung ist ein Schritt im Rückgängig des Dokuments, wie ein Ziehen.
     QVERIFY(Fenster->isWindowModified());
-    Befehl("MI_Rueckgaengig");
+    Befehl("MI_Rueckgaengig")->trigger();
     QCOMPARE(Flaeche()->Szene().Geo.Knoten[0].Mitte, Rechts);
-    Befehl("MI_Rueckgaengig");
+    Befehl("MI_Rueckgaengig")->trigger();
     QCOMPARE(Flaeche()->Szene().Geo.Knoten[0].Mitte, Vorher);
   }
 
@@ -390,7 +363,7 @@ class ZugangTest : public QObject {
   // Solange das Bild den Fokus hat, gehören ihm seine Tasten, auch wenn das Fenster ein Kürzel
   // darauf legt (etwa Esc für die Vollbildansicht).
   void tastenDesBildesVorKuerzelnDesFensters() {
-    Setze(BeispielKnoten, BeispielKanten);
+    Setze(BeispielKnotentext, BeispielKantentext);
     int Ausgeloest = 0;
     auto* Kuerzel = new QAction(Fenster.get());
     Kuerzel->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_C)});
@@ -424,7 +397,7 @@ class ZugangTest : public QObject {
     QFETCH(QString, Eintrag);
     // Klein genug für den Schirm der Prüfung, damit das Menü nicht verrückt werden muss.
     Fenster->resize(760, 560);
-    Setze(BeispielKnoten, BeispielKanten);
+    Setze(BeispielKnotentext, BeispielKantentext);
     FokusInsBild();
     QCursor::setPos(Fenster->mapToGlobal(QPoint(5, 5)));
     Tippe(QStringLiteral("f"));
@@ -470,8 +443,8 @@ class ZugangTest : public QObject {
     QCOMPARE(Tabelle->rowCount(), 10);
     QCOMPARE(Tabelle->cellAt(9, 9)->text(QAccessible::Name), QStringLiteral("leer"));
     // Mit Matrix die Zeilen und Spalten der sechs Knoten.
-    Setze(BeispielKnoten, BeispielKanten);
-    Befehl("MI_Adjazenzmatrix");
+    Setze(BeispielKnotentext, BeispielKantentext);
+    Befehl("MI_Adjazenzmatrix")->trigger();
     QCOMPARE(Tabelle->rowCount(), 6);
     QCOMPARE(Tabelle->columnCount(), 6);
     QCOMPARE(T->childCount(), 49);
@@ -518,11 +491,11 @@ class ZugangTest : public QObject {
     QCOMPARE(Zellfokus(), QString::fromUtf8("F–F: 0"));
     // Eine kleinere Matrix schneidet die Tabelle und holt den Fokus herein.
     Setze(QStringLiteral("A\nB"), QStringLiteral("AB"));
-    Befehl("MI_Adjazenzmatrix");
+    Befehl("MI_Adjazenzmatrix")->trigger();
     QCOMPARE(Tabelle->rowCount(), 2);
     QCOMPARE(Zellfokus(), QString::fromUtf8("B–B: 0"));
-    Setze(BeispielKnoten, BeispielKanten);
-    Befehl("MI_Adjazenzmatrix");
+    Setze(BeispielKnotentext, BeispielKantentext);
+    Befehl("MI_Adjazenzmatrix")->trigger();
     G->setFocus(Qt::TabFocusReason);
 
     // Veraltet: im Namen, lesbar, erreichbar.
@@ -537,7 +510,7 @@ class ZugangTest : public QObject {
   // Ein neuer Hinweis unter dem Bild wird einmal angesagt, wenn das Tippen ruht; ein Hinweis,
   // der bleibt, nicht wieder, und einer, der vorher wieder verschwindet, gar nicht.
   void hinweiseWerdenEinmalAngesagt() {
-    Setze(BeispielKnoten, BeispielKanten);
+    Setze(BeispielKnotentext, BeispielKantentext);
     Fenster->M_Kanten->appendPlainText(QStringLiteral("AX"));
     QVERIFY(Ansagen().isEmpty());  // noch nicht: das Tippen ruht erst kurz darauf
     QTRY_COMPARE(Ansagen().size(), 1);
@@ -574,12 +547,12 @@ class ZugangTest : public QObject {
     QFETCH(QString, Befehl);
     QFETCH(QString, Text);
     QFETCH(QString, Gesprochen);
-    Setze(BeispielKnoten, BeispielKanten);
+    Setze(BeispielKnotentext, BeispielKantentext);
     Fenster->M_Knoten->setPlainText(QStringLiteral("A\nB\nC\nD\nE"));
     Fenster->M_Kanten->setPlainText(Befehl == QLatin1String("MI_FindeEulerkreis")
                                         ? QStringLiteral("AE\nEF\nFD\nDA\nAD\nDA")
                                         : QStringLiteral("AB\nAC\nAD\nBC\nBD\nCD\nCE\nDE"));
-    this->Befehl(Befehl.toLatin1().constData());
+    this->Befehl(Befehl)->trigger();
     QVERIFY(!Anzeige->Meldungen.isEmpty());
     if (Befehl == QLatin1String("MI_FindeEulerkreis")) {
       QCOMPARE(Anzeige->Gesprochen.last().count(QLatin1Char(',')), 6);
@@ -600,8 +573,8 @@ class ZugangTest : public QObject {
   }
   void fokusIstUeberallZuSehen() {
     QFETCH(QString, Name);
-    Setze(BeispielKnoten, BeispielKanten);
-    Befehl("MI_FindeEulerkreis");
+    Setze(BeispielKnotentext, BeispielKantentext);
+    Befehl("MI_FindeEulerkreis")->trigger();
     auto* W = Fenster->findChild<QWidget*>(Name);
     QVERIFY(W);
     QVERIFY(W->focusPolicy() & Qt::TabFocus);

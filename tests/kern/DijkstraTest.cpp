@@ -127,17 +127,10 @@ TEST(Dijkstra, FelderDesErgebnisses) {
   EXPECT_FALSE(Getrennt.Gewicht.has_value());
 }
 
-std::vector<std::string> Texte(const TAnalyseergebnis& E) {
-  std::vector<std::string> T;
-  for (const TSchritt& S : E.Schritte)
-    T.push_back(DeutscherText(S.Text));
-  return T;
-}
-
 // Die Schritte wie an der Tafel: jedes Fertigwerden, jede Verbesserung.
 TEST(Dijkstra, SchritteWieAnDerTafel) {
   const TAnalyseergebnis E = AnalysiereSchrittweise(Stadtplan(), Dijkstra(), {1, 5});
-  EXPECT_EQ(Texte(E),
+  EXPECT_EQ(Schritttexte(E),
             (std::vector<std::string>{
                 "Start bei A: A hat die Distanz 0, alle anderen Knoten ∞ (noch nicht erreicht).",
                 "A ist fertig: Distanz 0, der Start.",

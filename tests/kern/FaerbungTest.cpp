@@ -412,9 +412,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Faerbung, SchritteDerKrone) {
   const TGraph G = Graph("ABCDEF", {"AD", "AF", "CB", "CF", "EB", "ED"});
   const TAnalyseergebnis E = AnalysiereSchrittweise(G, TArt("faerbung"));
-  std::vector<std::string> Texte;
-  for (const TSchritt& S : E.Schritte)
-    Texte.push_back(DeutscherText(S.Text));
+  const std::vector<std::string> Texte = Schritttexte(E);
   ASSERT_EQ(Texte.size(), 16U);
   EXPECT_EQ(Texte[0],
             "Welsh–Powell ordnet die Knoten nach der Zahl ihrer Nachbarn, absteigend, bei "

@@ -16,10 +16,6 @@ TGeometrie Geometrie(const TGraph& G, const TLage& Lage = {}) {
   return BerechneGeometrie(G, Lage, Flaeche, Knotenradius(Flaeche));
 }
 
-double Abstand(TPunkt a, TPunkt b) {
-  return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 bool ImInneren(TPunkt P, double Rand) {
   return P.x - Rand >= Flaeche.x && P.y - Rand >= Flaeche.y &&
          P.x + Rand <= Flaeche.x + Flaeche.Breite && P.y + Rand <= Flaeche.y + Flaeche.Hoehe;

@@ -77,17 +77,10 @@ TEST(Gewichtsmatrix, GitterUndBild) {
                                                     TKantenart::Betont, TKantenart::Blass}));
 }
 
-std::vector<std::string> Texte(const TAnalyseergebnis& E) {
-  std::vector<std::string> T;
-  for (const TSchritt& S : E.Schritte)
-    T.push_back(DeutscherText(S.Text));
-  return T;
-}
-
 TEST(Gewichtsmatrix, SchritteJeKantenzeile) {
   const TAnalyseergebnis E = AnalysiereSchrittweise(
       Graph("ABC", {"AB 3", "BB 1", "AB 2", "BA 5", "BA 2", "CX 4"}), Gewichtsmatrix());
-  EXPECT_EQ(Texte(E),
+  EXPECT_EQ(Schritttexte(E),
             (std::vector<std::string>{
                 "Alle Einträge beginnen mit „–“: keine Kante. Jede Kantenzeile trägt ihr Gewicht "
                 "bei ihren beiden Knoten ein, in beiden Richtungen; steht dort schon ein Gewicht, "

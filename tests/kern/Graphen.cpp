@@ -79,3 +79,11 @@ TArt::TArt(const char* Schluessel) : Analyse(AnalyseNach(Schluessel)) {
     std::abort();
   }
 }
+
+std::vector<std::string> Schritttexte(const TAnalyseergebnis& E) {
+  std::vector<std::string> T;
+  T.reserve(E.Schritte.size());
+  for (const TSchritt& S : E.Schritte)
+    T.push_back(DeutscherText(S.Text));
+  return T;
+}

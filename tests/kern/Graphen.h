@@ -41,3 +41,6 @@ TGraph Zufallsgraph(std::mt19937& Zufall, int AnzKnoten, int AnzKanten);
 void Zufallsgewichte(std::mt19937& Zufall, TGraph& G);
 
 std::string Text(const TKantenliste& Liste, std::string_view Trenner);
+
+// Die Sätze der Schritte, auf Deutsch.
+std::vector<std::string> Schritttexte(const TAnalyseergebnis& E);

@@ -9,7 +9,6 @@
 #include "Fehler.h"
 #include "Graphen.h"
 #include "Spannbaumpruefung.h"
-#include "WildeGraphen.h"
 
 namespace {
 
@@ -58,17 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         TBaumfall{"Leer", TGraph(), "Der Graph hat keine Knoten: es gibt keinen Spannbaum."}),
     [](const testing::TestParamInfo<TBaumfall>& I) { return std::string(I.param.Name); });
 
-std::vector<std::string> Texte(const TAnalyseergebnis& E) {
-  std::vector<std::string> T;
-  for (const TSchritt& S : E.Schritte)
-    T.push_back(DeutscherText(S.Text));
-  return T;
-}
-
 TEST(Kruskal, SchritteUndBild) {
   const TGraph G = Graph("ABCD", {"AB 1", "BC 2", "AC 2,5", "CD 3", "BD 5", "DD 0"});
   const TAnalyseergebnis E = AnalysiereSchrittweise(G, Kruskal());
-  EXPECT_EQ(Texte(E),
+  EXPECT_EQ(Schritttexte(E),
             (std::vector<std::string>{
                 "Die Kanten nach Gewicht, bei gleichem in der Folge der Liste: DD (0), AB (1), BC "
                 "(2), AC (2,5), CD (3), BD (5). Zu Beginn ist jeder Knoten ein Teil für sich.",
@@ -111,7 +103,7 @@ TEST(Kruskal, EndeSagtObKantenUebrigBlieben) {
             "Alle Kanten sind angesehen: fertig mit 2 Kanten und dem Gewicht 2.");
   const TAnalyseergebnis Rest =
       AnalysiereSchrittweise(Graph("ABC", {"AB 1", "AC 1", "BC 0,5"}), Kruskal());
-  EXPECT_EQ(Texte(Rest).size(), 4U);  // BC, AB, dann fertig; AC sieht sie nicht mehr an
+  EXPECT_EQ(Schritttexte(Rest).size(), 4U);  // BC, AB, dann fertig; AC sieht sie nicht mehr an
 }
 
 TEST(Kruskal, LehntNegativeGewichteAb) {
@@ -124,11 +116,8 @@ TEST(Kruskal, MinimalAufZufallsgraphen) {
   std::mt19937 Zufall(1956);
   for (int Runde = 0; Runde < 500; ++Runde) {
     SCOPED_TRACE(Runde);
-    const bool Klein = Runde % 2 == 0;
-    const int n = Klein ? 1 + Runde % 6 : 1 + Runde % 10;
-    TGraph G = Runde % 3 == 0 ? WilderGraph(Zufall, n, Klein ? Runde % 9 : Runde % 60)
-                              : Zufallsgraph(Zufall, n, Klein ? Runde % 10 : Runde % 100);
-    Zufallsgewichte(Zufall, G);
+    const bool Klein = ZumProbieren(Runde);
+    const TGraph G = Spannbaumrunde(Zufall, Runde);
     const TAnalyseergebnis E = Analysiere(G, Kruskal());
     ASSERT_TRUE(E.Weg.has_value());
     ASSERT_TRUE(IstSpannwald(G, *E.Weg));

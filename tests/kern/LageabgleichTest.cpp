@@ -15,10 +15,6 @@ TGraph Knoten(std::string_view Namen) {
   return Graph(Namen, {});
 }
 
-double Abstand(TPunkt a, TPunkt b) {
-  return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 // Alle Plätze fest, je an einem eigenen Ort, der nicht auf dem Kreis liegt.
 TLage Gezogen(const TGraph& G) {
   TLage L;

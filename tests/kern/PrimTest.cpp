@@ -8,7 +8,6 @@
 #include "Fehler.h"
 #include "Graphen.h"
 #include "Spannbaumpruefung.h"
-#include "WildeGraphen.h"
 
 namespace {
 
@@ -57,25 +56,19 @@ INSTANTIATE_TEST_SUITE_P(
         TPrimfall{"Leer", TGraph(), 0, "Der Graph hat keine Knoten: es gibt keinen Spannbaum."}),
     [](const testing::TestParamInfo<TPrimfall>& I) { return std::string(I.param.Name); });
 
-std::vector<std::string> Texte(const TAnalyseergebnis& E) {
-  std::vector<std::string> T;
-  for (const TSchritt& S : E.Schritte)
-    T.push_back(DeutscherText(S.Text));
-  return T;
-}
-
 TEST(Prim, SchritteMitDemRandDesBaums) {
   const TAnalyseergebnis E = AnalysiereSchrittweise(
       Graph("ABCDE", {"AB 1", "BC 2", "AC 2,5", "CD 3", "BD 5"}), Prim(), {2, 0});
-  EXPECT_EQ(Texte(E), (std::vector<std::string>{
-                          "Start bei B: B ist der erste Knoten im Baum.",
-                          "Leichteste Kante aus dem Baum heraus: AB (1); A kommt dazu.",
-                          "Leichteste Kante aus dem Baum heraus: BC (2); C kommt dazu.",
-                          "Leichteste Kante aus dem Baum heraus: CD (3); D kommt dazu.",
-                          "Keine Kante führt mehr aus dem Baum heraus, doch E ist noch nicht "
-                          "verbunden: neuer Baum ab E, dem ersten Knoten außerhalb.",
-                          "Alle Knoten sind im Baum: fertig mit 3 Kanten und dem Gewicht 6.",
-                      }));
+  EXPECT_EQ(Schritttexte(E),
+            (std::vector<std::string>{
+                "Start bei B: B ist der erste Knoten im Baum.",
+                "Leichteste Kante aus dem Baum heraus: AB (1); A kommt dazu.",
+                "Leichteste Kante aus dem Baum heraus: BC (2); C kommt dazu.",
+                "Leichteste Kante aus dem Baum heraus: CD (3); D kommt dazu.",
+                "Keine Kante führt mehr aus dem Baum heraus, doch E ist noch nicht "
+                "verbunden: neuer Baum ab E, dem ersten Knoten außerhalb.",
+                "Alle Knoten sind im Baum: fertig mit 3 Kanten und dem Gewicht 6.",
+            }));
   // Nach BC: der Baum mit Pfeilen in Wachstumsrichtung, die Tafel mit dem Rand des Baums.
   const TSchritt& S = E.Schritte[2];
   EXPECT_EQ(S.Art, TSchrittart::Aufgenommen);
@@ -124,11 +117,9 @@ TEST(Prim, MinimalAbJedemStart) {
   std::mt19937 Zufall(1957);
   for (int Runde = 0; Runde < 300; ++Runde) {
     SCOPED_TRACE(Runde);
-    const bool Klein = Runde % 2 == 0;
-    const int n = Klein ? 1 + Runde % 6 : 1 + Runde % 10;
-    TGraph G = Runde % 3 == 0 ? WilderGraph(Zufall, n, Klein ? Runde % 9 : Runde % 60)
-                              : Zufallsgraph(Zufall, n, Klein ? Runde % 10 : Runde % 100);
-    Zufallsgewichte(Zufall, G);
+    const bool Klein = ZumProbieren(Runde);
+    const TGraph G = Spannbaumrunde(Zufall, Runde);
+    const int n = G.AnzKnoten;
     const std::int64_t Kleinstes =
         Klein ? KleinstesGewichtDurchProbieren(G) : KleinstesGewichtNachPrim(G);
     ASSERT_EQ(Analysiere(G, TArt("kruskal")).Gewicht, Kleinstes);

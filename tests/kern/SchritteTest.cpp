@@ -379,10 +379,7 @@ class Schrittfolgen : public testing::TestWithParam<TSchrittfall> {};
 
 TEST_P(Schrittfolgen, WieDerAlgorithmusVorgeht) {
   const TSchrittfall& F = GetParam();
-  std::vector<std::string> Texte;
-  for (const TSchritt& S : AnalysiereSchrittweise(Graph(F.Knoten, F.Kanten), F.Art).Schritte)
-    Texte.push_back(DeutscherText(S.Text));
-  EXPECT_EQ(Texte, F.Texte);
+  EXPECT_EQ(Schritttexte(AnalysiereSchrittweise(Graph(F.Knoten, F.Kanten), F.Art)), F.Texte);
 }
 
 INSTANTIATE_TEST_SUITE_P(

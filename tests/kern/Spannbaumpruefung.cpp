@@ -5,6 +5,9 @@
 #include <limits>
 #include <optional>
 
+#include "Graphen.h"
+#include "WildeGraphen.h"
+
 namespace {
 
 // Die Paare von Plätzen, die eine Zeile verbindet, ohne Schlingen: (Zeile, i, j) mit i < j.
@@ -137,4 +140,13 @@ std::int64_t KleinstesGewichtNachPrim(const TGraph& G) {
     }
   }
   return Summe;
+}
+
+TGraph Spannbaumrunde(std::mt19937& Zufall, int Runde) {
+  const bool Klein = ZumProbieren(Runde);
+  const int n = Klein ? 1 + Runde % 6 : 1 + Runde % 10;
+  TGraph G = Runde % 3 == 0 ? WilderGraph(Zufall, n, Klein ? Runde % 9 : Runde % 60)
+                            : Zufallsgraph(Zufall, n, Klein ? Runde % 10 : Runde % 100);
+  Zufallsgewichte(Zufall, G);
+  return G;
 }

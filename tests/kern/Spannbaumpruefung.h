@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "Ergebnis.h"
@@ -19,3 +20,10 @@ std::int64_t KleinstesGewichtDurchProbieren(const TGraph& G);
 // Dasselbe nach Prim aus dem Lehrbuch: je Teil von seinem ersten Platz aus, Matrix der
 // leichtesten Kanten.
 std::int64_t KleinstesGewichtNachPrim(const TGraph& G);
+
+// Der Graph einer Runde der Prüfungen auf Zufallsgraphen, mit Gewichten; jede dritte Runde wild.
+// Gerade Runden sind klein genug für KleinstesGewichtDurchProbieren.
+TGraph Spannbaumrunde(std::mt19937& Zufall, int Runde);
+inline bool ZumProbieren(int Runde) {
+  return Runde % 2 == 0;
+}

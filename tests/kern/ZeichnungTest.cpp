@@ -32,10 +32,6 @@ TGraph MitGewichten(TGraph G) {
   return G;
 }
 
-double Abstand(TPunkt a, TPunkt b) {
-  return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 double AbstandZurLinie(const TLinie& L, TPunkt P) {
   double Bester = 1e300;
   TPunkt Vorige = Kurvenpunkt(L, 0);
@@ -347,19 +343,29 @@ TEST(OhneFarbe, JedeFarbeTraegtIhreNummerImKnotenUndDieLegendeNenntSie) {
 
 // ---- Nummern und Gewichte -------------------------------------------------------------------
 
-struct TSchilderfall {
+// Ein Bild einer Analyse auf einem Graphen in seiner Lage; der Name taugt für GoogleTest.
+struct TBildfall {
   std::string Name;
   TGraph G;
   TLage Lage;
   const char* Analyse;
 };
 
-void PrintTo(const TSchilderfall& F, std::ostream* Aus) {
+void PrintTo(const TBildfall& F, std::ostream* Aus) {
   *Aus << F.Name;
 }
 
-std::vector<TSchilderfall> Schilderfaelle() {
-  std::vector<TSchilderfall> F;
+std::vector<TBildfall> MitTestnamen(std::vector<TBildfall> F) {
+  for (TBildfall& Fall : F) {
+    for (char& c : Fall.Name) {
+      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+  }
+  return F;
+}
+
+std::vector<TBildfall> Schilderfaelle() {
+  std::vector<TBildfall> F;
   for (const TBeispiel& B : Beispiele()) {
     for (const char* A : {"eulerkreis", "eulerweg", "hamilton", "tiefensuche", "breitensuche"}) {
       const TGraph G = Beispielgraph(B);
@@ -374,18 +380,13 @@ std::vector<TSchilderfall> Schilderfaelle() {
                {},
                "adjazenzmatrix"});
   F.push_back({"Beispiel_gewichtet", MitGewichten(Beispielgraph()), {}, "eulerkreis"});
-  for (TSchilderfall& Fall : F) {
-    for (char& c : Fall.Name) {
-      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    }
-  }
-  return F;
+  return MitTestnamen(std::move(F));
 }
 
-class Schilder : public testing::TestWithParam<TSchilderfall> {};
+class Schilder : public testing::TestWithParam<TBildfall> {};
 
 TEST_P(Schilder, NummernUndGewichteFreiAnIhrerLinieNieNebeneinander) {
-  const TSchilderfall& F = GetParam();
+  const TBildfall& F = GetParam();
   const TBildzustand Z = Analysiere(F.G, TArt(F.Analyse)).Bild;
   const TZeichnung B = BaueZeichnung(F.G, Z, F.Lage, Angaben());
   const TGeometrie& Geo = B.Geo;
@@ -437,9 +438,7 @@ TEST_P(Schilder, NummernUndGewichteFreiAnIhrerLinieNieNebeneinander) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Beispiele, Schilder, testing::ValuesIn(Schilderfaelle()),
-                         [](const testing::TestParamInfo<TSchilderfall>& I) {
-                           return I.param.Name;
-                         });
+                         [](const testing::TestParamInfo<TBildfall>& I) { return I.param.Name; });
 
 TEST(Gewichte, NurWennEinesAngegebenIstJedeLinieIhresMitDemTrennerDerAngaben) {
   TGraph G = Graph("ABC", {"AB", "AB", "BB", "BC"});
@@ -512,19 +511,8 @@ TEST(Nummern, SchildUndGradSindVerschiedenGeformtUndDieLegendeNenntBeide) {
 
 // ---- Ein Bild, das stillhält ----------------------------------------------------------------
 
-struct TLauffall {
-  std::string Name;
-  TGraph G;
-  TLage Lage;
-  const char* Analyse;
-};
-
-void PrintTo(const TLauffall& F, std::ostream* Aus) {
-  *Aus << F.Name;
-}
-
-std::vector<TLauffall> Lauffaelle() {
-  std::vector<TLauffall> F;
+std::vector<TBildfall> Lauffaelle() {
+  std::vector<TBildfall> F;
   for (const char* A : {"eulerkreis", "eulerweg", "hamilton", "tiefensuche", "breitensuche",
                         "existenz", "adjazenzmatrix"}) {
     F.push_back({std::string("Beispiel_") + A, MitGewichten(Beispielgraph()), {}, A});
@@ -532,18 +520,13 @@ std::vector<TLauffall> Lauffaelle() {
   for (const TBeispiel& B : Beispiele())
     F.push_back(
         {std::string(B.Datei) + "_tiefensuche", Beispielgraph(B), Beispiellage(B), "tiefensuche"});
-  for (TLauffall& Fall : F) {
-    for (char& c : Fall.Name) {
-      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    }
-  }
-  return F;
+  return MitTestnamen(std::move(F));
 }
 
-class Stillstand : public testing::TestWithParam<TLauffall> {};
+class Stillstand : public testing::TestWithParam<TBildfall> {};
 
 TEST_P(Stillstand, ImLaufStehenKnotenUndGewichteInJedemSchrittWieImErgebnis) {
-  const TLauffall& F = GetParam();
+  const TBildfall& F = GetParam();
   const TAnalyseergebnis E = AnalysiereSchrittweise(F.G, TArt(F.Analyse));
   ASSERT_FALSE(E.Schritte.empty());
   std::vector<const TBildzustand*> Staende{&E.Bild};
@@ -572,7 +555,7 @@ TEST_P(Stillstand, ImLaufStehenKnotenUndGewichteInJedemSchrittWieImErgebnis) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Laeufe, Stillstand, testing::ValuesIn(Lauffaelle()),
-                         [](const testing::TestParamInfo<TLauffall>& I) { return I.param.Name; });
+                         [](const testing::TestParamInfo<TBildfall>& I) { return I.param.Name; });
 
 TEST(Stillstand, OhneLaufRueckteDieTiefensucheUndNummernBleibenStehen) {
   // Die Prüfung oben zeigt etwas: ohne den Bedarf des Laufs rückte der Graph.

@@ -74,51 +74,19 @@ const char* Gib(std::string Text) {
   return Ausgabe.c_str();
 }
 
-// Ein kleiner Baukasten für JSON-Objekte.
-class TJson {
- public:
-  TJson& Feld(const char* Name, const std::string& Roh) {
-    Text += Text.size() > 1 ? "," : "";
-    Text += JsonText(Name) + ":" + Roh;
-    return *this;
-  }
-  TJson& Text_(const char* Name, const std::string& Wert) { return Feld(Name, JsonText(Wert)); }
-  TJson& Zahl(const char* Name, double Wert) {
-    return Feld(Name, std::isfinite(Wert) ? JsonZahl(Wert) : "0");
-  }
-  TJson& Wahr(const char* Name, bool Wert) { return Feld(Name, Wert ? "true" : "false"); }
-  std::string Fertig() const { return Text + "}"; }
-
-  static std::string JsonZahl(double Wert) {
-    if (Wert == std::floor(Wert) && std::fabs(Wert) < 1e15)
-      return std::to_string(static_cast<long long>(Wert));
-    // Auf Tausendstel genügt für Orte in Bildpunkten und Kreiseinheiten.
-    const long long t = std::llround(Wert * 1000);
-    std::string T = std::to_string(std::llabs(t) / 1000) + "." +
-                    std::to_string(1000 + std::llabs(t) % 1000).substr(1);
-    return (t < 0 ? "-" : "") + T;
-  }
-
- private:
-  std::string Text = "{";
-};
-
-template <class T, class F>
-std::string Reihe(const std::vector<T>& Werte, F Wert) {
-  std::string Text = "[";
-  for (std::size_t i = 0; i < Werte.size(); ++i) {
-    if (i > 0) Text += ",";
-    Text += Wert(Werte[i]);
-  }
-  return Text + "]";
+// Orte in Bildpunkten und Kreiseinheiten: auf Tausendstel genügt; nie NaN oder unendlich.
+std::string Zahl(double Wert) {
+  if (!std::isfinite(Wert)) return "0";
+  if (Wert == std::floor(Wert) && std::fabs(Wert) < 1e15)
+    return std::to_string(static_cast<long long>(Wert));
+  const long long t = std::llround(Wert * 1000);
+  std::string T = std::to_string(std::llabs(t) / 1000) + "." +
+                  std::to_string(1000 + std::llabs(t) % 1000).substr(1);
+  return (t < 0 ? "-" : "") + T;
 }
 
 std::string Texte(const std::vector<std::string>& Werte) {
-  return Reihe(Werte, [](const std::string& s) { return JsonText(s); });
-}
-
-std::string Zahlen(const std::vector<int>& Werte) {
-  return Reihe(Werte, [](int i) { return std::to_string(i); });
+  return JsonReihe(Werte, JsonText);
 }
 
 // Hängt einen Punkt an, wenn das letzte Zeichen hinter "." einsortiert wird (wie im Fenster).
@@ -128,14 +96,14 @@ std::string MitSchlusspunkt(std::string Text) {
 }
 
 std::string Fehlerjson(const EGraphFehler& F) {
-  return TJson()
-      .Text_("fehler", MitSchlusspunkt(Meldungstext(F.Meldung)))
-      .Text_("hinweis", Meldungstext(F.Hinweis))
+  return TJsonObjekt()
+      .Text("fehler", MitSchlusspunkt(Meldungstext(F.Meldung)))
+      .Text("hinweis", Meldungstext(F.Hinweis))
       .Fertig();
 }
 
 std::string Fehlerjson(const std::exception& F) {
-  return TJson().Text_("fehler", MitSchlusspunkt(F.what())).Text_("hinweis", "").Fertig();
+  return TJsonObjekt().Text("fehler", MitSchlusspunkt(F.what())).Text("hinweis", "").Fertig();
 }
 
 // Die Zeilen einer Liste, wie TMemo sie zählt: an Zeilenenden und Zeilentrennern (U+2028)
@@ -274,43 +242,45 @@ AUSGABE const char* gr_tafel() {
       const char* Parameter = A->Parameter == TParameter::Keine   ? "keine"
                               : A->Parameter == TParameter::Start ? "start"
                                                                   : "startziel";
-      Eintraege.push_back(TJson()
-                              .Text_("schluessel", A->Schluessel)
-                              .Text_("objektname", A->Objektname)
-                              .Text_("titel", Titeltext(A->Titel))
-                              .Text_("taste", A->Taste)
-                              .Text_("hilfe", Meldungstext(A->Hilfe))
-                              .Text_("parameter", Parameter)
+      Eintraege.push_back(TJsonObjekt()
+                              .Text("schluessel", A->Schluessel)
+                              .Text("objektname", A->Objektname)
+                              .Text("titel", Titeltext(A->Titel))
+                              .Text("taste", A->Taste)
+                              .Text("hilfe", Meldungstext(A->Hilfe))
+                              .Text("parameter", Parameter)
                               .Wahr("gitter", A->Antwort == TAntwortart::Gitter)
                               .Fertig());
     }
     if (Eintraege.empty()) continue;
-    Menues.push_back(TJson()
-                         .Text_("objektname", M.Objektname)
-                         .Text_("titel", Meldungstext(M.Titel))
-                         .Feld("analysen", Reihe(Eintraege, [](const std::string& s) { return s; }))
-                         .Fertig());
+    Menues.push_back(
+        TJsonObjekt()
+            .Text("objektname", M.Objektname)
+            .Text("titel", Meldungstext(M.Titel))
+            .Feld("analysen", JsonReihe(Eintraege, [](const std::string& s) { return s; }))
+            .Fertig());
   }
   std::vector<std::string> Beispielliste;
   for (const TBeispiel& B : Beispiele()) {
-    Beispielliste.push_back(TJson()
-                                .Text_("titel", Meldungstext(B.Titel))
-                                .Text_("lehrpunkt", Meldungstext(B.Lehrpunkt))
-                                .Text_("datei", B.Datei)
+    Beispielliste.push_back(TJsonObjekt()
+                                .Text("titel", Meldungstext(B.Titel))
+                                .Text("lehrpunkt", Meldungstext(B.Lehrpunkt))
+                                .Text("datei", B.Datei)
                                 .Fertig());
   }
-  return Gib(TJson()
-                 .Feld("menues", Reihe(Menues, [](const std::string& s) { return s; }))
-                 .Feld("beispiele", Reihe(Beispielliste, [](const std::string& s) { return s; }))
-                 .Text_("dezimaltrenner", std::string(1, Dezimaltrenner()))
-                 .Fertig());
+  return Gib(
+      TJsonObjekt()
+          .Feld("menues", JsonReihe(Menues, [](const std::string& s) { return s; }))
+          .Feld("beispiele", JsonReihe(Beispielliste, [](const std::string& s) { return s; }))
+          .Text("dezimaltrenner", std::string(1, Dezimaltrenner()))
+          .Fertig());
 }
 
 // Liest die beiden Listen, wie das Fenster bei jedem Tastendruck. Das Ergebnis des letzten
 // Befehls bleibt, solange sie denselben Graphen ergeben.
 AUSGABE const char* gr_listen(const char* Knoten, const char* Kanten) {
   std::optional<TEingabe> Neu;
-  TJson J;
+  TJsonObjekt J;
   try {
     Neu = LiesEingabe(Zeilen(Knoten), Zeilen(Kanten));
     Stand.Ablehnung = {};
@@ -357,21 +327,21 @@ AUSGABE const char* gr_listen(const char* Knoten, const char* Kanten) {
       Kantennamen.push_back(Bildzeichen(G.Kanten[k].Knoten1) + Bildzeichen(G.Kanten[k].Knoten2));
     J.Feld("hinweise", Texte(Hinweise))
         .Feld("namen", Namenjson(Stand.Eingabe->Graph))
-        .Feld("knotenzeilen", Zahlen(Stand.Eingabe->KnotenZeile))
+        .Feld("knotenzeilen", JsonGanzzahlen(Stand.Eingabe->KnotenZeile))
         .Feld("kantennamen", Texte(Kantennamen))
-        .Feld("kantenzeilen", Zahlen(Stand.Eingabe->KantenZeile))
-        .Feld("grade", Zahlen(Grade))
-        .Zahl("kanten", Stand.Eingabe->Graph.AnzKanten);
+        .Feld("kantenzeilen", JsonGanzzahlen(Stand.Eingabe->KantenZeile))
+        .Feld("grade", JsonGanzzahlen(Grade))
+        .Feld("kanten", Zahl(Stand.Eingabe->Graph.AnzKanten));
   } else {
-    J.Text_("ablehnung", MitSchlusspunkt(Meldungstext(Stand.Ablehnung)))
-        .Text_("ablehnungHinweis", Meldungstext(Stand.AblehnungHinweis))
+    J.Text("ablehnung", MitSchlusspunkt(Meldungstext(Stand.Ablehnung)))
+        .Text("ablehnungHinweis", Meldungstext(Stand.AblehnungHinweis))
         .Feld("hinweise", "[]")
         .Feld("namen", "[]")
         .Feld("knotenzeilen", "[]")
         .Feld("kantennamen", "[]")
         .Feld("kantenzeilen", "[]")
         .Feld("grade", "[]")
-        .Zahl("kanten", 0);
+        .Feld("kanten", Zahl(0));
   }
   return Gib(J.Fertig());
 }
@@ -381,7 +351,7 @@ AUSGABE const char* gr_listen(const char* Knoten, const char* Kanten) {
 AUSGABE const char* gr_analyse(const char* Schluessel, int Start, int Ziel) {
   try {
     const TAnalyse* A = AnalyseNach(Schluessel != nullptr ? Schluessel : "");
-    if (A == nullptr) return Gib(TJson().Text_("fehler", "?").Fertig());
+    if (A == nullptr) return Gib(TJsonObjekt().Text("fehler", "?").Fertig());
     if (!Stand.Eingabe) throw EGraphFehler(0, Stand.Ablehnung, Stand.AblehnungHinweis);
     const TGraph G = Stand.Eingabe->Graph;
     TAnalyseergebnis E = AnalysiereSchrittweise(G, *A, {Start, Ziel});
@@ -397,14 +367,14 @@ AUSGABE const char* gr_analyse(const char* Schluessel, int Start, int Ziel) {
     std::vector<std::string> Gesprochen;
     for (const TSchritt& S : Stand.Ergebnis.Schritte)
       Gesprochen.push_back(Meldungstext(Sprechbar(S.Text)));
-    return Gib(TJson()
+    return Gib(TJsonObjekt()
                    .Feld("ergebnis", Json)
                    .Feld("gesprochen", Texte(Gesprochen))
-                   .Text_("meldungGesprochen", Stand.Ergebnis.MitMeldung()
-                                                   ? Meldungstext(Sprechbar(Stand.Ergebnis.Text))
-                                                   : std::string())
+                   .Text("meldungGesprochen", Stand.Ergebnis.MitMeldung()
+                                                  ? Meldungstext(Sprechbar(Stand.Ergebnis.Text))
+                                                  : std::string())
                    .Wahr("mitMeldung", Stand.Ergebnis.MitMeldung())
-                   .Text_("titel", Meldungstext(A->Titel))
+                   .Text("titel", Meldungstext(A->Titel))
                    .Fertig());
   } catch (const EGraphFehler& F) {
     return Gib(Fehlerjson(F));
@@ -441,10 +411,10 @@ AUSGABE const char* gr_oeffne(const char* Bytes, int Laenge) {
   try {
     TSpeicherquelle Quelle(std::string_view(Bytes, static_cast<std::size_t>(std::max(0, Laenge))));
     const TGraphdatei D = LiesGraphdatei(Quelle);
-    return Gib(TJson()
+    return Gib(TJsonObjekt()
                    .Feld("knoten", Texte(AlsUtf8(KnotenZeilen(D.Graph))))
                    .Feld("kanten", Texte(AlsUtf8(KantenZeilen(D.Graph, Dezimaltrenner()))))
-                   .Text_("lage", Lagetext(D.Lage))
+                   .Text("lage", Lagetext(D.Lage))
                    .Fertig());
   } catch (const EGraphFehler& F) {
     return Gib(Fehlerjson(F));
@@ -459,10 +429,10 @@ AUSGABE const char* gr_beispiel(int Nummer) {
   if (Nummer < 0 || Nummer >= static_cast<int>(B.size())) return Gib("{}");
   const TBeispiel& E = B[static_cast<std::size_t>(Nummer)];
   const TGraph G = Beispielgraph(E);
-  return Gib(TJson()
+  return Gib(TJsonObjekt()
                  .Feld("knoten", Texte(AlsUtf8(KnotenZeilen(G))))
                  .Feld("kanten", Texte(AlsUtf8(KantenZeilen(G, Dezimaltrenner()))))
-                 .Text_("lage", Lagetext(Beispiellage(E)))
+                 .Text("lage", Lagetext(Beispiellage(E)))
                  .Fertig());
 }
 
@@ -502,7 +472,7 @@ AUSGABE const char* gr_neuer_knoten(const char* Knoten, const char* Kanten, int 
   } catch (const EGraphFehler& F) {
     return Gib(Fehlerjson(F));
   }
-  return Gib(TJson().Text_("zeile", Utf8(static_cast<unsigned char>(Frei))).Fertig());
+  return Gib(TJsonObjekt().Text("zeile", Utf8(static_cast<unsigned char>(Frei))).Fertig());
 }
 
 // Setzt den Ort eines Platzes in Kreiseinheiten (etwa eines neuen Knotens, wo geklickt wurde).
@@ -541,7 +511,7 @@ AUSGABE const char* gr_neue_kante(int VonPlatz, int VonEnde, int NachPlatz, int 
   std::string T;
   for (char32_t c : Zeile)
     T += Utf8(c);
-  return Gib(TJson().Text_("zeile", T).Fertig());
+  return Gib(TJsonObjekt().Text("zeile", T).Fertig());
 }
 
 // Die Zeilen (ab 1, leere mitgezählt), die mit einem Knoten gehen: seine in der Liste der
@@ -557,9 +527,10 @@ AUSGABE const char* gr_knoten_entfernen(int Platz, int MitKanten, int Fest) {
     for (int k : KantenDesPlatzes(E.Graph, Platz))
       Kantenzeilen.push_back(E.KantenZeile[static_cast<std::size_t>(k - 1)]);
   }
-  return Gib(TJson()
-                 .Feld("knotenzeilen", Zahlen({E.KnotenZeile[static_cast<std::size_t>(Platz - 1)]}))
-                 .Feld("kantenzeilen", Zahlen(Kantenzeilen))
+  return Gib(TJsonObjekt()
+                 .Feld("knotenzeilen",
+                       JsonGanzzahlen({E.KnotenZeile[static_cast<std::size_t>(Platz - 1)]}))
+                 .Feld("kantenzeilen", JsonGanzzahlen(Kantenzeilen))
                  .Wahr("hatKanten", !KantenDesPlatzes(E.Graph, Platz).empty())
                  .Fertig());
 }
@@ -568,9 +539,10 @@ AUSGABE const char* gr_kante_entfernen(int Kante) {
   if (!Stand.Eingabe) return Gib("{}");
   const TEingabe& E = *Stand.Eingabe;
   if (Kante < 1 || Kante > E.Graph.AnzKanten) return Gib("{}");
-  return Gib(TJson()
+  return Gib(TJsonObjekt()
                  .Feld("knotenzeilen", "[]")
-                 .Feld("kantenzeilen", Zahlen({E.KantenZeile[static_cast<std::size_t>(Kante - 1)]}))
+                 .Feld("kantenzeilen",
+                       JsonGanzzahlen({E.KantenZeile[static_cast<std::size_t>(Kante - 1)]}))
                  .Fertig());
 }
 
@@ -652,47 +624,47 @@ AUSGABE const char* gr_tikz(double Breite, double Hoehe) {
 
 // Was unter einem Punkt des zuletzt gezeichneten Bildes liegt, mit dem Text des Tooltips.
 AUSGABE const char* gr_treffer(double x, double y) {
-  if (!Stand.Eingabe) return Gib(TJson().Text_("art", "").Fertig());
+  if (!Stand.Eingabe) return Gib(TJsonObjekt().Text("art", "").Fertig());
   const TGeometrie& Geo = Stand.Zeichnung.Geo;
   const TTreffer T = Treffe(Geo, {x, y}, std::max(5.0, 0.22 * Geo.Knotenradius));
   const TEingabe& E = *Stand.Eingabe;
   const TGraph& G = E.Graph;
-  TJson J;
+  TJsonObjekt J;
   switch (T.Art) {
     case TTreffer::TArt::Knoten: {
       const TKnotenort& K = Geo.Knoten[static_cast<std::size_t>(T.Platz - 1)];
-      J.Text_("art", "knoten")
-          .Zahl("platz", T.Platz)
-          .Text_("name", Bildzeichen(K.Zeichen))
-          .Zahl("zeile", E.KnotenZeile[static_cast<std::size_t>(T.Platz - 1)])
-          .Zahl("grad", K.Grad)
-          .Zahl("x", K.Mitte.x)
-          .Zahl("y", K.Mitte.y);
+      J.Text("art", "knoten")
+          .Feld("platz", Zahl(T.Platz))
+          .Text("name", Bildzeichen(K.Zeichen))
+          .Feld("zeile", Zahl(E.KnotenZeile[static_cast<std::size_t>(T.Platz - 1)]))
+          .Feld("grad", Zahl(K.Grad))
+          .Feld("x", Zahl(K.Mitte.x))
+          .Feld("y", Zahl(K.Mitte.y));
       break;
     }
     case TTreffer::TArt::Kante:
-      J.Text_("art", "kante")
-          .Zahl("kante", T.Kante)
-          .Text_("name",
-                 Bildzeichen(G.Kanten[T.Kante].Knoten1) + Bildzeichen(G.Kanten[T.Kante].Knoten2))
-          .Zahl("zeile", E.KantenZeile[static_cast<std::size_t>(T.Kante - 1)]);
+      J.Text("art", "kante")
+          .Feld("kante", Zahl(T.Kante))
+          .Text("name",
+                Bildzeichen(G.Kanten[T.Kante].Knoten1) + Bildzeichen(G.Kanten[T.Kante].Knoten2))
+          .Feld("zeile", Zahl(E.KantenZeile[static_cast<std::size_t>(T.Kante - 1)]));
       break;
     case TTreffer::TArt::Ende: {
       const TEndeort& O = Geo.Enden[static_cast<std::size_t>(T.Ende - 1)];
-      J.Text_("art", "ende")
-          .Zahl("ende", T.Ende)
-          .Text_("name", Bildzeichen(O.Zeichen))
-          .Zahl("grad", O.Grad)
-          .Zahl("x", O.Mitte.x)
-          .Zahl("y", O.Mitte.y);
+      J.Text("art", "ende")
+          .Feld("ende", Zahl(T.Ende))
+          .Text("name", Bildzeichen(O.Zeichen))
+          .Feld("grad", Zahl(O.Grad))
+          .Feld("x", Zahl(O.Mitte.x))
+          .Feld("y", Zahl(O.Mitte.y));
       break;
     }
     case TTreffer::TArt::Nichts:
-      J.Text_("art", "");
+      J.Text("art", "");
       break;
   }
   const TPunkt K = Geo.AlsKreiseinheit({x, y});
-  return Gib(J.Zahl("kx", K.x).Zahl("ky", K.y).Fertig());
+  return Gib(J.Feld("kx", Zahl(K.x)).Feld("ky", Zahl(K.y)).Fertig());
 }
 
 // Wo ein Knoten oder loses Ende im zuletzt gezeichneten Bild steht.
@@ -700,16 +672,16 @@ AUSGABE const char* gr_orte() {
   const TGeometrie& Geo = Stand.Zeichnung.Geo;
   std::vector<std::string> Knoten;
   for (const TKnotenort& K : Geo.Knoten)
-    Knoten.push_back(TJson().Zahl("x", K.Mitte.x).Zahl("y", K.Mitte.y).Fertig());
+    Knoten.push_back(TJsonObjekt().Feld("x", Zahl(K.Mitte.x)).Feld("y", Zahl(K.Mitte.y)).Fertig());
   std::vector<std::string> Enden;
   for (const TEndeort& E : Geo.Enden)
-    Enden.push_back(TJson().Zahl("x", E.Mitte.x).Zahl("y", E.Mitte.y).Fertig());
+    Enden.push_back(TJsonObjekt().Feld("x", Zahl(E.Mitte.x)).Feld("y", Zahl(E.Mitte.y)).Fertig());
   const auto Roh = [](const std::string& s) { return s; };
-  return Gib(TJson()
-                 .Feld("knoten", Reihe(Knoten, Roh))
-                 .Feld("enden", Reihe(Enden, Roh))
-                 .Zahl("radius", Geo.Knotenradius)
-                 .Zahl("enderadius", Geo.Enderadius)
+  return Gib(TJsonObjekt()
+                 .Feld("knoten", JsonReihe(Knoten, Roh))
+                 .Feld("enden", JsonReihe(Enden, Roh))
+                 .Feld("radius", Zahl(Geo.Knotenradius))
+                 .Feld("enderadius", Zahl(Geo.Enderadius))
                  .Fertig());
 }
 
@@ -783,12 +755,12 @@ std::string Teiltext(TAuswahl A) {
 const char* Auswahljson() {
   const TAuswahl A = Stand.Auswahl;
   const TPunkt M = A.Leer() ? TPunkt{} : Teilmitte(Stand.Zeichnung, A);
-  return Gib(TJson()
-                 .Text_("art", Artname(A.Art))
-                 .Zahl("nummer", A.Nummer)
-                 .Text_("text", Teiltext(A))
-                 .Zahl("x", M.x)
-                 .Zahl("y", M.y)
+  return Gib(TJsonObjekt()
+                 .Text("art", Artname(A.Art))
+                 .Feld("nummer", Zahl(A.Nummer))
+                 .Text("text", Teiltext(A))
+                 .Feld("x", Zahl(M.x))
+                 .Feld("y", Zahl(M.y))
                  .Fertig());
 }
 
@@ -838,7 +810,7 @@ AUSGABE void gr_fokus(int Hat) {
 // Fenster: genau dieser Knoten, sonst ein loses Ende mit dem Zeichen, sonst derselbe Knoten in
 // anderer Schreibung. Gibt Platz und Ende zurück, beide 0: keiner.
 AUSGABE const char* gr_endpunkt_namens(int Zeichen) {
-  TJson J;
+  TJsonObjekt J;
   int Platz = 0;
   int Ende = 0;
   if (Stand.Eingabe && Zeichen >= 0 && Zeichen <= 255) {
@@ -855,7 +827,7 @@ AUSGABE const char* gr_endpunkt_namens(int Zeichen) {
       if (Ende == 0 && !Ziel.Leer()) Platz = Ziel.Nummer;
     }
   }
-  return Gib(J.Zahl("platz", Platz).Zahl("ende", Ende).Fertig());
+  return Gib(J.Feld("platz", Zahl(Platz)).Feld("ende", Zahl(Ende)).Fertig());
 }
 
 // Verschiebt einen Knoten mit der Tastatur um einen Schritt (Kreiseinheiten je Taste, wie im
@@ -897,20 +869,20 @@ const char* Uebungsstand(const TUrteil* Urteil) {
   if (!Stand.Uebung) return Gib("{}");
   const TUebung& U = *Stand.Uebung;
   Stand.Uebungsbild = U.Bild();
-  TJson J;
-  J.Text_("auftrag", Meldungstext(U.Auftrag()))
-      .Text_("zaehler", Meldungstext(U.Zaehlerstand()))
-      .Text_("zugart", Zugartname(U.Zugart()))
-      .Zahl("zuege", U.Zuege())
+  TJsonObjekt J;
+  J.Text("auftrag", Meldungstext(U.Auftrag()))
+      .Text("zaehler", Meldungstext(U.Zaehlerstand()))
+      .Text("zugart", Zugartname(U.Zugart()))
+      .Feld("zuege", Zahl(U.Zuege()))
       .Wahr("fertig", U.Fertig())
-      .Text_("geschafft", U.Zusammenfassung().empty()
-                              ? std::string()
-                              : Zusammenfassungstext(U.Zusammenfassung(), Uebersetzer()));
+      .Text("geschafft", U.Zusammenfassung().empty()
+                             ? std::string()
+                             : Zusammenfassungstext(U.Zusammenfassung(), Uebersetzer()));
   if (Urteil != nullptr) {
-    J.Feld("urteil", TJson()
+    J.Feld("urteil", TJsonObjekt()
                          .Wahr("erlaubt", Urteil->Erlaubt)
                          .Wahr("fehler", Urteil->Fehler)
-                         .Text_("text", MitSchlusspunkt(Meldungstext(Urteil->Text)))
+                         .Text("text", MitSchlusspunkt(Meldungstext(Urteil->Text)))
                          .Fertig());
   }
   return Gib(J.Fertig());
@@ -922,14 +894,14 @@ const char* Uebungsstand(const TUrteil* Urteil) {
 AUSGABE const char* gr_uebungen() {
   std::vector<std::string> Liste;
   for (const TAnalyse* A : Uebungen()) {
-    Liste.push_back(TJson()
-                        .Text_("schluessel", A->Schluessel)
-                        .Text_("objektname", Uebungsname(*A))
-                        .Text_("titel", Meldungstext(A->Aufgabe->Titel))
-                        .Text_("hilfe", Meldungstext(A->Aufgabe->Hilfe))
+    Liste.push_back(TJsonObjekt()
+                        .Text("schluessel", A->Schluessel)
+                        .Text("objektname", Uebungsname(*A))
+                        .Text("titel", Meldungstext(A->Aufgabe->Titel))
+                        .Text("hilfe", Meldungstext(A->Aufgabe->Hilfe))
                         .Fertig());
   }
-  return Gib(Reihe(Liste, [](const std::string& T) { return T; }));
+  return Gib(JsonReihe(Liste, [](const std::string& T) { return T; }));
 }
 
 // Beginnt die Übung einer Analyse am Graphen der Listen (Start und Ziel als Plätze). Taugt der
@@ -1013,7 +985,7 @@ AUSGABE const char* gr_aufgabe(const char* Schluessel, int Nummer) {
   const TAnalyse* A = AnalyseNach(Schluessel != nullptr ? Schluessel : "");
   if (A == nullptr || A->Aufgabe == nullptr || Nummer < 0) return Gib("{}");
   const TGraph G = Aufgabengraph(A->Aufgabe->Bedarf, static_cast<std::uint32_t>(Nummer));
-  return Gib(TJson()
+  return Gib(TJsonObjekt()
                  .Feld("knoten", Texte(AlsUtf8(KnotenZeilen(G))))
                  .Feld("kanten", Texte(AlsUtf8(KantenZeilen(G, Dezimaltrenner()))))
                  .Fertig());

@@ -51,11 +51,12 @@ function kurzanleitungHtml() {
   h += '</table>\n';
   h += u(qsTranslate('THilfe', 'Beispiele'));
   const namen = (Menues.find((m) => m.id === 'MI_Beispiele')?.eintraege ?? []).map((e) => ohneZugriffstaste(e.titel));
-  h += a(qsTranslate('THilfe', 'Das Menü <b>Beispiele</b> füllt beide Listen mit einem bekannten Graphen. Strg+Z in einer Liste holt zurück, was vorher darin stand.') +
+  h += a(qsTranslate('Seite', 'Das Menü <b>Beispiele</b> füllt beide Listen mit einem bekannten Graphen, in seiner bekannten Gestalt, als neues Dokument ohne Datei. Strg+Z holt zurück, was vorher dastand.') +
     ' ' + html(arg(qsTranslate('THilfe', 'Zur Wahl stehen: %1.'), namen.join(', '))));
   h += u(qsTranslate('THilfe', 'Die Graphdatei'));
   h += a(qsTranslate('THilfe', 'Eine Graphdatei ist eine Textdatei: die Zahl der Knoten, je Knoten eine Zeile, eine Trennzeile aus 21 Minuszeichen, die Zahl der Kanten und je Kante eine Zeile. Ein Dreieck:'));
   h += '<pre>3\nA\nB\nC\n---------------------\n3\nAB\nBC\nCA</pre>\n';
+  h += a(qsTranslate('THilfe', 'Ein Gewicht steht wie in der Liste hinter den beiden Zeichen der Kante; Graphen schreibt es mit Punkt (AB 2.5) und liest auch das Komma.'));
   h += a(qsTranslate('THilfe', 'Graphen schreibt die Zeilen mit CR LF und liest auch Dateien mit LF allein.'));
   h += a(qsTranslate('THilfe', 'Gelesen werden UTF-8, wie heutige Editoren es schreiben, und Latin-1 (ISO 8859-1): als UTF-8, wenn die Datei mit der Kennung für UTF-8 (BOM) beginnt oder wenn alles, was Graphen von ihr liest, gültiges UTF-8 mit mindestens einem Zeichen wie ä ist; sonst als Latin-1. Ein Knoten muss auch in UTF-8 ein Latin-1-Zeichen sein (Umlaute gehen, das Eurozeichen nicht). Graphen schreibt Latin-1; nur wenn sich eine Datei dann als UTF-8 läse (etwa mit einer Kante aus Ã und ¤), schreibt es UTF-8 mit Kennung.'));
   h += a(qsTranslate('THilfe', 'Haben Sie Knoten verschoben oder „Schöner anordnen“ gewählt, folgt auf die letzte Kante ein Block <code>Lage</code> mit je Knoten einer Zeile: dem Zeichen und dem Ort im Quadrat von 0 0 (links oben) bis 1 1 (rechts unten). Ältere Programme übergehen ihn.'));

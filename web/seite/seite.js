@@ -141,7 +141,7 @@ function setzeKnotenwahl(namen) {
     f.value = String(wahl);
   };
   fuelle(Knotenwahl.start, qsTranslate('TKnotenwahl', 'erster Knoten'), start);
-  fuelle(Knotenwahl.ziel, qsTranslate('TKnotenwahl', 'keins'), ziel);
+  fuelle(Knotenwahl.ziel, qsTranslate('TKnotenwahl', 'keiner'), ziel);
   Knotenwahl.namen = namen;
 }
 

@@ -136,8 +136,10 @@ struct TGeometrie {
 // Die Beschriftung eines Knotens oder losen Endes (UTF-8): sein Namenszeichen.
 std::string Bildzeichen(char Zeichen);
 
-// Knotenradius, der zu einer Fläche in Bildpunkten passt.
-double Knotenradius(const TRechteck& Flaeche);
+// Knotenradius, der zu einer Fläche in Bildpunkten passt. Zeigt der Schirm die Fläche um
+// Vergroesserung größer (Ansicht für den Beamer), wachsen die Knoten mit, soweit die Knotenzahl
+// auf dem Kreis es zulässt.
+double Knotenradius(const TRechteck& Flaeche, int Knotenzahl = 0, double Vergroesserung = 1);
 // Ordnet den Graphen in die Fläche; Knotenradius in denselben Einheiten wie die Fläche.
 TGeometrie BerechneGeometrie(const TGraph& G, const TLage& Lage, const TRechteck& Flaeche,
                              double Knotenradius);

@@ -107,6 +107,8 @@ struct TZeichenangaben {
   // Fest in Bildpunkten, etwa für ein Blatt, das wie TikZ feste Knoten hat; 0: passend zur
   // Fläche (Knotenradius).
   double Knotenradius = 0;
+  // Ansicht: der Schirm zeigt die Zeichnung um diesen Faktor größer; die Knoten wachsen mit.
+  double Vergroesserung = 1;
 };
 
 struct TZeichnung {

@@ -97,7 +97,7 @@ QString Beschriftung(const TKante& Kante) {
 }
 
 TZeichnung BaueZeichnung(const TBildinhalt& I, const QSizeF& Groesse, const TLaufbedarf* Lauf,
-                         double Knotenradius) {
+                         double Knotenradius, double Vergroesserung) {
   TZeichenangaben A;
   A.Breite = Groesse.width();
   A.Hoehe = Groesse.height();
@@ -108,6 +108,7 @@ TZeichnung BaueZeichnung(const TBildinhalt& I, const QSizeF& Groesse, const TLau
   A.AblehnungHinweis = I.AblehnungHinweis.toStdString();
   A.Lauf = Lauf;
   A.Knotenradius = Knotenradius;
+  A.Vergroesserung = Vergroesserung;
   TZeichnung Z = ::BaueZeichnung(I.Graph, I.Zustand, I.Lage, A);
   HaengeAuswahlringAn(Z, I.Auswahl);
   return Z;

@@ -85,7 +85,8 @@ QSizeF TZeichenflaeche::LogischeGroesse() const {
 }
 
 const TZeichnung& TZeichenflaeche::Szene() const {
-  if (!Zwischen) Zwischen = BaueZeichnung(Bild, LogischeGroesse(), Lauf.Leer() ? nullptr : &Lauf);
+  if (!Zwischen)
+    Zwischen = BaueZeichnung(Bild, LogischeGroesse(), Lauf.Leer() ? nullptr : &Lauf, 0, Faktor);
   return *Zwischen;
 }
 

@@ -31,6 +31,7 @@ class AnsichtTest : public QObject, protected TFensterprobe {
     const double Text = Punkte(Schritttext());
     const double Label = Punkte(Fenster->Label1);
     QCOMPARE(Fenster->SG_Matrix->columnWidth(3), 20);
+    const double Scheibe = Flaeche()->Szene().Geo.Knotenradius;
     Befehl("MI_Vergroessern")->trigger();
     Befehl("MI_Vergroessern")->trigger();
     Befehl("MI_Vergroessern")->trigger();  // 1,1 1,25 1,5
@@ -43,6 +44,9 @@ class AnsichtTest : public QObject, protected TFensterprobe {
     QVERIFY(Fenster->M_Knoten->minimumWidth() >= 120);
     // Das Bild zeichnet für die kleinere logische Fläche, so ist alles darin größer.
     QCOMPARE(Flaeche()->LogischeGroesse(), QSizeF(Flaeche()->size()) / 1.5);
+    // Auch die Knoten selbst, nicht nur die Schrift in ihnen.
+    const double Gewachsen = Flaeche()->Szene().Geo.Knotenradius * 1.5 / Scheibe;
+    QVERIFY2(Gewachsen > 1.2, qPrintable(QString::number(Gewachsen)));
 
     Fenster = std::make_unique<TForm1>(*Anzeige);
     QCOMPARE(Fenster->Ansicht->Faktor(), 1.5);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "Anordnung.h"
 #include "Geometrie.h"
@@ -57,6 +58,40 @@ TEST_P(Kreis, GetrenntImInnerenObenBeginnendImUhrzeigersinn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NullBisZehn, Kreis, testing::Range(0, 11));
+
+// ---- Vergrößert am Beamer ----------------------------------------------------------------
+
+// Der Schirm zeigt die logische Fläche um z größer: der Knoten wird dort sichtbar größer als
+// unvergrößert (nicht nur seine Schrift), höchstens um z, und Nachbarn bleiben getrennt.
+class Vergroessert : public testing::TestWithParam<std::tuple<int, double>> {};
+
+TEST_P(Vergroessert, KnotenWachsenOhneEinanderZuBeruehren) {
+  const auto [n, z] = GetParam();
+  const TRechteck Logisch{0, 0, Flaeche.Breite / z, Flaeche.Hoehe / z};
+  const double Unvergroessert = Knotenradius(Flaeche, n);
+  const double r = Knotenradius(Logisch, n, z);
+  EXPECT_GT(r * z, 1.15 * Unvergroessert);
+  EXPECT_LE(r * z, z * Unvergroessert + 1e-9);
+  const TGeometrie Geo = BerechneGeometrie(Graph(Buchstaben(n), {}), {}, Logisch, r);
+  ASSERT_EQ(Geo.Knotenradius, r);
+  for (std::size_t i = 0; i < Geo.Knoten.size(); ++i) {
+    const TPunkt P = Geo.Knoten[i].Mitte;
+    EXPECT_TRUE(P.x >= r && P.y >= r && P.x + r <= Logisch.Breite && P.y + r <= Logisch.Hoehe);
+    for (std::size_t j = 0; j < i; ++j)
+      EXPECT_GT(Abstand(P, Geo.Knoten[j].Mitte), 2.5 * r) << i << ", " << j;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EinsBisZehnKnoten, Vergroessert,
+                         testing::Combine(testing::Range(1, 11), testing::Values(1.5, 2.0, 3.0)));
+
+// Verkleinert und unvergrößert: wie immer zur Fläche passend.
+TEST(Vergroessert, UnvergroessertWieBisherVerkleinertKleiner) {
+  for (int n : {1, 6, 10}) {
+    EXPECT_EQ(Knotenradius(Flaeche, n, 1), Knotenradius(Flaeche));
+    EXPECT_LT(Knotenradius(Flaeche, n, 0.8), Knotenradius(Flaeche));
+  }
+}
 
 // ---- Mehrfachkanten als Bögen ------------------------------------------------------------
 

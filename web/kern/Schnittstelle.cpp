@@ -567,10 +567,11 @@ AUSGABE void gr_mit_grad(int Mit) {
 
 namespace {
 
-TZeichenangaben Angaben(double Breite, double Hoehe, bool MitLauf) {
+TZeichenangaben Angaben(double Breite, double Hoehe, bool MitLauf, double Vergroesserung = 1) {
   TZeichenangaben A;
   A.Breite = Breite;
   A.Hoehe = Hoehe;
+  A.Vergroesserung = Vergroesserung;
   A.MitGrad = Stand.MitGrad;
   A.Dezimaltrenner = Dezimaltrenner();
   A.Text = Uebersetzer();
@@ -582,10 +583,10 @@ TZeichenangaben Angaben(double Breite, double Hoehe, bool MitLauf) {
   return A;
 }
 
-TZeichnung Zeichne(double Breite, double Hoehe, bool MitLauf) {
+TZeichnung Zeichne(double Breite, double Hoehe, bool MitLauf, double Vergroesserung = 1) {
   static const TGraph Leer;
   const TGraph& G = Stand.Eingabe ? Stand.Eingabe->Graph : Leer;
-  return BaueZeichnung(G, Gezeigt(), Stand.Lage, Angaben(Breite, Hoehe, MitLauf));
+  return BaueZeichnung(G, Gezeigt(), Stand.Lage, Angaben(Breite, Hoehe, MitLauf, Vergroesserung));
 }
 
 std::string Bildtitel() {
@@ -594,9 +595,10 @@ std::string Bildtitel() {
 
 }  // namespace
 
-// Das Bild, wie das Fenster es zeigt, als SVG in dieser Größe (Bildpunkte).
-AUSGABE const char* gr_bild(double Breite, double Hoehe) {
-  Stand.Zeichnung = Zeichne(Breite, Hoehe, true);
+// Das Bild, wie das Fenster es zeigt, als SVG in dieser Größe (Bildpunkte); die Seite zeigt es
+// um Vergroesserung gestreckt.
+AUSGABE const char* gr_bild(double Breite, double Hoehe, double Vergroesserung) {
+  Stand.Zeichnung = Zeichne(Breite, Hoehe, true, Vergroesserung);
   if (Stand.Fokus && Stand.Eingabe) HaengeAuswahlringAn(Stand.Zeichnung, Stand.Auswahl);
   return Gib(
       SvgDokument(Stand.Zeichnung, TPalette::Hell(), Bildtitel(), Stand.Zeichnung.Unterschrift));

@@ -100,11 +100,19 @@ test('Ansicht: größer und kleiner als Vektoren, Präsentation nur mit Bild und
   assert.equal(await streckung(), 1);
   const schrift = () => p.evaluate(() => Number(getComputedStyle(Listen.knoten).fontSize.replace('px', '')));
   const s1 = await schrift();
+  const scheibe = async () => {
+    await knotenmitte(p, 1);
+    const b = await p.locator('#bild circle[data-platz="1"][class^="knoten"]').first().boundingBox();
+    return b ? b.width : 0;
+  };
+  const d1 = await scheibe();
   await p.keyboard.press('Control+=');
   await p.keyboard.press('Control+=');
   await knotenmitte(p, 1);
   assert.ok(Math.abs(await streckung() - 1.25) < 0.01, 'Faktor 1,25');
   assert.ok(await schrift() > s1 * 1.2, 'die Listen wachsen mit');
+  const d2 = await scheibe();
+  assert.ok(d2 > d1 * 1.15, 'die Knoten wachsen mit: ' + d1 + ' → ' + d2);
   await p.keyboard.press('Control+0');
   await knotenmitte(p, 1);
   assert.equal(await streckung(), 1);

@@ -46,7 +46,7 @@ function zeichneJetzt() {
   Bild.breite = Math.max(100, Math.round(r.width / f));
   Bild.hoehe = Math.max(100, Math.round(r.height / f));
   performance.mark('zeichnen-anfang');
-  const svg = Kern.text('gr_bild', Bild.breite, Bild.hoehe);
+  const svg = Kern.text('gr_bild', Bild.breite, Bild.hoehe, f);
   // Ohne die XML-Zeile: im HTML steht das SVG mitten im Dokument.
   Bild.inhalt.innerHTML = svg.slice(svg.indexOf('<svg'));
   const bild = Bild.inhalt.querySelector('svg');

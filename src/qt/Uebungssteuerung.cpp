@@ -12,16 +12,6 @@
 TUebungssteuerung::TUebungssteuerung(TForm1& Fenster, QMenu* Menue, TAnzeige& A)
     : QObject(&Fenster), F(Fenster), Anzeige(A) {
   setObjectName(QStringLiteral("Uebungssteuerung"));
-  DW_Ueben = new QDockWidget(tr("Üben"), &F);
-  DW_Ueben->setObjectName(QStringLiteral("DW_Ueben"));
-  DW_Ueben->setAccessibleName(tr("Üben"));
-  DW_Ueben->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
-  Leiste = new TUebungsleiste(DW_Ueben);
-  DW_Ueben->setWidget(Leiste);
-  DW_Ueben->setMinimumWidth(300);
-  F.addDockWidget(Qt::RightDockWidgetArea, DW_Ueben);
-  DW_Ueben->hide();
-
   for (const TAnalyse* U : Uebungen()) {
     QAction* Eintrag = Menue->addAction(Meldungstext(U->Aufgabe->Titel));
     Eintrag->setObjectName(QString::fromStdString(Uebungsname(*U)));
@@ -44,8 +34,6 @@ TUebungssteuerung::TUebungssteuerung(TForm1& Fenster, QMenu* Menue, TAnzeige& A)
   };
   connect(MI_NeueAufgabe, &QAction::triggered, this, Neue);
   connect(MI_UebenBeenden, &QAction::triggered, this, &TUebungssteuerung::Beende);
-  connect(DW_Ueben, &QDockWidget::visibilityChanged, this,
-          [this](bool) { MI_UebenBeenden->setEnabled(!DW_Ueben->isHidden()); });
 
   Klick = new TBildklick(F.PB_Graph->Zeichenflaeche());
   connect(Klick, &TBildklick::KnotenAngeklickt, this, [this](int Platz) {
@@ -83,20 +71,38 @@ TUebungssteuerung::TUebungssteuerung(TForm1& Fenster, QMenu* Menue, TAnzeige& A)
     Z.Kante = Kante;
     Ziehe(Z);
   });
+  connect(F.Bildsteuerung, &TBildsteuerung::GraphGeaendert, this,
+          &TUebungssteuerung::GraphGeaendert);
+}
+
+// Die Leiste entsteht erst mit der ersten Übung: das erste Bild des Fensters braucht sie nicht.
+void TUebungssteuerung::Baue() {
+  if (DW_Ueben != nullptr) return;
+  DW_Ueben = new QDockWidget(tr("Üben"), &F);
+  DW_Ueben->setObjectName(QStringLiteral("DW_Ueben"));
+  DW_Ueben->setAccessibleName(tr("Üben"));
+  DW_Ueben->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+  Leiste = new TUebungsleiste(DW_Ueben);
+  DW_Ueben->setWidget(Leiste);
+  DW_Ueben->setMinimumWidth(300);
+  DW_Ueben->hide();
+  F.addDockWidget(Qt::RightDockWidgetArea, DW_Ueben);
+  connect(DW_Ueben, &QDockWidget::visibilityChanged, this,
+          [this](bool) { MI_UebenBeenden->setEnabled(!DW_Ueben->isHidden()); });
   connect(Leiste, &TUebungsleiste::ZugGetippt, this, &TUebungssteuerung::Getippt);
   connect(Leiste, &TUebungsleiste::ZelleGetippt, this, &TUebungssteuerung::Zelle);
   connect(Leiste, &TUebungsleiste::TippGewuenscht, this, &TUebungssteuerung::Tipp);
   connect(Leiste, &TUebungsleiste::LoesungGewuenscht, this, &TUebungssteuerung::Loesung);
   connect(Leiste, &TUebungsleiste::RueckgaengigGewuenscht, this, &TUebungssteuerung::Zurueck);
-  connect(Leiste, &TUebungsleiste::NeueAufgabeGewuenscht, this, Neue);
+  connect(Leiste, &TUebungsleiste::NeueAufgabeGewuenscht, this, [this] {
+    FuehreSicherAus(Anzeige, &F, [this] { NeueAufgabe(ZufaelligeNummer()); });
+  });
   connect(Leiste, &TUebungsleiste::AufgabeGewuenscht, this,
           [this](std::uint32_t N) { FuehreSicherAus(Anzeige, &F, [&] { NeueAufgabe(N); }); });
-  connect(F.Bildsteuerung, &TBildsteuerung::GraphGeaendert, this,
-          &TUebungssteuerung::GraphGeaendert);
 }
 
 bool TUebungssteuerung::Aktiv() const {
-  return Jetzt.has_value() && !DW_Ueben->isHidden();
+  return Jetzt.has_value() && DW_Ueben != nullptr && !DW_Ueben->isHidden();
 }
 
 QString TUebungssteuerung::Aufgabenname() const {
@@ -112,6 +118,7 @@ QString TUebungssteuerung::Kopf() const {
 
 void TUebungssteuerung::Starte(const TAnalyse& A) {
   Analyse = &A;
+  Baue();
   DW_Ueben->show();
   DW_Ueben->raise();
   Neu();
@@ -147,6 +154,7 @@ void TUebungssteuerung::Neu() {
 
 void TUebungssteuerung::NeueAufgabe(std::uint32_t N) {
   if (Analyse == nullptr) Analyse = Uebungen().front();
+  Baue();
   DW_Ueben->show();
   DW_Ueben->raise();
   const TGraph G = Aufgabengraph(Analyse->Aufgabe->Bedarf, N);
@@ -167,7 +175,7 @@ void TUebungssteuerung::NeueAufgabe(std::uint32_t N) {
 
 void TUebungssteuerung::Beende() {
   Jetzt.reset();
-  DW_Ueben->hide();
+  if (DW_Ueben != nullptr) DW_Ueben->hide();
   F.PB_Graph->LoescheErgebnis();
 }
 
@@ -178,7 +186,7 @@ void TUebungssteuerung::GraphGeaendert() {
     Erzeugt.reset();
     emit AufgabennameGeaendert();
   }
-  if (Analyse == nullptr || DW_Ueben->isHidden()) return;
+  if (Analyse == nullptr || DW_Ueben == nullptr || DW_Ueben->isHidden()) return;
   if (Jetzt && E && Jetzt->Graph() == E->Graph) return;
   Neu();
   if (Jetzt) {

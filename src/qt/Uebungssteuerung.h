@@ -36,8 +36,9 @@ class TUebungssteuerung : public QObject {
   [[nodiscard]] const TUebung* Uebung() const { return Jetzt ? &*Jetzt : nullptr; }
   [[nodiscard]] bool Aktiv() const;
 
-  QDockWidget* DW_Ueben;
-  TUebungsleiste* Leiste;
+  // Beide erst ab der ersten Übung; vorher nullptr.
+  QDockWidget* DW_Ueben = nullptr;
+  TUebungsleiste* Leiste = nullptr;
   TBildklick* Klick;
   QAction* MI_NeueAufgabe;
   QAction* MI_UebenBeenden;
@@ -46,6 +47,7 @@ class TUebungssteuerung : public QObject {
   void AufgabennameGeaendert();
 
  private:
+  void Baue();
   void Neu();
   void Ziehe(const TZug& Z);
   void Getippt(const QString& Text);

@@ -70,7 +70,8 @@ class UebungTest : public QObject, protected TFensterprobe {
              << QStringLiteral("MI_UebenBeenden");
     QCOMPARE(Namen, Erwartet);
     QVERIFY(Erwartet.size() >= 13);
-    QVERIFY(!Fenster->Uebung->DW_Ueben->isVisible());
+    // Die Leiste entsteht erst mit der ersten Übung.
+    QVERIFY(Fenster->Uebung->DW_Ueben == nullptr);
   }
 
   // Ein Eulerkreis mit der Maus: jede Kante ein Klick; ein falscher wird abgelehnt, mit Grund in

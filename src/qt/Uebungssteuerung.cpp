@@ -29,10 +29,7 @@ TUebungssteuerung::TUebungssteuerung(TForm1& Fenster, QMenu* Menue, TAnzeige& A)
   MI_UebenBeenden->setObjectName(QStringLiteral("MI_UebenBeenden"));
   MI_UebenBeenden->setStatusTip(tr("Schließt die Leiste der Übung."));
   MI_UebenBeenden->setEnabled(false);
-  const auto Neue = [this] {
-    FuehreSicherAus(Anzeige, &F, [this] { NeueAufgabe(ZufaelligeNummer()); });
-  };
-  connect(MI_NeueAufgabe, &QAction::triggered, this, Neue);
+  connect(MI_NeueAufgabe, &QAction::triggered, this, &TUebungssteuerung::NeueZufaellige);
   connect(MI_UebenBeenden, &QAction::triggered, this, &TUebungssteuerung::Beende);
 
   Klick = new TBildklick(F.PB_Graph->Zeichenflaeche());
@@ -94,9 +91,7 @@ void TUebungssteuerung::Baue() {
   connect(Leiste, &TUebungsleiste::TippGewuenscht, this, &TUebungssteuerung::Tipp);
   connect(Leiste, &TUebungsleiste::LoesungGewuenscht, this, &TUebungssteuerung::Loesung);
   connect(Leiste, &TUebungsleiste::RueckgaengigGewuenscht, this, &TUebungssteuerung::Zurueck);
-  connect(Leiste, &TUebungsleiste::NeueAufgabeGewuenscht, this, [this] {
-    FuehreSicherAus(Anzeige, &F, [this] { NeueAufgabe(ZufaelligeNummer()); });
-  });
+  connect(Leiste, &TUebungsleiste::NeueAufgabeGewuenscht, this, &TUebungssteuerung::NeueZufaellige);
   connect(Leiste, &TUebungsleiste::AufgabeGewuenscht, this,
           [this](std::uint32_t N) { FuehreSicherAus(Anzeige, &F, [&] { NeueAufgabe(N); }); });
 }
@@ -171,6 +166,10 @@ void TUebungssteuerung::NeueAufgabe(std::uint32_t N) {
   emit AufgabennameGeaendert();
   Neu();
   Leiste->FokusAufEingabe();
+}
+
+void TUebungssteuerung::NeueZufaellige() {
+  FuehreSicherAus(Anzeige, &F, [this] { NeueAufgabe(ZufaelligeNummer()); });
 }
 
 void TUebungssteuerung::Beende() {

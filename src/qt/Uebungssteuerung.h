@@ -48,6 +48,7 @@ class TUebungssteuerung : public QObject {
 
  private:
   void Baue();
+  void NeueZufaellige();
   void Neu();
   void Ziehe(const TZug& Z);
   void Getippt(const QString& Text);

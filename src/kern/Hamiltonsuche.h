@@ -311,16 +311,38 @@ inline THamiltonvorpruefung Vorpruefung(const TNachbarmasken& N, int n) {
   for (int v = 1; v <= n; ++v)
     Kleinster = std::min(Kleinster, Anzahl(N[v]));
   if (2 * Kleinster < n + 2) {
-    for (int a = 1; a <= n; ++a) {
-      for (int b = a + 1; b <= n; ++b) {
-        const auto Paar = static_cast<TMaske>(Platzbit(a) | Platzbit(b));
-        V.AnzTeile = Teile(N, static_cast<TMaske>(Alle & ~Paar), &V.Teile);
-        if (V.AnzTeile > 2) {
-          V.Grund = THamiltonvorab::Schnittmenge;
-          V.Nachbarn = Paar;
-          return V;
-        }
+    // In drei Teile zerfällt der Rest nur, wenn der kleinste höchstens (n - 2) / 3 Knoten hat,
+    // bei zehn Knoten also einen oder zwei: ein Knoten, dessen Nachbarn genau das Paar sind, oder
+    // zwei Nachbarn mit zusammen genau dem Paar als übrigen Nachbarn (eines allein wäre ein
+    // Schnittknoten). Nur diese Paare werden geprüft, das kleinste zuerst wie in der Folge a < b.
+    static_assert((MaxKnoten - 2) / 3 <= 2, "Kandidaten decken nur Teile bis zwei Knoten ab");
+    TMaske Kandidaten[MaxKnoten * MaxKnoten / 2 + MaxKnoten];
+    int k = 0;
+    for (int v = 1; v <= n; ++v) {
+      if (Anzahl(N[v]) == 2) Kandidaten[k++] = N[v];
+      for (TMaske m = static_cast<TMaske>(N[v] & ~Ersteplaetze(v)); m != 0;
+           m = static_cast<TMaske>(m & (m - 1))) {
+        const int w = std::countr_zero(m) + 1;
+        const auto Rand = static_cast<TMaske>((N[v] | N[w]) & ~(Platzbit(v) | Platzbit(w)));
+        if (Anzahl(Rand) == 2) Kandidaten[k++] = Rand;
       }
+    }
+    // Das Paar (a, b) vor (a, c) mit b < c: als Zahl verglichen, mit dem kleineren Bit vorn.
+    const auto Frueher = [](TMaske x, TMaske y) {
+      const int xa = std::countr_zero(x);
+      const int ya = std::countr_zero(y);
+      return xa != ya ? xa < ya : x < y;
+    };
+    TMaske Erstes = 0;
+    for (int i = 0; i < k; ++i) {
+      if (Erstes != 0 && !Frueher(Kandidaten[i], Erstes)) continue;
+      if (Teile(N, static_cast<TMaske>(Alle & ~Kandidaten[i])) > 2) Erstes = Kandidaten[i];
+    }
+    if (Erstes != 0) {
+      V.Grund = THamiltonvorab::Schnittmenge;
+      V.Nachbarn = Erstes;
+      V.AnzTeile = Teile(N, static_cast<TMaske>(Alle & ~Erstes), &V.Teile);
+      return V;
     }
   }
   V.Rest = PruefeRest(N, Alle, Alle, 0);

@@ -8,7 +8,7 @@ import { oeffneSeite, beendeBrowser } from './seite.mjs';
 
 after(beendeBrowser);
 
-for (const [sprache, knotenliste, datei] of [['de-DE', 'Liste der Knoten:', 'Datei'], ['en-US', 'List of nodes:', 'File']]) {
+for (const [sprache, knotenliste, datei, gitter] of [['de-DE', 'Liste der Knoten:', 'Datei', 'Adjazenzmatrix:'], ['en-US', 'List of nodes:', 'File', 'Adjacency matrix:']]) {
   test(`Namen für Vorleser und Tastatur (${sprache})`, async () => {
     const s = await oeffneSeite({ sprache });
     const p = s.seite;
@@ -24,6 +24,9 @@ for (const [sprache, knotenliste, datei] of [['de-DE', 'Liste der Knoten:', 'Dat
     }
     assert.equal(await p.getByRole('menuitem', { name: datei, exact: true }).count(), 1);
     assert.equal(await p.getByRole('textbox', { name: knotenliste }).count(), 1);
+    // Über dem leeren Gitter steht, was es zeigen wird, wie im Fenster.
+    assert.equal(await p.locator('#LB_Matrix').textContent(), gitter);
+    assert.ok(await p.locator('#LB_Matrix').isVisible());
     // Tab-Folge wie im Fenster: Listen, Gitter, Bild, Start, Ziel.
     await p.focus('#M_Knoten');
     const folge = [];

@@ -381,6 +381,7 @@ function beschrifte() {
   document.documentElement.lang = navigatorSprache;
   /** @type {HTMLElement} */ (document.getElementById('Label1')).textContent = qsTranslate('TForm1', 'Liste der Knoten:');
   /** @type {HTMLElement} */ (document.getElementById('Label2')).textContent = qsTranslate('TForm1', 'Liste der Kanten:');
+  /** @type {HTMLElement} */ (document.getElementById('LB_Matrix')).textContent = qsTranslate('TForm1', 'Adjazenzmatrix:');
   Listen.knoten.setAttribute('aria-description', qsTranslate('TForm1', 'Ein Knoten je Zeile; es zählt das erste Zeichen.'));
   Listen.kanten.setAttribute('aria-description', qsTranslate('TForm1', 'Eine Kante je Zeile aus den Zeichen ihrer beiden Knoten, etwa AB.'));
   setzeTitel(/** @type {HTMLElement} */ (document.getElementById('LB_Start')), qsTranslate('TKnotenwahl', 'Start&knoten:'));

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QHeaderView>
 #include <QSplitter>
+#include <QTableView>
 #include <algorithm>
 #include <cmath>
 
@@ -89,19 +91,48 @@ void TAnsicht::Normal() {
   Setze(Vortrag ? Vortragsstufe : 1.0);
 }
 
-void TAnsicht::Anwenden() {
-  const double z = Faktor();
-  // Die Schrift des Inhalts: alle Kinder ohne eigene Schrift folgen ihr.
-  Inhalt->setFont(Grundschrift(z));
-  for (QWidget* W : Inhalt->findChildren<QWidget*>()) {
-    const QVariant Eigen = W->property("Schriftfaktor");
-    if (Eigen.isValid()) W->setFont(Grundschrift(Eigen.toDouble() * z));
+void TAnsicht::NimmAuf(QWidget* Teil) {
+  Weitere.emplace_back(Teil);
+  Vergroessere(Teil, Faktor());
+}
+
+// Die Schrift der Wurzel: alle Kinder ohne eigene Schrift folgen ihr.
+void TAnsicht::Vergroessere(QWidget* Wurzel, double z) {
+  Wurzel->setFont(Grundschrift(z));
+  QList<QWidget*> Teile = Wurzel->findChildren<QWidget*>();
+  Teile.prepend(Wurzel);
+  for (QWidget* W : Teile) {
+    if (const QVariant Eigen = W->property("Schriftfaktor"); Eigen.isValid()) {
+      QFont Schrift = Grundschrift(Eigen.toDouble() * z);
+      Schrift.setBold(W->font().bold());
+      W->setFont(Schrift);
+    }
     if (const QVariant B = W->property("Mindestbreite"); B.isValid())
       W->setMinimumWidth(Vergroessert(B, z));
     if (const QVariant B = W->property("Hoechstbreite"); B.isValid())
       W->setMaximumWidth(Vergroessert(B, z));
     if (const QVariant H = W->property("Mindesthoehe"); H.isValid())
       W->setMinimumHeight(Vergroessert(H, z));
+    // Ein Gitter außerhalb des Halters: seine Zellen wachsen mit der Schrift.
+    auto* Tabelle = qobject_cast<QTableView*>(W);
+    if (const QVariant Z = W->property("Zellgroesse"); Z.isValid() && Tabelle != nullptr) {
+      const int Zelle = Vergroessert(Z, z);
+      for (QHeaderView* Kopf : {Tabelle->horizontalHeader(), Tabelle->verticalHeader()}) {
+        Kopf->setMinimumSectionSize(Zelle);
+        Kopf->setDefaultSectionSize(Zelle);
+        for (int i = 0; i < Kopf->count(); ++i)
+          Kopf->resizeSection(i, Zelle);
+      }
+      Tabelle->updateGeometry();
+    }
+  }
+}
+
+void TAnsicht::Anwenden() {
+  const double z = Faktor();
+  Vergroessere(Inhalt, z);
+  for (const QPointer<QWidget>& W : Weitere) {
+    if (W) Vergroessere(W, z);
   }
   Gitter->SetzeVergroesserung(z);
   Flaeche->SetzeVergroesserung(z);

@@ -5,7 +5,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
+#include <vector>
 
 #include "Gitterhalter.h"
 #include "Graphbild.h"
@@ -34,6 +36,8 @@ class TAnsicht : public QObject {
   void Kleiner();
   void Normal();  // ohne Vergrößerung; in der Präsentation ihre übliche Größe
   void SetzePraesentation(bool An);
+  // Ein Teil außerhalb des Inhalts, der mitwächst (die Leiste zum Üben); sofort angewandt.
+  void NimmAuf(QWidget* Teil);
 
   // Die Stufen der Vergrößerung, von klein bis groß.
   static const std::vector<double>& Stufen();
@@ -41,9 +45,11 @@ class TAnsicht : public QObject {
  private:
   void Setze(double Neu);
   void Anwenden();
+  void Vergroessere(QWidget* Wurzel, double z);
 
   QMainWindow* Fenster;
   QWidget* Inhalt;
+  std::vector<QPointer<QWidget>> Weitere;
   QWidget* Seite;
   TGitterhalter* Gitter;
   TZeichenflaeche* Flaeche;

@@ -122,6 +122,9 @@ TSchrittleiste::TSchrittleiste(QWidget* Eltern) : QWidget(Eltern) {
   SL_Schritt->setObjectName(QStringLiteral("SL_Schritt"));
   SL_Schritt->setAccessibleName(tr("Schritt wählen"));
   SL_Schritt->setPageStep(10);
+  // Auch in einem schmalen Bild bleibt der Regler greifbar; er wächst mit der Ansicht.
+  SL_Schritt->setMinimumWidth(80);
+  SL_Schritt->setProperty("Mindestbreite", 80);
   SL_Schritt->installEventFilter(this);
   SL_Schritt->SetzeBedeutung({}, [this](int Stellung) {
     return Texte.isEmpty() ? tr("keine Schritte")

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int Gitterplaetze = MaxKnoten + 1;
+constexpr int Zellgroesse = 26;  // ohne Vergrößerung
 
 // Feste Farben mit passender Schrift: lesbar im hellen wie im dunklen Stil, am Beamer und für
 // Farbfehlsichtige; das Wort am Anfang ("Richtig", "Nicht erlaubt") sagt es ohne Farbe.
@@ -52,6 +53,7 @@ TUebungsleiste::TUebungsleiste(QWidget* Eltern) : QWidget(Eltern) {
   Gross.setPointSizeF(Gross.pointSizeF() * 1.25);
   Gross.setBold(true);
   LB_Aufgabe->setFont(Gross);
+  LB_Aufgabe->setProperty("Schriftfaktor", 1.25);
   LB_Aufgabe->setWordWrap(true);
   LB_Aufgabe->setTextFormat(Qt::PlainText);
   Senkrecht->addWidget(LB_Aufgabe);
@@ -81,8 +83,9 @@ TUebungsleiste::TUebungsleiste(QWidget* Eltern) : QWidget(Eltern) {
   Nummernzeile->addWidget(BT_NeueAufgabe, 1);
   Senkrecht->addLayout(Nummernzeile);
 
-  GR_Uebung = new TGitter(Gitterplaetze, Gitterplaetze, 26, this);
+  GR_Uebung = new TGitter(Gitterplaetze, Gitterplaetze, Zellgroesse, this);
   GR_Uebung->setObjectName(QStringLiteral("GR_Uebung"));
+  GR_Uebung->setProperty("Zellgroesse", Zellgroesse);
   GR_Uebung->setAccessibleName(tr("Adjazenzmatrix zum Ausfüllen"));
   GR_Uebung->setAccessibleDescription(
       tr("Mit den Pfeiltasten zu einer Zelle, dann 0 oder 1 tippen."));
@@ -136,6 +139,7 @@ TUebungsleiste::TUebungsleiste(QWidget* Eltern) : QWidget(Eltern) {
   QFont Meldung = LB_Rueckmeldung->font();
   Meldung.setPointSizeF(Meldung.pointSizeF() * 1.15);
   LB_Rueckmeldung->setFont(Meldung);
+  LB_Rueckmeldung->setProperty("Schriftfaktor", 1.15);
   LB_Rueckmeldung->hide();
   Senkrecht->addWidget(LB_Rueckmeldung);
 
@@ -144,6 +148,7 @@ TUebungsleiste::TUebungsleiste(QWidget* Eltern) : QWidget(Eltern) {
   LB_Geschafft->setWordWrap(true);
   LB_Geschafft->setTextFormat(Qt::PlainText);
   LB_Geschafft->setFont(Gross);
+  LB_Geschafft->setProperty("Schriftfaktor", 1.25);
   LB_Geschafft->setStyleSheet(Stil(TRueckmeldung::Geschafft));
   LB_Geschafft->hide();
   Senkrecht->addWidget(LB_Geschafft);

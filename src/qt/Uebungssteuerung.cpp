@@ -84,6 +84,7 @@ void TUebungssteuerung::Baue() {
   DW_Ueben->setMinimumWidth(300);
   DW_Ueben->hide();
   F.addDockWidget(Qt::RightDockWidgetArea, DW_Ueben);
+  F.Ansicht->NimmAuf(DW_Ueben);
   connect(DW_Ueben, &QDockWidget::visibilityChanged, this,
           [this](bool) { MI_UebenBeenden->setEnabled(!DW_Ueben->isHidden()); });
   connect(Leiste, &TUebungsleiste::ZugGetippt, this, &TUebungssteuerung::Getippt);

@@ -9,6 +9,7 @@
 
 #include "Fensterprobe.h"
 #include "qt/Bildmaler.h"
+#include "qt/Uebungsleiste.h"
 
 // Die Ansicht für den Beamer: alles zusammen größer, und die Präsentation.
 class AnsichtTest : public QObject, protected TFensterprobe {
@@ -84,6 +85,30 @@ class AnsichtTest : public QObject, protected TFensterprobe {
     QSettings().setValue(QStringLiteral("Ansicht/Vergroesserung"), 37.0);
     Fenster = std::make_unique<TForm1>(*Anzeige);
     QCOMPARE(Fenster->Ansicht->Faktor(), 1.0);
+  }
+
+  // Die Leiste zum Üben entsteht erst mit der ersten Übung und wächst dann mit, auch ihr
+  // fetter Kopf und die Zellen ihres Gitters; vorher Vergrößertes gilt sofort.
+  void uebungWaechstMit() {
+    Befehl("MI_Vergroessern")->trigger();
+    Befehl("MI_Vergroessern")->trigger();  // 1,25
+    Befehl("MI_Ueben_adjazenzmatrix")->trigger();
+    auto* Leiste = Fenster->findChild<TUebungsleiste*>();
+    QVERIFY(Leiste != nullptr);
+    const double Kopf = Punkte(Leiste->LB_Aufgabe);
+    const double Zug = Punkte(Leiste->ED_Zug);
+    // Schon vergrößert wie die Listen, der Kopf um seinen eigenen Faktor größer.
+    QCOMPARE(Zug, Punkte(Fenster->Label1));
+    QCOMPARE(Kopf, 1.25 * Punkte(Fenster->Label1));
+    QVERIFY(Leiste->LB_Aufgabe->font().bold());
+    const int Zelle = Leiste->GR_Uebung->columnWidth(1);
+    Befehl("MI_Vergroessern")->trigger();  // 1,5
+    QCOMPARE(Punkte(Leiste->LB_Aufgabe), Kopf * 1.5 / 1.25);
+    QCOMPARE(Punkte(Leiste->ED_Zug), Zug * 1.5 / 1.25);
+    QVERIFY(Leiste->LB_Aufgabe->font().bold());
+    QVERIFY(Leiste->GR_Uebung->columnWidth(1) > Zelle);
+    Befehl("MI_Originalgroesse")->trigger();
+    QCOMPARE(Punkte(Leiste->ED_Zug), Zug / 1.25);
   }
 
   // Vergrößert trifft die Maus, was sie sieht: ein Doppelklick auf einen Knoten fügt keinen an,

@@ -299,15 +299,26 @@ std::string Bildzeichen(char Zeichen) {
   return Namenszeichen(Zeichen);
 }
 
-double Knotenradius(const TRechteck& Flaeche, int Knotenzahl, double Vergroesserung) {
+double KleinsterKnotenabstand(const TGraph& G, const TLage& Lage) {
+  double Kleinster = 2;
+  for (int i = 1; i <= G.AnzKnoten; ++i) {
+    const TPunkt P = Ort(Lage, G, i);
+    for (int j = 1; j < i; ++j)
+      Kleinster = std::min(Kleinster, Laenge(P - Ort(Lage, G, j)));
+  }
+  return Kleinster;
+}
+
+double Knotenradius(const TRechteck& Flaeche, double Knotenabstand, double Vergroesserung) {
   const double m = std::min(Flaeche.Breite, Flaeche.Hoehe);
   const double Ueblich = 0.055 * m;
   // Vergrößert soll am Beamer der Knoten wachsen, nicht nur die Schrift daneben. Grenzen: die
-  // Mitten zweier Nachbarn auf dem Kreis bleiben 1/0,6 Durchmesser auseinander (Sehne
-  // 2·s·(m/2 − Rand·r) ≥ 2r/0,6), und der Radius bleibt unter 0,075 der Fläche.
+  // Mitten der beiden nächsten Knoten bleiben 1/0,6 Durchmesser auseinander (ihr Abstand
+  // a·(m/2 − Rand·r) ≥ 2r/0,6, a in Radien des Kreises), und der Radius bleibt unter 0,075 der
+  // Fläche.
   constexpr double Anteil = 0.6;
-  const double s = std::sin(Pi / std::max(Knotenzahl, 4));
-  const double Nachbarn = Anteil * s * m / (2 * (1 + Anteil * s * Rand));
+  const double a = std::max(Knotenabstand, 0.0);
+  const double Nachbarn = Anteil * a * m / (2 * (2 + Anteil * a * Rand));
   const double Hoechst = std::max(Ueblich, std::min(0.075 * m, Nachbarn));
   return std::clamp(std::min(Ueblich * Vergroesserung, Hoechst), 8.0, 40.0);
 }

@@ -136,10 +136,13 @@ struct TGeometrie {
 // Die Beschriftung eines Knotens oder losen Endes (UTF-8): sein Namenszeichen.
 std::string Bildzeichen(char Zeichen);
 
+// Der kleinste Abstand zweier Knoten, wie sie liegen werden, in Radien des Kreises; 2, wenn es
+// keine zwei gibt.
+double KleinsterKnotenabstand(const TGraph& G, const TLage& Lage);
 // Knotenradius, der zu einer Fläche in Bildpunkten passt. Zeigt der Schirm die Fläche um
-// Vergroesserung größer (Ansicht für den Beamer), wachsen die Knoten mit, soweit die Knotenzahl
-// auf dem Kreis es zulässt.
-double Knotenradius(const TRechteck& Flaeche, int Knotenzahl = 0, double Vergroesserung = 1);
+// Vergroesserung größer (Ansicht für den Beamer), wachsen die Knoten mit, soweit die nächsten
+// beiden Knoten (Knotenabstand wie oben) es zulassen.
+double Knotenradius(const TRechteck& Flaeche, double Knotenabstand = 2, double Vergroesserung = 1);
 // Ordnet den Graphen in die Fläche; Knotenradius in denselben Einheiten wie die Fläche.
 TGeometrie BerechneGeometrie(const TGraph& G, const TLage& Lage, const TRechteck& Flaeche,
                              double Knotenradius);

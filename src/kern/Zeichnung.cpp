@@ -580,10 +580,11 @@ TZeichnung BaueZeichnung(const TGraph& G, const TBildzustand& Z, const TLage& La
   }
 
   Bild.Grafik = {M.Rand, M.Rand, std::max(1.0, Rechts - M.Rand), std::max(1.0, Unten - M.Rand)};
-  Bild.Geo = BerechneGeometrie(G, Lage, Bild.Grafik,
-                               A.Knotenradius > 0
-                                   ? A.Knotenradius
-                                   : Knotenradius(Bild.Grafik, G.AnzKnoten, A.Vergroesserung));
+  // Unvergrößert zählt der Abstand der Knoten nicht: dort passt der übliche Radius immer.
+  const double Abstand = A.Vergroesserung > 1 ? KleinsterKnotenabstand(G, Lage) : 2;
+  Bild.Geo = BerechneGeometrie(
+      G, Lage, Bild.Grafik,
+      A.Knotenradius > 0 ? A.Knotenradius : Knotenradius(Bild.Grafik, Abstand, A.Vergroesserung));
   const TGeometrie& Geo = Bild.Geo;
   const double r = Geo.Knotenradius;
   TSchildmasse SM;

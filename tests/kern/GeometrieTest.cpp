@@ -68,11 +68,13 @@ class Vergroessert : public testing::TestWithParam<std::tuple<int, double>> {};
 TEST_P(Vergroessert, KnotenWachsenOhneEinanderZuBeruehren) {
   const auto [n, z] = GetParam();
   const TRechteck Logisch{0, 0, Flaeche.Breite / z, Flaeche.Hoehe / z};
-  const double Unvergroessert = Knotenradius(Flaeche, n);
-  const double r = Knotenradius(Logisch, n, z);
+  const TGraph G = Graph(Buchstaben(n), {});
+  const double Naechster = KleinsterKnotenabstand(G, {});
+  const double Unvergroessert = Knotenradius(Flaeche, Naechster);
+  const double r = Knotenradius(Logisch, Naechster, z);
   EXPECT_GT(r * z, 1.15 * Unvergroessert);
   EXPECT_LE(r * z, z * Unvergroessert + 1e-9);
-  const TGeometrie Geo = BerechneGeometrie(Graph(Buchstaben(n), {}), {}, Logisch, r);
+  const TGeometrie Geo = BerechneGeometrie(G, {}, Logisch, r);
   ASSERT_EQ(Geo.Knotenradius, r);
   for (std::size_t i = 0; i < Geo.Knoten.size(); ++i) {
     const TPunkt P = Geo.Knoten[i].Mitte;
@@ -85,11 +87,36 @@ TEST_P(Vergroessert, KnotenWachsenOhneEinanderZuBeruehren) {
 INSTANTIATE_TEST_SUITE_P(EinsBisZehnKnoten, Vergroessert,
                          testing::Combine(testing::Range(1, 11), testing::Values(1.5, 2.0, 3.0)));
 
-// Verkleinert und unvergrößert: wie immer zur Fläche passend.
+// Verkleinert und unvergrößert: wie immer zur Fläche passend, wie nah die Knoten auch liegen.
 TEST(Vergroessert, UnvergroessertWieBisherVerkleinertKleiner) {
-  for (int n : {1, 6, 10}) {
-    EXPECT_EQ(Knotenradius(Flaeche, n, 1), Knotenradius(Flaeche));
-    EXPECT_LT(Knotenradius(Flaeche, n, 0.8), Knotenradius(Flaeche));
+  for (const double Naechster : {0.0, 0.3, 0.618, 2.0}) {
+    EXPECT_EQ(Knotenradius(Flaeche, Naechster, 1), Knotenradius(Flaeche));
+    EXPECT_LT(Knotenradius(Flaeche, Naechster, 0.8), Knotenradius(Flaeche));
+  }
+}
+
+// Eine eigene Lage mit zwei nahen Knoten: vergrößert wachsen die Knoten nur, soweit die beiden
+// getrennt bleiben; liegen sie fast aufeinander, gar nicht.
+TEST(Vergroessert, NaheKnotenEinerLageBleibenGetrennt) {
+  const TGraph G = Graph("ABCD", {"AB", "BC", "CD"});
+  for (const double Naehe : {1.0, 0.5, 0.01}) {
+    TLage Lage;
+    Lage.Setze(1, 'A', {0, -1});
+    Lage.Setze(2, 'B', {Naehe, -1});
+    const double Naechster = KleinsterKnotenabstand(G, Lage);
+    EXPECT_NEAR(Naechster, Naehe, 1e-9);
+    const double z = 2;
+    const TRechteck Logisch{0, 0, Flaeche.Breite / z, Flaeche.Hoehe / z};
+    const double r = Knotenradius(Logisch, Naechster, z);
+    const TGeometrie Geo = BerechneGeometrie(G, Lage, Logisch, r);
+    const double Mitten = Abstand(Geo.Knoten[0].Mitte, Geo.Knoten[1].Mitte);
+    const double Ueblich = Knotenradius(Logisch);
+    if (Naehe < 0.1) {
+      EXPECT_EQ(r, Ueblich);
+    } else {
+      EXPECT_GT(r, Ueblich) << Naehe;
+      EXPECT_GE(Mitten, 2 * r / 0.6 - 1e-6) << Naehe;
+    }
   }
 }
 

@@ -316,15 +316,15 @@ inline THamiltonvorpruefung Vorpruefung(const TNachbarmasken& N, int n) {
     // zwei Nachbarn mit zusammen genau dem Paar als übrigen Nachbarn (eines allein wäre ein
     // Schnittknoten). Nur diese Paare werden geprüft, das kleinste zuerst wie in der Folge a < b.
     static_assert((MaxKnoten - 2) / 3 <= 2, "Kandidaten decken nur Teile bis zwei Knoten ab");
-    TMaske Kandidaten[MaxKnoten * MaxKnoten / 2 + MaxKnoten];
+    std::array<TMaske, MaxKnoten * MaxKnoten / 2 + MaxKnoten> Kandidaten{};
     int k = 0;
     for (int v = 1; v <= n; ++v) {
-      if (Anzahl(N[v]) == 2) Kandidaten[k++] = N[v];
-      for (TMaske m = static_cast<TMaske>(N[v] & ~Ersteplaetze(v)); m != 0;
+      if (Anzahl(N[v]) == 2) Kandidaten[static_cast<std::size_t>(k++)] = N[v];
+      for (auto m = static_cast<TMaske>(N[v] & ~Ersteplaetze(v)); m != 0;
            m = static_cast<TMaske>(m & (m - 1))) {
         const int w = std::countr_zero(m) + 1;
         const auto Rand = static_cast<TMaske>((N[v] | N[w]) & ~(Platzbit(v) | Platzbit(w)));
-        if (Anzahl(Rand) == 2) Kandidaten[k++] = Rand;
+        if (Anzahl(Rand) == 2) Kandidaten[static_cast<std::size_t>(k++)] = Rand;
       }
     }
     // Das Paar (a, b) vor (a, c) mit b < c: als Zahl verglichen, mit dem kleineren Bit vorn.
@@ -334,7 +334,7 @@ inline THamiltonvorpruefung Vorpruefung(const TNachbarmasken& N, int n) {
       return xa != ya ? xa < ya : x < y;
     };
     TMaske Erstes = 0;
-    for (int i = 0; i < k; ++i) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(k); ++i) {
       if (Erstes != 0 && !Frueher(Kandidaten[i], Erstes)) continue;
       if (Teile(N, static_cast<TMaske>(Alle & ~Kandidaten[i])) > 2) Erstes = Kandidaten[i];
     }

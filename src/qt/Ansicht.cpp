@@ -42,7 +42,7 @@ int Vergroessert(const QVariant& Wert, double Faktor) {
   return static_cast<int>(std::lround(Wert.toDouble() * Faktor));
 }
 
-QList<QKeySequence> OhneDoppelte(QList<QKeySequence> Tasten) {
+QList<QKeySequence> OhneDoppelte(const QList<QKeySequence>& Tasten) {
   QList<QKeySequence> Ergebnis;
   for (const QKeySequence& T : Tasten) {
     if (!T.isEmpty() && !Ergebnis.contains(T)) Ergebnis << T;

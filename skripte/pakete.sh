@@ -28,8 +28,9 @@ WEBPAKETE=(emscripten libgtest-dev python3-fonttools python3-brotli)
 # Node.js und npm: von Debian, wenn nicht schon eines da ist (etwa eines mit eigenem npm).
 command -v node >/dev/null 2>&1 || WEBPAKETE+=(nodejs)
 command -v npm >/dev/null 2>&1 || WEBPAKETE+=(npm)
-# Was ihre Prüfungen im Browser brauchen (Playwright steuert Debians Chromium).
-WEBPRUEFPAKETE=(chromium)
+# Was ihre Prüfungen im Browser brauchen (Playwright steuert Debians Chromium, Marionette
+# Debians Firefox).
+WEBPRUEFPAKETE=(chromium firefox-esr)
 # Was dazu die Prüfungen und Messungen brauchen (TeX nur für die TikZ-Prüfung).
 # at-spi2-core, dbus-daemon und python3-pyatspi: die Prüfung mit dem Bildschirmleser-Dienst.
 PRUEFPAKETE=(libgtest-dev libbenchmark-dev xvfb xauth texlive-pictures texlive-latex-extra

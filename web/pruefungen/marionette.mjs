@@ -1,0 +1,157 @@
+// @ts-check
+// Firefox ohne Playwright: Debians firefox-esr spricht Marionette (JSON über TCP, je Nachricht
+// "Länge:JSON"). Genug davon, um die Seite wie ein Schüler zu bedienen: laden, klicken, tippen,
+// Text lesen, ein Bildschirmfoto.
+import { spawn } from 'node:child_process';
+import { mkdtempSync, writeFileSync, readFileSync, existsSync, rmSync } from 'node:fs';
+import net from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+/** Wo firefox-esr liegt; null, wenn es fehlt. */
+export function firefoxPfad() {
+  for (const p of ['/usr/bin/firefox-esr', '/usr/bin/firefox']) if (existsSync(p)) return p;
+  return null;
+}
+
+/** @param {number} ms */
+const warte = (ms) => new Promise((r) => setTimeout(r, ms));
+
+/** Ein Firefox ohne Bildschirm mit eigenem, leerem Profil; der Port kommt aus dem Profil, so
+ * stören sich gleichzeitige Läufe nicht. Das Profil schaltet ab, was Firefox von sich aus lädt. */
+export async function starteFirefox() {
+  const pfad = firefoxPfad();
+  if (!pfad) throw new Error('firefox-esr fehlt');
+  const profil = mkdtempSync(join(tmpdir(), 'graphen-firefox-'));
+  writeFileSync(join(profil, 'user.js'), [
+    'user_pref("marionette.port", 0);',
+    'user_pref("browser.shell.checkDefaultBrowser", false);',
+    'user_pref("browser.startup.homepage_override.mstone", "ignore");',
+    'user_pref("datareporting.policy.dataSubmissionEnabled", false);',
+    'user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);',
+    'user_pref("app.update.disabledForTesting", true);',
+    'user_pref("network.connectivity-service.enabled", false);',
+    'user_pref("network.captive-portal-service.enabled", false);',
+    'user_pref("intl.accept_languages", "de-DE");',
+    '',
+  ].join('\n'));
+  const prozess = spawn(pfad, ['--headless', '--marionette', '--no-remote', '--profile', profil, 'about:blank'],
+    { stdio: 'ignore', env: { ...process.env, MOZ_CRASHREPORTER_DISABLE: '1', LANG: 'de_DE.UTF-8' } });
+  const portdatei = join(profil, 'MarionetteActivePort');
+  for (let i = 0; i < 300 && !existsSync(portdatei); i++) await warte(100);
+  if (!existsSync(portdatei)) {
+    prozess.kill();
+    throw new Error('Firefox meldet keinen Marionette-Port');
+  }
+  const port = Number(readFileSync(portdatei, 'utf8').trim());
+  const sitzung = new TMarionette(await verbinde(port));
+  await sitzung.hallo;
+  await sitzung.ruf('WebDriver:NewSession', { capabilities: {} });
+  return {
+    sitzung,
+    async beende() {
+      await sitzung.ruf('WebDriver:DeleteSession').catch(() => {});
+      sitzung.schliesse();
+      prozess.kill();
+      await new Promise((r) => prozess.once('exit', r));
+      rmSync(profil, { recursive: true, force: true });
+    },
+  };
+}
+
+/** @param {number} port @returns {Promise<net.Socket>} */
+function verbinde(port) {
+  return new Promise((ja, nein) => {
+    const s = net.connect(port, '127.0.0.1', () => ja(s));
+    s.once('error', nein);
+  });
+}
+
+class TMarionette {
+  /** @param {net.Socket} s */
+  constructor(s) {
+    this.s = s;
+    this.puffer = Buffer.alloc(0);
+    this.nummer = 0;
+    /** @type {Map<number, {ja: (w: any) => void, nein: (f: Error) => void}>} */
+    this.offen = new Map();
+    /** @type {(w: any) => void} */
+    let begruesst = () => {};
+    this.hallo = new Promise((r) => { begruesst = r; });
+    s.on('data', (d) => {
+      this.puffer = Buffer.concat([this.puffer, d]);
+      for (;;) {
+        const i = this.puffer.indexOf(':');
+        if (i < 0) return;
+        const n = Number(this.puffer.subarray(0, i).toString());
+        if (this.puffer.length < i + 1 + n) return;
+        const nachricht = JSON.parse(this.puffer.subarray(i + 1, i + 1 + n).toString('utf8'));
+        this.puffer = this.puffer.subarray(i + 1 + n);
+        if (!Array.isArray(nachricht)) {
+          begruesst(nachricht);
+          continue;
+        }
+        const [, nr, fehler, wert] = nachricht;
+        const o = this.offen.get(nr);
+        this.offen.delete(nr);
+        if (!o) continue;
+        if (fehler) o.nein(new Error(`${fehler.error}: ${fehler.message}`));
+        else o.ja(wert);
+      }
+    });
+  }
+
+  /** @param {string} befehl @param {object} [werte] @returns {Promise<any>} */
+  ruf(befehl, werte = {}) {
+    const nr = ++this.nummer;
+    const text = JSON.stringify([0, nr, befehl, werte]);
+    this.s.write(`${Buffer.byteLength(text)}:${text}`);
+    return new Promise((ja, nein) => this.offen.set(nr, { ja, nein }));
+  }
+
+  schliesse() {
+    this.s.end();
+  }
+
+  /** Das erste Element zu einem CSS-Selektor; wartet bis zu 10 s darauf. @param {string} css */
+  async element(css) {
+    for (let i = 0; i < 100; i++) {
+      const gefunden = await this.ruf('WebDriver:FindElements', { using: 'css selector', value: css });
+      if (gefunden.length > 0) return Object.values(gefunden[0])[0];
+      await warte(100);
+    }
+    throw new Error(`kein Element ${css}`);
+  }
+
+  /** @param {string} css */
+  async anzahl(css) {
+    return (await this.ruf('WebDriver:FindElements', { using: 'css selector', value: css })).length;
+  }
+
+  /** @param {string} css */
+  async klicke(css) {
+    await this.ruf('WebDriver:ElementClick', { id: await this.element(css) });
+  }
+
+  /** @param {string} css */
+  async text(css) {
+    return /** @type {string} */ ((await this.ruf('WebDriver:GetElementText', { id: await this.element(css) })).value);
+  }
+
+  /** @param {string} css @param {string} name */
+  async eigenschaft(css, name) {
+    return (await this.ruf('WebDriver:GetElementProperty', { id: await this.element(css), name })).value;
+  }
+
+  /** Ersetzt den Inhalt eines Eingabefelds durch Getipptes. @param {string} css @param {string} tasten */
+  async tippe(css, tasten) {
+    const id = await this.element(css);
+    await this.ruf('WebDriver:ElementClear', { id });
+    await this.ruf('WebDriver:ElementSendKeys', { id, text: tasten });
+  }
+
+  /** Das ganze Fenster als PNG. */
+  async foto() {
+    return Buffer.from((await this.ruf('WebDriver:TakeScreenshot', { full: false })).value, 'base64');
+  }
+}

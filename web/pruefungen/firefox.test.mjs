@@ -76,4 +76,5 @@ test('in Firefox: getippter Graph, Befehle aus den Menüs wie das Programm', { s
   }
   // Für den Blick darauf: das Bildschirmfoto liegt neben den Graphdateien.
   writeFileSync(join(Ordner, 'firefox.png'), await s.foto());
+  assert.deepEqual(/** @type {NonNullable<typeof ff>} */ (ff).fehlerUnter(pathToFileURL(Seite).href), []);
 });

@@ -33,10 +33,14 @@ export async function starteFirefox() {
     'user_pref("network.connectivity-service.enabled", false);',
     'user_pref("network.captive-portal-service.enabled", false);',
     'user_pref("intl.accept_languages", "de-DE");',
+    // Fehler der Seite erscheinen so auf der Ausgabe des Prozesses ("JavaScript error: ADRESSE, ...").
+    'user_pref("devtools.console.stdout.content", true);',
     '',
   ].join('\n'));
   const prozess = spawn(pfad, ['--headless', '--marionette', '--no-remote', '--profile', profil, 'about:blank'],
-    { stdio: 'ignore', env: { ...process.env, MOZ_CRASHREPORTER_DISABLE: '1', LANG: 'de_DE.UTF-8' } });
+    { stdio: ['ignore', 'pipe', 'pipe'], env: { ...process.env, MOZ_CRASHREPORTER_DISABLE: '1', LANG: 'de_DE.UTF-8' } });
+  let ausgabe = '';
+  for (const strom of [prozess.stdout, prozess.stderr]) strom.on('data', (d) => { ausgabe += d.toString(); });
   const portdatei = join(profil, 'MarionetteActivePort');
   for (let i = 0; i < 300 && !existsSync(portdatei); i++) await warte(100);
   if (!existsSync(portdatei)) {
@@ -49,6 +53,11 @@ export async function starteFirefox() {
   await sitzung.ruf('WebDriver:NewSession', { capabilities: {} });
   return {
     sitzung,
+    /** Ausnahmen und Warnungen aus Skripten unter dieser Adresse (nicht die von Firefox selbst).
+     * @param {string} adresse */
+    fehlerUnter(adresse) {
+      return ausgabe.split('\n').filter((z) => /^JavaScript (error|warning): /.test(z) && z.includes(adresse));
+    },
     async beende() {
       await sitzung.ruf('WebDriver:DeleteSession').catch(() => {});
       sitzung.schliesse();

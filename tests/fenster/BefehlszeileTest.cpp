@@ -24,6 +24,17 @@ class BefehlszeileTest : public QObject {
     QString Fehler;
   };
 
+  // Wartet auf das Ende; hängt das Programm, ist der Lauf gescheitert (Status -1).
+  static TLauf Ende(QProcess& Programm) {
+    if (!Programm.waitForFinished(20000)) {
+      Programm.kill();
+      return {};
+    }
+    return {Programm.exitStatus() == QProcess::NormalExit ? Programm.exitCode() : -1,
+            QString::fromUtf8(Programm.readAllStandardOutput()),
+            QString::fromUtf8(Programm.readAllStandardError())};
+  }
+
   static TLauf Starte(const QStringList& Argumente, const QString& Ordner = {},
                       const QString& Ausgabe = {}) {
     QProcess Programm;
@@ -36,13 +47,7 @@ class BefehlszeileTest : public QObject {
     Umgebung.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
     Programm.setProcessEnvironment(Umgebung);
     Programm.start(QStringLiteral(GRAPHEN_PROGRAMM), Argumente);
-    if (!Programm.waitForFinished(20000)) {
-      Programm.kill();
-      return {};
-    }
-    return {Programm.exitStatus() == QProcess::NormalExit ? Programm.exitCode() : -1,
-            QString::fromUtf8(Programm.readAllStandardOutput()),
-            QString::fromUtf8(Programm.readAllStandardError())};
+    return Ende(Programm);
   }
 
   // Über die Shell, die Argumente mit printf aus Bytes baut: QProcess machte aus Bytes, die
@@ -53,13 +58,7 @@ class BefehlszeileTest : public QObject {
     Programm.start(QStringLiteral("/bin/sh"),
                    {QStringLiteral("-c"), QStringLiteral("exec \"$0\" ") + Argumente,
                     QStringLiteral(GRAPHEN_PROGRAMM)});
-    if (!Programm.waitForFinished(20000)) {
-      Programm.kill();
-      return {};
-    }
-    return {Programm.exitStatus() == QProcess::NormalExit ? Programm.exitCode() : -1,
-            QString::fromUtf8(Programm.readAllStandardOutput()),
-            QString::fromUtf8(Programm.readAllStandardError())};
+    return Ende(Programm);
   }
 
   static void Dreieck(const QString& Datei) {

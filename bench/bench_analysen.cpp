@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "Analyse.h"
-#include "Ergebnis.h"
-#include "Euler.h"
-#include "Protokoll.h"
-#include "Traversierung.h"
-#include "U_Graph.h"
+#include "algorithmen/Euler.h"
+#include "algorithmen/Traversierung.h"
+#include "analysen/Analyse.h"
+#include "aufzeichnung/Ergebnis.h"
+#include "aufzeichnung/Protokoll.h"
+#include "graph/U_Graph.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // rechnet die Seite im Browser bei jedem Tastendruck. Ziel: weit unter einem Bild (16 ms).
 #include <benchmark/benchmark.h>
 
-#include "Analysetafel.h"
-#include "Svg.h"
-#include "Tikz.h"
-#include "Zeichnung.h"
+#include "analysen/Analysetafel.h"
+#include "ausgabe/Svg.h"
+#include "ausgabe/Tikz.h"
+#include "zeichnung/Zeichnung.h"
 
 namespace {
 

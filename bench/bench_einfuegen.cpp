@@ -11,10 +11,10 @@
 #include <cstdlib>
 #include <optional>
 
-#include "Eingabe.h"
-#include "Fehler.h"
+#include "graph/Eingabe.h"
 #include "qt/Memo.h"
 #include "qt/Text.h"
+#include "texte/Fehler.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <cstdlib>
 
-#include "Analyse.h"
+#include "analysen/Analyse.h"
 #include "qt/Bildexport.h"
 #include "qt/Pngschreiber.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "U_Graph.h"
+#include "graph/U_Graph.h"
 
 namespace {
 

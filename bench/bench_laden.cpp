@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "Fehler.h"
-#include "U_Graph.h"
+#include "graph/U_Graph.h"
+#include "texte/Fehler.h"
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Analysetafel.h"
+#include "analysen/Analysetafel.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "Analysetafel.h"
-#include "Aufgabengraph.h"
-#include "Uebung.h"
+#include "analysen/Analysetafel.h"
+#include "uebung/Aufgabengraph.h"
+#include "uebung/Uebung.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <cstdlib>
 
-#include "Analyse.h"
+#include "analysen/Analyse.h"
 #include "qt/Bildmaler.h"
 #include "qt/Memo.h"
 #include "qt/Text.h"

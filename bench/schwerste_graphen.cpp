@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "Begruendung.h"
-#include "U_Graph.h"
+#include "analysen/Begruendung.h"
+#include "graph/U_Graph.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "Bytequelle.h"
-#include "Fehler.h"
-#include "Graphdatei.h"
-#include "Graphtext.h"
-#include "Kodierung.h"
-#include "U_Graph.h"
+#include "dateien/Bytequelle.h"
+#include "dateien/Graphdatei.h"
+#include "dateien/Graphtext.h"
+#include "dateien/Kodierung.h"
+#include "graph/U_Graph.h"
+#include "texte/Fehler.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Schreibt src/kern/Schrifttafel.cpp: die Vorschubbreiten von DejaVu Sans (normal und fett).
+"""Schreibt src/kern/zeichnung/Schrifttafel.cpp: die Vorschubbreiten von DejaVu Sans (normal und fett).
 
 Der Kern misst Texte selbst, ohne Qt, damit das Fenster, die SVG-Datei und die Seite im Browser
 gleich aufteilen. Die Breiten kommen aus den Schriftdateien (Tabellen cmap und hmtx), die
@@ -108,7 +108,7 @@ def main():
     z = []
     z.append("// Erzeugt von skripte/schrifttafel.py aus DejaVu Sans (Sinnbilder der Steuerzeichen")
     z.append("// aus FreeSans); nicht von Hand ändern.")
-    z.append('#include "Schrifttafel.h"')
+    z.append('#include "zeichnung/Schrifttafel.h"')
     z.append("")
     z.append("// Vorschub in 1/2048 Geviert für U+0020 .. U+007E, dann U+00A0 .. U+00FF.")
     z.append("const TVorschub Latin1Vorschub[191] = {")
@@ -120,7 +120,7 @@ def main():
     z.append("const int WeitereVorschuebe = %d;" % len(weitere))
     z.append("const int SchriftOben = %d;" % round(dv.oben * 2048 / dv.einheiten))
     z.append("const int SchriftUnten = %d;" % round(-dv.unten * 2048 / dv.einheiten))
-    ziel = os.path.join(os.path.dirname(__file__), "..", "src", "kern", "Schrifttafel.cpp")
+    ziel = os.path.join(os.path.dirname(__file__), "..", "src", "kern", "zeichnung", "Schrifttafel.cpp")
     with open(ziel, "w", encoding="utf-8") as f:
         f.write("\n".join(z) + "\n")
     subprocess.run(["clang-format", "-i", ziel], check=True)

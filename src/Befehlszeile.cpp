@@ -8,10 +8,8 @@
 #include <cstring>
 #include <optional>
 
-#include "Aufgabengraph.h"
-#include "Systemdatei.h"
-#include "Uebung.h"
 #include "Unit1.h"
+#include "dateien/Systemdatei.h"
 #include "qt/Anzeige.h"
 #include "qt/Arbeitsblattausgabe.h"
 #include "qt/Bildexport.h"
@@ -21,6 +19,8 @@
 #include "qt/Programm.h"
 #include "qt/Schrittausgabe.h"
 #include "qt/Sprache.h"
+#include "uebung/Aufgabengraph.h"
+#include "uebung/Uebung.h"
 
 namespace {
 

@@ -15,14 +15,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "Analyse.h"
-#include "Beispiele.h"
-#include "Fehler.h"
-#include "Graphdatei.h"
-#include "Lageabgleich.h"
-#include "Listen.h"
-#include "Vorlesen.h"
-#include "Zeichen.h"
+#include "analysen/Analyse.h"
+#include "ausgabe/Vorlesen.h"
+#include "dateien/Beispiele.h"
+#include "dateien/Graphdatei.h"
+#include "graph/Listen.h"
 #include "qt/Arbeitsblattausgabe.h"
 #include "qt/Bildexport.h"
 #include "qt/Einstellungen.h"
@@ -35,6 +32,9 @@
 #include "qt/Pfad.h"
 #include "qt/Sprache.h"
 #include "qt/Text.h"
+#include "texte/Fehler.h"
+#include "texte/Zeichen.h"
+#include "zeichnung/Lageabgleich.h"
 
 TForm1* Form1 = nullptr;
 

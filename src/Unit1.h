@@ -9,10 +9,10 @@
 #include <memory>
 #include <optional>
 
-#include "Analyse.h"
-#include "Beispiele.h"
-#include "Dateistand.h"
-#include "U_Graph.h"
+#include "analysen/Analyse.h"
+#include "dateien/Beispiele.h"
+#include "dateien/Dateistand.h"
+#include "graph/U_Graph.h"
 #include "qt/Ansicht.h"
 #include "qt/Anzeige.h"
 #include "qt/Bildsteuerung.h"

@@ -17,9 +17,9 @@
 #include <exception>
 
 #include "Arbeitsblattdialog.h"
-#include "Fehler.h"
 #include "Meldungstext.h"
 #include "Pfad.h"
+#include "texte/Fehler.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "Arbeitsblattdruck.h"
-#include "Fehler.h"
-#include "Graphdatei.h"
 #include "Meldungstext.h"
-#include "Systemdatei.h"
 #include "Text.h"
 #include "Unit1.h"
+#include "dateien/Graphdatei.h"
+#include "dateien/Systemdatei.h"
+#include "texte/Fehler.h"
 
 namespace {
 

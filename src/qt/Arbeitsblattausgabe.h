@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "Anzeige.h"
-#include "Arbeitsblatt.h"
+#include "uebung/Arbeitsblatt.h"
 
 class TForm1;
 

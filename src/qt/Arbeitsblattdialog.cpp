@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 #include <vector>
 
-#include "Aufgabengraph.h"
 #include "Meldungstext.h"
-#include "Uebung.h"
+#include "uebung/Aufgabengraph.h"
+#include "uebung/Uebung.h"
 
 // Übersetzungskontext des Dialogs.
 class TArbeitsblattdialog {

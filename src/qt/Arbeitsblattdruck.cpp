@@ -10,9 +10,9 @@
 
 #include "Bildexport.h"
 #include "Bildmaler.h"
-#include "Fehler.h"
 #include "Meldungstext.h"
-#include "Protokoll.h"
+#include "aufzeichnung/Protokoll.h"
+#include "texte/Fehler.h"
 
 namespace {
 

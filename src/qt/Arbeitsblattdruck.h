@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <vector>
 
-#include "Arbeitsblatt.h"
+#include "uebung/Arbeitsblatt.h"
 
 // Das Arbeitsblatt als PDF (A4), ohne TeX: Qt malt denselben Inhalt wie ArbeitsblattTex, die
 // Bilder mit derselben Malfunktion wie Fenster und Bildexport. Wirft EGraphFehler, wenn das PDF

@@ -3,7 +3,7 @@
 #include <QMetaType>
 #include <QObject>
 
-#include "Auswahl.h"
+#include "zeichnung/Auswahl.h"
 
 Q_DECLARE_METATYPE(TAuswahl)
 

@@ -17,16 +17,16 @@
 #include <string>
 
 #include "Anzeige.h"
-#include "Fehler.h"
-#include "Graphdatei.h"
 #include "Meldungstext.h"
 #include "Pfad.h"
 #include "Pngschreiber.h"
 #include "Sprache.h"
-#include "Svg.h"
-#include "Systemdatei.h"
 #include "Text.h"
-#include "Tikz.h"
+#include "ausgabe/Svg.h"
+#include "ausgabe/Tikz.h"
+#include "dateien/Graphdatei.h"
+#include "dateien/Systemdatei.h"
+#include "texte/Fehler.h"
 
 namespace {
 

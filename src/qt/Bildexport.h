@@ -10,8 +10,8 @@
 #include <functional>
 #include <optional>
 
-#include "Analyse.h"
 #include "Bildmaler.h"
+#include "analysen/Analyse.h"
 #include "qt/Schrittausgabe.h"
 
 class QPainter;

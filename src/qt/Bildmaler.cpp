@@ -6,10 +6,10 @@
 #include <map>
 #include <utility>
 
-#include "Auswahlring.h"
 #include "Meldungstext.h"
-#include "Schriftmass.h"
 #include "Sprache.h"
+#include "zeichnung/Auswahlring.h"
+#include "zeichnung/Schriftmass.h"
 
 namespace {
 

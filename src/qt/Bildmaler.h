@@ -7,12 +7,12 @@
 #include <QSizeF>
 #include <QString>
 
-#include "Auswahl.h"
-#include "Bildzustand.h"
-#include "Farbtafel.h"
-#include "Geometrie.h"
-#include "U_Graph.h"
-#include "Zeichnung.h"
+#include "aufzeichnung/Bildzustand.h"
+#include "graph/U_Graph.h"
+#include "zeichnung/Auswahl.h"
+#include "zeichnung/Farbtafel.h"
+#include "zeichnung/Geometrie.h"
+#include "zeichnung/Zeichnung.h"
 
 // Alles, was ein Bild des Graphen zeigt: derselbe Inhalt geht an den Schirm, in jede Datei
 // und an den Drucker.

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "Bildbearbeitung.h"
-#include "Fehler.h"
-#include "Lageabgleich.h"
 #include "Text.h"
+#include "graph/Bildbearbeitung.h"
+#include "texte/Fehler.h"
+#include "zeichnung/Lageabgleich.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <optional>
 
 #include "Anzeige.h"
-#include "Bildzustand.h"
 #include "Dokument.h"
-#include "Eingabe.h"
-#include "Geometrie.h"
 #include "Graphbild.h"
 #include "Memo.h"
+#include "aufzeichnung/Bildzustand.h"
+#include "graph/Eingabe.h"
+#include "zeichnung/Geometrie.h"
 
 // Hält das Bild und die beiden Listen zusammen: jede Änderung der Listen zeichnet das Bild neu,
 // jede Bearbeitung im Bild wird eine Änderung der Listen, als ein Schritt im Rückgängig des

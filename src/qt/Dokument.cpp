@@ -3,10 +3,10 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
-#include "Lageabgleich.h"
-#include "Lagedatei.h"
-#include "Listen.h"
 #include "Text.h"
+#include "dateien/Lagedatei.h"
+#include "graph/Listen.h"
+#include "zeichnung/Lageabgleich.h"
 
 TDokument::TDokument(TMemo* Knoten, TMemo* Kanten, TZeichenflaeche* F, QObject* Eltern)
     : QObject(Eltern), M_Knoten(Knoten), M_Kanten(Kanten), Flaeche(F) {

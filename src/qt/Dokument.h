@@ -4,12 +4,12 @@
 #include <QString>
 #include <optional>
 
-#include "Dateistand.h"
-#include "Eingabe.h"
-#include "Geometrie.h"
 #include "Graphbild.h"
 #include "Memo.h"
 #include "Verlauf.h"
+#include "dateien/Dateistand.h"
+#include "graph/Eingabe.h"
+#include "zeichnung/Geometrie.h"
 
 // Das Dokument des Fensters: die beiden Listen, die Lage der Knoten, das eine Rückgängig und
 // die Datei, aus der es stammt. Die Lage gehört hierher und nicht zum Bild: ein anderes

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <map>
 
-#include "Vorlesen.h"
+#include "ausgabe/Vorlesen.h"
 #include "qt/Gitter.h"
 #include "qt/Meldungstext.h"
 

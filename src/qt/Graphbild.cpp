@@ -14,15 +14,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Anordnung.h"
 #include "Anzeige.h"
-#include "Auswahlring.h"
-#include "Bildbearbeitung.h"
 #include "Bildexport.h"
 #include "Bildzugang.h"
 #include "Meldungstext.h"
-#include "Vorlesen.h"
 #include "Zugang.h"
+#include "ausgabe/Vorlesen.h"
+#include "graph/Bildbearbeitung.h"
+#include "zeichnung/Anordnung.h"
+#include "zeichnung/Auswahlring.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "Ansage.h"
 #include "Bildauswahl.h"
 #include "Bildmaler.h"
-#include "Bildzustand.h"
-#include "Eingabe.h"
-#include "Geometrie.h"
-#include "Protokoll.h"
-#include "Zeichnung.h"
+#include "aufzeichnung/Bildzustand.h"
+#include "aufzeichnung/Protokoll.h"
+#include "graph/Eingabe.h"
+#include "zeichnung/Geometrie.h"
+#include "zeichnung/Zeichnung.h"
 
 // Die Zeichenfläche: zeichnet den Bildinhalt, lässt Knoten verschieben und meldet, was der
 // Benutzer am Graphen ändern möchte. Geändert wird nie hier, sondern in den Listen.

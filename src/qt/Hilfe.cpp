@@ -14,10 +14,10 @@
 #include <algorithm>
 #include <array>
 
-#include "Analysetafel.h"
 #include "Programm.h"
-#include "Uebung.h"
+#include "analysen/Analysetafel.h"
 #include "qt/Meldungstext.h"
+#include "uebung/Uebung.h"
 
 // Übersetzungskontext der Hilfetexte.
 class THilfe {

@@ -6,9 +6,9 @@
 #include <functional>
 #include <optional>
 
-#include "Graphdatei.h"
-#include "Graphtext.h"
-#include "U_Graph.h"
+#include "dateien/Graphdatei.h"
+#include "dateien/Graphtext.h"
+#include "graph/U_Graph.h"
 
 class QLabel;
 class QProgressBar;

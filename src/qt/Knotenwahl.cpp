@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 
-#include "Protokoll.h"
+#include "aufzeichnung/Protokoll.h"
 #include "qt/Meldungstext.h"
 
 TKnotenwahl::TKnotenwahl(QWidget* Eltern) : QWidget(Eltern) {

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "Analysetafel.h"
-#include "U_Graph.h"
+#include "analysen/Analysetafel.h"
+#include "graph/U_Graph.h"
 
 // Start und Ziel der Analysen, die einen Knoten nehmen (Tiefensuche ab …, Dijkstra von … nach
 // …): zwei kleine Auswahlfelder neben der Schrittleiste, mit der Tastatur erreichbar. Ein Klick

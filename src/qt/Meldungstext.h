@@ -3,7 +3,7 @@
 #include <QString>
 #include <string>
 
-#include "Meldung.h"
+#include "texte/Meldung.h"
 
 // Die eine Stelle, an der Meldungen des Kerns zu Text werden: übersetzt, dann die Werte
 // eingesetzt. Fenster und Befehlszeile zeigen beide nur, was hier entsteht.

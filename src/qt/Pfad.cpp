@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "Dateiname.h"
-#include "Fehler.h"
-#include "Kodierung.h"
 #include "Meldungstext.h"
+#include "dateien/Dateiname.h"
+#include "dateien/Kodierung.h"
+#include "texte/Fehler.h"
 
 namespace {
 

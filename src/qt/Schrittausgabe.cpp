@@ -3,16 +3,16 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-#include "Analyse.h"
-#include "Dateiname.h"
-#include "ErgebnisJson.h"
-#include "Fehler.h"
-#include "Listen.h"
-#include "Loesung.h"
-#include "Systemdatei.h"
+#include "analysen/Analyse.h"
+#include "ausgabe/ErgebnisJson.h"
+#include "ausgabe/Loesung.h"
+#include "dateien/Dateiname.h"
+#include "dateien/Systemdatei.h"
+#include "graph/Listen.h"
 #include "qt/Anzeige.h"
 #include "qt/Meldungstext.h"
 #include "qt/Text.h"
+#include "texte/Fehler.h"
 
 namespace {
 

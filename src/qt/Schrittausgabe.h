@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "Analysetafel.h"
+#include "analysen/Analysetafel.h"
 
 // Knoten, wie die Befehlszeile sie nennt (--von A --nach F); leer: nicht angegeben.
 struct TKnotenangabe {

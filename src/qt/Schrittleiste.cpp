@@ -9,7 +9,7 @@
 #include <array>
 #include <cmath>
 
-#include "Vorlesen.h"
+#include "ausgabe/Vorlesen.h"
 #include "qt/Meldungstext.h"
 #include "qt/Zugang.h"
 

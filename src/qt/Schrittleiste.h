@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "Protokoll.h"
+#include "aufzeichnung/Protokoll.h"
 #include "qt/Ansage.h"
 #include "qt/Bedienung.h"
 

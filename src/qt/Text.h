@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Listen.h"
 #include "Pfad.h"
+#include "graph/Listen.h"
 
 // Übergänge zwischen den Texten des Fensters und denen des Kerns.
 inline TEingabezeilen AlsEingabe(const QStringList& Zeilen) {

@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "Aufgabengraph.h"
-#include "Protokoll.h"
+#include "aufzeichnung/Protokoll.h"
 #include "qt/Meldungstext.h"
+#include "uebung/Aufgabengraph.h"
 
 namespace {
 

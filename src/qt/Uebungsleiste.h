@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "Gitter.h"
-#include "Uebung.h"
+#include "uebung/Uebung.h"
 
 // Die Leiste einer Übung (rechts im Fenster): Aufgabe und Auftrag, die Nummer der Aufgabe, ein
 // Feld für getippte Züge, bei der Matrix ein eigenes Gitter, die Knöpfe Tipp, Lösung zeigen,

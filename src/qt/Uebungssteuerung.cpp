@@ -2,12 +2,12 @@
 
 #include <QMainWindow>
 
-#include "Aufgabengraph.h"
-#include "Fehler.h"
-#include "Protokoll.h"
 #include "Unit1.h"
+#include "aufzeichnung/Protokoll.h"
 #include "qt/Arbeitsblattausgabe.h"
 #include "qt/Meldungstext.h"
+#include "texte/Fehler.h"
+#include "uebung/Aufgabengraph.h"
 
 TUebungssteuerung::TUebungssteuerung(TForm1& Fenster, QMenu* Menue, TAnzeige& A)
     : QObject(&Fenster), F(Fenster), Anzeige(A) {

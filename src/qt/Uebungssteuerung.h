@@ -9,8 +9,8 @@
 
 #include "Anzeige.h"
 #include "Bildklick.h"
-#include "Uebung.h"
 #include "Uebungsleiste.h"
+#include "uebung/Uebung.h"
 
 class TForm1;
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "Lageabgleich.h"
+#include "zeichnung/Lageabgleich.h"
 
 TVerlauf::TVerlauf(std::vector<TMemo*> L, std::function<TLage()> Lesen,
                    std::function<void(const TLage&)> Setzen, QObject* Eltern)

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "Geometrie.h"
 #include "Memo.h"
+#include "zeichnung/Geometrie.h"
 
 // Das eine Rückgängig des Dokuments, über beide Listen und die Lage der Knoten.
 //

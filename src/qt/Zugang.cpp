@@ -5,12 +5,12 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "Kontrast.h"
 #include "qt/Ansage.h"
 #include "qt/Bedienung.h"
 #include "qt/Bildzugang.h"
 #include "qt/Gitterzugang.h"
 #include "qt/Meldungstext.h"
+#include "zeichnung/Kontrast.h"
 
 namespace {
 

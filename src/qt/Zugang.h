@@ -4,8 +4,8 @@
 #include <QPalette>
 #include <QString>
 
-#include "Farbtafel.h"
-#include "Vorlesen.h"
+#include "ausgabe/Vorlesen.h"
+#include "zeichnung/Farbtafel.h"
 
 // Zugang für Bildschirmleser: eigene Beschreibungen für Bild, Gitter, Schrittleiste und
 // Ansagen. Jedes Element, das eine braucht, ruft dies in seinem Konstruktor auf, bevor Qt nach

@@ -6,9 +6,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "Arbeitsblatt.h"
 #include "PruefAnzeige.h"
 #include "Unit1.h"
+#include "uebung/Arbeitsblatt.h"
 
 // Das Arbeitsblatt, wie ein Lehrer es auf der Befehlszeile und im Fenster erstellt: Dateien,
 // Fehler, ein TeX, das pdflatex übersetzt, und Lösungen, die --steps auf den Graphdateien

@@ -11,8 +11,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "Analysetafel.h"
 #include "Graphen.h"
+#include "analysen/Analysetafel.h"
 
 // Das fertige Programm, wie es ein Lehrer in der Konsole aufruft, ohne Bildschirm.
 class BefehlszeileTest : public QObject {

@@ -1,9 +1,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "Beispiele.h"
 #include "Fensterprobe.h"
-#include "Listen.h"
+#include "dateien/Beispiele.h"
+#include "graph/Listen.h"
 #include "qt/Meldungstext.h"
 #include "qt/Text.h"
 

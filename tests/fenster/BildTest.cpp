@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "Fensterprobe.h"
-#include "Schriftmass.h"
 #include "qt/Anzeige.h"
 #include "qt/Bildmaler.h"
 #include "qt/Meldungstext.h"
 #include "qt/Schrittleiste.h"
+#include "zeichnung/Schriftmass.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include <deque>
 #include <memory>
 
-#include "Beispiele.h"
 #include "Fensterprobe.h"
-#include "Graphdatei.h"
 #include "Graphen.h"
-#include "Listen.h"
-#include "Svg.h"
-#include "Tikz.h"
+#include "ausgabe/Svg.h"
+#include "ausgabe/Tikz.h"
+#include "dateien/Beispiele.h"
+#include "dateien/Graphdatei.h"
+#include "graph/Listen.h"
 #include "qt/Bildexport.h"
 #include "qt/Text.h"
 

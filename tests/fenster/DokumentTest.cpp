@@ -11,13 +11,13 @@
 #include <QtTest>
 #include <memory>
 
-#include "Beispiele.h"
 #include "Fensterprobe.h"
-#include "Graphdatei.h"
 #include "Graphen.h"
-#include "Lageabgleich.h"
-#include "Systemdatei.h"
+#include "dateien/Beispiele.h"
+#include "dateien/Graphdatei.h"
+#include "dateien/Systemdatei.h"
 #include "qt/Text.h"
+#include "zeichnung/Lageabgleich.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include "Analysetafel.h"
+#include "analysen/Analysetafel.h"
 #include "qt/Meldungstext.h"
 #include "qt/Zugang.h"
 

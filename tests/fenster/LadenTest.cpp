@@ -21,13 +21,13 @@
 #include <fstream>
 #include <thread>
 
-#include "Fehler.h"
 #include "Fensterprobe.h"
-#include "Graphdatei.h"
 #include "Modal.h"
 #include "Stoerung.h"
+#include "dateien/Graphdatei.h"
 #include "qt/Hintergrundladen.h"
 #include "qt/Sprache.h"
+#include "texte/Fehler.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <random>
 
-#include "Fehler.h"
 #include "qt/Pfad.h"
+#include "texte/Fehler.h"
 
 // Dateinamen als Bytes: was Qt verlustbehaftet als Text läse, trägt ein QString hier ganz.
 class PfadTest : public QObject {

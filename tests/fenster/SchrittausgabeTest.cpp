@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "Graphen.h"
-#include "Listen.h"
+#include "graph/Listen.h"
 #include "qt/Schrittausgabe.h"
 #include "qt/Text.h"
 

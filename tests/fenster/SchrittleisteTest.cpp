@@ -5,9 +5,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "Analyse.h"
 #include "Graphen.h"
 #include "PruefAnzeige.h"
+#include "analysen/Analyse.h"
 #include "qt/Ansage.h"
 #include "qt/Meldungstext.h"
 #include "qt/Schrittleiste.h"

@@ -4,10 +4,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "Gewicht.h"
 #include "Graphen.h"
 #include "PruefAnzeige.h"
 #include "Unit1.h"
+#include "graph/Gewicht.h"
 #include "qt/Hilfe.h"
 #include "qt/Meldungstext.h"
 #include "qt/Sprache.h"

@@ -2,15 +2,15 @@
 #include <QtTest>
 #include <memory>
 
-#include "Analysetafel.h"
-#include "Aufgabengraph.h"
 #include "Fensterprobe.h"
-#include "Gewicht.h"
 #include "Graphen.h"
-#include "Listen.h"
-#include "Protokoll.h"
+#include "analysen/Analysetafel.h"
+#include "aufzeichnung/Protokoll.h"
+#include "graph/Gewicht.h"
+#include "graph/Listen.h"
 #include "qt/Meldungstext.h"
 #include "qt/Text.h"
+#include "uebung/Aufgabengraph.h"
 
 Q_DECLARE_METATYPE(const TAnalyse*)
 

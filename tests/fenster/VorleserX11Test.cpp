@@ -5,9 +5,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "Analyse.h"
 #include "Fensterprobe.h"
 #include "Graphen.h"
+#include "analysen/Analyse.h"
 
 // Ein Bildschirmleser am anderen Ende von AT-SPI: ein kleines Programm mit pyatspi hört wie
 // Orca auf Ansagen und Fokus und fragt die Tabelle der Matrix ab. Die Prüfung geht einen

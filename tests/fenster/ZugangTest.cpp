@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "Analyse.h"
 #include "Fensterprobe.h"
 #include "Graphen.h"
-#include "Vorlesen.h"
+#include "analysen/Analyse.h"
+#include "ausgabe/Vorlesen.h"
 #include "qt/Ansage.h"
 #include "qt/Fokusrahmen.h"
 #include "qt/Meldungstext.h"

@@ -3,11 +3,11 @@
 #include <queue>
 #include <random>
 
-#include "Ergebnis.h"
 #include "Graphen.h"
-#include "Listen.h"
-#include "Nachbarschaft.h"
 #include "WildeGraphen.h"
+#include "aufzeichnung/Ergebnis.h"
+#include "graph/Listen.h"
+#include "graph/Nachbarschaft.h"
 
 namespace {
 

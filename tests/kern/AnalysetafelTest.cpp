@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
-#include "Analyse.h"
-#include "ErgebnisJson.h"
 #include "Graphen.h"
+#include "analysen/Analyse.h"
+#include "ausgabe/ErgebnisJson.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "Arbeitsblatt.h"
-#include "Aufgabengraph.h"
-#include "Fehler.h"
 #include "Graphen.h"
-#include "Loesung.h"
-#include "Protokoll.h"
+#include "aufzeichnung/Protokoll.h"
+#include "ausgabe/Loesung.h"
+#include "texte/Fehler.h"
+#include "uebung/Arbeitsblatt.h"
+#include "uebung/Aufgabengraph.h"
 
 namespace {
 

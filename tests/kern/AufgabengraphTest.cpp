@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "Aufgabengraph.h"
 #include "Graphen.h"
-#include "Graphtext.h"
-#include "Zufall.h"
+#include "dateien/Graphtext.h"
+#include "uebung/Aufgabengraph.h"
+#include "uebung/Zufall.h"
 
 namespace {
 

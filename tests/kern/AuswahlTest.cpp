@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Auswahl.h"
 #include "Graphen.h"
+#include "zeichnung/Auswahl.h"
 
 namespace {
 

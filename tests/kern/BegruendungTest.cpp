@@ -7,12 +7,12 @@
 #include <random>
 #include <set>
 
-#include "Analyse.h"
-#include "Begruendung.h"
-#include "Euler.h"
 #include "Graphen.h"
-#include "Traversierung.h"
 #include "WildeGraphen.h"
+#include "algorithmen/Euler.h"
+#include "algorithmen/Traversierung.h"
+#include "analysen/Analyse.h"
+#include "analysen/Begruendung.h"
 
 namespace {
 

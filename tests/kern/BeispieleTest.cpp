@@ -9,12 +9,12 @@
 #include <set>
 #include <sstream>
 
-#include "Analyse.h"
-#include "Begruendung.h"
-#include "Beispiele.h"
-#include "Graphdatei.h"
 #include "Graphen.h"
-#include "Graphtext.h"
+#include "analysen/Analyse.h"
+#include "analysen/Begruendung.h"
+#include "dateien/Beispiele.h"
+#include "dateien/Graphdatei.h"
+#include "dateien/Graphtext.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Bildbearbeitung.h"
 #include "Graphen.h"
+#include "graph/Bildbearbeitung.h"
 
 namespace {
 

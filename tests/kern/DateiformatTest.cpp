@@ -5,11 +5,11 @@
 #include <string>
 #include <tuple>
 
-#include "Fehler.h"
 #include "Graphen.h"
-#include "Graphtext.h"
-#include "Listen.h"
-#include "Zahlwort.h"
+#include "dateien/Graphtext.h"
+#include "dateien/Zahlwort.h"
+#include "graph/Listen.h"
+#include "texte/Fehler.h"
 
 using namespace std::string_literals;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Dateiname.h"
+#include "dateien/Dateiname.h"
 
 namespace {
 

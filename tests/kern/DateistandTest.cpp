@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Dateistand.h"
-#include "Systemdatei.h"
+#include "dateien/Dateistand.h"
+#include "dateien/Systemdatei.h"
 
 namespace {
 

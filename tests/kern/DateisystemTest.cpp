@@ -18,10 +18,10 @@
 #include <iterator>
 #include <thread>
 
-#include "Fehler.h"
 #include "Graphen.h"
-#include "Graphtext.h"
-#include "Systemdatei.h"
+#include "dateien/Graphtext.h"
+#include "dateien/Systemdatei.h"
+#include "texte/Fehler.h"
 
 namespace fs = std::filesystem;
 

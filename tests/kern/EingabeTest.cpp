@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "Eingabe.h"
-#include "Gewicht.h"
-#include "Meldung.h"
-#include "Zeichen.h"
+#include "graph/Eingabe.h"
+#include "graph/Gewicht.h"
+#include "texte/Meldung.h"
+#include "texte/Zeichen.h"
 
 namespace {
 

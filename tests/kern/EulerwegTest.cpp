@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <random>
 
-#include "Analyse.h"
-#include "Begruendung.h"
-#include "Euler.h"
 #include "Graphen.h"
-#include "Traversierung.h"
 #include "WildeGraphen.h"
+#include "algorithmen/Euler.h"
+#include "algorithmen/Traversierung.h"
+#include "analysen/Analyse.h"
+#include "analysen/Begruendung.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "Analyse.h"
-#include "ErgebnisJson.h"
-#include "Faerbung.h"
 #include "Graphen.h"
-#include "Graphtext.h"
-#include "Protokoll.h"
 #include "WildeGraphen.h"
+#include "algorithmen/Faerbung.h"
+#include "analysen/Analyse.h"
+#include "aufzeichnung/Protokoll.h"
+#include "ausgabe/ErgebnisJson.h"
+#include "dateien/Graphtext.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <tuple>
 
-#include "Anordnung.h"
-#include "Geometrie.h"
 #include "Graphen.h"
+#include "zeichnung/Anordnung.h"
+#include "zeichnung/Geometrie.h"
 
 namespace {
 

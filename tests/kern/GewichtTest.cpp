@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "Gewicht.h"
+#include "graph/Gewicht.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "Analyse.h"
-#include "Fehler.h"
-#include "Gewicht.h"
 #include "Graphen.h"
 #include "WildeGraphen.h"
+#include "analysen/Analyse.h"
+#include "graph/Gewicht.h"
+#include "texte/Fehler.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "U_Graph.h"
+#include "graph/U_Graph.h"
 
 TEST(Graph, NeuIstLeerMitLeerzeichenInAllenPlaetzen) {
   const TGraph G;

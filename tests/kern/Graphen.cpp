@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Gewicht.h"
-#include "Listen.h"
+#include "graph/Gewicht.h"
+#include "graph/Listen.h"
 
 TGraph Graph(std::string_view Knoten, const std::vector<std::string>& Kanten) {
   TGraph G;

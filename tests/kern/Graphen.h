@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Analysetafel.h"
-#include "U_Graph.h"
+#include "analysen/Analysetafel.h"
+#include "graph/U_Graph.h"
 
 // Eine Analyse der Tafel beim Namen der Befehlszeile, für Tabellen von Prüffällen; ein
 // unbekannter Name bricht die Prüfung ab.

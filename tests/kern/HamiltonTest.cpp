@@ -5,12 +5,12 @@
 #include <random>
 #include <set>
 
-#include "Analyse.h"
-#include "Begruendung.h"
-#include "Ergebnis.h"
 #include "Graphen.h"
 #include "Hamiltonreferenz.h"
 #include "WildeGraphen.h"
+#include "analysen/Analyse.h"
+#include "analysen/Begruendung.h"
+#include "aufzeichnung/Ergebnis.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "U_Graph.h"
+#include "graph/U_Graph.h"
 
 // Die Hamiltonsuche, wie das Programm ihre Antwort festlegt, ohne jeden Kniff: die Nachbarschaft
 // aus dem Vergleich jedes Paares von Plätzen mit jeder Kantenzeile, die Nachbarn aufsteigend,

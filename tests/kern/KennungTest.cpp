@@ -5,11 +5,11 @@
 #include <random>
 #include <vector>
 
-#include "Analyse.h"
-#include "Ergebnis.h"
-#include "Euler.h"
 #include "Graphen.h"
-#include "Traversierung.h"
+#include "algorithmen/Euler.h"
+#include "algorithmen/Traversierung.h"
+#include "analysen/Analyse.h"
+#include "aufzeichnung/Ergebnis.h"
 
 namespace {
 

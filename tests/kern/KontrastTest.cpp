@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Kontrast.h"
+#include "zeichnung/Kontrast.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "Analyse.h"
-#include "Fehler.h"
 #include "Graphen.h"
 #include "Spannbaumpruefung.h"
+#include "analysen/Analyse.h"
+#include "texte/Fehler.h"
 
 namespace {
 

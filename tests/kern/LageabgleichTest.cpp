@@ -5,9 +5,9 @@
 #include <random>
 #include <string>
 
-#include "Geometrie.h"
 #include "Graphen.h"
-#include "Lageabgleich.h"
+#include "zeichnung/Geometrie.h"
+#include "zeichnung/Lageabgleich.h"
 
 namespace {
 

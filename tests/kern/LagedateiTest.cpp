@@ -5,10 +5,10 @@
 #include <random>
 #include <string>
 
-#include "Bloecke.h"
-#include "Graphdatei.h"
 #include "Graphen.h"
-#include "Lagedatei.h"
+#include "dateien/Bloecke.h"
+#include "dateien/Graphdatei.h"
+#include "dateien/Lagedatei.h"
 
 using namespace std::string_literals;
 

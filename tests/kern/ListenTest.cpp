@@ -2,10 +2,10 @@
 
 #include <random>
 
-#include "Analyse.h"
-#include "Fehler.h"
 #include "Graphen.h"
-#include "Listen.h"
+#include "analysen/Analyse.h"
+#include "graph/Listen.h"
+#include "texte/Fehler.h"
 
 namespace {
 

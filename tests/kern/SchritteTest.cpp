@@ -4,14 +4,14 @@
 #include <random>
 #include <set>
 
-#include "Analyse.h"
-#include "Begruendung.h"
-#include "Euler.h"
-#include "Geometrie.h"
 #include "Graphen.h"
-#include "Protokoll.h"
-#include "Traversierung.h"
 #include "WildeGraphen.h"
+#include "algorithmen/Euler.h"
+#include "algorithmen/Traversierung.h"
+#include "analysen/Analyse.h"
+#include "analysen/Begruendung.h"
+#include "aufzeichnung/Protokoll.h"
+#include "zeichnung/Geometrie.h"
 
 namespace {
 

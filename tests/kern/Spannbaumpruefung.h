@@ -4,8 +4,8 @@
 #include <random>
 #include <vector>
 
-#include "Ergebnis.h"
-#include "U_Graph.h"
+#include "aufzeichnung/Ergebnis.h"
+#include "graph/U_Graph.h"
 
 // Unabhängige Prüfungen für Spannbäume, ohne den Code von Kruskal und Prim.
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "Analyse.h"
 #include "Graphen.h"
-#include "Schilder.h"
-#include "Tikz.h"
+#include "analysen/Analyse.h"
+#include "ausgabe/Tikz.h"
+#include "zeichnung/Schilder.h"
 
 namespace {
 

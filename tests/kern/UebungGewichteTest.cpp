@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Fehler.h"
 #include "Graphen.h"
-#include "Uebung.h"
+#include "texte/Fehler.h"
+#include "uebung/Uebung.h"
 
 // Die Übungen mit Gewichten und die Färbung, gegen Durchprobieren: Dijkstra in jeder erlaubten
 // Folge, jeder minimale Spannbaum, jede Färbung mit der kleinsten Zahl von Farben.

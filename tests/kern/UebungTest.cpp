@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "Aufgabengraph.h"
-#include "Begruendung.h"
-#include "Fehler.h"
 #include "Graphen.h"
-#include "Traversierung.h"
-#include "Uebung.h"
 #include "WildeGraphen.h"
+#include "algorithmen/Traversierung.h"
+#include "analysen/Begruendung.h"
+#include "texte/Fehler.h"
+#include "uebung/Aufgabengraph.h"
+#include "uebung/Uebung.h"
 
 namespace {
 

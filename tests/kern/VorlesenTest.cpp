@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "Analyse.h"
-#include "Ergebnis.h"
 #include "Graphen.h"
-#include "Vorlesen.h"
 #include "WildeGraphen.h"
+#include "analysen/Analyse.h"
+#include "aufzeichnung/Ergebnis.h"
+#include "ausgabe/Vorlesen.h"
 
 namespace {
 

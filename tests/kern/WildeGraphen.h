@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "U_Graph.h"
+#include "graph/U_Graph.h"
 
 // Ein Graph, wie ihn ein Schüler ohne Absicht eintippt: Schlingen, Mehrfachkanten (auch
 // umgekehrt), lose Enden (auch Leerzeichen und das Zeichen 0) und doppelte Knotennamen.

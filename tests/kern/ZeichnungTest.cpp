@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "Analysetafel.h"
-#include "Beispiele.h"
-#include "Farbtafel.h"
 #include "Graphen.h"
-#include "Schriftmass.h"
-#include "Svg.h"
-#include "Zahlformat.h"
-#include "Zeichnung.h"
+#include "analysen/Analysetafel.h"
+#include "ausgabe/Svg.h"
+#include "dateien/Beispiele.h"
+#include "texte/Zahlformat.h"
+#include "zeichnung/Farbtafel.h"
+#include "zeichnung/Schriftmass.h"
+#include "zeichnung/Zeichnung.h"
 
 namespace {
 

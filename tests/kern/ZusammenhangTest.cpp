@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "Analyse.h"
-#include "ErgebnisJson.h"
 #include "Graphen.h"
-#include "Graphtext.h"
-#include "Legende.h"
-#include "Protokoll.h"
 #include "WildeGraphen.h"
-#include "Zusammenhang.h"
+#include "algorithmen/Zusammenhang.h"
+#include "analysen/Analyse.h"
+#include "aufzeichnung/Protokoll.h"
+#include "ausgabe/ErgebnisJson.h"
+#include "dateien/Graphtext.h"
+#include "zeichnung/Legende.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include <iterator>
 #include <thread>
 
-#include "Fehler.h"
 #include "Graphen.h"
+#include "texte/Fehler.h"
 
 namespace fs = std::filesystem;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Meldung.h"
+#include "texte/Meldung.h"
 
 // Die Sprache der Seite; Deutsch ist die Sprache der Quelltexte.
 void SetzeEnglisch(bool Englisch);

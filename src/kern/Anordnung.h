@@ -1,9 +1,0 @@
-#pragma once
-
-#include "Geometrie.h"
-#include "U_Graph.h"
-
-// "Schöner anordnen": Spannungsminimierung (stress majorization), begonnen bei der jetzigen
-// Lage, ohne Zufall; gleiche Eingabe gibt immer dieselben Orte. Das Ergebnis legt jeden Platz
-// fest und passt in den Einheitskreis.
-TLage SchoenerAnordnen(const TGraph& G, const TLage& Lage);

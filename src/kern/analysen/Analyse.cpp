@@ -1,0 +1,124 @@
+#include "analysen/Analyse.h"
+
+#include <algorithm>
+
+#include "graph/Listen.h"
+#include "texte/Zeichen.h"
+
+TMeldung Woertlich(std::string Text) {
+  return TMeldung{"", "%1", {std::move(Text)}};
+}
+
+std::string Wegtext(const TKantenliste& Liste, const char* Trenner) {
+  return Anzeigetext(KantenlisteText(Liste, Trenner));
+}
+
+void Wegergebnis(const TGraph& G, TAnalyseergebnis& E, const TWeg& Weg) {
+  E.Bild.Pfeile = Pfeile(Weg);
+  E.Bild.Kanten.assign(static_cast<std::size_t>(G.AnzKanten), TKantenart::Blass);
+  for (int j = 1; j <= Weg.Liste.Anzahl; ++j) {
+    const int k = Weg.Kennung[j].Kante;
+    if (k >= 1) E.Bild.Kanten[static_cast<std::size_t>(k - 1)] = TKantenart::Betont;
+  }
+  E.Weg = Weg;
+}
+
+void MarkiereUngerade(const TGraph& G, TBildzustand& Bild, const TEulerlage& L) {
+  Bild.Knoten.assign(static_cast<std::size_t>(G.AnzKnoten), TKnotenart::Normal);
+  for (const TGrad& Gr : L.Ungerade)
+    MarkiereZeichen(G, Bild, Gr.Zeichen, TKnotenart::Ungerade);
+}
+
+int Startplatz(const TGraph& G, const TAufruf& A) {
+  return A.Start >= 1 && A.Start <= G.AnzKnoten ? A.Start : 1;
+}
+
+namespace {
+
+// Zeichen, wie sie in einer Textzeile nebeneinander stehen: ohne die Folgebytes von UTF-8.
+std::size_t Breite(const std::string& Text) {
+  std::size_t n = 0;
+  for (const char c : Text)
+    n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return n;
+}
+
+std::string Rechtsbuendig(const std::string& Text, std::size_t Breite_) {
+  const std::size_t Ist = Breite(Text);
+  return std::string(Breite_ > Ist ? Breite_ - Ist : 0, ' ') + Text;
+}
+
+}  // namespace
+
+std::vector<std::string> Gitterzeilen(const TGitterinhalt& Gitter) {
+  std::vector<std::string> Zeilen;
+  if (Gitter.Sichtbar == 0) return Zeilen;
+  // Wie im Gitter: oben die Köpfe der Spalten, links die der Zeilen, jede Spalte so breit wie
+  // ihr breitester Eintrag.
+  std::size_t Links = 0;
+  std::vector<std::size_t> Spalte(Gitter.Sichtbar, 0);
+  for (std::size_t i = 0; i < Gitter.Sichtbar; ++i) {
+    Links = std::max(Links, Breite(Gitter.Kopf[i]) + 1);
+    Spalte[i] = Breite(Gitter.Kopf[i]);
+    for (std::size_t j = 0; j < Gitter.Sichtbar; ++j)
+      Spalte[i] = std::max(Spalte[i], Breite(Gitter.Zellen[i][j]));
+  }
+  std::string Kopfzeile(Links, ' ');
+  for (std::size_t i = 0; i < Gitter.Sichtbar; ++i)
+    Kopfzeile += " " + Rechtsbuendig(Gitter.Kopf[i], Spalte[i]);
+  Zeilen.push_back(std::move(Kopfzeile));
+  for (std::size_t j = 0; j < Gitter.Sichtbar; ++j) {
+    const std::string Kopf = Gitter.Kopf[j] + ":";
+    std::string Zeile = Kopf + std::string(Links - Breite(Kopf), ' ');
+    for (std::size_t i = 0; i < Gitter.Sichtbar; ++i)
+      Zeile += " " + Rechtsbuendig(Gitter.Zellen[i][j], Spalte[i]);
+    Zeilen.push_back(std::move(Zeile));
+  }
+  return Zeilen;
+}
+
+namespace {
+
+// Start und Ziel außerhalb der Plätze gelten als nicht gewählt.
+TAufruf Gueltig(const TGraph& G, TAufruf A) {
+  const auto Platz = [&](int p) { return p >= 1 && p <= G.AnzKnoten ? p : 0; };
+  return {Platz(A.Start), Platz(A.Ziel)};
+}
+
+TAnalyseergebnis Fuehre(const TGraph& G, const TAnalyse& A, const TAufruf& Aufruf, TProtokoll* P) {
+  const TAufruf Gewaehlt = Gueltig(G, Aufruf);
+  TAnalyseergebnis E = A.Fuehre(G, Gewaehlt, P);
+  E.Analyse = &A;
+  E.Aufruf = Gewaehlt;
+  return E;
+}
+
+}  // namespace
+
+TAnalyseergebnis Analysiere(const TGraph& G, const TAnalyse& A, const TAufruf& Aufruf) {
+  return Fuehre(G, A, Aufruf, nullptr);
+}
+
+TAnalyseergebnis AnalysiereSchrittweise(const TGraph& G, const TAnalyse& A, const TAufruf& Aufruf,
+                                        std::size_t Grenze) {
+  TProtokoll P(Grenze);
+  TAnalyseergebnis E = Fuehre(G, A, Aufruf, &P);
+  if (!E.Begruendung.Leer()) {
+    TSchritt S;
+    S.Art = TSchrittart::Begruendung;
+    S.Text = E.Begruendung;
+    S.Bild = E.Bild;
+    P.Schluss(std::move(S));
+  }
+  E.Schritte = P.Entnimm();
+  // Der letzte Schritt zeigt das Ergebnis, wie der Befehl es zeigt; die anderen nennen ihre
+  // Nummer unter dem Bild.
+  const std::size_t n = E.Schritte.size();
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    E.Schritte[i].Bild.Unterschrift = {A.Schrittzaehler.Kontext,
+                                       A.Schrittzaehler.Vorlage,
+                                       {std::to_string(i + 1), std::to_string(n)}};
+  }
+  if (n > 0) E.Schritte.back().Bild = E.Bild;
+  return E;
+}

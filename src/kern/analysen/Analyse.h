@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "analysen/Analysetafel.h"
+#include "analysen/Begruendung.h"
+#include "texte/Zeichen.h"
+
+// Hilfen, mit denen die Einträge der Tafel ihr Ergebnis füllen.
+
+// Text, der nicht übersetzt wird: Kanten, Knotennamen.
+TMeldung Woertlich(std::string Text);
+
+// Der Text der Meldung zu einer Wegliste: je Schritt die beiden Zeichen und der Trenner,
+// Steuerzeichen als Sinnbild (UTF-8).
+std::string Wegtext(const TKantenliste& Liste, const char* Trenner);
+
+// Der Weg im Ergebnis und im Bild: nummerierte Pfeile, seine Kanten betont, die übrigen blass.
+void Wegergebnis(const TGraph& G, TAnalyseergebnis& E, const TWeg& Weg);
+
+// Die Zeichen ungeraden Grades im Bild hervorgehoben: ihre Plätze, sonst ihr loses Ende.
+void MarkiereUngerade(const TGraph& G, TBildzustand& Bild, const TEulerlage& L);
+
+// Der Platz, an dem eine Analyse beginnt: der gewählte, sonst der erste.
+int Startplatz(const TGraph& G, const TAufruf& A);
+
+// Das Gitter, wie --steps es ausgibt: zuerst die Köpfe der Spalten, dann eine Zeile je Zeile
+// des Graphen, "A: 0 1 0", der Kopf der Zeile, dann die Zellen der Spalten; leer ohne Knoten.
+std::vector<std::string> Gitterzeilen(const TGitterinhalt& Gitter);
+
+// Das Gitter einer Matrix: alle zehn Köpfe, freie Plätze mit ihrem Leerzeichen, und nur die
+// Einträge Zelle(i, j) zwischen Knoten der Liste; alle anderen Zellen werden leer, damit nichts
+// Früheres stehen bleibt.
+template <class TZelle>
+TGitterinhalt Matrixgitter(const TGraph& G, TZelle Zelle) {
+  TGitterinhalt Inhalt;
+  Inhalt.Sichtbar = static_cast<std::size_t>(G.AnzKnoten);
+  Inhalt.Zellen.resize(MaxKnoten);
+  for (int i = 1; i <= MaxKnoten; ++i) {
+    Inhalt.Kopf.push_back(Anzeigezeichen(G.Knoten[i]));
+    for (int j = 1; j <= MaxKnoten; ++j) {
+      const bool ImGraphen = i <= G.AnzKnoten && j <= G.AnzKnoten;
+      Inhalt.Zellen[static_cast<std::size_t>(i - 1)].push_back(ImGraphen ? Zelle(i, j)
+                                                                         : std::string());
+    }
+  }
+  return Inhalt;
+}

@@ -1,0 +1,47 @@
+#include "analysen/Analyse.h"
+#include "uebung/Uebungen.h"
+
+namespace {
+
+TAnalyseergebnis Hamilton(const TGraph& G, const TAufruf& /*A*/, TProtokoll* P) {
+  // Mit Aufzeichnung läuft die vollständige Suche schon hier; ihre Wege zählt die Begründung
+  // nicht noch einmal.
+  THamiltonzaehlung Zaehlung;
+  const TWeg Weg = P != nullptr ? HamiltonWeg(G, *P, Zaehlung) : HamiltonWeg(G);
+  TAnalyseergebnis E;
+  E.Antwort = Weg.Liste.Anzahl > 0;
+  const std::optional<std::int64_t> Wege =
+      P != nullptr ? std::optional(Zaehlung.Wege) : std::nullopt;
+  E.Begruendung = BegruendungHamilton(G, Hamiltonlage(G, *E.Antwort, Wege), Weg);
+  if (Weg.Liste.Anzahl == 0) {
+    E.Text = {KERN_TEXT("Analyse", "Es gibt keinen Hamiltonkreis")};
+    E.Bild.Unterschrift = E.Text;
+  } else {
+    const std::string Text = Wegtext(Weg.Liste, "-");
+    E.Text = Woertlich(Text);
+    E.Bild.Unterschrift = {KERN_TEXT("Analyse", "Hamiltonkreis: %1"), {Text}};
+    E.Bild.Ergebnisname = {KERN_TEXT("Analyse", "Schritt des Hamiltonkreises")};
+  }
+  Wegergebnis(G, E, Weg);
+  return E;
+}
+
+const TAnalyse Eintrag{
+    .Schluessel = "hamilton",
+    .Objektname = "MI_Hamilton",
+    .Menue = TMenue::Rundreise,
+    .Rang = 10,
+    .Titel = {KERN_TEXT("Analysen", "&Hamilton")},
+    .Taste = "Ctrl+8",
+    .Hilfe = {KERN_TEXT("Analysen",
+                        "Sucht einen Hamiltonkreis ab dem ersten Knoten: einen Rundweg, der jeden "
+                        "Knoten genau einmal besucht.")},
+    .Schrittzaehler = {KERN_TEXT("Schritte", "Hamilton: Schritt %1 von %2")},
+    .Parameter = TParameter::Keine,
+    .Antwort = TAntwortart::Weg,
+    .Fuehre = Hamilton,
+    .Aufgabe = &HamiltonAufgabe,
+};
+const TAnmeldung Anmeldung(Eintrag);
+
+}  // namespace

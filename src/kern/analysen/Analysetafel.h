@@ -1,0 +1,151 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "aufzeichnung/Bildzustand.h"
+#include "aufzeichnung/Ergebnis.h"
+#include "aufzeichnung/Protokoll.h"
+#include "graph/U_Graph.h"
+#include "texte/Meldung.h"
+
+// Eine Analyse ist ein Eintrag dieser Tafel. Menüs, Tasten, Befehlszeile, --help, Kurzanleitung,
+// --json und Prüfungen entstehen aus ihr; eine neue Analyse meldet sich in ihrer eigenen Datei
+// mit einem TAnmeldung-Objekt an und braucht sonst keine Stelle im Programm.
+
+// Die Menüs der Analysen, in der Folge der Menüleiste.
+enum class TMenue : std::uint8_t {
+  Eulerkreis,
+  Darstellung,
+  Traversierung,
+  Rundreise,
+  Wege,           // kürzeste Wege und Spannbäume
+  Eigenschaften,  // Färbung, Zusammenhang
+};
+
+struct TMenuebeschreibung {
+  TMenue Menue;
+  const char* Objektname;  // des Menüs: "MI_Eulerkreis"
+  TMeldung Titel;          // mit & vor der Zugriffstaste: "&Eulerkreis"
+};
+// Alle Menüs der Analysen in der Folge der Menüleiste.
+const std::vector<TMenuebeschreibung>& Analysemenues();
+
+// Was eine Analyse außer dem Graphen braucht.
+enum class TParameter : std::uint8_t {
+  Keine,
+  Start,      // einen Startknoten
+  StartZiel,  // einen Startknoten und, wenn gewählt, einen Zielknoten
+};
+
+// Welche Art Antwort sie gibt: davon hängt ab, welche Felder das Ergebnis füllt, was --json
+// ausgibt und wo das Fenster die Antwort zeigt.
+enum class TAntwortart : std::uint8_t {
+  JaNein,     // Antwort und Begründung
+  Weg,        // Weg: Schritte in ihrer Folge (Euler, Hamilton); dazu Antwort und Begründung
+  Baum,       // Weg: Baumkanten in der Folge, in der sie dazukommen; bei Gewichten das Gewicht
+  Gitter,     // Gitter statt einer Meldung (Adjazenz-, Gewichtsmatrix)
+  Text,       // nur der Text der Meldung (Adjazenzliste)
+  Distanzen,  // Distanzen und Vorgänger je Platz; mit Ziel dazu Weg und Gewicht
+  Faerbung,   // Farben je Platz und Farbzahl; dazu Antwort und Begründung
+  Zerlegung,  // Komponenten, Brücken und Schnittknoten
+};
+
+// Die Parameter eines Aufrufs, als Plätze 1 .. AnzKnoten.
+struct TAufruf {
+  int Start = 0;  // 0: der erste Knoten
+  int Ziel = 0;   // 0: keins
+
+  bool operator==(const TAufruf&) const = default;
+};
+
+// Was das Gitter zeigt: Köpfe und Zellen in der Lage des Fensters, Spalte zuerst.
+struct TGitterinhalt {
+  std::vector<std::string> Kopf;                 // [i - 1] Kopf von Spalte und Zeile i (UTF-8)
+  std::vector<std::vector<std::string>> Zellen;  // [Spalte - 1][Zeile - 1]
+  std::size_t Sichtbar = 0;                      // so viele Zeilen und Spalten gehören zum Graphen
+
+  bool operator==(const TGitterinhalt&) const = default;
+};
+
+struct TAnalyse;
+struct TAufgabe;
+
+// Alles, was ein Befehl zeigt, aus einem Lauf. Text, Bild, Schritte und --json stammen aus
+// denselben Feldern und widersprechen sich nicht. Welche Felder gefüllt sind, sagt die
+// Antwortart der Analyse.
+struct TAnalyseergebnis {
+  const TAnalyse* Analyse = nullptr;
+  TAufruf Aufruf;
+  TMeldung Text;                // genau der Text der Meldung; bei Gitter leer
+  std::optional<bool> Antwort;  // bei Ja/Nein-Fragen
+  // Warum die Antwort so lautet, für Ja wie für Nein; sonst leer.
+  TMeldung Begruendung;
+  std::optional<TWeg> Weg;  // Weg oder Baum, je Schritt mit Kantenzeile und Plätzen
+  TMatrix Matrix{};         // bei der Adjazenzmatrix
+  std::optional<TGitterinhalt> Gitter;
+  std::optional<std::int64_t> Gewicht;  // Summe der Gewichte von Baum oder Weg, in Tausendsteln
+  // [i - 1] je Platz: Distanz in Tausendsteln, leer: unerreichbar; Vorgänger als Platz, 0: keiner.
+  std::vector<std::optional<std::int64_t>> Distanzen;
+  std::vector<int> Vorgaenger;
+  std::vector<int> Farben;  // [i - 1] je Platz, Farben ab 1
+  int Farbzahl = 0;
+  std::vector<std::vector<int>> Komponenten;  // Plätze je Teil
+  std::vector<int> Bruecken;                  // Kantenzeilen
+  std::vector<int> Schnittknoten;             // Plätze
+  TBildzustand Bild;                          // was das Bild danach hervorhebt
+  // Nur mit Aufzeichnung: die Schritte in ihrer Folge. Das Bild des letzten ist genau Bild; bei
+  // Ja/Nein-Fragen ist er die Begründung.
+  std::vector<TSchritt> Schritte;
+
+  [[nodiscard]] bool MitMeldung() const { return !Gitter.has_value(); }
+};
+
+// Führt eine Analyse aus. P leer: ohne Aufzeichnung, so schnell wie möglich; sonst zeichnet sie
+// jeden Schritt in P auf. Beides gibt dasselbe Ergebnis. Wirft EGraphFehler, wenn der Graph für
+// die Analyse nicht taugt (etwa ein negatives Gewicht).
+using TAnalysefunktion = TAnalyseergebnis (*)(const TGraph& G, const TAufruf& A, TProtokoll* P);
+
+struct TAnalyse {
+  const char* Schluessel;  // Name in Befehlszeile und --json: "eulerkreis"
+  const char* Objektname;  // des Menüeintrags: "MI_FindeEulerkreis"
+  TMenue Menue;
+  int Rang;        // Stelle im Menü, aufsteigend
+  TMeldung Titel;  // mit & vor der Zugriffstaste: "&Finde Eulerkreis"
+  // Taste wie QKeySequence::PortableText ("Ctrl+2", "F5"); leer: keine.
+  const char* Taste;
+  TMeldung Hilfe;  // die Zeile der Kurzanleitung: was der Befehl zeigt
+  // Unter dem Bild eines Schritts, %1 von %2: "Tiefensuche: Schritt %1 von %2".
+  TMeldung Schrittzaehler;
+  TParameter Parameter;
+  TAntwortart Antwort;
+  TAnalysefunktion Fuehre;
+  bool Gerichtet = false;  // taugt auch für gerichtete Graphen (noch gibt es keine)
+  // Die Aufgabe dazu für Üben und Arbeitsblatt (Uebung.h); nullptr: keine.
+  const TAufgabe* Aufgabe = nullptr;
+};
+
+// Alle Analysen, nach Menü und Rang geordnet.
+const std::vector<const TAnalyse*>& Analysen();
+// Die Analyse zu einem Namen der Befehlszeile; nullptr, wenn es keine gibt.
+const TAnalyse* AnalyseNach(std::string_view Schluessel);
+// Die Analysen eines Menüs, nach Rang.
+std::vector<const TAnalyse*> AnalysenIm(TMenue Menue);
+
+// Meldet eine Analyse an; je Analysedatei ein Objekt im Namensraum der Datei. Die Tafel hält
+// nur den Zeiger: der Eintrag lebt als statisches Objekt daneben.
+struct TAnmeldung {
+  explicit TAnmeldung(const TAnalyse& A);
+};
+
+// Eine Analyse ausführen, ohne Aufzeichnung. Ein Start oder Ziel außerhalb 1 .. AnzKnoten
+// gilt als nicht gewählt.
+TAnalyseergebnis Analysiere(const TGraph& G, const TAnalyse& A, const TAufruf& Aufruf = {});
+// Dasselbe Ergebnis, dazu die Schritte (höchstens Grenze einzeln, dann eine Zusammenfassung),
+// mit "Tiefensuche: Schritt 3 von 17" unter jedem Bild außer dem letzten.
+TAnalyseergebnis AnalysiereSchrittweise(const TGraph& G, const TAnalyse& A,
+                                        const TAufruf& Aufruf = {},
+                                        std::size_t Grenze = TProtokoll::Standardgrenze);

@@ -1,0 +1,226 @@
+#include "ausgabe/Vorlesen.h"
+
+#include <cstdint>
+
+#include "aufzeichnung/Ergebnis.h"
+#include "aufzeichnung/Protokoll.h"
+#include "graph/Gewicht.h"
+
+namespace {
+
+TAngabe Wort(const char* Kontext, const char* Vorlage, std::vector<std::string> Werte = {}) {
+  return {TMeldung{Kontext, Vorlage, std::move(Werte)}};
+}
+
+// Die Codepunkte eines UTF-8-Texts, jeder als eigener Text.
+std::vector<std::string> Zeichenweise(std::string_view Text) {
+  std::vector<std::string> Zeichen;
+  for (std::size_t i = 0; i < Text.size();) {
+    const auto c = static_cast<unsigned char>(Text[i]);
+    const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    Zeichen.emplace_back(Text.substr(i, n));
+    i += n;
+  }
+  return Zeichen;
+}
+
+// Text an Trenner geteilt; ein leeres letztes Stück (hinter dem letzten Trenner) fällt weg.
+std::vector<std::string_view> Geteilt(std::string_view Text, std::string_view Trenner) {
+  std::vector<std::string_view> Teile;
+  for (;;) {
+    const std::size_t p = Text.find(Trenner);
+    if (p == std::string_view::npos) break;
+    Teile.push_back(Text.substr(0, p));
+    Text.remove_prefix(p + Trenner.size());
+  }
+  if (!Text.empty()) Teile.push_back(Text);
+  return Teile;
+}
+
+// Jedes Stück genau zwei Zeichen: eine Folge von Kanten.
+bool Kantenfolge(const std::vector<std::string_view>& Teile,
+                 std::vector<std::vector<std::string>>& Kanten) {
+  if (Teile.empty()) return false;
+  for (std::string_view T : Teile) {
+    std::vector<std::string> Z = Zeichenweise(T);
+    if (Z.size() != 2) return false;
+    Kanten.push_back(std::move(Z));
+  }
+  return true;
+}
+
+}  // namespace
+
+TTeilzahlen Teilzahlen(const TGraph& G, const TGeometrie& Geo, const TBildzustand& Z) {
+  TTeilzahlen T;
+  T.Knoten = G.AnzKnoten;
+  T.Kanten = G.AnzKanten;
+  T.Enden = static_cast<int>(Geo.Enden.size());
+  T.Tafel = static_cast<int>(Z.Daten.size() + Z.Tabelle.Zeilen.size());
+  return T;
+}
+
+TBeschreibung Knotenbeschreibung(const TGraph& G, const TBildzustand& Z, int Platz) {
+  if (Platz < 1 || Platz > G.AnzKnoten) return {};
+  const int Grad = Grade(G)[Zeichenindex(G.Knoten[Platz])];
+  TBeschreibung B{Wort(KERN_TEXT("Vorlesen", "Knoten %1"), {Platzname(G, Platz)}),
+                  Wort(KERN_TEXT("Vorlesen", "Grad %1"), {std::to_string(Grad)})};
+  if (Grad % 2 != 0) B.push_back(Wort(KERN_TEXT("Vorlesen", "ungerade")));
+  switch (Z.Knotenart(Platz)) {
+    case TKnotenart::Besucht:
+      B.push_back(Wort(KERN_TEXT("Vorlesen", "besucht")));
+      break;
+    case TKnotenart::Aktuell:
+      B.push_back(Wort(KERN_TEXT("Vorlesen", "aktuell")));
+      break;
+    case TKnotenart::Vorlaeufig:
+      B.push_back(Wort(KERN_TEXT("Vorlesen", "vorläufig")));
+      break;
+    case TKnotenart::Fertig:
+      B.push_back(Wort(KERN_TEXT("Vorlesen", "fertig")));
+      break;
+    case TKnotenart::Blass:
+      B.push_back(Wort(KERN_TEXT("Vorlesen", "nicht im Ergebnis")));
+      break;
+    case TKnotenart::Hervorgehoben:
+      B.push_back(Z.Knotenergebnis.Leer() ? Wort(KERN_TEXT("Vorlesen", "im Ergebnis"))
+                                          : TAngabe{Z.Knotenergebnis});
+      break;
+    case TKnotenart::Ungerade:  // sagt schon der Grad
+    case TKnotenart::Normal:
+      break;
+  }
+  if (const int Farbe = Z.Farbe(Platz); Farbe > 0)
+    B.push_back(Wort(KERN_TEXT("Vorlesen", "Farbe %1"), {std::to_string(Farbe)}));
+  return B;
+}
+
+TBeschreibung Kantenbeschreibung(const TGraph& G, const TBildzustand& Z, int Kante, int Zeile) {
+  if (Kante < 1 || Kante > G.AnzKanten) return {};
+  const TKante& K = G.Kanten[Kante];
+  TBeschreibung B{
+      Wort(KERN_TEXT("Vorlesen", "Kante %1"), {Kantenname(G, Kante)}),
+      Wort(KERN_TEXT("Vorlesen", "Zeile %1"), {std::to_string(Zeile > 0 ? Zeile : Kante)})};
+  if (K.Knoten1 == K.Knoten2) B.push_back(Wort(KERN_TEXT("Vorlesen", "Schlinge")));
+  if (G.HatGewichte()) {
+    B.push_back(
+        Wort(KERN_TEXT("Vorlesen", "Gewicht %1"), {Gewichtswert(G.Gewichte[Kante].Tausendstel)}));
+  }
+  switch (Z.Kantenart(Kante)) {
+    case TKantenart::Betont:
+      B.push_back(Z.Ergebnisname.Leer() ? Wort(KERN_TEXT("Vorlesen", "im Ergebnis"))
+                                        : TAngabe{Z.Ergebnisname});
+      break;
+    case TKantenart::Aktuell:
+      B.push_back(Wort(KERN_TEXT("Vorlesen", "aktueller Schritt")));
+      break;
+    case TKantenart::Blass:
+      B.push_back(Wort(KERN_TEXT("Vorlesen", "nicht im Ergebnis")));
+      break;
+    case TKantenart::Abgelehnt:
+      B.push_back(Wort(KERN_TEXT("Vorlesen", "verworfen")));
+      break;
+    case TKantenart::Normal:
+      break;
+  }
+  std::vector<std::string> Nummern;
+  for (const TPfeil& P : Z.Pfeile) {
+    if (P.Kante == Kante) Nummern.push_back(std::to_string(P.Nummer));
+  }
+  if (Nummern.size() == 1) {
+    B.push_back(Wort(KERN_TEXT("Vorlesen", "Nummer %1"), Nummern));
+  } else if (!Nummern.empty()) {
+    B.push_back(Wort(KERN_TEXT("Vorlesen", "Nummern %1"), {Aufzaehlung(Nummern)}));
+  }
+  return B;
+}
+
+TBeschreibung Endebeschreibung(const TGeometrie& Geo, const TBildzustand& Z, int Ende) {
+  if (Ende < 1 || Ende > static_cast<int>(Geo.Enden.size())) return {};
+  const TEndeort& E = Geo.Enden[static_cast<std::size_t>(Ende - 1)];
+  TBeschreibung B{Wort(KERN_TEXT("Vorlesen", "%1 ist kein Knoten"), {Zeichenname(E.Zeichen)}),
+                  Wort(KERN_TEXT("Vorlesen", "Grad %1"), {std::to_string(E.Grad)})};
+  if (E.Grad % 2 != 0) B.push_back(Wort(KERN_TEXT("Vorlesen", "ungerade")));
+  if (Z.Endeart(E.Zeichen) == TKnotenart::Aktuell)
+    B.push_back(Wort(KERN_TEXT("Vorlesen", "aktuell")));
+  return B;
+}
+
+TBeschreibung Tafelbeschreibung(const TBildzustand& Z, int Zeile) {
+  if (Zeile < 1) return {};
+  const auto i = static_cast<std::size_t>(Zeile - 1);
+  if (i < Z.Daten.size()) return {TAngabe{Sprechbar(Z.Daten[i])}};
+  const std::size_t r = i - Z.Daten.size();
+  if (r >= Z.Tabelle.Zeilen.size()) return {};
+  TBeschreibung B;
+  const std::vector<std::string>& Zellen = Z.Tabelle.Zeilen[r];
+  for (std::size_t s = 0; s < Zellen.size(); ++s) {
+    TAngabe A;
+    if (s < Z.Tabelle.Kopf.size()) A.push_back(Z.Tabelle.Kopf[s]);
+    A.push_back(TMeldung{"", "%1", {Zellen[s].empty() ? "\u2013" : Zellen[s]}});
+    B.push_back(std::move(A));
+  }
+  if (Z.Tabelle.Markiert == static_cast<int>(r) + 1)
+    B.push_back(Wort(KERN_TEXT("Vorlesen", "aktuelle Zeile")));
+  return B;
+}
+
+TBeschreibung Teilbeschreibung(const TGraph& G, const TGeometrie& Geo, const TBildzustand& Z,
+                               const std::vector<int>& KantenZeile, TAuswahl A) {
+  switch (A.Art) {
+    case TTeilart::Knoten:
+      return Knotenbeschreibung(G, Z, A.Nummer);
+    case TTeilart::Kante: {
+      const int Zeile = A.Nummer >= 1 && A.Nummer <= static_cast<int>(KantenZeile.size())
+                            ? KantenZeile[static_cast<std::size_t>(A.Nummer - 1)]
+                            : 0;
+      return Kantenbeschreibung(G, Z, A.Nummer, Zeile);
+    }
+    case TTeilart::Ende:
+      return Endebeschreibung(Geo, Z, A.Nummer);
+    case TTeilart::Tafel:
+      return Tafelbeschreibung(Z, A.Nummer);
+    case TTeilart::Nichts:
+      break;
+  }
+  return {};
+}
+
+std::string Sprechbar(std::string_view Text) {
+  // Ein Weg: Kanten mit "-" dazwischen (und dahinter), jede beginnt, wo die vorige endet.
+  std::vector<std::vector<std::string>> Kanten;
+  if (Text.find('-') != std::string_view::npos && Kantenfolge(Geteilt(Text, "-"), Kanten)) {
+    bool Zusammen = true;
+    for (std::size_t i = 1; i < Kanten.size(); ++i)
+      Zusammen = Zusammen && Kanten[i - 1][1] == Kanten[i][0];
+    if (Zusammen) {
+      std::vector<std::string> Knoten{Kanten.front()[0]};
+      for (const auto& K : Kanten)
+        Knoten.push_back(K[1]);
+      return Verbunden(Knoten, ", ");
+    }
+  }
+  // Kanten mit ", " dazwischen: jede als ihre beiden Knoten, nicht als Silbe gelesen.
+  Kanten.clear();
+  std::string_view Ohne = Text;
+  while (!Ohne.empty() && (Ohne.back() == ' ' || Ohne.back() == ','))
+    Ohne.remove_suffix(1);
+  const bool Liste = Ohne.size() < Text.size() || Ohne.find(", ") != std::string_view::npos;
+  if (Liste && Kantenfolge(Geteilt(Ohne, ", "), Kanten)) {
+    std::vector<std::string> Paare;
+    for (const auto& K : Kanten)
+      Paare.push_back(K[0] + " " + K[1]);
+    return Verbunden(Paare, ", ");
+  }
+  return std::string(Text);
+}
+
+TMeldung Sprechbar(TMeldung M) {
+  for (std::string& W : M.Werte)
+    W = Sprechbar(W);
+  return M;
+}
+
+TMeldung Zellname(const std::string& Zeile, const std::string& Spalte, const std::string& Wert) {
+  return {KERN_TEXT("Vorlesen", "%1–%2: %3"), {Zeile, Spalte, Wert}};
+}

@@ -1,0 +1,29 @@
+#include "dateien/Graphdatei.h"
+
+#include "dateien/Graphtext.h"
+#include "dateien/Systemdatei.h"
+#include "graph/U_Graph.h"
+
+TGraph LadeGraph(const std::filesystem::path& Dateiname, const TLeseverlauf& Verlauf) {
+  TDateiquelle Quelle(Dateiname);
+  return LiesGraphtext(Quelle, Verlauf);
+}
+
+TGraphdatei LadeGraphdatei(const std::filesystem::path& Dateiname, const TLeseverlauf& Verlauf) {
+  TDateiquelle Quelle(Dateiname);
+  return LiesGraphdatei(Quelle, Verlauf);
+}
+
+void SpeichereGraphdatei(const std::filesystem::path& Dateiname, const TGraph& Graph,
+                         const TLage& Lage) {
+  SchreibeErsetzend(Dateiname, Dateitext(Graph, Lage));
+}
+
+void TGraph::Laden(const std::filesystem::path& Dateiname) {
+  // Erst nach dem ganzen Lesen übernehmen: ein Fehler lässt den Graphen, wie er war.
+  *this = LadeGraph(Dateiname, {});
+}
+
+void TGraph::Speichern(const std::filesystem::path& Dateiname) const {
+  SchreibeErsetzend(Dateiname, Graphtext(*this));
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "dateien/Graphtext.h"
+#include "graph/U_Graph.h"
+#include "zeichnung/Geometrie.h"
+
+// Liest eine Graphdatei und meldet dabei den Fortschritt; TGraph::Laden ist dasselbe ohne
+// Begleitung. Wirft EInOutError oder, nach einem Abbruch, ELesenAbgebrochen.
+TGraph LadeGraph(const std::filesystem::path& Dateiname, const TLeseverlauf& Verlauf);
+
+// Was eine Graphdatei hält: den Graphen und, aus dem Block "Lage", die Orte der Knoten.
+struct TGraphdatei {
+  TGraph Graph;
+  TLage Lage;
+};
+
+// Liest Graph und Lage; eine fehlende oder beschädigte Lage ist nie ein Fehler (der Kreis gilt).
+TGraphdatei LiesGraphdatei(TBytequelle& Quelle, const TLeseverlauf& Verlauf = {});
+TGraphdatei LadeGraphdatei(const std::filesystem::path& Dateiname,
+                           const TLeseverlauf& Verlauf = {});
+// Der Dateiinhalt: der Graph wie Graphtext, dahinter der Block "Lage", wenn Knoten feste Orte
+// haben.
+std::string Dateitext(const TGraph& Graph, const TLage& Lage);
+// Schreibt ihn so, dass ein Fehler die alte Datei nie zerstört; wirft EInOutError.
+void SpeichereGraphdatei(const std::filesystem::path& Dateiname, const TGraph& Graph,
+                         const TLage& Lage);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "graph/Feld.h"
+
+constexpr int MaxKnoten = 10;
+constexpr int MaxKanten = 100;
+
+// Knotennamen sind 8-Bit-Zeichen und werden Byte für Byte verglichen.
+struct TKante {
+  char Knoten1;
+  char Knoten2;
+
+  bool operator==(const TKante&) const = default;
+};
+
+// Ergebnis der Wegsuchen: Eintrag k ist ein Schritt von Knoten1 nach Knoten2.
+struct TKantenliste {
+  int32_t Anzahl = 0;
+  TFeld<TKante, MaxKanten> Kanten;
+};
+
+using TMatrix = TFeld<TFeld<int32_t, MaxKnoten>, MaxKnoten>;
+
+// Das Gewicht einer Kante, genau in Tausendsteln: "AB 2,5" trägt 2500. Eine Zeile ohne Zahl
+// wiegt 1 und wird ohne Zahl geschrieben, damit ein Graph ohne Gewichte Byte für Byte bleibt.
+// Negative Gewichte stehen hier, wie sie getippt sind; Analysen mit Gewichten lehnen sie ab.
+struct TGewicht {
+  std::int64_t Tausendstel = 1000;
+  bool Angegeben = false;
+
+  bool operator==(const TGewicht&) const = default;
+};
+
+class TGraph {
+ public:
+  int32_t AnzKnoten = 0;
+  int32_t AnzKanten = 0;
+  TFeld<char, MaxKnoten> Knoten;
+  TFeld<TKante, MaxKanten> Kanten;
+  TFeld<TGewicht, MaxKanten> Gewichte;  // [k] gehört zu Kanten[k]
+
+  TGraph();
+
+  // Ob eine Kante ein Gewicht nennt; dann zeigt das Bild die Gewichte aller Kanten.
+  [[nodiscard]] bool HatGewichte() const;
+
+  // Gleiche Zähler und Plätze; freie Plätze sind in jedem Graphen des Programms leer.
+  bool operator==(const TGraph&) const = default;
+
+  // Füllt einen frisch erzeugten Graphen; wirft EInOutError.
+  void Laden(const std::filesystem::path& Dateiname);
+  // Schreibt die Datei so, dass ein Fehler die alte Datei nie zerstört; wirft EInOutError.
+  void Speichern(const std::filesystem::path& Dateiname) const;
+
+  [[nodiscard]] TKantenliste FindeEulerkreis() const;
+  [[nodiscard]] bool ExistenzEulerkreis() const;
+  [[nodiscard]] TMatrix Adjazenzmatrix() const;
+  [[nodiscard]] TKantenliste Tiefensuche() const;
+  [[nodiscard]] TKantenliste Breitensuche() const;
+  [[nodiscard]] TKantenliste Hamilton() const;
+};

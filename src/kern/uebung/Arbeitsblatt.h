@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysen/Analysetafel.h"
+#include "ausgabe/ErgebnisJson.h"
+#include "uebung/Uebung.h"
+#include "zeichnung/Geometrie.h"
+
+// Ein Arbeitsblatt: Kopf (Name, Klasse, Datum), nummerierte Aufgaben mit Bild, Auftrag und
+// Platz für die Antwort, auf eigenen Seiten die Lösungen (die Schritte wie --steps, das Bild mit
+// dem Ergebnis). Das Blatt selbst ist nur dieser Inhalt; TeX (ArbeitsblattTex) und PDF (im
+// Fenster) zeichnen ihn.
+
+struct TBlattaufgabe {
+  const TAnalyse* Analyse = nullptr;
+  TGraph Graph;
+  TLage Lage;  // die Orte der Knoten im Bild; leer: der Kreis
+  TAufruf Aufruf;
+  // Die Nummer der Übung mit demselben Graphen ("Neue Aufgabe" unter Üben); 0: der Graph kam
+  // aus einer Datei oder gehört zur Gruppe B.
+  std::uint32_t Uebungsnummer = 0;
+  TMeldung Auftrag;
+  TAnalyseergebnis Loesung;         // mit Schritten
+  std::vector<std::string> Zeilen;  // die Lösung, wie --steps sie ausgibt
+  std::string Datei;                // Name der Graphdatei neben dem Blatt; leer: keine
+};
+
+struct TArbeitsblatt {
+  std::uint32_t Nummer = 0;  // die Saat; dieselbe gibt dasselbe Blatt
+  char Gruppe = 0;           // 0: ohne Gruppen, sonst 'A', 'B'
+  std::vector<TBlattaufgabe> Aufgaben;
+};
+
+struct TBlattauftrag {
+  std::vector<const TAnalyse*> Analysen;
+  std::uint32_t Nummer = 1;
+  int Gruppen = 1;  // 1 oder 2
+  // Gesetzt: jede Aufgabe mit diesem Graphen und dieser Lage; sonst je Aufgabe ein erzeugter.
+  std::optional<TGraph> Graph;
+  TLage Lage;
+};
+
+// Die Analysen aus "eulerkreis,adjazenzmatrix,tiefensuche" (die Namen der Tafel). Wirft
+// EGraphFehler, wenn ein Name keine Aufgabe hat oder die Liste leer ist.
+std::vector<const TAnalyse*> LiesAufgabenliste(std::string_view Liste);
+
+// Je Gruppe ein Blatt. Aufgabe i eines Blatts ohne Datei hat den Graphen der Übung Nummer + i - 1
+// (Gruppe B einen anderen, ebenso schweren). Text macht die Meldungen zu Text, für die Zeilen der
+// Lösung. Wirft EGraphFehler bei mehr als zwei Gruppen oder Gruppen mit einem festen Graphen.
+std::vector<TArbeitsblatt> ErstelleArbeitsblaetter(const TBlattauftrag& Auftrag,
+                                                   const TUebersetzer& Text);
+
+// Das ganze Dokument für pdflatex (UTF-8): erst die Blätter, dann ihre Lösungen, die Bilder als
+// tikzpicture. Dieselben Blätter geben Byte für Byte dieselbe Datei.
+std::string ArbeitsblattTex(const std::vector<TArbeitsblatt>& Blaetter, const TUebersetzer& Text);
+
+// Ein UTF-8-Text als TeX, wie TexText, dazu Pfeile und Zeichen der Mathematik (→, ∞, ≤).
+std::string BlattTex(std::string_view Utf8);

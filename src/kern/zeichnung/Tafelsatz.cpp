@@ -1,0 +1,185 @@
+#include "zeichnung/Tafelsatz.h"
+
+#include <algorithm>
+
+#include "texte/Zeichen.h"
+#include "zeichnung/Formbau.h"
+#include "zeichnung/Schriftmass.h"
+
+namespace {
+
+// Folgezeilen rücken um die Breite von vier Leerzeichen ein.
+double Einzug(double Schrift) {
+  return Textbreite("    ", Schrift);
+}
+
+constexpr const char* Marke = "\u25B6";  // vor der markierten Zeile, auch ohne Farbe zu sehen
+
+// Der Text, gekürzt mit "…", bis er fett in die Breite passt.
+std::string Gekuerzt(const std::string& Text, double s, double Breite) {
+  if (Textbreite(Text, s, true) <= Breite) return Text;
+  const std::u32string C = Codepunkte(Text);
+  std::string Anfang;
+  for (char32_t c : C) {
+    const std::string Mehr = Anfang + Utf8(c);
+    if (Textbreite(Mehr + "\u2026", s, true) > Breite) break;
+    Anfang = Mehr;
+  }
+  return Anfang + "\u2026";
+}
+
+struct TTabellenmass {
+  std::vector<double> Spalten;
+  double Breite = 0;
+};
+
+TTabellenmass Tabellenmass(const std::vector<std::string>& Kopf,
+                           const std::vector<std::vector<std::string>>& Zellen, double s) {
+  TTabellenmass M;
+  std::size_t n = Kopf.size();
+  for (const auto& Z : Zellen)
+    n = std::max(n, Z.size());
+  M.Spalten.assign(n, 0);
+  for (std::size_t j = 0; j < Kopf.size(); ++j)
+    M.Spalten[j] = Textbreite(Kopf[j], s, true);
+  for (const auto& Z : Zellen) {
+    for (std::size_t j = 0; j < Z.size(); ++j)
+      M.Spalten[j] = std::max(M.Spalten[j], Textbreite(Z[j], s, true));
+  }
+  for (std::size_t j = 0; j < n; ++j) {
+    M.Spalten[j] += j + 1 < n ? 0.9 * s : 0;
+    M.Breite += M.Spalten[j];
+  }
+  return M;
+}
+
+std::vector<std::string> Kopftexte(const TTabelle& T, const TUebersetzer& Text) {
+  std::vector<std::string> K;
+  for (const TMeldung& M : T.Kopf)
+    K.push_back(Uebersetzt(Text, M));
+  return K;
+}
+
+}  // namespace
+
+TTafelsatz SetzeTafel(const TBildzustand& Z, const TUebersetzer& Text, double s,
+                      double Hoechstbreite) {
+  TTafelsatz T;
+  T.Zeilenabstand = Zeilenhoehe(s);
+  Hoechstbreite = std::max(Hoechstbreite, 4 * s);
+  // Lange Zeilen (ein Weg durch zehn Knoten) brechen um, statt abgeschnitten zu werden.
+  for (const TMeldung& M : Z.Daten) {
+    const std::string Zeile = Uebersetzt(Text, M);
+    std::vector<std::string> Teile = Umbrechen(Zeile, s, false, Hoechstbreite);
+    // Folgezeilen sind schmaler um ihren Einzug.
+    if (Teile.size() > 1) {
+      std::string Rest = Zeile.substr(std::min(Zeile.size(), Teile[0].size()));
+      while (!Rest.empty() && Rest.front() == ' ')
+        Rest.erase(0, 1);
+      std::vector<std::string> Weiter = Umbrechen(Rest, s, false, Hoechstbreite - Einzug(s));
+      Teile.resize(1);
+      Teile.insert(Teile.end(), Weiter.begin(), Weiter.end());
+    }
+    for (std::size_t i = 0; i < Teile.size(); ++i) {
+      T.Zeilen.push_back({Teile[i], i > 0});
+      T.Breite = std::max(T.Breite, Textbreite(Teile[i], s) + (i > 0 ? Einzug(s) : 0));
+    }
+  }
+  T.Hoehe = static_cast<double>(T.Zeilen.size()) * T.Zeilenabstand;
+  if (!Z.Tabelle.Leer()) {
+    T.Kopf = Kopftexte(Z.Tabelle, Text);
+    T.Zellen = Z.Tabelle.Zeilen;
+    T.Markiert = Z.Tabelle.Markiert;
+    // Zu breit: kleiner setzen, bis die Tabelle passt, höchstens auf 60 %; was dann noch nicht
+    // passt, wird in jeder Spalte gleich viel gekürzt.
+    double ts = s;
+    TTabellenmass M = Tabellenmass(T.Kopf, T.Zellen, ts);
+    if (M.Breite > Hoechstbreite) {
+      ts = std::max(0.6 * s, s * Hoechstbreite / M.Breite);
+      M = Tabellenmass(T.Kopf, T.Zellen, ts);
+    }
+    if (M.Breite > Hoechstbreite) {
+      const double Faktor = Hoechstbreite / M.Breite;
+      for (std::size_t j = 0; j < M.Spalten.size(); ++j) {
+        const double Platz = M.Spalten[j] * Faktor - (j + 1 < M.Spalten.size() ? 0.9 * ts : 0);
+        if (j < T.Kopf.size()) T.Kopf[j] = Gekuerzt(T.Kopf[j], ts, Platz);
+        for (auto& Z : T.Zellen) {
+          if (j < Z.size()) Z[j] = Gekuerzt(Z[j], ts, Platz);
+        }
+      }
+      M = Tabellenmass(T.Kopf, T.Zellen, ts);
+    }
+    T.Tabellenschrift = ts;
+    T.Spalten = M.Spalten;
+    T.Tabellenzeile = 1.3 * Zeilenhoehe(ts);
+    T.Breite = std::max(T.Breite, M.Breite);
+    if (!T.Zeilen.empty()) T.Hoehe += 0.5 * T.Zeilenabstand;
+    T.Hoehe += static_cast<double>(T.Zellen.size() + (T.Kopf.empty() ? 0 : 1)) * T.Tabellenzeile;
+  }
+  return T;
+}
+
+double Tafelbreite(const TBildzustand& Z, const TUebersetzer& Text, double s) {
+  double b = 0;
+  for (const TMeldung& M : Z.Daten)
+    b = std::max(b, Textbreite(Uebersetzt(Text, M), s));
+  if (!Z.Tabelle.Leer())
+    b = std::max(b, Tabellenmass(Kopftexte(Z.Tabelle, Text), Z.Tabelle.Zeilen, s).Breite);
+  return b;
+}
+
+void Tafelformen(std::vector<TForm>& F, const TTafelsatz& T, const TRechteck& Feld, double s) {
+  const double lh = Zeilenhoehe(s);
+  F.push_back(Rechteckform(TRolle::Tafel, Feld.x, Feld.y, Feld.Breite, Feld.Hoehe, 0.4 * lh,
+                           TFarbe::Tafelrand, TFarbe::Tafel, 1));
+  const double Links = Feld.x + lh;
+  const double Unten = Feld.y + Feld.Hoehe;
+  double y = Feld.y + 0.6 * lh;
+  for (const TTafelzeile& Z : T.Zeilen) {
+    if (y + lh > Unten) return;
+    F.push_back(Textform(TRolle::Tafeltext,
+                         {Links + (Z.Folgezeile ? Einzug(s) : 0), y + Oberlaenge(s)}, Z.Text, s,
+                         false, TFarbe::Text));
+    y += T.Zeilenabstand;
+  }
+  if (T.Kopf.empty() && T.Zellen.empty()) return;
+  if (!T.Zeilen.empty()) y += 0.5 * T.Zeilenabstand;
+  const double ts = T.Tabellenschrift;
+  const double zh = T.Tabellenzeile;
+  const auto Zeile = [&](const std::vector<std::string>& Zellen, TRolle R, bool Fett) {
+    double x = Links;
+    for (std::size_t j = 0; j < Zellen.size() && j < T.Spalten.size(); ++j) {
+      F.push_back(
+          Textform(R, {x, y + zh / 2 + Mittenversatz(ts)}, Zellen[j], ts, Fett, TFarbe::Text));
+      x += T.Spalten[j];
+    }
+  };
+  if (!T.Kopf.empty()) {
+    if (y + zh > Unten) return;
+    Zeile(T.Kopf, TRolle::Tabellenkopf, true);
+    y += zh;
+    TForm Strich;
+    Strich.Art = TFormart::Pfad;
+    Strich.Rolle = TRolle::Tabellenkopf;
+    Strich.P[0] = {Links, y};
+    Strich.P[1] = {Links + T.Breite, y};
+    Strich.Punktzahl = 2;
+    Strich.Linie = TFarbe::Tafelrand;
+    Strich.Strichbreite = 1;
+    F.push_back(Strich);
+  }
+  for (std::size_t i = 0; i < T.Zellen.size(); ++i) {
+    if (y + zh > Unten) return;
+    const bool Markiert = static_cast<int>(i) + 1 == T.Markiert;
+    if (Markiert) {
+      // Grund, fette Schrift und eine Marke davor: die Zeile ist auch im Graudruck zu finden.
+      F.push_back(Rechteckform(TRolle::MarkierteZeile, Links - 0.75 * lh, y,
+                               T.Breite + 0.75 * lh + 0.3 * ts, zh, 0.2 * zh, TFarbe::Keine,
+                               TFarbe::Markiert, 0));
+      F.push_back(MittigerText(TRolle::MarkierteZeile, {Links - 0.4 * lh, y + zh / 2}, Marke,
+                               0.6 * ts, false, TFarbe::Text));
+    }
+    Zeile(T.Zellen[i], Markiert ? TRolle::MarkierteZeile : TRolle::Tabellenzeile, Markiert);
+    y += zh;
+  }
+}

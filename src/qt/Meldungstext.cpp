@@ -16,8 +16,8 @@ std::string Kerntext(const TMeldung& Meldung) {
   return Meldungstext(Meldung).toStdString();
 }
 
-QString Zelltext(const std::string& Zelle) {
-  return AusUtf8(Einsetzen("%1", {Zelle}, Dezimaltrenner()));
+QString Zelltext(const TZelle& Zelle) {
+  return Meldungstext(Zelle.Meldung());
 }
 
 QString OhneZugriffstaste(const QString& Text) {

@@ -18,7 +18,7 @@ inline QString AusUtf8(const std::string& Text) {
 }
 
 // Eine Zelle von Gitter oder Tabelle: Gewichte darin mit dem Dezimaltrenner der Sprache.
-QString Zelltext(const std::string& Zelle);
+QString Zelltext(const TZelle& Zelle);
 
 // Ein Menütitel ohne die Marke seiner Zugriffstaste ("&&" bleibt ein "&"), für Texte außerhalb
 // des Menüs: Kurzanleitung, Tooltips, Überschriften.

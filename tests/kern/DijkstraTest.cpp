@@ -158,12 +158,12 @@ TEST(Dijkstra, SchritteWieAnDerTafel) {
   EXPECT_EQ(T.Markiert, 6);
   ASSERT_EQ(T.Kopf.size(), 4U);
   EXPECT_EQ(DeutscherText(T.Kopf[1]), "Distanz");
-  EXPECT_EQ(T.Zeilen, (std::vector<std::vector<std::string>>{{"A", "0", "–", "✓"},
-                                                             {"B", "7", "A", "✓"},
-                                                             {"C", "9", "A", "✓"},
-                                                             {"D", "20", "C", ""},
-                                                             {"E", "∞", "–", ""},
-                                                             {"F", "11", "C", ""}}));
+  EXPECT_EQ(T.Zeilen, (std::vector<std::vector<TZelle>>{{"A", "0", "–", "✓"},
+                                                        {"B", "7", "A", "✓"},
+                                                        {"C", "9", "A", "✓"},
+                                                        {"D", "20", "C", ""},
+                                                        {"E", "∞", "–", ""},
+                                                        {"F", "11", "C", ""}}));
   EXPECT_EQ(S.Bild.Knotenart(6), TKnotenart::Aktuell);
   EXPECT_EQ(S.Bild.Knotenart(4), TKnotenart::Vorlaeufig);
   EXPECT_EQ(S.Bild.Knotenart(2), TKnotenart::Fertig);

@@ -433,15 +433,15 @@ TEST(Faerbung, SchritteDerKrone) {
   EXPECT_EQ(E.Schritte[3].Kante, 3);  // CB, die Kante zum Nachbarn mit Farbe 1
   const TTabelle& T = E.Schritte[3].Bild.Tabelle;
   EXPECT_EQ(T.Markiert, 3);
-  EXPECT_EQ(T.Zeilen[0], (std::vector<std::string>{"A", "2", "1"}));
-  EXPECT_EQ(T.Zeilen[2], (std::vector<std::string>{"C", "2", ""}));
+  EXPECT_EQ(T.Zeilen[0], (std::vector<TZelle>{"A", "2", "1"}));
+  EXPECT_EQ(T.Zeilen[2], (std::vector<TZelle>{"C", "2", ""}));
   EXPECT_EQ(E.Schritte[3].Bild.Farben, (std::vector<int>{1, 1, 0, 0, 0, 0}));
   EXPECT_EQ(E.Schritte[13].Bild.Farben, (std::vector<int>{1, 1, 2, 2, 3, 3}));
   EXPECT_EQ(E.Schritte[14].Bild.Farben, E.Farben);
   EXPECT_EQ(E.Schritte[15].Art, TSchrittart::Begruendung);
   // Das Ergebnis zeigt beide Färbungen in der Tabelle, die kleinste im Bild.
   EXPECT_EQ(E.Bild.Tabelle.Kopf.size(), 4U);
-  EXPECT_EQ(E.Bild.Tabelle.Zeilen[4], (std::vector<std::string>{"E", "2", "3", "1"}));
+  EXPECT_EQ(E.Bild.Tabelle.Zeilen[4], (std::vector<TZelle>{"E", "2", "3", "1"}));
 }
 
 TEST(Faerbung, Json) {

@@ -142,10 +142,10 @@ TEST(Gewichtsmatrix, WieNachgerechnet) {
           if (!Kleinstes || G.Gewichte[k].Tausendstel < *Kleinstes)
             Kleinstes = G.Gewichte[k].Tausendstel;
         }
-        const std::string& Zelle =
+        const TZelle& Zelle =
             E.Gitter->Zellen[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
-        ASSERT_EQ(Zelle, Kleinstes ? Gewichtswert(*Kleinstes) : "–") << i << "," << j;
-        ASSERT_EQ(Zelle == "–", M[i][j] == 0);
+        ASSERT_EQ(Zelle, TZelle(Kleinstes ? Gewichtswert(*Kleinstes) : "–")) << i << "," << j;
+        ASSERT_EQ(Zelle == TZelle("–"), M[i][j] == 0);
       }
     }
     ASSERT_EQ(AnalysiereSchrittweise(G, Gewichtsmatrix()).Gitter, E.Gitter);

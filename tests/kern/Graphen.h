@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -8,6 +9,11 @@
 
 #include "analysen/Analysetafel.h"
 #include "graph/U_Graph.h"
+
+// Eine Zelle in einer Meldung der Prüfung, wie sie deutsch erscheint.
+inline void PrintTo(const TZelle& Zelle, std::ostream* Aus) {
+  *Aus << '"' << DeutscherText(Zelle.Meldung()) << '"';
+}
 
 // Eine Analyse der Tafel beim Namen der Befehlszeile, für Tabellen von Prüffällen; ein
 // unbekannter Name bricht die Prüfung ab.

@@ -258,9 +258,9 @@ TEST(Zusammenhang, SchritteMitEntdecktUndLow) {
             "auf 2.");
   EXPECT_EQ(Rueck->Kante, 4);
   EXPECT_EQ(Rueck->Bild.Tabelle.Markiert, 4);
-  EXPECT_EQ(Rueck->Bild.Tabelle.Zeilen[3], (std::vector<std::string>{"D", "4", "2", "C"}));
-  EXPECT_EQ(Rueck->Bild.Tabelle.Zeilen[4], (std::vector<std::string>{"E", "", "", ""}));
-  EXPECT_EQ(E.Bild.Tabelle.Zeilen[0], (std::vector<std::string>{"A", "1", "1", "–"}));
+  EXPECT_EQ(Rueck->Bild.Tabelle.Zeilen[3], (std::vector<TZelle>{"D", "4", "2", "C"}));
+  EXPECT_EQ(Rueck->Bild.Tabelle.Zeilen[4], (std::vector<TZelle>{"E", "", "", ""}));
+  EXPECT_EQ(E.Bild.Tabelle.Zeilen[0], (std::vector<TZelle>{"A", "1", "1", "–"}));
   EXPECT_EQ(DeutscherText(E.Begruendung),
             "Der Graph hängt zusammen: Die Tiefensuche ab A erreicht jeden Knoten. Brücken, jede "
             "mit den Teilen, in die er ohne sie zerfällt: AB → {A}, {B, C, D, E}; DE → {A, B, C, "

@@ -50,9 +50,15 @@ std::string Rechtsbuendig(const std::string& Text, std::size_t Breite_) {
 
 }  // namespace
 
-std::vector<std::string> Gitterzeilen(const TGitterinhalt& Gitter) {
+std::vector<std::string> Gitterzeilen(const TGitterinhalt& Gitter, const TUebersetzer& Text) {
   std::vector<std::string> Zeilen;
   if (Gitter.Sichtbar == 0) return Zeilen;
+  std::vector<std::vector<std::string>> Zellen(Gitter.Sichtbar);
+  for (std::size_t i = 0; i < Gitter.Sichtbar; ++i) {
+    for (std::size_t j = 0; j < Gitter.Sichtbar; ++j)
+      Zellen[i].push_back(Text ? Text(Gitter.Zellen[i][j].Meldung())
+                               : DeutscherText(Gitter.Zellen[i][j].Meldung()));
+  }
   // Wie im Gitter: oben die Köpfe der Spalten, links die der Zeilen, jede Spalte so breit wie
   // ihr breitester Eintrag.
   std::size_t Links = 0;
@@ -61,7 +67,7 @@ std::vector<std::string> Gitterzeilen(const TGitterinhalt& Gitter) {
     Links = std::max(Links, Breite(Gitter.Kopf[i]) + 1);
     Spalte[i] = Breite(Gitter.Kopf[i]);
     for (std::size_t j = 0; j < Gitter.Sichtbar; ++j)
-      Spalte[i] = std::max(Spalte[i], Breite(Gitter.Zellen[i][j]));
+      Spalte[i] = std::max(Spalte[i], Breite(Zellen[i][j]));
   }
   std::string Kopfzeile(Links, ' ');
   for (std::size_t i = 0; i < Gitter.Sichtbar; ++i)
@@ -71,7 +77,7 @@ std::vector<std::string> Gitterzeilen(const TGitterinhalt& Gitter) {
     const std::string Kopf = Gitter.Kopf[j] + ":";
     std::string Zeile = Kopf + std::string(Links - Breite(Kopf), ' ');
     for (std::size_t i = 0; i < Gitter.Sichtbar; ++i)
-      Zeile += " " + Rechtsbuendig(Gitter.Zellen[i][j], Spalte[i]);
+      Zeile += " " + Rechtsbuendig(Zellen[i][j], Spalte[i]);
     Zeilen.push_back(std::move(Zeile));
   }
   return Zeilen;

@@ -26,7 +26,8 @@ int Startplatz(const TGraph& G, const TAufruf& A);
 
 // Das Gitter, wie --steps es ausgibt: zuerst die Köpfe der Spalten, dann eine Zeile je Zeile
 // des Graphen, "A: 0 1 0", der Kopf der Zeile, dann die Zellen der Spalten; leer ohne Knoten.
-std::vector<std::string> Gitterzeilen(const TGitterinhalt& Gitter);
+// Die Zellen in der Sprache des Übersetzers (leer: Deutsch).
+std::vector<std::string> Gitterzeilen(const TGitterinhalt& Gitter, const TUebersetzer& Text = {});
 
 // Das Gitter einer Matrix: alle zehn Köpfe, freie Plätze mit ihrem Leerzeichen, und nur die
 // Einträge Zelle(i, j) zwischen Knoten der Liste; alle anderen Zellen werden leer, damit nichts

@@ -64,9 +64,9 @@ struct TAufruf {
 
 // Was das Gitter zeigt: Köpfe und Zellen in der Lage des Fensters, Spalte zuerst.
 struct TGitterinhalt {
-  std::vector<std::string> Kopf;                 // [i - 1] Kopf von Spalte und Zeile i (UTF-8)
-  std::vector<std::vector<std::string>> Zellen;  // [Spalte - 1][Zeile - 1]
-  std::size_t Sichtbar = 0;                      // so viele Zeilen und Spalten gehören zum Graphen
+  std::vector<std::string> Kopf;            // [i - 1] Kopf von Spalte und Zeile i (UTF-8)
+  std::vector<std::vector<TZelle>> Zellen;  // [Spalte - 1][Zeile - 1]
+  std::size_t Sichtbar = 0;                 // so viele Zeilen und Spalten gehören zum Graphen
 
   bool operator==(const TGitterinhalt&) const = default;
 };

@@ -46,9 +46,9 @@ struct TEndeart {
 // Die Tafel neben dem Bild als Tabelle, etwa Knoten | Distanz | Vorgänger | fertig; die Zeile
 // des aktuellen Schritts ist markiert.
 struct TTabelle {
-  std::vector<TMeldung> Kopf;                    // Spaltenüberschriften
-  std::vector<std::vector<std::string>> Zeilen;  // Zellen (UTF-8), so viele wie der Kopf
-  int Markiert = 0;                              // Zeile 1 .. Zeilen.size(); 0: keine
+  std::vector<TMeldung> Kopf;               // Spaltenüberschriften
+  std::vector<std::vector<TZelle>> Zeilen;  // so viele Zellen wie der Kopf
+  int Markiert = 0;                         // Zeile 1 .. Zeilen.size(); 0: keine
 
   [[nodiscard]] bool Leer() const { return Kopf.empty() && Zeilen.empty(); }
   bool operator==(const TTabelle&) const = default;

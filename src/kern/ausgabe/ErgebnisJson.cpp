@@ -103,18 +103,16 @@ std::string ErgebnisAlsJson(const TAnalyseergebnis& E, const TUebersetzer& Text)
     const TGitterinhalt& G = *E.Gitter;
     std::vector<std::string> Kopf(G.Kopf.begin(),
                                   G.Kopf.begin() + static_cast<std::ptrdiff_t>(G.Sichtbar));
-    std::vector<std::vector<std::string>> Zeilen(G.Sichtbar);
+    std::vector<std::vector<TZelle>> Zeilen(G.Sichtbar);
     for (std::size_t j = 0; j < G.Sichtbar; ++j) {
       for (std::size_t i = 0; i < G.Sichtbar; ++i)
         Zeilen[j].push_back(G.Zellen[i][j]);
     }
     TJsonObjekt Gitter;
     Gitter.Feld("kopf", JsonReihe(Kopf, JsonText));
-    // Gewichte in den Zellen mit dem Dezimaltrenner der Sprache, wie das Gitter sie zeigt.
-    Gitter.Feld("zeilen", JsonReihe(Zeilen, [&](const std::vector<std::string>& Z) {
-                  return JsonReihe(Z, [&](const std::string& Zelle) {
-                    return JsonText(Text({"", "%1", {Zelle}}));
-                  });
+    Gitter.Feld("zeilen", JsonReihe(Zeilen, [&](const std::vector<TZelle>& Z) {
+                  return JsonReihe(
+                      Z, [&](const TZelle& Zelle) { return JsonText(Text(Zelle.Meldung())); });
                 }));
     O.Feld("gitter", Gitter.Fertig());
   }

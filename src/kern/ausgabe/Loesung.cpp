@@ -25,10 +25,9 @@ std::vector<std::string> Loesungszeilen(const TAnalyseergebnis& E, const TUebers
   const std::string Ergebnis = Text(E.Text);
   Zeilen.push_back(Text({KERN_TEXT("Schrittausgabe", "Ergebnis:")}) +
                    (Ergebnis.empty() ? "" : " " + Ergebnis));
-  // Die Zeilen des Gitters wie eine Zelle: Gewichte darin mit dem Dezimaltrenner der Sprache.
   if (E.Gitter) {
-    for (const std::string& Zeile : Gitterzeilen(*E.Gitter))
-      Zeilen.push_back(Text({"", "%1", {Zeile}}));
+    for (std::string& Zeile : Gitterzeilen(*E.Gitter, Text))
+      Zeilen.push_back(std::move(Zeile));
   }
   if (!E.Begruendung.Leer()) {
     Zeilen.push_back(Text({KERN_TEXT("Schrittausgabe", "Begründung: ")}) +

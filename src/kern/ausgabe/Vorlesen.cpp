@@ -153,11 +153,11 @@ TBeschreibung Tafelbeschreibung(const TBildzustand& Z, int Zeile) {
   const std::size_t r = i - Z.Daten.size();
   if (r >= Z.Tabelle.Zeilen.size()) return {};
   TBeschreibung B;
-  const std::vector<std::string>& Zellen = Z.Tabelle.Zeilen[r];
+  const std::vector<TZelle>& Zellen = Z.Tabelle.Zeilen[r];
   for (std::size_t s = 0; s < Zellen.size(); ++s) {
     TAngabe A;
     if (s < Z.Tabelle.Kopf.size()) A.push_back(Z.Tabelle.Kopf[s]);
-    A.push_back(TMeldung{"", "%1", {Zellen[s].empty() ? "\u2013" : Zellen[s]}});
+    A.push_back(Zellen[s].Leer() ? TZelle("\u2013").Meldung() : Zellen[s].Meldung());
     B.push_back(std::move(A));
   }
   if (Z.Tabelle.Markiert == static_cast<int>(r) + 1)

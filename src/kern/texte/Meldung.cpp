@@ -7,6 +7,10 @@ bool TMeldung::operator==(const TMeldung& Andere) const {
          Werte == Andere.Werte;
 }
 
+TMeldung TZelle::Meldung() const {
+  return {"", "%1", {Inhalt}};
+}
+
 namespace {
 
 void HaengeAn(std::string& Ziel, std::string_view Wert, char Dezimaltrenner) {

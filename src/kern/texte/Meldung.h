@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Markiert eine Vorlage des Kerns für Qt Linguist: lupdate liest KERN_TEXT wie
@@ -29,6 +30,25 @@ struct TMeldung {
 // wählt erst die Anzeige, nach der Sprache, in die sie übersetzt. U+E000 aus dem privaten
 // Bereich, das weder ein Knotenname noch ein Zitat je enthält.
 inline constexpr std::string_view Dezimalmarke = "\xEE\x80\x80";
+
+// Eine Zelle einer Tabelle oder des Gitters (UTF-8). Ein Gewicht darin trägt die Dezimalmarke;
+// den Text gibt es darum nur als Meldung, über den Übersetzer, und nie roh: so kann keine
+// Ausgabe die Marke übersehen.
+class TZelle {
+ public:
+  TZelle() = default;
+  // Bequem wie ein Text: {Name, Gewichtswert(d), ""}.
+  TZelle(std::string Wert) : Inhalt(std::move(Wert)) {}  // NOLINT(google-explicit-constructor)
+  TZelle(const char* Wert) : Inhalt(Wert) {}             // NOLINT(google-explicit-constructor)
+
+  [[nodiscard]] bool Leer() const { return Inhalt.empty(); }
+  // Zum Übersetzen: ohne Vorlage, nur der Wert.
+  [[nodiscard]] TMeldung Meldung() const;
+  bool operator==(const TZelle&) const = default;
+
+ private:
+  std::string Inhalt;
+};
 
 // Setzt die Werte für %1 .. %9 in einem Durchgang ein; "%%" ergibt "%". Die Dezimalmarke in
 // einem Wert wird zum Dezimaltrenner. Ein eingesetzter Wert wird nicht noch einmal durchsucht.

@@ -263,7 +263,7 @@ class TTexblatt {
     for (std::size_t j = 0; j < I.Sichtbar; ++j) {
       Koepfe.push_back(BlattTex(I.Kopf[j]));
       for (std::size_t i = 0; i < I.Sichtbar; ++i)
-        Zellen[j].push_back(Tex({"", "%1", {I.Zellen[i][j]}}));
+        Zellen[j].push_back(Tex(I.Zellen[i][j].Meldung()));
     }
     Tabelle(Koepfe, Koepfe, Zellen, "5mm");
   }

@@ -60,6 +60,17 @@ std::vector<std::string> Kopftexte(const TTabelle& T, const TUebersetzer& Text) 
   return K;
 }
 
+// Die Zellen in der Sprache des Bildes: ein Gewicht mit Komma oder Punkt.
+std::vector<std::vector<std::string>> Zelltexte(const TTabelle& T, const TUebersetzer& Text) {
+  std::vector<std::vector<std::string>> Z;
+  for (const std::vector<TZelle>& Zeile : T.Zeilen) {
+    Z.emplace_back();
+    for (const TZelle& Zelle : Zeile)
+      Z.back().push_back(Uebersetzt(Text, Zelle.Meldung()));
+  }
+  return Z;
+}
+
 }  // namespace
 
 TTafelsatz SetzeTafel(const TBildzustand& Z, const TUebersetzer& Text, double s,
@@ -88,7 +99,7 @@ TTafelsatz SetzeTafel(const TBildzustand& Z, const TUebersetzer& Text, double s,
   T.Hoehe = static_cast<double>(T.Zeilen.size()) * T.Zeilenabstand;
   if (!Z.Tabelle.Leer()) {
     T.Kopf = Kopftexte(Z.Tabelle, Text);
-    T.Zellen = Z.Tabelle.Zeilen;
+    T.Zellen = Zelltexte(Z.Tabelle, Text);
     T.Markiert = Z.Tabelle.Markiert;
     // Zu breit: kleiner setzen, bis die Tabelle passt, höchstens auf 60 %; was dann noch nicht
     // passt, wird in jeder Spalte gleich viel gekürzt.
@@ -124,7 +135,7 @@ double Tafelbreite(const TBildzustand& Z, const TUebersetzer& Text, double s) {
   for (const TMeldung& M : Z.Daten)
     b = std::max(b, Textbreite(Uebersetzt(Text, M), s));
   if (!Z.Tabelle.Leer())
-    b = std::max(b, Tabellenmass(Kopftexte(Z.Tabelle, Text), Z.Tabelle.Zeilen, s).Breite);
+    b = std::max(b, Tabellenmass(Kopftexte(Z.Tabelle, Text), Zelltexte(Z.Tabelle, Text), s).Breite);
   return b;
 }
 

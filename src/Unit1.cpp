@@ -636,9 +636,9 @@ void TForm1::MI_BildExportierenClick() {
     Bildwahl.Dateiname += QLatin1Char('.') + QLatin1String(Bildfilter[i - 1].Endung);
   }
   // Die Endung prüft SchreibeBild; vorher nie auf die Graphdatei, und nie ungefragt ersetzen.
-  if (!windowFilePath().isEmpty()) PruefeAnderesZiel(Bildwahl.Dateiname, windowFilePath());
+  PruefeAnderesZiel(Bildwahl.Dateiname, windowFilePath());
   if (!DarfSchreiben(Bildwahl.Dateiname)) return;
-  SchreibeBild(Bildwahl.Dateiname, PB_Graph->Inhalt(), PB_Graph->Bildgroesse());
+  SchreibeBild(Bildwahl.Dateiname, windowFilePath(), PB_Graph->Inhalt(), PB_Graph->Bildgroesse());
 }
 
 void TForm1::MI_DruckenClick() {

@@ -573,6 +573,25 @@
     </message>
 </context>
 <context>
+    <name>Ausgabe</name>
+    <message>
+        <source>»%1« ist die Graphdatei selbst; wählen Sie einen anderen Namen, sonst ginge der Graph verloren</source>
+        <translation>“%1” is the graph file itself; choose a different name, or the graph would be lost</translation>
+    </message>
+    <message>
+        <source>Zu »%2« gehört die Datei »%1«, und sie ist die Graphdatei selbst; wählen Sie einen anderen Namen, sonst ginge der Graph verloren</source>
+        <translation>“%2” comes with the file “%1”, and that is the graph file itself; choose a different name, or the graph would be lost</translation>
+    </message>
+    <message>
+        <source>»%1« und die Graphdatei »%2« sind dieselbe Datei, über einen symbolischen Verweis oder eine harte Verknüpfung.</source>
+        <translation>“%1” and the graph file “%2” are the same file, through a symbolic link or a hard link.</translation>
+    </message>
+    <message>
+        <source>»%1« und »%2« sind dieselbe Datei; die zweite ersetzte die erste. Wählen Sie einen anderen Namen</source>
+        <translation>“%1” and “%2” are the same file; the second would replace the first. Choose a different name</translation>
+    </message>
+</context>
+<context>
     <name>Befehlszeile</name>
     <message>
         <source>Graphentheorie für den Unterricht.</source>
@@ -1109,10 +1128,6 @@
     <message>
         <source>»%1« hat keine Endung, die ein Bild bestimmt; möglich sind .png, .svg, .pdf und .tex</source>
         <translation>“%1” has no suffix that names a picture format; possible are .png, .svg, .pdf and .tex</translation>
-    </message>
-    <message>
-        <source>»%1« ist die Graphdatei selbst; das Bild braucht einen anderen Namen, sonst ginge der Graph verloren</source>
-        <translation>»%1« is the graph file itself; the picture needs a different name, or the graph would be lost</translation>
     </message>
 </context>
 <context>

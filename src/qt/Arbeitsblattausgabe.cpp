@@ -5,15 +5,14 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "Arbeitsblattdruck.h"
 #include "Meldungstext.h"
 #include "Text.h"
 #include "Unit1.h"
+#include "dateien/Ausgabedateien.h"
 #include "dateien/Graphdatei.h"
-#include "dateien/Systemdatei.h"
 #include "texte/Fehler.h"
 
 namespace {
@@ -36,26 +35,18 @@ QString Stamm(const QString& Datei) {
   return I.dir().filePath(I.completeBaseName());
 }
 
-void Schreibe(const QString& Datei, const QByteArray& Daten) {
-  SchreibeErsetzend(AlsPfad(Datei),
-                    std::string_view(Daten.constData(), static_cast<std::size_t>(Daten.size())));
-}
-
-QByteArray Bytes(const std::string& Text) {
-  return {Text.data(), static_cast<qsizetype>(Text.size())};
-}
-
 }  // namespace
 
 std::uint32_t ZufaelligeNummer() {
   return static_cast<std::uint32_t>(QRandomGenerator::global()->bounded(1000, 10000));
 }
 
-QStringList SchreibeArbeitsblatt(const QString& Datei, const TBlattauftrag& Auftrag) {
+QStringList SchreibeArbeitsblatt(const QString& Datei, const TBlattauftrag& Auftrag,
+                                 const QString& Graphdatei) {
   const bool Pdf = AlsPdf(Datei);
   std::vector<TArbeitsblatt> Blaetter = ErstelleArbeitsblaetter(Auftrag, Kerntext);
   // Erst alles im Speicher; geschrieben wird, wenn jeder Inhalt steht.
-  std::vector<std::pair<QString, QByteArray>> Dateien;
+  std::vector<TAusgabedatei> Dateien;
   const QString Basis = Stamm(Datei);
   for (TArbeitsblatt& B : Blaetter) {
     for (std::size_t i = 0; i < B.Aufgaben.size(); ++i) {
@@ -64,16 +55,16 @@ QStringList SchreibeArbeitsblatt(const QString& Datei, const TBlattauftrag& Auft
       const QString Name =
           Basis + QLatin1Char('-') + Gruppe + QString::number(i + 1) + QStringLiteral(".txt");
       B.Aufgaben[i].Datei = QFileInfo(Name).fileName().toStdString();
-      Dateien.emplace_back(Name, Bytes(Dateitext(B.Aufgaben[i].Graph, B.Aufgaben[i].Lage)));
+      Dateien.push_back({AlsPfad(Name), Dateitext(B.Aufgaben[i].Graph, B.Aufgaben[i].Lage)});
     }
   }
-  Dateien.emplace_back(Basis + QStringLiteral(".tex"), Bytes(ArbeitsblattTex(Blaetter, Kerntext)));
-  if (Pdf) Dateien.emplace_back(Datei, ArbeitsblattPdf(Blaetter));
+  Dateien.push_back({AlsPfad(Basis + QStringLiteral(".tex")), ArbeitsblattTex(Blaetter, Kerntext)});
+  if (Pdf) Dateien.push_back({AlsPfad(Datei), ArbeitsblattPdf(Blaetter).toStdString()});
+  // Keine der Dateien darf die Graphdatei sein, auch nicht die letzte: geprüft wird vorher.
+  SchreibeAusgaben(Dateien, AlsPfad(Datei), {AlsPfad(Graphdatei)});
   QStringList Namen;
-  for (const auto& [Name, Daten] : Dateien) {
-    Schreibe(Name, Daten);
-    Namen << QFileInfo(Name).fileName();
-  }
+  for (const TAusgabedatei& D : Dateien)
+    Namen << PfadAusBytes(QByteArray::fromStdString(D.Name.filename().native()));
   return Namen;
 }
 
@@ -91,7 +82,7 @@ int ArbeitsblattAusBefehlszeile(const QString& Datei, const QString& Aufgaben, s
       Auftrag.Graph = Datei.Graph;
       Auftrag.Lage = Datei.Lage;
     }
-    SchreibeArbeitsblatt(Datei, Auftrag);
+    SchreibeArbeitsblatt(Datei, Auftrag, Graphdatei);
     return 0;
   });
 }
@@ -134,7 +125,8 @@ void ErstelleArbeitsblatt(TForm1& F, TAnzeige& Anzeige) {
   QString Name = Datei->Dateiname;
   if (QFileInfo(Name).suffix().isEmpty())
     Name += Datei->Filterindex == 2 ? QStringLiteral(".tex") : QStringLiteral(".pdf");
-  const QStringList Geschrieben = SchreibeArbeitsblatt(Name, Auftrag);
+  // Auch ohne den Graphen der Listen nie auf das geöffnete Dokument.
+  const QStringList Geschrieben = SchreibeArbeitsblatt(Name, Auftrag, F.windowFilePath());
   Anzeige.ShowMessage(&F, TArbeitsblattausgabe::tr("Das Arbeitsblatt steht in %1.")
                               .arg(Geschrieben.join(QStringLiteral(", "))));
 }

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "Anzeige.h"
@@ -24,8 +23,8 @@
 #include "Text.h"
 #include "ausgabe/Svg.h"
 #include "ausgabe/Tikz.h"
+#include "dateien/Ausgabedateien.h"
 #include "dateien/Graphdatei.h"
-#include "dateien/Systemdatei.h"
 #include "texte/Fehler.h"
 
 namespace {
@@ -131,11 +130,12 @@ TBildformat PruefeEndung(const QString& Dateiname) {
                               {PfadAnzeige(::Dateiname(Dateiname)).toStdString()}});
 }
 
-void SchreibeBild(const QString& Dateiname, const TBildinhalt& I, const QSizeF& G) {
+void SchreibeBild(const QString& Dateiname, const QString& Graphdatei, const TBildinhalt& I,
+                  const QSizeF& G) {
   const TBildformat Format = PruefeEndung(Dateiname);
   const QByteArray Daten = Bilddaten(Format, I, G);
-  SchreibeErsetzend(AlsPfad(Dateiname),
-                    std::string_view(Daten.constData(), static_cast<std::size_t>(Daten.size())));
+  SchreibeAusgaben({{AlsPfad(Dateiname), Daten.toStdString()}}, AlsPfad(Dateiname),
+                   {AlsPfad(Graphdatei)});
 }
 
 void MaleSeite(QPainter& P, const QRectF& Seite, const TBildinhalt& I, const QSizeF& G) {
@@ -170,14 +170,7 @@ void DruckeBild(QPrinter& Drucker, const TBildinhalt& I, const QSizeF& G) {
 }
 
 void PruefeAnderesZiel(const QString& Bild, const QString& Graphdatei) {
-  // Auch über einen Verweis oder eine harte Verknüpfung ist es dieselbe Datei.
-  std::error_code Fehler;
-  if (!std::filesystem::equivalent(AlsPfad(Bild), AlsPfad(Graphdatei), Fehler)) return;
-  throw EGraphFehler(Fehlercode::UngueltigerName,
-                     TMeldung{KERN_TEXT("Bildexport",
-                                        "»%1« ist die Graphdatei selbst; das Bild braucht einen "
-                                        "anderen Namen, sonst ginge der Graph verloren"),
-                              {PfadAnzeige(Dateiname(Bild)).toStdString()}});
+  PruefeAusgabeziele({AlsPfad(Bild)}, AlsPfad(Bild), {AlsPfad(Graphdatei)});
 }
 
 int ExportiereAusBefehlszeile(const QString& Bild, const QString& Graphdatei, const TAnalyse* Zeige,
@@ -194,7 +187,7 @@ int ExportiereAusBefehlszeile(const QString& Bild, const QString& Graphdatei, co
     if (Zeige != nullptr) {
       I.Zustand = Analysiere(I.Graph, *Zeige, AufrufAus(I.Graph, *Zeige, Knoten)).Bild;
     }
-    SchreibeBild(Bild, I, Befehlszeilengroesse);
+    SchreibeBild(Bild, Graphdatei, I, Befehlszeilengroesse);
     return 0;
   });
 }

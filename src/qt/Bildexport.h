@@ -36,8 +36,10 @@ QByteArray Bilddaten(TBildformat Format, const TBildinhalt& Inhalt, const QSizeF
 TBildformat PruefeEndung(const QString& Dateiname);
 
 // Erst ganz im Speicher, dann atomar geschrieben: misslingt etwas, bleibt eine vorhandene
-// Datei, wie sie war. Wirft EGraphFehler (unbekannte Endung) oder EInOutError.
-void SchreibeBild(const QString& Dateiname, const TBildinhalt& Inhalt, const QSizeF& Groesse);
+// Datei, wie sie war; nie auf die Graphdatei (leer: keine). Wirft EGraphFehler (unbekannte
+// Endung, die Graphdatei als Ziel) oder EInOutError.
+void SchreibeBild(const QString& Dateiname, const QString& Graphdatei, const TBildinhalt& Inhalt,
+                  const QSizeF& Groesse);
 
 // Zeichnet das Bild in das Rechteck einer Seite (PDF, Drucker), oben, waagrecht mittig und ohne
 // Verzerrung.

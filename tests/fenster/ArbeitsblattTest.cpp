@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -5,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+
+#include <unistd.h>
 
 #include "PruefAnzeige.h"
 #include "Unit1.h"
@@ -193,6 +196,80 @@ class ArbeitsblattTest : public QObject {
     QCOMPARE(Inhalt(Blatt), QByteArray("alt"));
     QCOMPARE(Inhalt(Ordner.filePath(QStringLiteral("blatt-1.txt"))), QByteArray("auch alt"));
     QVERIFY(!QFile::exists(Ordner.filePath(QStringLiteral("blatt.tex"))));
+  }
+
+  // Kein Blatt ersetzt seine Graphdatei: weder das Blatt selbst noch sein TeX noch die Datei
+  // einer Aufgabe, auch nicht eine, die erst später geschrieben würde, auch nicht über einen
+  // Verweis oder eine harte Verknüpfung. Geschrieben wird dann gar nichts.
+  void nieAufDieGraphdatei_data() {
+    // Blatt, Aufgaben, die Graphdatei, wie sie angegeben wird, und ein zweiter Name für sie.
+    QTest::addColumn<QStringList>("Fall");
+    QTest::newRow("TeX neben dem PDF") << QStringList{"blatt.pdf", "dijkstra", "blatt.tex", ""};
+    QTest::newRow("das Blatt selbst") << QStringList{"self.tex", "eulerkreis", "self.tex", ""};
+    QTest::newRow("Datei der ersten Aufgabe")
+        << QStringList{"blatt.tex", "eulerkreis", "blatt-1.txt", ""};
+    QTest::newRow("Datei einer späteren Aufgabe")
+        << QStringList{"blatt.tex", "eulerkreis,hamilton,tiefensuche", "blatt-3.txt", ""};
+    QTest::newRow("symbolischer Verweis")
+        << QStringList{"blatt.pdf", "eulerkreis", "graph.txt", "symbolisch:blatt-1.txt"};
+    QTest::newRow("harte Verknüpfung")
+        << QStringList{"blatt.pdf", "eulerkreis,hamilton", "graph.txt", "hart:blatt.tex"};
+  }
+  void nieAufDieGraphdatei() {
+    QFETCH(QStringList, Fall);
+    const QString &Blatt = Fall[0], &Aufgaben = Fall[1], &Graph = Fall[2], &Verknuepft = Fall[3];
+    QTemporaryDir Ordner;
+    QFile::copy(QStringLiteral(BEISPIELE "/stadtplan.txt"), Ordner.filePath(Graph));
+    QFile(Ordner.filePath(Graph)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    // Mit eigenen Zeilen hinter der letzten Kante, die keine Aufgabe je schreibt.
+    QFile Anhang(Ordner.filePath(Graph));
+    QVERIFY(Anhang.open(QIODevice::Append));
+    Anhang.write("% Notiz der Lehrkraft\r\n");
+    Anhang.close();
+    const QByteArray Vorher = Inhalt(Ordner.filePath(Graph));
+    const QString Zweiter = Verknuepft.section(QLatin1Char(':'), 1);
+    if (Verknuepft.startsWith(QLatin1String("symbolisch"))) {
+      QVERIFY(QFile::link(Graph, Ordner.filePath(Zweiter)));
+    } else if (Verknuepft.startsWith(QLatin1String("hart"))) {
+      QCOMPARE(::link(QFile::encodeName(Ordner.filePath(Graph)).constData(),
+                      QFile::encodeName(Ordner.filePath(Zweiter)).constData()),
+               0);
+    }
+    const QStringList Vorhanden = QDir(Ordner.path()).entryList(QDir::Files | QDir::System);
+    const TLauf L = Starte(QStringLiteral(GRAPHEN_PROGRAMM),
+                           {QStringLiteral("--arbeitsblatt"), Blatt, QStringLiteral("--seed"),
+                            QStringLiteral("3"), QStringLiteral("--aufgaben"), Aufgaben, Graph},
+                           Ordner.path());
+    QCOMPARE(L.Status, 1);
+    QVERIFY2(L.Fehler.contains(QStringLiteral("die Graphdatei selbst")), qPrintable(L.Fehler));
+    QCOMPARE(Inhalt(Ordner.filePath(Graph)), Vorher);
+    QCOMPARE(QDir(Ordner.path()).entryList(QDir::Files | QDir::System), Vorhanden);
+  }
+
+  // Im Fenster gilt dasselbe für das geöffnete Dokument, auch wenn das Blatt erzeugte Graphen
+  // nimmt: klasse.pdf schriebe klasse.tex, und das ist die Datei des Fensters.
+  void imFensterNieAufDasDokument() {
+    class TBlattanzeige : public TPruefAnzeige {
+     public:
+      std::optional<TBlattwahl> WaehleArbeitsblatt(QWidget*, const TBlattwahl&) override {
+        return TBlattwahl{{QStringLiteral("eulerkreis")}, 17, 1, false};
+      }
+    };
+    TBlattanzeige Anzeige;
+    TForm1 Fenster(Anzeige);
+    QTemporaryDir Ordner;
+    const QString Dokument = Ordner.filePath(QStringLiteral("klasse.tex"));
+    QVERIFY(QFile::copy(QStringLiteral(BEISPIELE "/stadtplan.txt"), Dokument));
+    const QByteArray Vorher = Inhalt(Dokument);
+    Fenster.OeffneDatei(Dokument);
+    Anzeige.Antworten.push_back(TDateiwahl{Ordner.filePath(QStringLiteral("klasse.pdf")), 1});
+    Fenster.findChild<QAction*>(QStringLiteral("MI_Arbeitsblatt"))->trigger();
+    QCOMPARE(Anzeige.Fehler.size(), 1);
+    QVERIFY2(Anzeige.Fehler.first().contains(QStringLiteral("»klasse.tex«")),
+             qPrintable(Anzeige.Fehler.first()));
+    QVERIFY(Anzeige.Meldungen.isEmpty());
+    QCOMPARE(Inhalt(Dokument), Vorher);
+    QCOMPARE(QDir(Ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("klasse.tex")});
   }
 
   // Im Fenster: die Wahl im Dialog, dann der Dateiname; gemeldet werden die geschriebenen

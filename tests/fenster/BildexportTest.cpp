@@ -192,7 +192,7 @@ class BildexportTest : public QObject, protected TFensterprobe {
     I.Lage.Setze(1, I.Graph.Knoten[1], {0.2, 0.3});  // ein gezogener Knoten
     QTemporaryDir Tex;
     const QString Datei = Tex.filePath(QStringLiteral("graph.tex"));
-    SchreibeBild(Datei, I, {900, 600});
+    SchreibeBild(Datei, {}, I, {900, 600});
     QProcess Lauf;
     Lauf.setWorkingDirectory(Tex.path());
     Lauf.setProcessChannelMode(QProcess::MergedChannels);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -242,8 +243,13 @@ TAuftrag Befehlszeile::Lies(const QStringList& Argumente) {
       return A;
     }
     if (Parser.isSet(Saat)) {
+      // Nur Ziffern: " 5" oder "+5" stehen nie auf einem Blatt, und toUInt nähme sie.
+      const QString Text = Parser.value(Saat);
+      const bool NurZiffern = !Text.isEmpty() && std::all_of(Text.begin(), Text.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+      });
       bool Zahl = false;
-      const uint Wert = Parser.value(Saat).toUInt(&Zahl);
+      const uint Wert = NurZiffern ? Text.toUInt(&Zahl) : 0;
       if (!Zahl || Wert < 1 || Wert > GroessteAufgabe) {
         Fehler(tr("--seed %1: Die Nummer muss eine ganze Zahl von 1 bis %2 sein.")
                    .arg(Parser.value(Saat))

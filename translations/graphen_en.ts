@@ -1133,30 +1133,6 @@
 <context>
     <name>Datei</name>
     <message>
-        <source>File not found</source>
-        <translation>File not found</translation>
-    </message>
-    <message>
-        <source>Invalid filename</source>
-        <translation>Invalid filename</translation>
-    </message>
-    <message>
-        <source>Too many open files</source>
-        <translation>Too many open files</translation>
-    </message>
-    <message>
-        <source>File access denied</source>
-        <translation>File access denied</translation>
-    </message>
-    <message>
-        <source>Invalid numeric input</source>
-        <translation>Invalid numeric input</translation>
-    </message>
-    <message>
-        <source>I/O error %1</source>
-        <translation>I/O error %1</translation>
-    </message>
-    <message>
         <source>Die Datei nennt %1 Knoten; ein Graph hat höchstens %2 Knoten</source>
         <translation>The file names %1 nodes; a graph has at most %2 nodes</translation>
     </message>
@@ -1436,6 +1412,38 @@
         <source>Öffnen Sie die Datei über die Befehlszeile oder benennen Sie sie um.</source>
         <translation>Open the file from the command line or rename it.</translation>
     </message>
+    <message>
+        <source>Ein-/Ausgabefehler %1</source>
+        <translation>I/O error %1</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Ungültiger Dateiname</source>
+        <translation>Invalid filename</translation>
+    </message>
+    <message>
+        <source>Zu viele offene Dateien</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Dateizugriff verweigert</source>
+        <translation>File access denied</translation>
+    </message>
+    <message>
+        <source>Ungültige Zahl</source>
+        <translation>Invalid numeric input</translation>
+    </message>
+    <message>
+        <source>Zeile %1 nennt »%2« als Anzahl der Knoten; eine Anzahl kann nicht negativ sein.</source>
+        <translation>Line %1 gives “%2” as the number of nodes; a number of nodes cannot be negative.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 nennt »%2« als Anzahl der Kanten; eine Anzahl kann nicht negativ sein.</source>
+        <translation>Line %1 gives “%2” as the number of edges; a number of edges cannot be negative.</translation>
+    </message>
 </context>
 <context>
     <name>Dijkstra</name>
@@ -1613,6 +1621,18 @@
     <message>
         <source>Zeile %1 der Liste der Kanten: »%2« hat nur ein Zeichen; das zweite Ende fehlt; es zählt als das Zeichen mit dem Code 0</source>
         <translation>Line %1 of the edge list: “%2” has only one character; the second end is missing; it counts as the character with code 0</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Liste der Knoten enthält das Steuerzeichen %2 (Wagenrücklauf); eine Graphdatei kann es nicht halten, darum kann es kein Knotenname sein</source>
+        <translation>Line %1 of the list of nodes contains the control character %2 (carriage return); a graph file cannot hold it, so it cannot be a node name</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Liste der Kanten enthält das Steuerzeichen %2 (Wagenrücklauf); eine Graphdatei kann es nicht halten, darum kann es kein Knotenname sein</source>
+        <translation>Line %1 of the list of edges contains the control character %2 (carriage return); a graph file cannot hold it, so it cannot be a node name</translation>
+    </message>
+    <message>
+        <source>Es kommt meist mit eingefügtem Text aus einem anderen Programm; löschen Sie es oder tippen Sie die Zeile neu.</source>
+        <translation>It usually comes with text pasted from another program; delete it or type the line again.</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,12 @@ class ArbeitsblattTest : public QObject {
                                  << QString::fromUtf8(
                                         "--seed 0: Die Nummer muss eine ganze Zahl "
                                         "von 1 bis 99999 sein.");
+    QTest::newRow("Nummer mit Leerzeichen")
+        << QStringList{"--aufgaben", "eulerkreis", "--seed", " 5"}
+        << QString::fromUtf8("--seed  5: Die Nummer muss eine ganze Zahl von 1 bis 99999 sein.");
+    QTest::newRow("Nummer mit Plus")
+        << QStringList{"--aufgaben", "eulerkreis", "--seed", "+5"}
+        << QString::fromUtf8("--seed +5: Die Nummer muss eine ganze Zahl von 1 bis 99999 sein.");
     QTest::newRow("drei Gruppen") << QStringList{"--aufgaben", "eulerkreis", "--gruppen", "3"}
                                   << QString::fromUtf8(
                                          "--gruppen 3: Es gibt eine oder zwei "

@@ -315,7 +315,7 @@ class BildexportTest : public QObject, protected TFensterprobe {
                "»alt.jpg« hat keine Endung, die ein Bild bestimmt; möglich sind "
                ".png, .svg, .pdf und .tex.");
     QTest::newRow("Ordner fehlt") << "fehlt/bild.png"
-                                  << "Invalid filename.";
+                                  << "Ungültiger Dateiname.";
   }
   void fehlerBehaeltAlteDatei() {
     QFETCH(QString, Name);
@@ -401,7 +401,7 @@ class BildexportTest : public QObject, protected TFensterprobe {
         << "graph.txt" << QStringList{"--show", "hamilton"} << 0 << "";
     QTest::newRow("Graphdatei fehlt")
         << "cli-alt.png"
-        << "fehlt.txt" << QStringList() << 1 << "graphen: File not found.\n";
+        << "fehlt.txt" << QStringList() << 1 << "graphen: Datei nicht gefunden.\n";
     QTest::newRow("unbekannte Endung")
         << "cli.gif"
         << "graph.txt" << QStringList() << 1

@@ -332,7 +332,7 @@ class FensterTest : public QObject, protected TFensterprobe {
     Waehle(QStringLiteral("/gibt/es/nicht/g.txt"));
     QVERIFY(!Fenster->close());
     QVERIFY(Fenster->isVisible());
-    QCOMPARE(Anzeige->Fehler, QStringList{"Invalid filename."});
+    QCOMPARE(Anzeige->Fehler, QStringList{"Ungültiger Dateiname."});
   }
 
   void zuletztGeoeffnet() {
@@ -352,7 +352,7 @@ class FensterTest : public QObject, protected TFensterprobe {
     // Eine verschwundene Datei: die gewohnte Meldung, und sie fliegt aus der Liste.
     QFile::remove(Dateien[8]);
     Eintraege[1]->trigger();
-    QCOMPARE(Anzeige->Fehler, QStringList{"File not found."});
+    QCOMPARE(Anzeige->Fehler, QStringList{"Datei nicht gefunden."});
     QCOMPARE(Fenster->MI_Zuletzt->actions().size(), 7);
     QCOMPARE(Fenster->MI_Zuletzt->actions()[1]->text(), QStringLiteral("&2 g8.txt"));
 
@@ -955,9 +955,9 @@ class FensterTest : public QObject, protected TFensterprobe {
   void dateifehler_data() {
     QTest::addColumn<QByteArray>("Inhalt");
     QTest::addColumn<QString>("Meldung");
-    QTest::newRow("fehlt") << QByteArray() << "File not found.";
+    QTest::newRow("fehlt") << QByteArray() << "Datei nicht gefunden.";
     QTest::newRow("ungueltige Zahl")
-        << QByteArray("3\r\nA\r\nB\r\n---\r\n1\r\nAB\r\n") << "Invalid numeric input.";
+        << QByteArray("3\r\nA\r\nB\r\n---\r\n1\r\nAB\r\n") << "Ungültige Zahl.";
     QTest::newRow("zu viele Knoten")
         << QByteArray("12\r\n")
         << QString::fromUtf8("Die Datei nennt 12 Knoten; ein Graph hat höchstens 10 Knoten.");
@@ -1015,7 +1015,7 @@ class FensterTest : public QObject, protected TFensterprobe {
     QCOMPARE(E.Filter, (QStringList{"Textdateien (*.txt)", "(Alle Dateien) (*)"}));
     QVERIFY(Anzeige->Dialoge[0].Art == TDialogart::Speichern);
     QVERIFY(Anzeige->Dialoge[1].Art == TDialogart::Oeffnen);
-    QCOMPARE(Anzeige->Fehler, QStringList{"File not found."});
+    QCOMPARE(Anzeige->Fehler, QStringList{"Datei nicht gefunden."});
   }
 
   void schlusspunkt_data() {

@@ -315,7 +315,7 @@ class LadenTest : public QObject, protected TFensterprobe {
                     [&] { LadeGraph(QFile::encodeName(Datei).toStdString(), {}); });
     QVERIFY(Waechter.Erschienen);
     QVERIFY(!Waechter.Haengen);
-    QCOMPARE(Text, QStringLiteral("Invalid numeric input."));
+    QCOMPARE(Text, QStringLiteral("Ungültige Zahl."));
     QCOMPARE(
         Erlaeuterung,
         QString::fromUtf8("Die erste Zeile muss die Anzahl der Knoten nennen; gefunden: »vm«."));

@@ -112,7 +112,7 @@ class SchrittausgabeTest : public QObject {
     QTest::newRow("eulerweg") << QStringList{"--steps", "eulerweg", "DATEI"} << 0
                               << QString::fromUtf8("1. Zuerst die Prüfung: Alle Knoten");
     QTest::newRow("fehlende Datei") << QStringList{"--steps", "hamilton", "FEHLT"} << 1
-                                    << QStringLiteral("graphen: File not found.");
+                                    << QStringLiteral("graphen: Datei nicht gefunden.");
     QTest::newRow("unbekannte Analyse")
         << QStringList{"--steps", "eulerpfad", "DATEI"} << 1
         << QString::fromUtf8(

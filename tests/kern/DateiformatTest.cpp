@@ -86,7 +86,7 @@ TEST_P(Graphdatei, Lesen) {
 }
 
 const std::string Trenner = "---------------------";
-const std::string Ungueltig = "Fehler 106: Invalid numeric input";
+const std::string Ungueltig = "Fehler 106: Ungültige Zahl";
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Graphdatei,
@@ -107,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "AB|AB "s + "A\0"s},
         TDateifall{"LeerzeichenAlsKnoten", "1\n \n-\n0\n", " |"},
         TDateifall{"DreissigNullenUndSieben", std::string(32, '0') + "7\n-\n1\nAB\n", "|AB"},
-        TDateifall{"NegativeAnzahlen", "-3\nA\n-5\nAB\n", "|"},
+        TDateifall{"NegativeKnotenzahl", "-3\nA\n-5\nAB\n", Ungueltig},
+        TDateifall{"NegativeKantenzahl", "1\nA\n-\n-1\n", Ungueltig},
         TDateifall{"EndeNachDenKnoten", "2\nA\nB\n", "AB|"},
         TDateifall{"EndeNachDerTrennzeile", "2\nA\nB\n" + Trenner + "\n", "AB|"},
         TDateifall{"OhneTrennzeileMitKanten", "1\nA\n1\nAB\n", Ungueltig},
@@ -438,7 +439,15 @@ INSTANTIATE_TEST_SUITE_P(
         TDateifall{"EineKnotenzeile", "2\nA",
                    "Zeile 1 nennt 2 Knoten, danach folgt aber nur eine Zeile."},
         TDateifall{"DreiVonVierKanten", "1\nA\n-\n4\nAA\nAA\nAA\n",
-                   "Zeile 4 nennt 4 Kanten, danach folgen aber nur 3 Zeilen."}),
+                   "Zeile 4 nennt 4 Kanten, danach folgen aber nur 3 Zeilen."},
+        // Eine negative Anzahl nennt ihre eigene Zeile, nicht eine spätere, die der Leser
+        // danach für eine Anzahl hielte.
+        TDateifall{"NegativeKnotenzahl", "\n-3\nA\nB\n",
+                   "Zeile 2 nennt »-3« als Anzahl der Knoten; eine Anzahl kann nicht negativ "
+                   "sein."},
+        TDateifall{"NegativeKantenzahl", "1\nA\n-\n$FFFFFFFF\nAA\n",
+                   "Zeile 4 nennt »$FFFFFFFF« als Anzahl der Kanten; eine Anzahl kann nicht "
+                   "negativ sein."}),
     [](const testing::TestParamInfo<TDateifall>& I) { return std::string(I.param.Name); });
 
 // Läufe aus Leerraum vor einer Anzahl werden blockweise übersprungen. Jede Länge um die

@@ -151,33 +151,34 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, Dateifehler,
     testing::Values(
         TFehlerfall{"LadenFehlendeDatei", false, [](const fs::path& O) { return O / "fehlt.txt"; },
-                    2, "File not found", "gibt es keine Datei »fehlt.txt«"},
+                    2, "Datei nicht gefunden", "gibt es keine Datei »fehlt.txt«"},
         TFehlerfall{"LadenFehlenderOrdner", false,
-                    [](const fs::path& O) { return O / "fehlt" / "g.txt"; }, 3, "Invalid filename",
-                    "fehlt« gibt es nicht"},
+                    [](const fs::path& O) { return O / "fehlt" / "g.txt"; }, 3,
+                    "Ungültiger Dateiname", "fehlt« gibt es nicht"},
         TFehlerfall{"SpeichernFehlenderOrdner", true,
-                    [](const fs::path& O) { return O / "fehlt" / "g.txt"; }, 3, "Invalid filename",
-                    "fehlt« gibt es nicht"},
+                    [](const fs::path& O) { return O / "fehlt" / "g.txt"; }, 3,
+                    "Ungültiger Dateiname", "fehlt« gibt es nicht"},
         TFehlerfall{"LadenOrdnerAlsDatei", false, [](const fs::path& O) { return O; }, 5,
-                    "File access denied", "ist ein Ordner"},
+                    "Dateizugriff verweigert", "ist ein Ordner"},
         TFehlerfall{"SpeichernOrdnerAlsDatei", true, [](const fs::path& O) { return O; }, 5,
-                    "File access denied", "ist ein Ordner"},
+                    "Dateizugriff verweigert", "ist ein Ordner"},
         TFehlerfall{"DateiAlsOrdner", false,
                     [](const fs::path& O) {
                       Schreibe(O / "datei", "");
                       return O / "datei" / "g.txt";
                     },
-                    3, "Invalid filename", "wo ein Ordner stehen müsste"},
+                    3, "Ungültiger Dateiname", "wo ein Ordner stehen müsste"},
         TFehlerfall{"NameZuLang", true, [](const fs::path& O) { return O / std::string(300, 'n'); },
-                    36, "I/O error 36", "zu lang (ENAMETOOLONG)"},
+                    36, "Ein-/Ausgabefehler 36", "zu lang (ENAMETOOLONG)"},
         TFehlerfall{"UngueltigeZahl", false,
                     [](const fs::path& O) {
                       Schreibe(O / "g.txt", "6x\r\n");
                       return O / "g.txt";
                     },
-                    106, "Invalid numeric input", "gefunden: »6x«"},
+                    106, "Ungültige Zahl", "gefunden: »6x«"},
         // Dateien des Kerns gelten wie Geräte: pagemap lieferte beim Lesen Hunderte Gigabytes,
-        // mem nur EIO (dass EIO "I/O error 5" heißt, prüft StoerungTest mit gestörtem read).
+        // mem nur EIO (dass EIO "Ein-/Ausgabefehler 5" heißt, prüft StoerungTest mit gestörtem
+        // read).
         TFehlerfall{"LadenProcPagemap", false,
                     [](const fs::path&) { return fs::path("/proc/self/pagemap"); }, 203,
                     "»/proc/self/pagemap« liegt in einem Dateisystem des Kerns (wie /proc oder "
@@ -190,15 +191,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "keinen festen Inhalt"},
         // /proc hat den Ordner, nimmt aber keine Datei an: das ist kein fehlender Ordner.
         TFehlerfall{"SpeichernInProc", true,
-                    [](const fs::path&) { return fs::path("/proc/x.png"); }, 105, "I/O error 105",
-                    "»/proc/x.png« liegt in einem Dateisystem des Kerns"},
+                    [](const fs::path&) { return fs::path("/proc/x.png"); }, 105,
+                    "Ein-/Ausgabefehler 105", "»/proc/x.png« liegt in einem Dateisystem des Kerns"},
         TFehlerfall{"VerweisImKreis", true,
                     [](const fs::path& O) {
                       fs::create_symlink("b", O / "a");
                       fs::create_symlink("a", O / "b");
                       return O / "a";
                     },
-                    40, "I/O error 40", "im Kreis (ELOOP)"}),
+                    40, "Ein-/Ausgabefehler 40", "im Kreis (ELOOP)"}),
     [](const testing::TestParamInfo<TFehlerfall>& I) { return std::string(I.param.Name); });
 
 TEST_F(Dateisystem, SchreibgeschuetzteDateiBleibtUnveraendert) {
@@ -264,7 +265,8 @@ TEST_F(Dateisystem, MisslungenesSpeichernErhaeltAlteDatei) {
           Gross.Speichern(Name);
           return 0;
         } catch (const EInOutError& Fehler) {
-          return std::string(Fehler.what()) == "I/O error 27" ? Fehler.ErrorCode : Unbekannt;
+          return std::string(Fehler.what()) == "Ein-/Ausgabefehler 27" ? Fehler.ErrorCode
+                                                                       : Unbekannt;
         }
       },
       false);
@@ -378,7 +380,7 @@ TEST_P(Verweise, GleicheGrenzeBeimLadenUndSpeichern) {
     }
   });
   const bool Zulang = Laenge > 40;
-  PruefeErgebnis(Ist, Zulang ? "40: I/O error 40" : "0", Zulang ? "(ELOOP)" : "");
+  PruefeErgebnis(Ist, Zulang ? "40: Ein-/Ausgabefehler 40" : "0", Zulang ? "(ELOOP)" : "");
   EXPECT_EQ(Inhalt(Ordner / "g.txt").size(), Speichern && !Zulang ? 88u : 3u);
   for (int i = 1; i <= Laenge; ++i)
     EXPECT_TRUE(fs::is_symlink(Ordner / ("v" + std::to_string(i)))) << i;
@@ -514,7 +516,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "0", "", S_IFIFO},
         TSonderfall{"FifoOhneLeser", [](const fs::path& O, int&) { return Fifo(O); },
-                    "6: I/O error 6", "kein Gegenüber (ENXIO)", S_IFIFO},
+                    "6: Ein-/Ausgabefehler 6", "kein Gegenüber (ENXIO)", S_IFIFO},
         TSonderfall{"RohrUeberProc",
                     [](const fs::path&, int& L) { return Rohr(L, "/proc/self/fd/", false); }, "0",
                     ""},
@@ -523,9 +525,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Ohne Leser endete das Programm sonst durch SIGPIPE.
         TSonderfall{"RohrOhneLeser",
                     [](const fs::path&, int& L) { return Rohr(L, "/proc/self/fd/", true); },
-                    "32: I/O error 32", "die Pipe geschlossen (EPIPE)"},
+                    "32: Ein-/Ausgabefehler 32", "die Pipe geschlossen (EPIPE)"},
         TSonderfall{"Socket", [](const fs::path& O, int&) { return Socket(O); },
-                    "105: I/O error 105", "ist ein Socket", S_IFSOCK},
+                    "105: Ein-/Ausgabefehler 105", "ist ein Socket", S_IFSOCK},
         // Ein eigenes Nullgerät im Ordner der Prüfung, wenn der Verwalter eines anlegen darf.
         TSonderfall{"Zeichengeraet",
                     [](const fs::path& O, int&) {
@@ -606,9 +608,9 @@ INSTANTIATE_TEST_SUITE_P(
                                    AlleLesen | fs::perms::owner_write | fs::perms::group_write |
                                        fs::perms::others_write,
                                    "0", ""},
-                    TKlassenablage{"SchreibgeschuetzteDatei", AlleLesen, "5: File access denied",
-                                   "ist schreibgeschützt"},
-                    TKlassenablage{"NeueDatei", fs::perms::none, "5: File access denied",
+                    TKlassenablage{"SchreibgeschuetzteDatei", AlleLesen,
+                                   "5: Dateizugriff verweigert", "ist schreibgeschützt"},
+                    TKlassenablage{"NeueDatei", fs::perms::none, "5: Dateizugriff verweigert",
                                    "dürfen Sie keine neuen Dateien anlegen"}),
     [](const testing::TestParamInfo<TKlassenablage>& I) { return std::string(I.param.Name); });
 
@@ -670,7 +672,8 @@ TEST_F(Dateisystem, PipeOhneAbnehmerGibtNachFristAuf) {
   const std::string Ist =
       ImKindMitFrist([&] { SchreibeErsetzend(Name, std::string(300000, 'x')); });
   ::close(Leser);
-  PruefeErgebnis(Ist, "11: I/O error 11", "5 Sekunden lang keine Daten angenommen (EAGAIN)");
+  PruefeErgebnis(Ist, "11: Ein-/Ausgabefehler 11",
+                 "5 Sekunden lang keine Daten angenommen (EAGAIN)");
 }
 
 // Im Ordner mit Sticky-Bit (1777, wie /tmp) lässt sich die Datei eines anderen nicht ersetzen
@@ -741,7 +744,7 @@ TEST_F(Dateisystem, StandardausgabeNenntDenGrund) {
                    ::dup2(Voll, STDOUT_FILENO);
                    SchreibeStandardausgabe(Text);
                  }),
-                 "28: I/O error 28", "ist kein Platz mehr frei (ENOSPC)");
+                 "28: Ein-/Ausgabefehler 28", "ist kein Platz mehr frei (ENOSPC)");
   int Enden[2];
   ASSERT_EQ(::pipe(Enden), 0);
   ::close(Enden[0]);
@@ -749,7 +752,7 @@ TEST_F(Dateisystem, StandardausgabeNenntDenGrund) {
                    ::dup2(Enden[1], STDOUT_FILENO);
                    SchreibeStandardausgabe(Text);
                  }),
-                 "32: I/O error 32", "hat sie geschlossen (EPIPE)");
+                 "32: Ein-/Ausgabefehler 32", "hat sie geschlossen (EPIPE)");
   ::close(Enden[1]);
 }
 

@@ -105,7 +105,21 @@ INSTANTIATE_TEST_SUITE_P(
                    Zeilen({U"", U"A\x1a"}),
                    Fehlercode::ZeichenUngueltig,
                    "Zeile 2 der Liste der Kanten enthält das Steuerzeichen U+001A; es beendet eine "
-                   "Graphdatei und kann darum kein Knotenname sein"}),
+                   "Graphdatei und kann darum kein Knotenname sein"},
+        // Ein CR liest die Datei als Teil des Zeilenendes: aus "A\rB" würde nach dem Speichern
+        // die Kante A mit dem Zeichen 0, aus dem Knoten "\r" eine leere Zeile.
+        TAblehnung{"CRAlsZweitesKantenende",
+                   {},
+                   Zeilen({U"A\rB"}),
+                   Fehlercode::ZeichenUngueltig,
+                   "Zeile 1 der Liste der Kanten enthält das Steuerzeichen U+000D (Wagenrücklauf); "
+                   "eine Graphdatei kann es nicht halten, darum kann es kein Knotenname sein"},
+        TAblehnung{"CRAlsKnoten",
+                   Zeilen({U"A", U"\r"}),
+                   {},
+                   Fehlercode::ZeichenUngueltig,
+                   "Zeile 2 der Liste der Knoten enthält das Steuerzeichen U+000D (Wagenrücklauf); "
+                   "eine Graphdatei kann es nicht halten, darum kann es kein Knotenname sein"}),
     [](const testing::TestParamInfo<TAblehnung>& I) { return std::string(I.param.Name); });
 
 // Die Meldung spricht zum Schüler; das Genaue steht für die Lehrkraft darunter.

@@ -77,7 +77,7 @@ void PrintTo(const TStoerfall& F, std::ostream* Aus) {
 class Systemfehler : public Gestoert, public testing::WithParamInterface<TStoerfall> {};
 
 // Ein Fehler des Systems nennt dessen Nummer, auch wenn sie einem Code der Tabelle gleicht
-// (EIO ist 5 wie "File access denied"); die alte Datei bleibt, und nichts bleibt liegen.
+// (EIO ist 5 wie "Dateizugriff verweigert"); die alte Datei bleibt, und nichts bleibt liegen.
 TEST_P(Systemfehler, NenntDieNummerUndErhaeltDieAlteDatei) {
   const TStoerfall& F = GetParam();
   const fs::path Name = Ordner / "g.txt";
@@ -103,21 +103,22 @@ TEST_P(Systemfehler, NenntDieNummerUndErhaeltDieAlteDatei) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Systemfehler,
-    testing::Values(TStoerfall{"LesenEIO", StoerRead, EIO, true, 5, "I/O error 5",
-                               "Ein-/Ausgabefehler (EIO)"},
-                    TStoerfall{"SchreibenEIO", StoerWrite, EIO, false, 5, "I/O error 5", "(EIO)"},
-                    TStoerfall{"FsyncEIO", StoerFsync, EIO, false, 5, "I/O error 5", "(EIO)"},
-                    TStoerfall{"SchliessenEIO", StoerClose, EIO, false, 5, "I/O error 5", "(EIO)"},
-                    TStoerfall{"UmbenennenEIO", StoerRename, EIO, false, 5, "I/O error 5", "(EIO)"},
-                    TStoerfall{"PlatteVoll", StoerWrite, ENOSPC, false, 28, "I/O error 28",
-                               "kein Platz mehr frei (ENOSPC)"},
-                    TStoerfall{"BenennenPlatteVoll", StoerLinkat, ENOSPC, false, 28, "I/O error 28",
-                               "(ENOSPC)"},
-                    TStoerfall{"KontingentErschoepft", StoerFsync, EDQUOT, false, 122,
-                               "I/O error 122", "aufgebraucht (EDQUOT)"},
-                    // Eine der vier benannten Bedingungen behält den Text der Tabelle.
-                    TStoerfall{"Unveraenderlich", StoerRename, EPERM, false, 5,
-                               "File access denied", "verbietet"}),
+    testing::Values(
+        TStoerfall{"LesenEIO", StoerRead, EIO, true, 5, "Ein-/Ausgabefehler 5",
+                   "Ein-/Ausgabefehler (EIO)"},
+        TStoerfall{"SchreibenEIO", StoerWrite, EIO, false, 5, "Ein-/Ausgabefehler 5", "(EIO)"},
+        TStoerfall{"FsyncEIO", StoerFsync, EIO, false, 5, "Ein-/Ausgabefehler 5", "(EIO)"},
+        TStoerfall{"SchliessenEIO", StoerClose, EIO, false, 5, "Ein-/Ausgabefehler 5", "(EIO)"},
+        TStoerfall{"UmbenennenEIO", StoerRename, EIO, false, 5, "Ein-/Ausgabefehler 5", "(EIO)"},
+        TStoerfall{"PlatteVoll", StoerWrite, ENOSPC, false, 28, "Ein-/Ausgabefehler 28",
+                   "kein Platz mehr frei (ENOSPC)"},
+        TStoerfall{"BenennenPlatteVoll", StoerLinkat, ENOSPC, false, 28, "Ein-/Ausgabefehler 28",
+                   "(ENOSPC)"},
+        TStoerfall{"KontingentErschoepft", StoerFsync, EDQUOT, false, 122, "Ein-/Ausgabefehler 122",
+                   "aufgebraucht (EDQUOT)"},
+        // Eine der vier benannten Bedingungen behält den Text der Tabelle.
+        TStoerfall{"Unveraenderlich", StoerRename, EPERM, false, 5, "Dateizugriff verweigert",
+                   "verbietet"}),
     [](const testing::TestParamInfo<TStoerfall>& I) { return std::string(I.param.Name); });
 
 struct TRueckfall {

@@ -65,7 +65,7 @@ test('Lesen wie das Programm: LF, Gewichte, UTF-8; Fehler ändern nichts', async
     ['lf.txt', Buffer.from('3\nA\nB\nC\n---------------------\n3\nAB\nBC\nCA\n'), null],
     ['gewichte.txt', Buffer.from('2\r\nA\r\nB\r\n---------------------\r\n2\r\nAB 2.5\r\nBA 7\r\n'), null],
     ['utf8.txt', Buffer.from('\ufeff3\nÄ\nB\nC\n---------------------\n2\nÄB\nBC\n', 'utf8'), null],
-    ['zahl.txt', Buffer.from('x\nA\n'), 'Invalid numeric input'],
+    ['zahl.txt', Buffer.from('x\nA\n'), 'Ungültige Zahl'],
     ['elf.txt', Buffer.from('11\n' + 'ABCDEFGHIJK'.split('').join('\n') + '\n---------------------\n0\n'), ''],
   ];
   for (const [name, inhalt, fehler] of faelle) {

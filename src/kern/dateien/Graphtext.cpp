@@ -335,6 +335,18 @@ TMeldung UngueltigeAnzahl(bool Knoten, const TLeser::TWort& W, bool Utf8Moeglich
                            Werte};
 }
 
+TMeldung NegativeAnzahl(bool Knoten, const TLeser::TWort& W, bool Utf8Moeglich) {
+  const std::vector<std::string> Werte{std::to_string(W.Zeile), Fundstelle(W.Text(), Utf8Moeglich)};
+  return Knoten ? TMeldung{KERN_TEXT("Datei",
+                                     "Zeile %1 nennt »%2« als Anzahl der Knoten; eine Anzahl kann "
+                                     "nicht negativ sein."),
+                           Werte}
+                : TMeldung{KERN_TEXT("Datei",
+                                     "Zeile %1 nennt »%2« als Anzahl der Kanten; eine Anzahl kann "
+                                     "nicht negativ sein."),
+                           Werte};
+}
+
 TAnzahl LiesAnzahl(TLeser& L, bool Knoten, int Hoechstzahl) {
   const std::optional<TLeser::TWort> Gelesen =
       Knoten ? L.LiesWort(MaxLeerraumVorAnfang) : L.LiesWort();
@@ -354,7 +366,12 @@ TAnzahl LiesAnzahl(TLeser& L, bool Knoten, int Hoechstzahl) {
     if (!Wert) {
       throw EInOutError(Fehlercode::UngueltigeZahl, UngueltigeAnzahl(Knoten, W, L.Utf8Moeglich()));
     }
-    A.Wert = std::max<int32_t>(*Wert, 0);
+    // Eine negative Anzahl schrieb nie ein Programm; als 0 gelesen, hielte der Leser die
+    // Zeilen danach für etwas anderes und meldete eine falsche Zeile.
+    if (*Wert < 0) {
+      throw EInOutError(Fehlercode::UngueltigeZahl, NegativeAnzahl(Knoten, W, L.Utf8Moeglich()));
+    }
+    A.Wert = *Wert;
   }
   L.NaechsteZeile();
   if (A.Wert > Hoechstzahl) {

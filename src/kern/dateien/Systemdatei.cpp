@@ -209,7 +209,7 @@ TMeldung Systemhinweis(int Nummer, const fs::path& Name) {
                      {}});
 }
 
-// Geöffnet wird nur eine gewöhnliche Datei; ein Ordner bleibt "File access denied".
+// Geöffnet wird nur eine gewöhnliche Datei; ein Ordner bleibt "Dateizugriff verweigert".
 [[noreturn]] void WirfKeineDatei(mode_t Art, const fs::path& Name) {
   if (S_ISDIR(Art)) Wirf(EISDIR, TVorgang::Lesen, Name);
   const std::vector<std::string> W{Text(Name)};

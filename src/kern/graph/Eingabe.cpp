@@ -11,6 +11,7 @@ namespace {
 
 constexpr char32_t GroesstesLatin1 = 0xFF;
 constexpr char32_t Dateiende = 0x1A;
+constexpr char32_t Wagenruecklauf = 0x0D;
 
 struct TListe {
   const TEingabezeilen& Zeilen;
@@ -43,9 +44,9 @@ void PruefeZeichen(const TListe& Liste, std::size_t z) {
                      "Knotennamen sind Zeichen aus Latin-1 (U+0000 bis U+00FF); %2 ist %3."),
            Werte});
     }
+    const std::vector<std::string> Ohne{std::to_string(z + 1), Codepunkt(c)};
     if (c == Dateiende) {
       // Das Byte 0x1A beendet den Inhalt einer Graphdatei; gespeichert ließe sie sich nicht öffnen.
-      const std::vector<std::string> Ohne{std::to_string(z + 1), Codepunkt(c)};
       throw EGraphFehler(
           Fehlercode::ZeichenUngueltig,
           Liste.Knoten
@@ -57,6 +58,27 @@ void PruefeZeichen(const TListe& Liste, std::size_t z) {
                                    "Zeile %1 der Liste der Kanten enthält das Steuerzeichen %2; es "
                                    "beendet eine Graphdatei und kann darum kein Knotenname sein"),
                          Ohne});
+    }
+    if (c == Wagenruecklauf) {
+      // Der Leser nimmt CR als Teil des Zeilenendes, wie in jeder Datei mit CR LF: gespeichert
+      // und wieder geöffnet, wäre aus "A\rB" die Kante A mit dem Zeichen 0 geworden.
+      throw EGraphFehler(
+          Fehlercode::ZeichenUngueltig,
+          Liste.Knoten
+              ? TMeldung{KERN_TEXT("Eingabe",
+                                   "Zeile %1 der Liste der Knoten enthält das Steuerzeichen %2 "
+                                   "(Wagenrücklauf); eine Graphdatei kann es nicht halten, darum "
+                                   "kann es kein Knotenname sein"),
+                         Ohne}
+              : TMeldung{KERN_TEXT("Eingabe",
+                                   "Zeile %1 der Liste der Kanten enthält das Steuerzeichen %2 "
+                                   "(Wagenrücklauf); eine Graphdatei kann es nicht halten, darum "
+                                   "kann es kein Knotenname sein"),
+                         Ohne},
+          {KERN_TEXT("Eingabe",
+                     "Es kommt meist mit eingefügtem Text aus einem anderen Programm; löschen Sie "
+                     "es oder tippen Sie die Zeile neu."),
+           {}});
     }
   }
 }

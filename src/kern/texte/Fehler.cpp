@@ -4,21 +4,21 @@
 
 namespace {
 TMeldung Nummerntext(int Nummer) {
-  return {KERN_TEXT("Datei", "I/O error %1"), {std::to_string(Nummer)}};
+  return {KERN_TEXT("Datei", "Ein-/Ausgabefehler %1"), {std::to_string(Nummer)}};
 }
 
 TMeldung Tabellentext(int Code) {
   switch (Code) {
     case Fehlercode::DateiNichtGefunden:
-      return {KERN_TEXT("Datei", "File not found"), {}};
+      return {KERN_TEXT("Datei", "Datei nicht gefunden"), {}};
     case Fehlercode::UngueltigerName:
-      return {KERN_TEXT("Datei", "Invalid filename"), {}};
+      return {KERN_TEXT("Datei", "Ungültiger Dateiname"), {}};
     case Fehlercode::ZuVieleOffen:
-      return {KERN_TEXT("Datei", "Too many open files"), {}};
+      return {KERN_TEXT("Datei", "Zu viele offene Dateien"), {}};
     case Fehlercode::ZugriffVerweigert:
-      return {KERN_TEXT("Datei", "File access denied"), {}};
+      return {KERN_TEXT("Datei", "Dateizugriff verweigert"), {}};
     case Fehlercode::UngueltigeZahl:
-      return {KERN_TEXT("Datei", "Invalid numeric input"), {}};
+      return {KERN_TEXT("Datei", "Ungültige Zahl"), {}};
     default:
       return Nummerntext(Code);
   }

@@ -19,14 +19,14 @@ class EGraphFehler : public std::runtime_error {
 };
 
 // Ein- und Ausgabefehler der Graphdatei. Die Codes 2 bis 5 und 106 haben feste Texte
-// ("File not found", ...), jeder andere heißt "I/O error N".
+// ("Datei nicht gefunden", ...), jeder andere heißt "Ein-/Ausgabefehler N".
 class EInOutError : public EGraphFehler {
  public:
   explicit EInOutError(int Code, TMeldung Erlaeuterung = {});
   EInOutError(int Code, TMeldung Text, TMeldung Erlaeuterung)
       : EGraphFehler(Code, std::move(Text), std::move(Erlaeuterung)) {}
-  // Ein Fehler des Systems, der keinem der Codes 2 bis 5 entspricht: immer "I/O error N", auch
-  // wenn N zufällig einem dieser Codes gleicht (EIO ist 5 wie "File access denied").
+  // Ein Fehler des Systems, der keinem der Codes 2 bis 5 entspricht: immer "Ein-/Ausgabefehler
+  // N", auch wenn N zufällig einem dieser Codes gleicht (EIO ist 5 wie "Dateizugriff verweigert").
   static EInOutError Systemfehler(int Nummer, TMeldung Erlaeuterung = {});
 };
 

@@ -3005,16 +3005,8 @@
 <context>
     <name>TKnotenwahl</name>
     <message>
-        <source>Startknoten</source>
-        <translation>Start node</translation>
-    </message>
-    <message>
         <source>Wo Tiefensuche, Breitensuche, Prim und Dijkstra beginnen; ein Klick auf einen Knoten im Bild wählt ihn.</source>
         <translation>Where depth-first search, breadth-first search, Prim and Dijkstra begin; a click on a node in the picture selects it.</translation>
-    </message>
-    <message>
-        <source>Zielknoten</source>
-        <translation>Target node</translation>
     </message>
     <message>
         <source>Wohin Dijkstra den kürzesten Weg zeigt; Umschalt+Klick auf einen Knoten im Bild wählt ihn.</source>
@@ -3026,7 +3018,7 @@
     </message>
     <message>
         <source>Start&amp;knoten:</source>
-        <translation>Start &amp;node:</translation>
+        <translation>&amp;Start node:</translation>
     </message>
     <message>
         <source>Zie&amp;lknoten:</source>
@@ -3043,6 +3035,14 @@
     <message>
         <source>keiner</source>
         <translation>none</translation>
+    </message>
+    <message>
+        <source>Startknoten: %1</source>
+        <translation>Start node: %1</translation>
+    </message>
+    <message>
+        <source>Zielknoten: %1</source>
+        <translation>Target node: %1</translation>
     </message>
 </context>
 <context>
@@ -3202,7 +3202,7 @@
     </message>
     <message>
         <source>&amp;Neue Aufgabe</source>
-        <translation>&amp;New task</translation>
+        <translation>Ne&amp;w task</translation>
     </message>
     <message>
         <source>Neue Aufgabe</source>
@@ -3218,7 +3218,7 @@
     </message>
     <message>
         <source>&amp;Zug:</source>
-        <translation>M&amp;ove:</translation>
+        <translation>&amp;Move:</translation>
     </message>
     <message>
         <source>Zug eintippen</source>
@@ -3229,8 +3229,8 @@
         <translation>A node such as B, an edge such as AB, for the matrix such as AB 1; Enter checks the move.</translation>
     </message>
     <message>
-        <source>T&amp;ipp</source>
-        <translation>H&amp;int</translation>
+        <source>Ti&amp;pp</source>
+        <translation>Hi&amp;nt</translation>
     </message>
     <message>
         <source>Tipp</source>
@@ -3238,7 +3238,7 @@
     </message>
     <message>
         <source>Lös&amp;ung zeigen</source>
-        <translation>Show sol&amp;ution</translation>
+        <translation>Show so&amp;lution</translation>
     </message>
     <message>
         <source>Lösung zeigen</source>
@@ -3246,7 +3246,7 @@
     </message>
     <message>
         <source>Rü&amp;ckgängig</source>
-        <translation>Un&amp;do</translation>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>Rückgängig</source>

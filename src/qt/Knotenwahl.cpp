@@ -14,7 +14,6 @@ TKnotenwahl::TKnotenwahl(QWidget* Eltern) : QWidget(Eltern) {
   LB_Start->setObjectName(QStringLiteral("LB_Start"));
   CB_Start = new QComboBox(this);
   CB_Start->setObjectName(QStringLiteral("CB_Start"));
-  CB_Start->setAccessibleName(tr("Startknoten"));
   CB_Start->setAccessibleDescription(
       tr("Wo Tiefensuche, Breitensuche, Prim und Dijkstra beginnen. Im Bild wählt das "
          "Kontextmenü des ausgewählten Knotens ihn als Start."));
@@ -25,7 +24,6 @@ TKnotenwahl::TKnotenwahl(QWidget* Eltern) : QWidget(Eltern) {
   LB_Ziel->setObjectName(QStringLiteral("LB_Ziel"));
   CB_Ziel = new QComboBox(this);
   CB_Ziel->setObjectName(QStringLiteral("CB_Ziel"));
-  CB_Ziel->setAccessibleName(tr("Zielknoten"));
   CB_Ziel->setAccessibleDescription(
       tr("Wohin Dijkstra den kürzesten Weg zeigt. Im Bild wählt das Kontextmenü des "
          "ausgewählten Knotens ihn als Ziel."));
@@ -34,13 +32,14 @@ TKnotenwahl::TKnotenwahl(QWidget* Eltern) : QWidget(Eltern) {
          "Knoten im Bild wählt ihn."));
   LB_Start->setBuddy(CB_Start);
   LB_Ziel->setBuddy(CB_Ziel);
-  // Ein Auswahlfeld nennt Qt 6.4 Bildschirmlesern nur mit seinem Wert; sein Name ist die
-  // Beschriftung davor, und die sagt, wofür der Wert steht.
-  LB_Start->setAccessibleName(tr("Startknoten"));
-  LB_Ziel->setAccessibleName(tr("Zielknoten"));
+  Ansager = new TAnsage(this);
   for (QComboBox* Feld : {CB_Start, CB_Ziel}) {
     Feld->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    connect(Feld, &QComboBox::currentIndexChanged, this, &TKnotenwahl::Geaendert);
+    connect(Feld, &QComboBox::currentIndexChanged, this, [this, Feld] {
+      Benenne();
+      Ansager->Sage((Feld == CB_Start ? LB_Start : LB_Ziel)->accessibleName());
+      emit Geaendert();
+    });
   }
   Zeile->addWidget(LB_Start);
   Zeile->addWidget(CB_Start);
@@ -76,7 +75,15 @@ void TKnotenwahl::SetzeGraph(const TGraph& G) {
     Waehle(CB_Ziel, NeuZiel);
   }
   Graph = G;
+  Benenne();
   if (NeuStart != Start || NeuZiel != Ziel) emit Geaendert();
+}
+
+// Ein Auswahlfeld nennt Qt 6.4 Bildschirmlesern nur mit seinem Wert, und Orca spricht statt
+// dessen die Beschriftung davor: Sie trägt darum beides.
+void TKnotenwahl::Benenne() {
+  LB_Start->setAccessibleName(tr("Startknoten: %1").arg(CB_Start->currentText()));
+  LB_Ziel->setAccessibleName(tr("Zielknoten: %1").arg(CB_Ziel->currentText()));
 }
 
 void TKnotenwahl::Waehle(QComboBox* Feld, int Platz) {

@@ -6,11 +6,16 @@
 
 #include "analysen/Analysetafel.h"
 #include "graph/U_Graph.h"
+#include "qt/Ansage.h"
 
 // Start und Ziel der Analysen, die einen Knoten nehmen (Tiefensuche ab …, Dijkstra von … nach
 // …): zwei kleine Auswahlfelder neben der Schrittleiste, mit der Tastatur erreichbar. Ein Klick
 // auf einen Knoten im Bild wählt den Start, Umschalt+Klick das Ziel. Ohne Wahl beginnt eine
 // Analyse beim ersten Knoten und hat kein Ziel.
+//
+// Den Wert eines Auswahlfelds liest Orca unter Qt 6.4 nicht (ohne Schnittstelle für die Auswahl):
+// Er steht darum in der Beschriftung ("Zielknoten: B"), die Orca beim Fokus spricht, und jede
+// Wahl wird angesagt.
 class TKnotenwahl : public QWidget {
   Q_OBJECT
 
@@ -33,6 +38,9 @@ class TKnotenwahl : public QWidget {
   static void Fuelle(QComboBox* Feld, const TGraph& G, const QString& Ohne);
   static void Waehle(QComboBox* Feld, int Platz);
   static int Platz(const QComboBox* Feld);
+  void Benenne();
+
+  TAnsage* Ansager;
 
   QLabel* LB_Start;
   QLabel* LB_Ziel;

@@ -110,7 +110,7 @@ TUebungsleiste::TUebungsleiste(QWidget* Eltern) : QWidget(Eltern) {
   Senkrecht->addLayout(Zugzeile);
 
   auto* Knoepfe = new QHBoxLayout;
-  BT_Tipp = new QPushButton(tr("T&ipp"), this);
+  BT_Tipp = new QPushButton(tr("Ti&pp"), this);
   BT_Tipp->setObjectName(QStringLiteral("BT_Tipp"));
   BT_Tipp->setAccessibleName(tr("Tipp"));
   BT_Loesung = new QPushButton(tr("Lös&ung zeigen"), this);

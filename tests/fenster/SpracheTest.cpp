@@ -1,4 +1,6 @@
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QTextDocument>
 #include <QtTest>
@@ -84,17 +86,32 @@ class SpracheTest : public QObject {
     QVERIFY(Anleitung.toPlainText().contains(QStringLiteral("Find Euler Circuit")));
   }
 
-  // Eine Übersetzung darf keine Zugriffstaste doppelt vergeben, sonst erreicht Alt+Taste
-  // einen Eintrag nicht mehr.
-  void englischeZugriffstastenEindeutig() {
-    QVERIFY(SetzeSprache(TSprache::Englisch));
+  // Keine Sprache vergibt eine Zugriffstaste doppelt, sonst erreicht Alt+Taste einen Eintrag
+  // nicht mehr: nicht in der Menüleiste, nicht in einem Menü, nicht bei Knöpfen und
+  // Beschriftungen des Fensters samt Übungsleiste – und keine davon wiederholt eine der
+  // Menüleiste, denn Alt+Taste öffnete dann das Menü.
+  void zugriffstastenEindeutig_data() {
+    QTest::addColumn<TSprache>("Sprache");
+    QTest::newRow("deutsch") << TSprache::Deutsch;
+    QTest::newRow("englisch") << TSprache::Englisch;
+  }
+  void zugriffstastenEindeutig() {
+    QFETCH(TSprache, Sprache);
+    QVERIFY(SetzeSprache(Sprache));
     TPruefAnzeige Anzeige;
     TForm1 Fenster(Anzeige);
-    QList<QChar> Oben;
+    Fenster.findChild<QAction*>(QStringLiteral("MI_Ueben_eulerkreis"))->trigger();
+    QVERIFY(Fenster.findChild<QWidget*>(QStringLiteral("BT_Tipp")));
+    QMap<QChar, QString> Vergeben;
+    const auto Nimm = [&](const QString& Text) {
+      const QChar Taste = Zugriffstaste(Text);
+      QVERIFY2(!Taste.isNull(), qPrintable(Text));
+      QVERIFY2(!Vergeben.contains(Taste),
+               qPrintable(QStringLiteral("%1 und %2").arg(Vergeben.value(Taste), Text)));
+      Vergeben.insert(Taste, Text);
+    };
     for (QAction* Menue : Fenster.MainMenu1->actions()) {
-      const QChar Taste = Zugriffstaste(Menue->text());
-      QVERIFY2(!Taste.isNull() && !Oben.contains(Taste), qPrintable(Menue->text()));
-      Oben << Taste;
+      Nimm(Menue->text());
       QList<QChar> Tasten;
       for (QAction* Eintrag : Menue->menu()->actions()) {
         if (Eintrag->isSeparator()) continue;
@@ -103,6 +120,16 @@ class SpracheTest : public QObject {
         Tasten << T;
       }
     }
+    int Teile = 0;
+    for (QWidget* W : Fenster.findChildren<QWidget*>()) {
+      QString Text;
+      if (auto* Knopf = qobject_cast<QAbstractButton*>(W)) Text = Knopf->text();
+      if (auto* Label = qobject_cast<QLabel*>(W); Label && Label->buddy()) Text = Label->text();
+      if (!Text.contains(QLatin1Char('&'))) continue;
+      Nimm(Text);
+      ++Teile;
+    }
+    QVERIFY(Teile >= 8);  // Start, Ziel und die Übungsleiste
   }
 
   // Qts eigene Texte (Knöpfe, --help) folgen der Sprache, und ein Wechsel nimmt die vorigen

@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
@@ -15,9 +16,9 @@
 // was dort ankommt. Läuft unter Xvfb in einer eigenen D-Bus-Sitzung (dbus-run-session).
 namespace {
 
-// Zeilen hinaus: "BEREIT", "ANSAGE\t<Text>", "FOKUS\t<Rolle>\t<Name>", "JETZT\t<Name>",
-// "MATRIX\t<Spaltenköpfe>\t<Zeilenköpfe>\t<Zelle 2, 3>". Zeilen herein: "JETZT" (den Namen
-// des Fokus frisch lesen) und "MATRIX".
+// Zeilen hinaus: "BEREIT", "ANSAGE\t<Text>", "FOKUS\t<Rolle>\t<Beschriftung oder Name>",
+// "JETZT\t<Name>", "MATRIX\t<Spaltenköpfe>\t<Zeilenköpfe>\t<Zelle 2, 3>". Zeilen herein: "JETZT"
+// (den Namen des Fokus frisch lesen) und "MATRIX".
 const char* const Lauscher = R"PY(
 import sys, pyatspi
 from gi.repository import GLib
@@ -26,6 +27,13 @@ letzter = [None]
 
 def schreibe(*teile):
     print('\t'.join(teile), flush=True)
+
+# Wie Orca: hat ein Teil eine Beschriftung (labelled-by), spricht er sie statt seines Namens.
+def beschriftung(quelle):
+    for r in quelle.getRelationSet():
+        if r.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            return ' '.join(r.getTarget(i).name for i in range(r.getNTargets()))
+    return ''
 
 def ereignis(e):
     try:
@@ -36,7 +44,7 @@ def ereignis(e):
                 schreibe('ANSAGE', quelle.name)
         elif e.type.startswith('object:state-changed:focused') and e.detail1:
             letzter[0] = quelle
-            schreibe('FOKUS', quelle.getRoleName(), quelle.name)
+            schreibe('FOKUS', quelle.getRoleName(), beschriftung(quelle) or quelle.name)
     except Exception as fehler:
         schreibe('FEHLER', str(fehler))
 
@@ -196,6 +204,22 @@ class VorleserX11Test : public QObject, protected TFensterprobe {
     QTest::keyClick(Fenster->SG_Matrix, Qt::Key_Down);
     QTRY_VERIFY_WITH_TIMEOUT(Felder("FOKUS").contains(QString::fromUtf8("table cell\tB–A: 1")),
                              5000);
+  }
+
+  // Start und Ziel: beim Fokus mit ihrem Wert, jede Wahl als Ansage.
+  void knotenwahlWirdGehoert() {
+    QComboBox* Ziel = Fenster->Knotenwahl->CB_Ziel;
+    QTest::keyClick(Fenster.get(), Qt::Key_L, Qt::AltModifier);
+    QTRY_VERIFY(Ziel->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Felder("FOKUS").contains(QStringLiteral("combo box\tZielknoten: keiner")), 5000);
+    const qsizetype Vorher = Ansagen().size();
+    QTest::keyClick(Ziel, Qt::Key_Down);
+    QTRY_VERIFY_WITH_TIMEOUT(Ansagen().size() > Vorher, 5000);
+    QCOMPARE(Ansagen().mid(Vorher), QStringList{"Zielknoten: A"});
+    QTest::keyClick(Ziel, Qt::Key_Up);
+    QTRY_VERIFY_WITH_TIMEOUT(Ansagen().size() > Vorher + 1, 5000);
+    QCOMPARE(Ansagen().last(), QStringLiteral("Zielknoten: keiner"));
   }
 };
 

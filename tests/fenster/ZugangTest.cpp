@@ -426,8 +426,41 @@ class ZugangTest : public QObject, protected TFensterprobe {
     QAccessibleInterface* Zugang = QAccessible::queryAccessibleInterface(Feld);
     const auto Beschriftung = Zugang->relations(QAccessible::Label);
     QVERIFY(!Beschriftung.isEmpty());
-    QVERIFY(Beschriftung.first().first->text(QAccessible::Name).endsWith(QStringLiteral("knoten")));
+    QVERIFY(
+        Beschriftung.first().first->text(QAccessible::Name).endsWith(QStringLiteral("knoten: F")));
     QVERIFY(Zugang->text(QAccessible::Description).contains(QStringLiteral("Dijkstra")));
+  }
+
+  // Start und Ziel nennen ihren Wert in der Beschriftung, die der Bildschirmleser beim Fokus als
+  // Namen spricht; jede Wahl, mit Pfeilen oder aus dem Bild, wird angesagt. Neue Listen füllen
+  // still.
+  void knotenwahlSagtIhrenWert() {
+    Setze(BeispielKnotentext, BeispielKantentext);
+    QComboBox* Ziel = Fenster->Knotenwahl->CB_Ziel;
+    const auto Name = [](QWidget* W) {
+      const auto Beschriftung =
+          QAccessible::queryAccessibleInterface(W)->relations(QAccessible::Label);
+      return Beschriftung.isEmpty() ? QString()
+                                    : Beschriftung.first().first->text(QAccessible::Name);
+    };
+    QTest::keyClick(Fenster.get(), Qt::Key_L, Qt::AltModifier);
+    QTRY_VERIFY(Ziel->hasFocus());
+    QCOMPARE(Name(Ziel), QStringLiteral("Zielknoten: keiner"));
+    QCOMPARE(Name(Fenster->Knotenwahl->CB_Start), QStringLiteral("Startknoten: erster Knoten"));
+    Gesagt.clear();
+    QTest::keyClick(Ziel, Qt::Key_Down);
+    QTRY_COMPARE(Ansagen(), QStringList{"Zielknoten: A"});
+    QTest::keyClick(Ziel, Qt::Key_Down);
+    QTRY_COMPARE(Ansagen(), (QStringList{"Zielknoten: A", "Zielknoten: B"}));
+    QCOMPARE(Name(Ziel), QStringLiteral("Zielknoten: B"));
+    Fenster->Knotenwahl->WaehleStart(4);
+    QTRY_COMPARE(Ansagen().last(), QStringLiteral("Startknoten: D"));
+    Gesagt.clear();
+    Setze(QStringLiteral("A\nC"), QStringLiteral("AC"));
+    QTest::qWait(30);
+    QCOMPARE(Name(Ziel), QStringLiteral("Zielknoten: keiner"));
+    QVERIFY2(!Ansagen().join(QLatin1Char('\n')).contains(QStringLiteral("knoten:")),
+             qPrintable(Ansagen().join(QLatin1Char('\n'))));
   }
 
   // Die Matrix für Bildschirmleser: zehn mal zehn Zellen mit den Knoten als Köpfen, jede

@@ -58,7 +58,7 @@ function baueUebungsleiste() {
     if (r.urteil?.erlaubt) zug.value = '';
     zeigeUebung(r);
   };
-  setzeTitel(uebungsfeld('BT_Tipp'), qsTranslate('TUebungsleiste', 'T&ipp'));
+  setzeTitel(uebungsfeld('BT_Tipp'), qsTranslate('TUebungsleiste', 'Ti&pp'));
   uebungsfeld('BT_Tipp').onclick = () => {
     const r = Kern.json('gr_uebung_tipp');
     zeigeUebung(r, null);

@@ -433,9 +433,18 @@ document.addEventListener('keydown', (e) => {
   }
 });
 
+/** Bytes aus Base64; eine schlichte Schleife: Uint8Array.from mit Rückruf je Byte kostete auf
+ * einem Kern über 100 ms. @param {string} text */
+function ausBase64(text) {
+  const s = atob(text);
+  const b = new Uint8Array(s.length);
+  for (let i = 0; i < s.length; i++) b[i] = s.charCodeAt(i);
+  return b;
+}
+
 function starte() {
   performance.mark('start-anfang');
-  const wasm = Uint8Array.from(atob(GraphenKernWasm), (c) => c.charCodeAt(0));
+  const wasm = ausBase64(GraphenKernWasm);
   return GraphenKern({ wasmBinary: wasm }).then((modul) => {
     Kern = new TKern(modul);
     navigatorSprache = waehleSprache();

@@ -32,6 +32,7 @@ command -v npm >/dev/null 2>&1 || WEBPAKETE+=(npm)
 # Debians Firefox).
 WEBPRUEFPAKETE=(chromium firefox-esr)
 # Was dazu die Prüfungen und Messungen brauchen (TeX nur für die TikZ-Prüfung).
-# at-spi2-core, dbus-daemon und python3-pyatspi: die Prüfung mit dem Bildschirmleser-Dienst.
+# at-spi2-core, dbus-daemon und python3-pyatspi: die Prüfung mit dem Bildschirmleser-Dienst;
+# poppler-utils: der Text der PDF-Dateien, wie ein Leser ihn herauskopiert.
 PRUEFPAKETE=(libgtest-dev libbenchmark-dev xvfb xauth texlive-pictures texlive-latex-extra
-  desktop-file-utils appstream at-spi2-core dbus-daemon python3-pyatspi)
+  desktop-file-utils appstream at-spi2-core dbus-daemon python3-pyatspi poppler-utils)

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "algorithmen/Hamilton.h"
 #include "analysen/Begruendung.h"
 #include "graph/U_Graph.h"
 

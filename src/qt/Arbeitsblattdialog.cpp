@@ -32,7 +32,7 @@ std::optional<TBlattwahl> FrageArbeitsblatt(QWidget* Eltern, const TBlattwahl& V
   auto* Liste = new QVBoxLayout(Gruppe);
   std::vector<std::pair<QCheckBox*, QString>> Kaestchen;
   for (const TAnalyse* A : Blattaufgaben()) {
-    const QString Titel = OhneZugriffstaste(Meldungstext(A->Aufgabe->Titel));
+    const QString Titel = OhneZugriffstaste(Meldungstext(AufgabeZu(*A)->Titel));
     auto* K = new QCheckBox(Titel, Gruppe);
     const QString Name = QLatin1String(A->Schluessel);
     K->setObjectName(QStringLiteral("CB_") + Name);

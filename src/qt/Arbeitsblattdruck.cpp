@@ -186,7 +186,7 @@ class TBlattmaler {
 
   double Antwortraum(const TBlattaufgabe& A, double x, double y) {
     const double Breite = Seitenbreite - Rand - x;
-    const TAufgabe& Aufgabe = *A.Analyse->Aufgabe;
+    const TAufgabe& Aufgabe = *AufgabeZu(*A.Analyse);
     switch (Aufgabe.Raum) {
       case TAntwortraum::Zeilen:
         for (int z = 1; z <= Aufgabe.Zeilen; ++z)
@@ -217,7 +217,7 @@ class TBlattmaler {
   }
 
   double Raumhoehe(const TBlattaufgabe& A) const {
-    const TAufgabe& Aufgabe = *A.Analyse->Aufgabe;
+    const TAufgabe& Aufgabe = *AufgabeZu(*A.Analyse);
     switch (Aufgabe.Raum) {
       case TAntwortraum::Zeilen:
         return 10.0 * Aufgabe.Zeilen + 2;

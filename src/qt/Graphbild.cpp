@@ -21,6 +21,7 @@
 #include "Zugang.h"
 #include "ausgabe/Vorlesen.h"
 #include "graph/Bildbearbeitung.h"
+#include "graph/Graphabfragen.h"
 #include "zeichnung/Anordnung.h"
 #include "zeichnung/Auswahlring.h"
 

@@ -75,7 +75,7 @@ QString Befehlstext(const QAction* Befehl) {
     if (Name == QLatin1String(A->Objektname)) return Meldungstext(A->Hilfe);
   }
   for (const TAnalyse* A : Uebungen()) {
-    if (Name == QString::fromStdString(Uebungsname(*A))) return Meldungstext(A->Aufgabe->Hilfe);
+    if (Name == QString::fromStdString(Uebungsname(*A))) return Meldungstext(AufgabeZu(*A)->Hilfe);
   }
   for (const TBefehlstext& B : Befehlstexte) {
     if (Name == QLatin1String(B.Name)) return THilfe::tr(B.Text);

@@ -13,9 +13,9 @@ TUebungssteuerung::TUebungssteuerung(TForm1& Fenster, QMenu* Menue, TAnzeige& A)
     : QObject(&Fenster), F(Fenster), Anzeige(A) {
   setObjectName(QStringLiteral("Uebungssteuerung"));
   for (const TAnalyse* U : Uebungen()) {
-    QAction* Eintrag = Menue->addAction(Meldungstext(U->Aufgabe->Titel));
+    QAction* Eintrag = Menue->addAction(Meldungstext(AufgabeZu(*U)->Titel));
     Eintrag->setObjectName(QString::fromStdString(Uebungsname(*U)));
-    Eintrag->setStatusTip(Meldungstext(U->Aufgabe->Hilfe));
+    Eintrag->setStatusTip(Meldungstext(AufgabeZu(*U)->Hilfe));
     connect(Eintrag, &QAction::triggered, this,
             [this, U] { FuehreSicherAus(Anzeige, &F, [&] { Starte(*U); }); });
   }
@@ -106,8 +106,8 @@ QString TUebungssteuerung::Aufgabenname() const {
 }
 
 QString TUebungssteuerung::Kopf() const {
-  const QString Titel = OhneZugriffstaste(Meldungstext(Analyse->Aufgabe->Titel));
-  return Erzeugt && ErzeugtFuer == Analyse->Aufgabe->Bedarf
+  const QString Titel = OhneZugriffstaste(Meldungstext(AufgabeZu(*Analyse)->Titel));
+  return Erzeugt && ErzeugtFuer == AufgabeZu(*Analyse)->Bedarf
              ? tr("Aufgabe %1: %2").arg(Nummer).arg(Titel)
              : tr("%1 am Graphen der Listen").arg(Titel);
 }
@@ -153,7 +153,7 @@ void TUebungssteuerung::NeueAufgabe(std::uint32_t N) {
   Baue();
   DW_Ueben->show();
   DW_Ueben->raise();
-  const TGraph G = Aufgabengraph(Analyse->Aufgabe->Bedarf, N);
+  const TGraph G = Aufgabengraph(AufgabeZu(*Analyse)->Bedarf, N);
   // Ein neues Dokument ohne Datei, auf dem Kreis in der Folge der Liste: so kreuzen sich die
   // Kanten nicht. Ungespeichertes fragt das Fenster vorher nach.
   Laedt = true;
@@ -161,7 +161,7 @@ void TUebungssteuerung::NeueAufgabe(std::uint32_t N) {
   Laedt = false;
   if (!Geoeffnet) return;
   Erzeugt = G;
-  ErzeugtFuer = Analyse->Aufgabe->Bedarf;
+  ErzeugtFuer = AufgabeZu(*Analyse)->Bedarf;
   Nummer = N;
   Leiste->SetzeNummer(N);
   emit AufgabennameGeaendert();

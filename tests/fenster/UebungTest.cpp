@@ -63,7 +63,7 @@ class UebungTest : public QObject, protected TFensterprobe {
     for (const TAnalyse* A : Uebungen()) {
       const QString Name = QString::fromStdString(Uebungsname(*A));
       Erwartet << Name;
-      QCOMPARE(Befehl(Name)->text(), Meldungstext(A->Aufgabe->Titel));
+      QCOMPARE(Befehl(Name)->text(), Meldungstext(AufgabeZu(*A)->Titel));
       QVERIFY(!Befehl(Name)->statusTip().isEmpty());
     }
     Erwartet << QStringLiteral("-") << QStringLiteral("MI_NeueAufgabe")
@@ -112,7 +112,7 @@ class UebungTest : public QObject, protected TFensterprobe {
     L().SB_Nummer->selectAll();
     QTest::keyClicks(L().SB_Nummer, QStringLiteral("4711"));
     QTest::keyClick(L().SB_Nummer, Qt::Key_Return);
-    const TGraph G = Aufgabengraph(Analyse->Aufgabe->Bedarf, 4711);
+    const TGraph G = Aufgabengraph(AufgabeZu(*Analyse)->Bedarf, 4711);
     QCOMPARE(Fenster->M_Kanten->Zeilen(), AusLatin1(KantenZeilen(G)));
     QVERIFY2(Fenster->windowTitle().startsWith(QStringLiteral("Aufgabe 4711")),
              qPrintable(Fenster->windowTitle()));
@@ -123,7 +123,7 @@ class UebungTest : public QObject, protected TFensterprobe {
       QVERIFY(++Zuege < 200);
       const std::optional<TZug> T = S().Uebung()->Pruefer().Tipp();
       QVERIFY(T);
-      switch (Analyse->Aufgabe->Zugart) {
+      switch (AufgabeZu(*Analyse)->Zugart) {
         case TZugart::Zelle:
           L().GR_Uebung->setFocus();
           L().GR_Uebung->setCurrentCell(T->Zeile, T->Platz);

@@ -6,6 +6,7 @@
 #include "Graphen.h"
 #include "WildeGraphen.h"
 #include "aufzeichnung/Ergebnis.h"
+#include "graph/Graphabfragen.h"
 #include "graph/Listen.h"
 #include "graph/Nachbarschaft.h"
 

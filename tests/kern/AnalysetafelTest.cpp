@@ -158,6 +158,28 @@ TEST(Analysetafel, JsonJederAnalyse) {
   }
 }
 
+// Zahlen im JSON so, wie ein Leser der Datei sie schreibt, mit Punkt und jeder Null, die zählt:
+// 2,05 ist 2.05 (nicht 2.5), 0,005 ist 0.005. Die Erwartung steht hier als Text, nicht aus dem
+// Formatierer, den auch das JSON nimmt.
+TEST(Analysetafel, JsonZahlenMitJederStelle) {
+  const TGraph G = Graph("ABCD", {"AB 2,05", "BC 0,005", "AC 10", "CD 0,5", "BD 7"});
+  struct TFall {
+    const char* Analyse;
+    TAufruf Aufruf;
+    const char* Erwartet;
+  };
+  for (const TFall& F : {
+           TFall{"dijkstra", {1, 4}, "\"gewicht\":2.555,\"distanzen\":[0,2.05,2.055,2.555]"},
+           TFall{"kruskal", {}, "\"gewicht\":2.555"},
+           TFall{"prim", {}, "\"gewicht\":2.555"},
+       }) {
+    SCOPED_TRACE(F.Analyse);
+    const std::string Json =
+        ErgebnisAlsJson(Analysiere(G, TArt(F.Analyse), F.Aufruf), DeutscherText);
+    EXPECT_NE(Json.find(F.Erwartet), std::string::npos) << Json;
+  }
+}
+
 TEST(Analysetafel, JsonTextMaskiert) {
   EXPECT_EQ(JsonText("a\"b\\c\nd\x01"), "\"a\\\"b\\\\c\\nd\\u0001\"");
   EXPECT_EQ(JsonText("Ä→"), "\"Ä→\"");

@@ -47,7 +47,7 @@ TEST(Arbeitsblatt, AufgabenUndLoesungen) {
     EXPECT_EQ(A.Uebungsnummer, 300 + i);
     EXPECT_EQ(Z.Uebungsnummer, 0U);
     EXPECT_EQ(A.Graph,
-              Aufgabengraph(A.Analyse->Aufgabe->Bedarf, static_cast<std::uint32_t>(300 + i)));
+              Aufgabengraph(AufgabeZu(*A.Analyse)->Bedarf, static_cast<std::uint32_t>(300 + i)));
     EXPECT_FALSE(A.Graph == Z.Graph);
     EXPECT_EQ(A.Graph.AnzKanten, Z.Graph.AnzKanten);
     EXPECT_EQ(A.Zeilen, Loesungszeilen(AnalysiereSchrittweise(A.Graph, *A.Analyse), DeutscherText));

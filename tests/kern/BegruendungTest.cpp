@@ -10,6 +10,8 @@
 #include "Graphen.h"
 #include "WildeGraphen.h"
 #include "algorithmen/Euler.h"
+#include "algorithmen/Eulerlage.h"
+#include "algorithmen/Hamilton.h"
 #include "algorithmen/Traversierung.h"
 #include "analysen/Analyse.h"
 #include "analysen/Begruendung.h"

@@ -6,6 +6,7 @@
 #include "Graphen.h"
 #include "WildeGraphen.h"
 #include "algorithmen/Euler.h"
+#include "algorithmen/Eulerlage.h"
 #include "algorithmen/Traversierung.h"
 #include "analysen/Analyse.h"
 #include "analysen/Begruendung.h"

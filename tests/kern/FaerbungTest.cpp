@@ -14,6 +14,7 @@
 #include "aufzeichnung/Protokoll.h"
 #include "ausgabe/ErgebnisJson.h"
 #include "dateien/Graphtext.h"
+#include "graph/Graphabfragen.h"
 
 namespace {
 

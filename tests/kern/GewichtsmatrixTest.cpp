@@ -9,6 +9,7 @@
 #include "WildeGraphen.h"
 #include "analysen/Analyse.h"
 #include "graph/Gewicht.h"
+#include "graph/Graphabfragen.h"
 #include "texte/Fehler.h"
 
 namespace {

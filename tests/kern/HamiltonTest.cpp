@@ -8,9 +8,11 @@
 #include "Graphen.h"
 #include "Hamiltonreferenz.h"
 #include "WildeGraphen.h"
+#include "algorithmen/Hamilton.h"
 #include "analysen/Analyse.h"
 #include "analysen/Begruendung.h"
 #include "aufzeichnung/Ergebnis.h"
+#include "graph/Graphabfragen.h"
 
 namespace {
 

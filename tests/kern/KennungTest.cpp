@@ -7,6 +7,7 @@
 
 #include "Graphen.h"
 #include "algorithmen/Euler.h"
+#include "algorithmen/Hamilton.h"
 #include "algorithmen/Traversierung.h"
 #include "analysen/Analyse.h"
 #include "aufzeichnung/Ergebnis.h"

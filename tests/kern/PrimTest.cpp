@@ -7,6 +7,7 @@
 #include "Graphen.h"
 #include "Spannbaumpruefung.h"
 #include "analysen/Analyse.h"
+#include "graph/Graphabfragen.h"
 #include "texte/Fehler.h"
 
 namespace {

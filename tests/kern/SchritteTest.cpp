@@ -7,10 +7,12 @@
 #include "Graphen.h"
 #include "WildeGraphen.h"
 #include "algorithmen/Euler.h"
+#include "algorithmen/Hamilton.h"
 #include "algorithmen/Traversierung.h"
 #include "analysen/Analyse.h"
 #include "analysen/Begruendung.h"
 #include "aufzeichnung/Protokoll.h"
+#include "graph/Graphabfragen.h"
 #include "zeichnung/Geometrie.h"
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "Graphen.h"
 #include "WildeGraphen.h"
+#include "graph/Graphabfragen.h"
 
 namespace {
 

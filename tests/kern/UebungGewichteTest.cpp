@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Graphen.h"
+#include "graph/Graphabfragen.h"
 #include "texte/Fehler.h"
 #include "uebung/Uebung.h"
 

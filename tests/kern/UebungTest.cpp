@@ -7,8 +7,11 @@
 
 #include "Graphen.h"
 #include "WildeGraphen.h"
+#include "algorithmen/Eulerlage.h"
+#include "algorithmen/Hamilton.h"
 #include "algorithmen/Traversierung.h"
 #include "analysen/Begruendung.h"
+#include "graph/Graphabfragen.h"
 #include "texte/Fehler.h"
 #include "uebung/Aufgabengraph.h"
 #include "uebung/Uebung.h"
@@ -659,11 +662,11 @@ TEST(Uebungstafel, TippsFuehrenZumZiel) {
   ASSERT_GE(Liste.size(), 6U);
   for (const TAnalyse* A : Liste) {
     SCOPED_TRACE(A->Schluessel);
-    EXPECT_NE(DeutscherText(A->Aufgabe->Titel).find('&'), std::string::npos);
-    EXPECT_FALSE(A->Aufgabe->Hilfe.Leer());
+    EXPECT_NE(DeutscherText(AufgabeZu(*A)->Titel).find('&'), std::string::npos);
+    EXPECT_FALSE(AufgabeZu(*A)->Hilfe.Leer());
     for (std::uint32_t Nummer = 1; Nummer <= 25; ++Nummer) {
-      const TGraph G = Aufgabengraph(A->Aufgabe->Bedarf, Nummer);
-      EXPECT_FALSE(A->Aufgabe->Blatttext(G, {}).Leer());
+      const TGraph G = Aufgabengraph(AufgabeZu(*A)->Bedarf, Nummer);
+      EXPECT_FALSE(AufgabeZu(*A)->Blatttext(G, {}).Leer());
       TUebung U(*A, G);
       EXPECT_FALSE(U.Auftrag().Leer());
       int Zuege = 0;

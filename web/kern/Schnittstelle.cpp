@@ -899,8 +899,8 @@ AUSGABE const char* gr_uebungen() {
     Liste.push_back(TJsonObjekt()
                         .Text("schluessel", A->Schluessel)
                         .Text("objektname", Uebungsname(*A))
-                        .Text("titel", Meldungstext(A->Aufgabe->Titel))
-                        .Text("hilfe", Meldungstext(A->Aufgabe->Hilfe))
+                        .Text("titel", Meldungstext(AufgabeZu(*A)->Titel))
+                        .Text("hilfe", Meldungstext(AufgabeZu(*A)->Hilfe))
                         .Fertig());
   }
   return Gib(JsonReihe(Liste, [](const std::string& T) { return T; }));
@@ -985,8 +985,8 @@ AUSGABE const char* gr_uebung_stand() {
 // Der erzeugte Graph einer neuen Aufgabe für die Übung dieser Analyse: seine Zeilen.
 AUSGABE const char* gr_aufgabe(const char* Schluessel, int Nummer) {
   const TAnalyse* A = AnalyseNach(Schluessel != nullptr ? Schluessel : "");
-  if (A == nullptr || A->Aufgabe == nullptr || Nummer < 0) return Gib("{}");
-  const TGraph G = Aufgabengraph(A->Aufgabe->Bedarf, static_cast<std::uint32_t>(Nummer));
+  if (A == nullptr || AufgabeZu(*A) == nullptr || Nummer < 0) return Gib("{}");
+  const TGraph G = Aufgabengraph(AufgabeZu(*A)->Bedarf, static_cast<std::uint32_t>(Nummer));
   return Gib(TJsonObjekt()
                  .Feld("knoten", Texte(AlsUtf8(KnotenZeilen(G))))
                  .Feld("kanten", Texte(AlsUtf8(KantenZeilen(G, Dezimaltrenner()))))

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "aufzeichnung/Ergebnis.h"
 #include "aufzeichnung/Protokoll.h"
+#include "graph/Graphabfragen.h"
 #include "graph/Nachbarschaft.h"
 #include "graph/U_Graph.h"
 

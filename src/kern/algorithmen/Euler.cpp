@@ -1,9 +1,10 @@
 #include <cstdint>
 
 #include "algorithmen/Euler.h"
-#include "analysen/Begruendung.h"
+#include "algorithmen/Eulerlage.h"
 #include "aufzeichnung/Ergebnis.h"
 #include "aufzeichnung/Protokoll.h"
+#include "graph/Graphabfragen.h"
 #include "graph/U_Graph.h"
 
 namespace {

@@ -4,12 +4,13 @@
 #include <bit>
 #include <string>
 
-#include "aufzeichnung/Ergebnis.h"
+#include "algorithmen/Zweiteilung.h"
 #include "aufzeichnung/Protokoll.h"
+#include "graph/Graphabfragen.h"
 
 namespace {
 
-using TMaske = unsigned;  // Bit i - 1 steht für Platz i
+using TFarbmaske = unsigned;  // Bit i - 1 steht für Platz i
 
 // Was die Färbung weiß; Beobachter lesen es, ändern es aber nicht.
 struct TFarbstand {
@@ -17,7 +18,7 @@ struct TFarbstand {
     const TMatrix M = G.Adjazenzmatrix();
     for (int i = 1; i <= n; ++i) {
       for (int j = 1; j <= n; ++j) {
-        if (i != j && M[i][j] > 0) Nachbarn[i] |= TMaske{1} << (j - 1);
+        if (i != j && M[i][j] > 0) Nachbarn[i] |= TFarbmaske{1} << (j - 1);
       }
     }
     for (int k = 1; k <= G.AnzKanten && F.Moeglich; ++k) {
@@ -31,7 +32,7 @@ struct TFarbstand {
 
   const TGraph& Graph;
   int n;
-  TFeld<TMaske, MaxKnoten> Nachbarn;
+  TFeld<TFarbmaske, MaxKnoten> Nachbarn;
   TFaerbung F;          // das Ergebnis im Bau
   int Untergrenze = 0;  // die einfache Schranke: Clique, ungerader Kreis
   std::vector<int> Clique;
@@ -129,19 +130,19 @@ class TFaerber {
   // Dreieck ist und der Graph nicht zweiteilig, ein kürzester ungerader Kreis.
   void Schranke() {
     const int n = S.n;
-    TMaske Beste = 0;
-    for (TMaske Menge = 1; Menge < (TMaske{1} << n); ++Menge) {
+    TFarbmaske Beste = 0;
+    for (TFarbmaske Menge = 1; Menge < (TFarbmaske{1} << n); ++Menge) {
       const int Groesse = std::popcount(Menge);
       if (Groesse < std::popcount(Beste)) continue;
       bool Paarweise = true;
       for (int v = 1; v <= n && Paarweise; ++v) {
         if (((Menge >> (v - 1)) & 1U) != 0)
-          Paarweise = (Menge & ~(S.Nachbarn[v] | (TMaske{1} << (v - 1)))) == 0;
+          Paarweise = (Menge & ~(S.Nachbarn[v] | (TFarbmaske{1} << (v - 1)))) == 0;
       }
       if (!Paarweise) continue;
       // Gleich groß: vorn in der Folge der Plätze liegt die Menge mit dem kleinsten Platz, in
       // dem sich beide unterscheiden.
-      const TMaske Unterschied = Menge ^ Beste;
+      const TFarbmaske Unterschied = Menge ^ Beste;
       if (Groesse > std::popcount(Beste) || (Menge & Unterschied & (~Unterschied + 1)) != 0)
         Beste = Menge;
     }
@@ -149,46 +150,14 @@ class TFaerber {
       if (((Beste >> (v - 1)) & 1U) != 0) S.Clique.push_back(v);
     }
     // Mit einem Dreieck zählt der ungerade Kreis nicht mehr.
-    for (int s = 1; s <= n && S.Clique.size() < 3; ++s)
-      KuerzesterUngeraderKreis(s);
+    if (S.Clique.size() < 3) {
+      TNachbarmasken N;
+      for (int v = 1; v <= n; ++v)
+        N[v] = static_cast<TMaske>(S.Nachbarn[v]);
+      S.Kreis = KuerzesterUngeraderKreis(N, n);
+    }
     S.Untergrenze = static_cast<int>(S.Clique.size());
     if (S.Untergrenze < 3 && !S.Kreis.empty()) S.Untergrenze = 3;
-  }
-
-  // Breitensuche ab s: eine Kante zwischen zwei Knoten gleicher Tiefe schließt mit den beiden
-  // Wegen zum letzten gemeinsamen Vorfahren einen einfachen Kreis ungerader Länge.
-  void KuerzesterUngeraderKreis(int s) {
-    const int n = S.n;
-    TFeld<int, MaxKnoten> Tiefe;
-    TFeld<int, MaxKnoten> Vater;
-    for (int v = 1; v <= n; ++v)
-      Tiefe[v] = -1;
-    std::vector<int> Schlange{s};
-    Tiefe[s] = 0;
-    for (std::size_t Kopf = 0; Kopf < Schlange.size(); ++Kopf) {
-      const int a = Schlange[Kopf];
-      for (int b = 1; b <= n; ++b) {
-        if (!S.Benachbart(a, b) || Tiefe[b] >= 0) continue;
-        Tiefe[b] = Tiefe[a] + 1;
-        Vater[b] = a;
-        Schlange.push_back(b);
-      }
-    }
-    for (int u = 1; u <= n; ++u) {
-      for (int v = u + 1; v <= n; ++v) {
-        if (Tiefe[u] < 0 || Tiefe[u] != Tiefe[v] || !S.Benachbart(u, v)) continue;
-        std::vector<int> Hin{u};
-        std::vector<int> Her{v};
-        while (Hin.back() != Her.back()) {
-          Hin.push_back(Vater[Hin.back()]);
-          Her.push_back(Vater[Her.back()]);
-        }
-        // Vom Vorfahren hinab zu u, über uv zu v, hinauf bis vor den Vorfahren.
-        std::vector<int> Kreis(Hin.rbegin(), Hin.rend());
-        Kreis.insert(Kreis.end(), Her.begin(), Her.end() - 1);
-        if (S.Kreis.empty() || Kreis.size() < S.Kreis.size()) S.Kreis = std::move(Kreis);
-      }
-    }
   }
 
   // Ob es mit k Farben geht, in der Reihe von Welsh–Powell. Eine neue Farbe nur als nächste
@@ -198,9 +167,9 @@ class TFaerber {
     const std::vector<int>& Reihe = S.F.Reihenfolge;
     if (Stelle == Reihe.size()) return true;
     const int v = Reihe[Stelle];
-    TMaske Belegt = 0;
+    TFarbmaske Belegt = 0;
     for (int u = 1; u <= S.n; ++u) {
-      if (Farbe[u] > 0 && S.Benachbart(v, u)) Belegt |= TMaske{1} << Farbe[u];
+      if (Farbe[u] > 0 && S.Benachbart(v, u)) Belegt |= TFarbmaske{1} << Farbe[u];
     }
     for (int c = 1; c <= std::min(k, Benutzt + 1); ++c) {
       if (((Belegt >> c) & 1U) != 0) continue;

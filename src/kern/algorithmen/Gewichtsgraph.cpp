@@ -1,8 +1,8 @@
 #include "algorithmen/Gewichtsgraph.h"
 
-#include "aufzeichnung/Ergebnis.h"
 #include "aufzeichnung/Protokoll.h"
 #include "graph/Gewicht.h"
+#include "graph/Graphabfragen.h"
 #include "texte/Fehler.h"
 
 std::vector<TPlatzkante> Platzkanten(const TGraph& G) {

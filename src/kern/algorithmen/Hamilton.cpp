@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "algorithmen/Hamilton.h"
 #include "algorithmen/Hamiltonsuche.h"
-#include "analysen/Begruendung.h"
 #include "aufzeichnung/Ergebnis.h"
 #include "aufzeichnung/Protokoll.h"
 #include "graph/U_Graph.h"

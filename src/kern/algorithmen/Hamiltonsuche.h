@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "algorithmen/Zweiteilung.h"
 #include "graph/Nachbarschaft.h"
 #include "graph/U_Graph.h"
 
@@ -284,24 +285,13 @@ inline THamiltonvorpruefung Vorpruefung(const TNachbarmasken& N, int n) {
     }
   }
   V.AnzTeile = 0;
-  // Zwei Seiten, gefärbt ab Platz 1; der Graph hängt hier zusammen.
-  TMaske Seite[2] = {Platzbit(1), 0};
-  TMaske Offen = Platzbit(1);
-  bool Bipartit = true;
-  while (Offen != 0 && Bipartit) {
-    const int v = std::countr_zero(Offen) + 1;
-    Offen = static_cast<TMaske>(Offen & (Offen - 1));
-    const int s = (Seite[0] & Platzbit(v)) != 0 ? 0 : 1;
-    Bipartit = (N[v] & Seite[s]) == 0;  // sonst eine Kante innerhalb einer Seite
-    const auto Neu = static_cast<TMaske>(N[v] & ~(Seite[0] | Seite[1]));
-    Seite[1 - s] |= Neu;
-    Offen |= Neu;
-  }
-  if (Bipartit && Anzahl(Seite[0]) != Anzahl(Seite[1])) {
+  // Zwei Seiten; der Graph hängt hier zusammen, die erste trägt Platz 1.
+  const TZweiteilung Z = Zweiteilung(N, n);
+  if (Z.Zweiteilig && Anzahl(Z.Seiten[0]) != Anzahl(Z.Seiten[1])) {
     V.Grund = THamiltonvorab::BipartitUngleich;
     V.AnzTeile = 2;
-    V.Teile[1] = Seite[0];
-    V.Teile[2] = Seite[1];
+    V.Teile[1] = Z.Seiten[0];
+    V.Teile[2] = Z.Seiten[1];
     return V;
   }
   // Ohne zwei Knoten bleiben von einem Kreis höchstens zwei Wege. Zerfallen kann der Graph

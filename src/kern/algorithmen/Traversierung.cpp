@@ -1,6 +1,7 @@
 #include "algorithmen/Traversierung.h"
 
 #include "aufzeichnung/Protokoll.h"
+#include "graph/Graphabfragen.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <numeric>
 #include <string>
 
-#include "aufzeichnung/Ergebnis.h"
 #include "aufzeichnung/Protokoll.h"
+#include "graph/Graphabfragen.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "algorithmen/Eulerlage.h"
 #include "graph/Listen.h"
 #include "texte/Zeichen.h"
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "algorithmen/Eulerlage.h"
 #include "analysen/Analysetafel.h"
 #include "analysen/Begruendung.h"
 #include "texte/Zeichen.h"

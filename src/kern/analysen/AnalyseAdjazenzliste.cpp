@@ -1,7 +1,6 @@
 #include "analysen/Analyse.h"
 #include "graph/Listen.h"
 #include "texte/Zeichen.h"
-#include "uebung/Uebungen.h"
 
 namespace {
 
@@ -27,7 +26,6 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::Text,
     .Fuehre = Adjazenzliste,
-    .Aufgabe = &AdjazenzlisteAufgabe,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

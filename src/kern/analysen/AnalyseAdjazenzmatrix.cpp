@@ -1,5 +1,5 @@
+#include "algorithmen/Adjazenzmatrix.h"
 #include "analysen/Analyse.h"
-#include "uebung/Uebungen.h"
 
 namespace {
 
@@ -24,7 +24,6 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::Gitter,
     .Fuehre = Adjazenzmatrix,
-    .Aufgabe = &AdjazenzmatrixAufgabe,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

@@ -1,6 +1,6 @@
 #include "algorithmen/Euler.h"
+#include "algorithmen/Eulerlage.h"
 #include "analysen/Analyse.h"
-#include "uebung/Uebungen.h"
 
 namespace {
 
@@ -38,7 +38,6 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::Weg,
     .Fuehre = Eulerkreis,
-    .Aufgabe = &EulerkreisAufgabe,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

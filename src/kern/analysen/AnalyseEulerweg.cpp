@@ -1,6 +1,6 @@
 #include "algorithmen/Euler.h"
+#include "algorithmen/Eulerlage.h"
 #include "analysen/Analyse.h"
-#include "uebung/Uebungen.h"
 
 namespace {
 
@@ -42,7 +42,6 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::Weg,
     .Fuehre = Eulerweg,
-    .Aufgabe = &EulerwegAufgabe,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

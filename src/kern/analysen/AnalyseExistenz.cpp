@@ -1,6 +1,6 @@
 #include "algorithmen/Euler.h"
+#include "algorithmen/Eulerlage.h"
 #include "analysen/Analyse.h"
-#include "uebung/Uebungen.h"
 
 namespace {
 
@@ -34,7 +34,6 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::JaNein,
     .Fuehre = Existenz,
-    .Aufgabe = &ExistenzAufgabe,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

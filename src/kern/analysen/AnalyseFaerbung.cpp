@@ -1,6 +1,6 @@
 #include "algorithmen/Faerbung.h"
 #include "analysen/Analyse.h"
-#include "uebung/Uebungen.h"
+#include "graph/Graphabfragen.h"
 
 namespace {
 
@@ -206,7 +206,6 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::Faerbung,
     .Fuehre = Faerbung,
-    .Aufgabe = &FaerbungAufgabe,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

@@ -1,5 +1,5 @@
+#include "algorithmen/Hamilton.h"
 #include "analysen/Analyse.h"
-#include "uebung/Uebungen.h"
 
 namespace {
 
@@ -40,7 +40,6 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::Weg,
     .Fuehre = Hamilton,
-    .Aufgabe = &HamiltonAufgabe,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

@@ -1,6 +1,5 @@
 #include "algorithmen/Traversierung.h"
 #include "analysen/Analyse.h"
-#include "uebung/Uebungen.h"
 
 namespace {
 
@@ -55,7 +54,6 @@ const TAnalyse Tief{
     .Parameter = TParameter::Start,
     .Antwort = TAntwortart::Baum,
     .Fuehre = Tiefensuche,
-    .Aufgabe = &TiefensucheAufgabe,
 };
 const TAnmeldung TiefAngemeldet(Tief);
 
@@ -71,7 +69,6 @@ const TAnalyse Breit{
     .Parameter = TParameter::Start,
     .Antwort = TAntwortart::Baum,
     .Fuehre = Breitensuche,
-    .Aufgabe = &BreitensucheAufgabe,
 };
 const TAnmeldung BreitAngemeldet(Breit);
 

@@ -1,6 +1,5 @@
 #include "algorithmen/Zusammenhang.h"
 #include "analysen/Analyse.h"
-#include "uebung/Uebungen.h"
 
 namespace {
 
@@ -148,7 +147,6 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::Zerlegung,
     .Fuehre = Zusammenhang,
-    .Aufgabe = &ZusammenhangAufgabe,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

@@ -72,7 +72,6 @@ struct TGitterinhalt {
 };
 
 struct TAnalyse;
-struct TAufgabe;
 
 // Alles, was ein Befehl zeigt, aus einem Lauf. Text, Bild, Schritte und --json stammen aus
 // denselben Feldern und widersprechen sich nicht. Welche Felder gefüllt sind, sagt die
@@ -124,8 +123,6 @@ struct TAnalyse {
   TAntwortart Antwort;
   TAnalysefunktion Fuehre;
   bool Gerichtet = false;  // taugt auch für gerichtete Graphen (noch gibt es keine)
-  // Die Aufgabe dazu für Üben und Arbeitsblatt (Uebung.h); nullptr: keine.
-  const TAufgabe* Aufgabe = nullptr;
 };
 
 // Alle Analysen, nach Menü und Rang geordnet.

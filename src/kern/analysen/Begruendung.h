@@ -5,43 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "algorithmen/Eulerlage.h"
 #include "aufzeichnung/Ergebnis.h"
 #include "graph/U_Graph.h"
 #include "texte/Meldung.h"
-
-// Der Grad eines Zeichens, wie die Eulerfragen ihn zählen: eine Schlinge zählt zweimal.
-struct TGrad {
-  char Zeichen = 0;
-  int Grad = 0;
-  bool IstKnoten = false;  // sonst ein loses Kantenende (kein Knoten der Liste)
-  int Schlingen = 0;
-};
-
-// Was die Antworten zu Eulerkreis und Eulerweg bestimmt.
-struct TEulerlage {
-  int AnzKanten = 0;
-  // Jedes Zeichen einmal: erst die Knoten in der Folge der Plätze, dann die losen Enden in der
-  // Folge, in der die Kanten sie nennen.
-  std::vector<TGrad> Grade;
-  std::vector<TGrad> Ungerade;  // in derselben Folge
-  // Die Teile, in die die Kanten zerfallen, als Zeichenmengen (Folge wie bei Grade), geordnet
-  // nach ihrem ersten Zeichen. Knoten ohne Kante gehören zu keinem Teil.
-  std::vector<std::vector<char>> Teile;
-
-  [[nodiscard]] bool Zusammenhaengend() const { return Teile.size() <= 1; }
-  [[nodiscard]] bool HatEulerkreis() const {
-    return AnzKanten <= 0 || (Ungerade.empty() && Zusammenhaengend());
-  }
-  [[nodiscard]] bool HatEulerweg() const {
-    return AnzKanten <= 0 || (Ungerade.size() <= 2 && Zusammenhaengend());
-  }
-};
-
-// Die eine Zählung von Graden und Teilen; auch TGraph::ExistenzEulerkreis antwortet aus ihr.
-TEulerlage Eulerlage(const TGraph& G);
-
-// Die Teile beim Namen ihrer Zeichen: "{A, B, C}, {D, E}".
-std::string Zeichenmengen(const std::vector<std::vector<char>>& Teile);
 
 // Warum es einen Eulerkreis gibt oder nicht (für Prüfe Existenz und Finde Eulerkreis).
 TMeldung BegruendungEulerkreis(const TEulerlage& L);
@@ -86,21 +53,3 @@ struct THamiltonlage {
 THamiltonlage Hamiltonlage(const TGraph& G, bool HatKreis,
                            std::optional<std::int64_t> Wege = std::nullopt);
 TMeldung BegruendungHamilton(const TGraph& G, const THamiltonlage& L, const TWeg& Kreis);
-
-// Was die Hamiltonsuche (die eine, wie sie auch aufgezeichnet wird) gezählt hat: wie oft sie
-// einen Weg ab Knoten 1 betritt und wie viele davon sie abschneidet, weil sie zu keinem Kreis
-// mehr führen können.
-struct THamiltonzaehlung {
-  std::int64_t Wege = 0;
-  std::int64_t Abgeschnitten = 0;
-};
-THamiltonzaehlung ZaehleHamiltonsuche(const TGraph& G);
-// HamiltonWeg mit Aufzeichnung; Zaehlung erhält, was die Suche dabei gezählt hat.
-TWeg HamiltonWeg(const TGraph& G, TProtokoll& P, THamiltonzaehlung& Zaehlung);
-// Wie viele verschiedene Hamiltonkreise es gibt: Kreise als Folgen von Plätzen, gleich, wo sie
-// beginnen und in welcher Richtung sie laufen; Mehrfachkanten zählen nicht extra. Ein Knoten
-// mit Schlinge und zwei verbundene Knoten haben je einen.
-std::int64_t AnzahlHamiltonkreise(const TGraph& G);
-// Ein Kreis durch alle Knoten als Folge der Plätze Pfad[1 .. AnzKnoten] beim Namen, zurück zum
-// ersten: "A → C → B → A".
-std::string Kreisfolge(const TGraph& G, const TFeld<int, MaxKnoten>& Pfad);

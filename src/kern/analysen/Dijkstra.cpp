@@ -9,7 +9,6 @@
 #include "aufzeichnung/Ergebnis.h"
 #include "aufzeichnung/Protokoll.h"
 #include "graph/Gewicht.h"
-#include "uebung/Uebungen.h"
 
 namespace {
 
@@ -345,7 +344,6 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::StartZiel,
     .Antwort = TAntwortart::Distanzen,
     .Fuehre = Fuehre,
-    .Aufgabe = &DijkstraAufgabe,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

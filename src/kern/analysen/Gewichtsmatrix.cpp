@@ -7,7 +7,7 @@
 #include "algorithmen/Gewichtsgraph.h"
 #include "analysen/Analyse.h"
 #include "graph/Gewicht.h"
-#include "uebung/Uebungen.h"
+#include "graph/Graphabfragen.h"
 
 namespace {
 
@@ -194,7 +194,6 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::Gitter,
     .Fuehre = Gewichtsmatrix,
-    .Aufgabe = &GewichtsmatrixAufgabe,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

@@ -7,7 +7,6 @@
 #include "analysen/Analyse.h"
 #include "analysen/Spannbaum.h"
 #include "graph/Gewicht.h"
-#include "uebung/Uebungen.h"
 
 namespace {
 
@@ -220,7 +219,6 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::Baum,
     .Fuehre = Kruskal,
-    .Aufgabe = &KruskalAufgabe,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

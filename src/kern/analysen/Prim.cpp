@@ -7,7 +7,6 @@
 #include "analysen/Analyse.h"
 #include "analysen/Spannbaum.h"
 #include "graph/Gewicht.h"
-#include "uebung/Uebungen.h"
 
 namespace {
 
@@ -183,7 +182,6 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Start,
     .Antwort = TAntwortart::Baum,
     .Fuehre = Prim,
-    .Aufgabe = &PrimAufgabe,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

@@ -1,38 +1,5 @@
 #include "aufzeichnung/Ergebnis.h"
 
-std::array<int, AnzZeichen> Grade(const TGraph& G) {
-  std::array<int, AnzZeichen> Grad{};
-  for (int k = 1; k <= G.AnzKanten; ++k) {
-    ++Grad[Zeichenindex(G.Kanten[k].Knoten1)];
-    ++Grad[Zeichenindex(G.Kanten[k].Knoten2)];
-  }
-  return Grad;
-}
-
-bool IstKnoten(const TGraph& G, char Zeichen) {
-  for (int i = 1; i <= G.AnzKnoten; ++i) {
-    if (G.Knoten[i] == Zeichen) return true;
-  }
-  return false;
-}
-
-int EindeutigerPlatz(const TGraph& G, char Zeichen) {
-  int Platz = 0;
-  for (int i = 1; i <= G.AnzKnoten; ++i) {
-    if (G.Knoten[i] != Zeichen) continue;
-    if (Platz != 0) return 0;
-    Platz = i;
-  }
-  return Platz;
-}
-
-int ErsteKante(const TGraph& G, char a, char b) {
-  for (int k = 1; k <= G.AnzKanten; ++k) {
-    if (Verbindet(G.Kanten[k], a, b)) return k;
-  }
-  return 0;
-}
-
 std::vector<TPfeil> Pfeile(const TWeg& Weg) {
   std::vector<TPfeil> P;
   P.reserve(static_cast<std::size_t>(Weg.Liste.Anzahl));

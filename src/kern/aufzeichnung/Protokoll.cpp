@@ -1,6 +1,7 @@
 #include "aufzeichnung/Protokoll.h"
 
 #include "aufzeichnung/Ergebnis.h"
+#include "graph/Graphabfragen.h"
 #include "texte/Zeichen.h"
 
 void TProtokoll::Neu(TSchritt S) {
@@ -77,6 +78,16 @@ std::string Mengen(const std::vector<std::vector<std::string>>& Teile) {
   for (const auto& T : Teile)
     Klammern.push_back("{" + Verbunden(T, ", ") + "}");
   return Verbunden(Klammern, ", ");
+}
+
+std::string Zeichenmengen(const std::vector<std::vector<char>>& Teile) {
+  std::vector<std::vector<std::string>> Namen;
+  for (const auto& T : Teile) {
+    Namen.emplace_back();
+    for (const char c : T)
+      Namen.back().push_back(Zeichenname(c));
+  }
+  return Mengen(Namen);
 }
 
 std::string Platznamen(const TGraph& G, const std::vector<int>& Plaetze) {

@@ -103,6 +103,8 @@ std::string Aufzaehlung(const std::vector<std::string>& Teile);
 std::string Zahltext(std::int64_t Zahl);
 // "{A, B}, {C, D}"
 std::string Mengen(const std::vector<std::vector<std::string>>& Teile);
+// Die Teile beim Namen ihrer Zeichen: "{A, B, C}, {D, E}".
+std::string Zeichenmengen(const std::vector<std::vector<char>>& Teile);
 // Plätze beim Namen: "A, B, C"; leer: "–".
 std::string Platznamen(const TGraph& G, const std::vector<int>& Plaetze);
 // Teile aus Plätzen: "{A, B}, {C, D}".

@@ -2,20 +2,14 @@
 
 #include <cstdio>
 
+#include "graph/Gewicht.h"
+
 namespace {
 
-// Eine Zahl aus Tausendsteln, so kurz wie genau: 2500 ist 2.5, 7000 ist 7.
+// Eine Zahl aus Tausendsteln, so kurz wie genau und mit Punkt wie in der Graphdatei: 2500 ist
+// 2.5, 7000 ist 7.
 std::string Zahl(std::int64_t Tausendstel) {
-  const bool Negativ = Tausendstel < 0;
-  const std::uint64_t Betrag = Negativ ? 0 - static_cast<std::uint64_t>(Tausendstel)
-                                       : static_cast<std::uint64_t>(Tausendstel);
-  std::string Text = (Negativ ? "-" : "") + std::to_string(Betrag / 1000);
-  std::uint64_t Rest = Betrag % 1000;
-  if (Rest == 0) return Text;
-  std::string Stellen = std::to_string(1000 + Rest).substr(1);
-  while (Stellen.back() == '0')
-    Stellen.pop_back();
-  return Text + "." + Stellen;
+  return Gewichtstext(Tausendstel, DateiDezimaltrenner);
 }
 
 std::string Platz(int p) {

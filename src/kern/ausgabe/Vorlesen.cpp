@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "aufzeichnung/Ergebnis.h"
 #include "aufzeichnung/Protokoll.h"
 #include "graph/Gewicht.h"
+#include "graph/Graphabfragen.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "graph/Bildbearbeitung.h"
 
-#include "aufzeichnung/Ergebnis.h"
+#include "graph/Graphabfragen.h"
 
 std::vector<int> KantenDesPlatzes(const TGraph& G, int Platz) {
   std::vector<int> Kanten;

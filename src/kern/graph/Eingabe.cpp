@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "aufzeichnung/Ergebnis.h"
 #include "graph/Gewicht.h"
+#include "graph/Graphabfragen.h"
 #include "texte/Fehler.h"
 #include "texte/Zeichen.h"
 

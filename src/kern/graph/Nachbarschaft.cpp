@@ -1,4 +1,5 @@
 #include "graph/Nachbarschaft.h"
+#include "graph/Graphabfragen.h"
 
 #include <bit>
 

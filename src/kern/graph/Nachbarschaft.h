@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "aufzeichnung/Ergebnis.h"
+#include "graph/Graphabfragen.h"
 #include "graph/U_Graph.h"
 
 // Je Platz die Plätze seiner Nachbarn als Bitmaske (Bit i - 1 für Platz i), über alle zehn

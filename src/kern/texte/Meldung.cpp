@@ -53,3 +53,8 @@ std::string Einsetzen(std::string_view Vorlage, const std::vector<std::string>& 
 std::string DeutscherText(const TMeldung& Meldung) {
   return Meldung.Vorlage == nullptr ? std::string() : Einsetzen(Meldung.Vorlage, Meldung.Werte);
 }
+
+std::string Uebersetzt(const TUebersetzer& T, const TMeldung& M) {
+  if (M.Leer()) return {};
+  return T ? T(M) : DeutscherText(M);
+}

@@ -61,3 +61,6 @@ using TUebersetzer = std::function<std::string(const TMeldung&)>;
 
 // Der deutsche Text der Meldung.
 std::string DeutscherText(const TMeldung& Meldung);
+
+// Der Text einer Meldung, mit dem Übersetzer oder deutsch; leer für eine leere Meldung.
+std::string Uebersetzt(const TUebersetzer& Text, const TMeldung& M);

@@ -42,7 +42,7 @@ std::vector<const TAnalyse*> LiesAufgabenliste(std::string_view Liste) {
     Anfang = Komma + 1;
     if (Name.empty()) continue;
     const TAnalyse* A = AnalyseNach(Name);
-    if (A == nullptr || A->Aufgabe == nullptr) {
+    if (A == nullptr || AufgabeZu(*A) == nullptr) {
       Abgelehnt({KERN_TEXT("Arbeitsblatt", "Zu »%1« gibt es keine Aufgabe; möglich sind: %2"),
                  {Name, Bekannte()}});
     }
@@ -80,10 +80,10 @@ std::vector<TArbeitsblatt> ErstelleArbeitsblaetter(const TBlattauftrag& Auftrag,
         T.Lage = Auftrag.Lage;
       } else {
         const auto Nummer = static_cast<std::uint32_t>(Auftrag.Nummer + i);
-        T.Graph = Aufgabengraph(A.Aufgabe->Bedarf, Nummer, g);
+        T.Graph = Aufgabengraph(AufgabeZu(A)->Bedarf, Nummer, g);
         if (g == 0) T.Uebungsnummer = Nummer;
       }
-      T.Auftrag = A.Aufgabe->Blatttext(T.Graph, T.Aufruf);
+      T.Auftrag = AufgabeZu(A)->Blatttext(T.Graph, T.Aufruf);
       T.Loesung = AnalysiereSchrittweise(T.Graph, A, T.Aufruf);
       T.Zeilen = Loesungszeilen(T.Loesung, Text);
       B.Aufgaben.push_back(std::move(T));
@@ -273,9 +273,9 @@ class TTexblatt {
     std::vector<std::string> Knoten;
     for (int i = 1; i <= G.AnzKnoten; ++i)
       Knoten.push_back(BlattTex(Platzname(G, i)));
-    switch (A.Analyse->Aufgabe->Raum) {
+    switch (AufgabeZu(*A.Analyse)->Raum) {
       case TAntwortraum::Zeilen:
-        for (int z = 0; z < A.Analyse->Aufgabe->Zeilen; ++z)
+        for (int z = 0; z < AufgabeZu(*A.Analyse)->Zeilen; ++z)
           T += "\\vspace*{9mm}\\rule{\\linewidth}{0.4pt}\\par\n";
         break;
       case TAntwortraum::Matrix:
@@ -288,8 +288,8 @@ class TTexblatt {
         break;
       case TAntwortraum::Tabelle: {
         std::vector<std::string> Koepfe;
-        for (std::size_t s = 1; s < A.Analyse->Aufgabe->Tabellenkopf.size(); ++s)
-          Koepfe.push_back(Tex(A.Analyse->Aufgabe->Tabellenkopf[s]));
+        for (std::size_t s = 1; s < AufgabeZu(*A.Analyse)->Tabellenkopf.size(); ++s)
+          Koepfe.push_back(Tex(AufgabeZu(*A.Analyse)->Tabellenkopf[s]));
         T += "\\vspace*{2mm}\\centering\n";
         Tabelle(Koepfe, Knoten, {}, "17mm");
         break;

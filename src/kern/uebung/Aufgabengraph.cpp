@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "algorithmen/Faerbung.h"
+#include "algorithmen/Hamilton.h"
 #include "algorithmen/Zusammenhang.h"
 #include "analysen/Begruendung.h"
-#include "aufzeichnung/Ergebnis.h"
+#include "graph/Graphabfragen.h"
 #include "uebung/Zufall.h"
 
 namespace {

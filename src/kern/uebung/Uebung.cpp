@@ -1,13 +1,37 @@
 #include "uebung/Uebung.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "aufzeichnung/Protokoll.h"
+#include "graph/Graphabfragen.h"
 #include "texte/Fehler.h"
 #include "texte/Zeichen.h"
 
 int TPruefer::KanteZwischen(int a, int b) const {
   return ErsteKante(G, G.Knoten[a], G.Knoten[b]);
+}
+
+namespace {
+
+// Die angemeldeten Aufgaben beim Namen ihrer Analyse, in der Folge ihrer Anmeldung.
+std::vector<std::pair<std::string_view, const TAufgabe*>>& Aufgaben() {
+  static std::vector<std::pair<std::string_view, const TAufgabe*>> Liste;
+  return Liste;
+}
+
+}  // namespace
+
+TAufgabenanmeldung::TAufgabenanmeldung(const char* Schluessel, const TAufgabe& A) {
+  Aufgaben().emplace_back(Schluessel, &A);
+}
+
+const TAufgabe* AufgabeZu(const TAnalyse& A) {
+  for (const auto& [Schluessel, Aufgabe] : Aufgaben()) {
+    if (Schluessel == A.Schluessel) return Aufgabe;
+  }
+  return nullptr;
 }
 
 std::string Uebungsname(const TAnalyse& A) {
@@ -17,7 +41,8 @@ std::string Uebungsname(const TAnalyse& A) {
 std::vector<const TAnalyse*> Uebungen() {
   std::vector<const TAnalyse*> Liste;
   for (const TAnalyse* A : Analysen()) {
-    if (A->Aufgabe != nullptr && A->Aufgabe->Pruefer != nullptr) Liste.push_back(A);
+    const TAufgabe* Aufgabe = AufgabeZu(*A);
+    if (Aufgabe != nullptr && Aufgabe->Pruefer != nullptr) Liste.push_back(A);
   }
   return Liste;
 }
@@ -25,7 +50,7 @@ std::vector<const TAnalyse*> Uebungen() {
 std::vector<const TAnalyse*> Blattaufgaben() {
   std::vector<const TAnalyse*> Liste;
   for (const TAnalyse* A : Analysen()) {
-    if (A->Aufgabe != nullptr) Liste.push_back(A);
+    if (AufgabeZu(*A) != nullptr) Liste.push_back(A);
   }
   return Liste;
 }
@@ -65,13 +90,14 @@ void PruefeUebbar(const TGraph& G) {
 
 TUebung::TUebung(const TAnalyse& Analyse, const TGraph& Graph, const TAufruf& Aufruf)
     : A(&Analyse), G(Graph), Aufgerufen(Aufruf) {
-  if (A->Aufgabe == nullptr || A->Aufgabe->Pruefer == nullptr) {
+  const TAufgabe* Aufgabe = AufgabeZu(*A);
+  if (Aufgabe == nullptr || Aufgabe->Pruefer == nullptr) {
     NichtUebbar({KERN_TEXT("Uebung", "Zu »%1« gibt es keine Übung"), {A->Schluessel}});
   }
   PruefeUebbar(G);
   const auto Platz = [&](int p) { return p >= 1 && p <= G.AnzKnoten ? p : 0; };
   Aufgerufen = {Platz(Aufruf.Start), Platz(Aufruf.Ziel)};
-  P = A->Aufgabe->Pruefer(G, Aufgerufen);
+  P = Aufgabe->Pruefer(G, Aufgerufen);
 }
 
 TUrteil TUebung::Ziehe(const TZug& Z) {
@@ -112,7 +138,7 @@ bool TUebung::Zuruecknehmen() {
   if (Gezogen.empty()) return false;
   Gezogen.pop_back();
   // Von vorn, mit allen Zügen außer dem letzten: So braucht kein Prüfer ein eigenes Rückgängig.
-  P = A->Aufgabe->Pruefer(G, Aufgerufen);
+  P = AufgabeZu(*A)->Pruefer(G, Aufgerufen);
   for (const TZug& Z : Gezogen)
     P->Ziehe(Z);
   GezeigterTipp.reset();

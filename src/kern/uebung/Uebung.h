@@ -109,7 +109,8 @@ enum class TAntwortraum : std::uint8_t {
 };
 
 // Die Aufgabe zu einer Analyse: auf dem Arbeitsblatt, und wenn es einen Prüfer gibt, im Menü
-// "Üben". Sie steht im Eintrag der Analyse in der Tafel (TAnalyse::Aufgabe).
+// "Üben". Sie meldet sich in ihrer Datei bei der Analyse an (TAufgabenanmeldung); die Tafel der
+// Analysen weiß nichts vom Üben.
 struct TAufgabe {
   TMeldung Titel;  // im Menü Üben, mit & vor der Zugriffstaste: "&Eulerkreis finden"
   TMeldung Hilfe;  // was die Übung verlangt, für Statuszeile und Kurzanleitung
@@ -125,6 +126,13 @@ struct TAufgabe {
   // Köpfe der Spalten bei TAntwortraum::Tabelle; die erste ist der Knoten.
   std::vector<TMeldung> Tabellenkopf = {};
 };
+
+// Meldet eine Aufgabe für die Analyse dieses Namens an; je Aufgabe ein Objekt neben ihr.
+struct TAufgabenanmeldung {
+  TAufgabenanmeldung(const char* Schluessel, const TAufgabe& A);
+};
+// Die Aufgabe einer Analyse; nullptr: keine.
+const TAufgabe* AufgabeZu(const TAnalyse& A);
 
 // Der Name des Menüeintrags einer Übung: "MI_Ueben_eulerkreis".
 std::string Uebungsname(const TAnalyse& A);
@@ -147,7 +155,7 @@ class TUebung {
   [[nodiscard]] const TAnalyse& Analyse() const { return *A; }
   [[nodiscard]] const TGraph& Graph() const { return G; }
   [[nodiscard]] const TAufruf& Aufruf() const { return Aufgerufen; }
-  [[nodiscard]] TZugart Zugart() const { return A->Aufgabe->Zugart; }
+  [[nodiscard]] TZugart Zugart() const { return AufgabeZu(*A)->Zugart; }
   [[nodiscard]] TMeldung Auftrag() const { return P->Auftrag(); }
 
   // Prüft den Zug; erlaubt, wird er ausgeführt, sonst zählt er als Fehler, wenn er gegen eine

@@ -28,6 +28,7 @@ const TAufgabe GewichtsmatrixAufgabe{
     .Zeilen = 0,
     .Blatttext = GewichtsmatrixBlatt,
 };
+const TAufgabenanmeldung GewichtsmatrixAngemeldet("gewichtsmatrix", GewichtsmatrixAufgabe);
 
 const TAufgabe ZusammenhangAufgabe{
     .Titel = {KERN_TEXT("Aufgabe", "Brücken und &Schnittknoten")},
@@ -39,3 +40,4 @@ const TAufgabe ZusammenhangAufgabe{
     .Zeilen = 4,
     .Blatttext = ZusammenhangBlatt,
 };
+const TAufgabenanmeldung ZusammenhangAngemeldet("zusammenhang", ZusammenhangAufgabe);

@@ -271,3 +271,4 @@ const TAufgabe DijkstraAufgabe{
                      {KERN_TEXT("Dijkstra", "Vorgänger")},
                      {KERN_TEXT("Dijkstra", "fertig")}},
 };
+const TAufgabenanmeldung DijkstraAngemeldet("dijkstra", DijkstraAufgabe);

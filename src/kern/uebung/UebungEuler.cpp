@@ -1,9 +1,11 @@
 #include <string>
 #include <vector>
 
+#include "algorithmen/Eulerlage.h"
 #include "analysen/Begruendung.h"
 #include "aufzeichnung/Ergebnis.h"
 #include "aufzeichnung/Protokoll.h"
+#include "graph/Graphabfragen.h"
 #include "texte/Fehler.h"
 #include "uebung/Uebungen.h"
 
@@ -454,6 +456,7 @@ const TAufgabe ExistenzAufgabe{
     .Zeilen = 4,
     .Blatttext = ExistenzBlatt,
 };
+const TAufgabenanmeldung ExistenzAngemeldet("existenz", ExistenzAufgabe);
 
 const TAufgabe EulerkreisAufgabe{
     .Titel = {KERN_TEXT("Aufgabe", "&Eulerkreis finden")},
@@ -467,6 +470,7 @@ const TAufgabe EulerkreisAufgabe{
     .Blatttext = EulerkreisBlatt,
     .Pruefer = Eulerkreispruefer,
 };
+const TAufgabenanmeldung EulerkreisAngemeldet("eulerkreis", EulerkreisAufgabe);
 
 const TAufgabe EulerwegAufgabe{
     .Titel = {KERN_TEXT("Aufgabe", "Euler&weg finden")},
@@ -480,3 +484,4 @@ const TAufgabe EulerwegAufgabe{
     .Blatttext = EulerwegBlatt,
     .Pruefer = Eulerwegpruefer,
 };
+const TAufgabenanmeldung EulerwegAngemeldet("eulerweg", EulerwegAufgabe);

@@ -201,3 +201,4 @@ const TAufgabe FaerbungAufgabe{
     .Blatttext = FaerbungBlatt,
     .Pruefer = Faerbungspruefer,
 };
+const TAufgabenanmeldung FaerbungAngemeldet("faerbung", FaerbungAufgabe);

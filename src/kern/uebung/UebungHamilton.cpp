@@ -2,9 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "algorithmen/Hamilton.h"
 #include "analysen/Begruendung.h"
 #include "aufzeichnung/Ergebnis.h"
 #include "aufzeichnung/Protokoll.h"
+#include "graph/Graphabfragen.h"
 #include "texte/Fehler.h"
 #include "uebung/Uebungen.h"
 
@@ -269,3 +271,4 @@ const TAufgabe HamiltonAufgabe{
     .Blatttext = HamiltonBlatt,
     .Pruefer = Hamiltonpruefer,
 };
+const TAufgabenanmeldung HamiltonAngemeldet("hamilton", HamiltonAufgabe);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "aufzeichnung/Protokoll.h"
+#include "graph/Graphabfragen.h"
 #include "texte/Fehler.h"
 #include "uebung/Uebungen.h"
 
@@ -173,6 +174,7 @@ const TAufgabe AdjazenzmatrixAufgabe{
     .Blatttext = MatrixBlatt,
     .Pruefer = Matrixpruefer,
 };
+const TAufgabenanmeldung AdjazenzmatrixAngemeldet("adjazenzmatrix", AdjazenzmatrixAufgabe);
 
 const TAufgabe AdjazenzlisteAufgabe{
     .Titel = {KERN_TEXT("Aufgabe", "Adjazenz&liste")},
@@ -183,3 +185,4 @@ const TAufgabe AdjazenzlisteAufgabe{
     .Zeilen = 0,
     .Blatttext = ListeBlatt,
 };
+const TAufgabenanmeldung AdjazenzlisteAngemeldet("adjazenzliste", AdjazenzlisteAufgabe);

@@ -309,6 +309,7 @@ const TAufgabe KruskalAufgabe{
     .Blatttext = KruskalBlatt,
     .Pruefer = Kruskalpruefer,
 };
+const TAufgabenanmeldung KruskalAngemeldet("kruskal", KruskalAufgabe);
 
 const TAufgabe PrimAufgabe{
     .Titel = {KERN_TEXT("Aufgabe", "Spannbaum nach &Prim bauen")},
@@ -322,3 +323,4 @@ const TAufgabe PrimAufgabe{
     .Blatttext = PrimBlatt,
     .Pruefer = Primpruefer,
 };
+const TAufgabenanmeldung PrimAngemeldet("prim", PrimAufgabe);

@@ -3,6 +3,7 @@
 
 #include "aufzeichnung/Ergebnis.h"
 #include "aufzeichnung/Protokoll.h"
+#include "graph/Graphabfragen.h"
 #include "texte/Fehler.h"
 #include "uebung/Uebungen.h"
 
@@ -388,6 +389,7 @@ const TAufgabe TiefensucheAufgabe{
     .Blatttext = TiefensucheBlatt,
     .Pruefer = Tiefenpruefer,
 };
+const TAufgabenanmeldung TiefensucheAngemeldet("tiefensuche", TiefensucheAufgabe);
 
 const TAufgabe BreitensucheAufgabe{
     .Titel = {KERN_TEXT("Aufgabe", "&Breitensuche durchführen")},
@@ -401,3 +403,4 @@ const TAufgabe BreitensucheAufgabe{
     .Blatttext = BreitensucheBlatt,
     .Pruefer = Breitenpruefer,
 };
+const TAufgabenanmeldung BreitensucheAngemeldet("breitensuche", BreitensucheAufgabe);

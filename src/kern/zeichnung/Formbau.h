@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "zeichnung/Zeichnung.h"
+#include "zeichnung/Form.h"
 
 // Bausteine der Zeichnung: eine Form je Aufruf, in Bildpunkten.
 TForm Kreisform(TRolle R, TPunkt Mitte, double Radius, TFarbe Linie, TFarbe Flaeche, double Breite);

@@ -1,5 +1,6 @@
 #include "zeichnung/Geometrie.h"
 
+#include "graph/Graphabfragen.h"
 #include "texte/Zeichen.h"
 
 #include <algorithm>

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "aufzeichnung/Bildzustand.h"
-#include "aufzeichnung/Ergebnis.h"
 #include "graph/U_Graph.h"
 
 // Ein Punkt in Bildrichtung: x nach rechts, y nach unten (wie auf dem Bildschirm).

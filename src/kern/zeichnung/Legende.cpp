@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "aufzeichnung/Ergebnis.h"
+#include "graph/Graphabfragen.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "texte/Zeichen.h"
 #include "zeichnung/Schrifttafel.h"
 
 namespace {
@@ -91,4 +92,54 @@ double Zeilenhoehe(double Groesse) {
 
 double Mittenversatz(double Groesse) {
   return Versalhoehe / 2 * Groesse;
+}
+
+std::vector<std::string> Umbrechen(const std::string& Text, double Groesse, bool Fett,
+                                   double Breite) {
+  // Wörter samt dem, was ihnen folgt: ein Leerzeichen (fällt am Zeilenende weg) oder nichts
+  // (nach einem Bindestrich).
+  struct TWort {
+    std::string Text;
+    bool Leerzeichen = false;
+  };
+  std::vector<TWort> Woerter(1);
+  for (char c : Text) {
+    if (c == ' ') {
+      Woerter.back().Leerzeichen = true;
+      Woerter.emplace_back();
+      continue;
+    }
+    Woerter.back().Text += c;
+    if (c == '-') Woerter.emplace_back();
+  }
+  std::vector<std::string> Zeilen;
+  std::string Zeile;
+  bool Luecke = false;  // zwischen Zeile und nächstem Wort steht ein Leerzeichen
+  for (const TWort& W : Woerter) {
+    const std::string Laenger = Zeile + (Luecke ? " " : "") + W.Text;
+    if (!Zeile.empty() && Textbreite(Laenger, Groesse, Fett) > Breite) {
+      Zeilen.push_back(Zeile);
+      Zeile = W.Text;
+    } else {
+      Zeile = Laenger;
+    }
+    // Ein Wort, das allein zu breit ist, bricht zwischen Zeichen.
+    while (Textbreite(Zeile, Groesse, Fett) > Breite) {
+      const std::u32string C = Codepunkte(Zeile);
+      std::size_t Passt = 0;
+      std::string Anfang;
+      for (std::size_t i = 0; i < C.size(); ++i) {
+        const std::string Mehr = Anfang + Utf8(C[i]);
+        if (i > 0 && Textbreite(Mehr, Groesse, Fett) > Breite) break;
+        Anfang = Mehr;
+        Passt = i + 1;
+      }
+      if (Passt >= C.size()) break;
+      Zeilen.push_back(Anfang);
+      Zeile = Zeile.substr(Anfang.size());
+    }
+    Luecke = W.Leerzeichen;
+  }
+  if (!Zeile.empty() || Zeilen.empty()) Zeilen.push_back(Zeile);
+  return Zeilen;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Das Textmaß des Kerns: die Breiten von DejaVu Sans ohne Unterschneidung, in der Einheit der
 // Schriftgröße (Pixel je Geviert). Damit teilen Fenster, SVG-Datei und Browser ein Bild gleich
@@ -19,3 +20,7 @@ double Mittenversatz(double Groesse);
 
 // Zerlegt UTF-8 in Codepunkte; ungültige Bytes gelten als Latin-1.
 std::u32string Codepunkte(std::string_view Utf8);
+
+// Bricht an Leerzeichen und nach Bindestrichen um; ein zu langes Wort auch mitten darin.
+std::vector<std::string> Umbrechen(const std::string& Utf8, double Groesse, bool Fett,
+                                   double Breite);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "aufzeichnung/Bildzustand.h"
-#include "zeichnung/Zeichnung.h"
+#include "zeichnung/Form.h"
 
 // Die Tafel rechts oben: was der Algorithmus sich merkt (Daten, umbrochen) und darunter die
 // Tabelle mit Kopfzeile und markierter Zeile.

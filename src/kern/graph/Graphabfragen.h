@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "graph/U_Graph.h"
+
+// Fragen an den Graphen, die Analysen, Bild und Listen gleich beantworten.
+
+// Felder über alle Zeichen: Knotennamen sind Bytes, Zeichenindex ist ihre Stelle darin.
+constexpr std::size_t AnzZeichen = 256;
+constexpr std::size_t Zeichenindex(char c) {
+  return static_cast<unsigned char>(c);
+}
+// Grad je Zeichen, wie der Eulerkreis zählt: jedes Kantenende zählt, eine Schlinge zweimal.
+std::array<int, AnzZeichen> Grade(const TGraph& G);
+
+// Ob ein Platz der Liste dieses Zeichen trägt; sonst ist es ein loses Kantenende.
+bool IstKnoten(const TGraph& G, char Zeichen);
+// Der einzige Platz mit diesem Zeichen, sonst 0 (kein Platz oder mehrere).
+int EindeutigerPlatz(const TGraph& G, char Zeichen);
+// Ob die Kante die beiden Zeichen verbindet, in beliebiger Richtung.
+inline bool Verbindet(const TKante& K, char a, char b) {
+  return (K.Knoten1 == a && K.Knoten2 == b) || (K.Knoten1 == b && K.Knoten2 == a);
+}
+// Die erste Kantenzeile zwischen den beiden Zeichen, in beliebiger Richtung; 0, wenn keine.
+int ErsteKante(const TGraph& G, char a, char b);

@@ -16,7 +16,6 @@
 #include <filesystem>
 
 #include "analysen/Analyse.h"
-#include "ausgabe/Vorlesen.h"
 #include "dateien/Beispiele.h"
 #include "dateien/Graphdatei.h"
 #include "graph/Listen.h"
@@ -32,6 +31,7 @@
 #include "qt/Pfad.h"
 #include "qt/Sprache.h"
 #include "qt/Text.h"
+#include "qt/Zugang.h"
 #include "texte/Fehler.h"
 #include "texte/Zeichen.h"
 #include "zeichnung/Lageabgleich.h"
@@ -556,7 +556,7 @@ void TForm1::FuehreAus(const TAnalyse& A) {
   if (Ergebnis.MitMeldung()) {
     // Neben den Knoten; ein Bildschirmleser hört einen Weg als Folge seiner Knoten.
     Anzeige.ZeigeErgebnis(this, Meldungstext(Ergebnis.Text), PB_Graph->Knotenfeld(),
-                          Meldungstext(Sprechbar(Ergebnis.Text)));
+                          Sprechtext(Ergebnis.Text));
   }
   // Nach der Meldung, sonst fiele die Ansage ihr ins Wort; und erst, wenn der Fokus ins Fenster
   // zurückgekehrt ist und genannt wurde.

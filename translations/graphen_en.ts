@@ -4200,5 +4200,25 @@
         <source>%1–%2: %3</source>
         <translation>%1–%2: %3</translation>
     </message>
+    <message>
+        <source>fertig: nein</source>
+        <translation>final: no</translation>
+    </message>
+    <message>
+        <source>fertig: ja</source>
+        <translation>final: yes</translation>
+    </message>
+    <message>
+        <source>kein Vorgänger</source>
+        <translation>no predecessor</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>unendlich</source>
+        <translation>infinity</translation>
+    </message>
 </context>
 </TS>

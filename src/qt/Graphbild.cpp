@@ -106,7 +106,7 @@ QString TZeichenflaeche::Beschreibung() const {
   if (!Bild.Ablehnung.isEmpty()) return Bild.Ablehnung;
   // Ohne Mehrzahl im Satz: "1 Kanten" läse sich falsch.
   QString Text = tr("Knoten: %1, Kanten: %2").arg(Bild.Graph.AnzKnoten).arg(Bild.Graph.AnzKanten);
-  const QString Unterschrift = Meldungstext(Sprechbar(Bild.Zustand.Unterschrift));
+  const QString Unterschrift = Sprechtext(Bild.Zustand.Unterschrift);
   if (!Unterschrift.isEmpty()) Text += QStringLiteral(". ") + Unterschrift;
   return Text;
 }

@@ -9,7 +9,6 @@
 #include <array>
 #include <cmath>
 
-#include "ausgabe/Vorlesen.h"
 #include "qt/Meldungstext.h"
 #include "qt/Zugang.h"
 
@@ -252,7 +251,7 @@ void TSchrittleiste::Setze(const std::vector<TSchritt>& Schritte) {
   Neu.reserve(static_cast<qsizetype>(Schritte.size()));
   for (const TSchritt& S : Schritte) {
     Neu += Meldungstext(S.Text);
-    NeuGesprochen += Meldungstext(Sprechbar(S.Text));
+    NeuGesprochen += Sprechtext(S.Text);
   }
   Setze(Neu, NeuGesprochen);
 }

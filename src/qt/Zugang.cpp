@@ -165,14 +165,11 @@ void RichteZugangEin() {
 }
 
 QString Vorlesetext(const TBeschreibung& B) {
-  QStringList Angaben;
-  for (const TAngabe& A : B) {
-    QStringList Woerter;
-    for (const TMeldung& M : A)
-      Woerter << Meldungstext(M);
-    Angaben << Woerter.join(QLatin1Char(' '));
-  }
-  return Angaben.join(QStringLiteral(", "));
+  return AusUtf8(Vorlesesatz(B, Kerntext));
+}
+
+QString Sprechtext(const TMeldung& M) {
+  return AusUtf8(Gesprochen(M, Kerntext));
 }
 
 TRgb AlsRgb(const QColor& F) {

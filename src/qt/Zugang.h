@@ -15,6 +15,9 @@ void RichteZugangEin();
 // Eine Beschreibung des Kerns als Satz: jedes Wort übersetzt, Wörter mit Leerzeichen, Angaben
 // mit ", " verbunden.
 QString Vorlesetext(const TBeschreibung& B);
+// Eine Meldung, wie ein Bildschirmleser sie hören soll (Gesprochen): Wege als Knotenfolgen,
+// Zeichen als Wörter.
+QString Sprechtext(const TMeldung& M);
 
 TRgb AlsRgb(const QColor& Farbe);
 QColor AlsFarbe(TRgb Farbe);

@@ -236,6 +236,27 @@ class ZugangTest : public QObject, protected TFensterprobe {
     QCOMPARE(B->child(4)->text(QAccessible::Name), QStringLiteral("Knoten E, Grad 4, aktuell"));
   }
 
+  // Was eine Sprachausgabe überginge, hört der Bildschirmleser als Wort: der ferne Knoten G ist
+  // unendlich weit, ohne Vorgänger und nicht fertig.
+  void tafelUndSchritteInWorten() {
+    Setze(BeispielKnotentext + QStringLiteral("G\n"), BeispielKantentext);
+    Befehl("MI_Dijkstra")->trigger();
+    Fenster->Leiste->ZumAnfang();
+    QTRY_VERIFY(!Ansagen().isEmpty());
+    QVERIFY2(Ansagen().last().contains(QStringLiteral("alle anderen Knoten unendlich")),
+             qPrintable(Ansagen().last()));
+    const TTeilzahlen Z = Flaeche()->Teile();
+    QCOMPARE(Z.Tafel, 7);
+    QAccessibleInterface* B = Bild();
+    QCOMPARE(B->child(Z.Summe() - 7)->text(QAccessible::Name),
+             QStringLiteral("Knoten A, Distanz 0, kein Vorgänger, fertig: nein, aktuelle Zeile"));
+    Fenster->Leiste->ZumEnde();
+    QCOMPARE(B->child(Z.Summe() - 1)->text(QAccessible::Name),
+             QStringLiteral("Knoten G, Distanz unendlich, kein Vorgänger, fertig: nein"));
+    QVERIFY(
+        B->child(Z.Summe() - 6)->text(QAccessible::Name).endsWith(QStringLiteral("fertig: ja")));
+  }
+
   // Pfeile, Bild auf/ab und Zeichen bewegen die Auswahl; der Bildschirmleser folgt ihr (der
   // Fokus geht auf den Teil) und das Bild zeichnet ihren Ring.
   void tastenBewegenDieAuswahl_data() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <random>
 #include <string>
 #include <vector>
@@ -9,22 +10,14 @@
 #include "analysen/Analyse.h"
 #include "aufzeichnung/Ergebnis.h"
 #include "ausgabe/Vorlesen.h"
+#include "texte/Fehler.h"
+#include "uebung/Uebung.h"
 
 namespace {
 
-// Wie das Fenster eine Beschreibung zusammensetzt, hier mit den deutschen Vorlagen.
+// Wie Fenster und Seite eine Beschreibung zusammensetzen, hier mit den deutschen Vorlagen.
 std::string Satz(const TBeschreibung& B) {
-  std::string Text;
-  for (const TAngabe& A : B) {
-    if (!Text.empty()) Text += ", ";
-    std::string Angabe;
-    for (const TMeldung& M : A) {
-      if (!Angabe.empty()) Angabe += ' ';
-      Angabe += DeutscherText(M);
-    }
-    Text += Angabe;
-  }
-  return Text;
+  return Vorlesesatz(B, DeutscherText);
 }
 
 struct TSprechfall {
@@ -130,11 +123,77 @@ TEST(Vorlesen, EndenTafelUndTabelle) {
   EXPECT_EQ(Satz(Endebeschreibung(Geo, Z, 1)), "X ist kein Knoten, Grad 2");
   EXPECT_EQ(Satz(Endebeschreibung(Geo, Z, 2)), "Y ist kein Knoten, Grad 1, ungerade");
   EXPECT_EQ(Satz(Tafelbeschreibung(Z, 1)), "Weg: A, B, X");
-  EXPECT_EQ(Satz(Tafelbeschreibung(Z, 3)), "Knoten  B, Distanz –, aktuelle Zeile");
+  EXPECT_EQ(Satz(Tafelbeschreibung(Z, 3)), "Knoten  B, Distanz leer, aktuelle Zeile");
   for (int i = 0; i < T.Summe(); ++i)
     EXPECT_FALSE(Teilbeschreibung(G, Geo, Z, {}, TeilAnStelle(T, i)).empty()) << i;
   EXPECT_TRUE(Tafelbeschreibung(Z, 4).empty());
   EXPECT_EQ(DeutscherText(Zellname("B", "C", "2")), "B–C: 2");
+}
+
+// Ein Zeichen, das eine Sprachausgabe überginge oder nur als Zeichen nennte: "∞", "✓" und ein
+// Strich, der allein für einen Wert steht. Ein Strich zwischen Wörtern (Welsh–Powell, "gefunden
+// – Brücken") ist keiner.
+std::string Zeichen(const std::string& Text) {
+  for (const char* Z : {"\u221e", "\u2713"}) {
+    if (Text.find(Z) != std::string::npos) return Z;
+  }
+  const std::string Strich = "\u2013";
+  const auto Wortzeichen = [&](std::size_t i) {
+    return i < Text.size() && (std::isalnum(static_cast<unsigned char>(Text[i])) != 0 ||
+                               static_cast<unsigned char>(Text[i]) >= 0x80 || Text[i] == ')');
+  };
+  for (std::size_t p = Text.find(Strich); p != std::string::npos; p = Text.find(Strich, p + 1)) {
+    const std::size_t Nach = p + Strich.size();
+    const bool Zwischen = p > 0 && Wortzeichen(p - 1) && Wortzeichen(Nach);
+    const bool Satzstrich = p > 1 && Text[p - 1] == ' ' && Wortzeichen(p - 2) &&
+                            Nach + 1 < Text.size() && Text[Nach] == ' ' && Wortzeichen(Nach + 1);
+    if (!Zwischen && !Satzstrich) return Strich;
+  }
+  return {};
+}
+
+// Jede Ansage eines Schritts und jede Zeile der Tafel, in jeder Analyse: Wörter statt Zeichen.
+// Im Stadtplan mit einem fernen Knoten ist etwas unendlich weit, ohne Vorgänger, nicht fertig.
+TEST(Vorlesen, WoerterStattZeichen) {
+  TGraph G = Graph("ABCDEFGH", {"AB 2,5", "AC 2", "AD 9,75", "BC 1", "BD 5", "CD 8", "CE 2,25",
+                                "DE 2", "DF 6,5", "EF 2", "EG 6", "FG 3,125"});
+  int Zeilen = 0;
+  for (const TAnalyse* A : Analysen()) {
+    TAnalyseergebnis E;
+    try {
+      E = AnalysiereSchrittweise(G, *A, {});
+    } catch (const EGraphFehler&) {
+      continue;  // braucht einen anderen Graphen
+    }
+    EXPECT_EQ(Zeichen(Gesprochen(E.Text, DeutscherText)), "") << A->Schluessel;
+    for (std::size_t i = 0; i < E.Schritte.size(); ++i) {
+      const TSchritt& S = E.Schritte[i];
+      const std::string Satz = Gesprochen(S.Text, DeutscherText);
+      EXPECT_EQ(Zeichen(Satz), "") << A->Schluessel << ", Schritt " << i + 1 << ": " << Satz;
+      const int Tafel = static_cast<int>(S.Bild.Daten.size() + S.Bild.Tabelle.Zeilen.size());
+      for (int z = 1; z <= Tafel; ++z, ++Zeilen) {
+        const std::string Zeile = ::Satz(Tafelbeschreibung(S.Bild, z));
+        EXPECT_EQ(Zeichen(Zeile), "") << A->Schluessel << ", Schritt " << i + 1 << ": " << Zeile;
+      }
+    }
+  }
+  EXPECT_GT(Zeilen, 100);
+  // Dijkstra am Anfang: der Start und der ferne Knoten H.
+  const TAnalyseergebnis D = AnalysiereSchrittweise(G, TArt("dijkstra"), {1, 0});
+  const TBildzustand& Start = D.Schritte.front().Bild;
+  EXPECT_EQ(Satz(Tafelbeschreibung(Start, 1)),
+            "Knoten A, Distanz 0, kein Vorgänger, fertig: nein, aktuelle Zeile");
+  EXPECT_EQ(Satz(Tafelbeschreibung(Start, 8)),
+            "Knoten H, Distanz unendlich, kein Vorgänger, fertig: nein");
+  EXPECT_EQ(Satz(Tafelbeschreibung(D.Schritte.back().Bild, 2)),
+            "Knoten B, Distanz 2,5, Vorgänger A, fertig: ja");
+  // Beim Üben zeigt die Tafel nur, was schon fertig ist.
+  const TUebung U(TArt("dijkstra"), G, {1, 0});
+  EXPECT_EQ(Satz(Tafelbeschreibung(U.Bild(), 2)),
+            "Knoten B, Distanz leer, Vorgänger leer, fertig: nein");
+  EXPECT_EQ(Gesprochen(D.Schritte.front().Text, DeutscherText),
+            "Start bei A: A hat die Distanz 0, alle anderen Knoten unendlich (noch nicht "
+            "erreicht).");
 }
 
 }  // namespace

@@ -364,14 +364,14 @@ AUSGABE const char* gr_analyse(const char* Schluessel, int Start, int Ziel) {
       Staende.push_back(&S.Bild);
     Stand.Lauf = Laufbedarf(G, Staende, Uebersetzer());
     // Wie ein Bildschirmleser es hört: ein Weg als Folge seiner Knoten.
-    std::vector<std::string> Gesprochen;
+    std::vector<std::string> Saetze;
     for (const TSchritt& S : Stand.Ergebnis.Schritte)
-      Gesprochen.push_back(Meldungstext(Sprechbar(S.Text)));
+      Saetze.push_back(Gesprochen(S.Text, Uebersetzer()));
     return Gib(TJsonObjekt()
                    .Feld("ergebnis", Json)
-                   .Feld("gesprochen", Texte(Gesprochen))
+                   .Feld("gesprochen", Texte(Saetze))
                    .Text("meldungGesprochen", Stand.Ergebnis.MitMeldung()
-                                                  ? Meldungstext(Sprechbar(Stand.Ergebnis.Text))
+                                                  ? Gesprochen(Stand.Ergebnis.Text, Uebersetzer())
                                                   : std::string())
                    .Wahr("mitMeldung", Stand.Ergebnis.MitMeldung())
                    .Text("titel", Meldungstext(A->Titel))
@@ -741,17 +741,7 @@ std::string Teiltext(TAuswahl A) {
   if (!Stand.Eingabe || A.Leer()) return {};
   const TBeschreibung B = Teilbeschreibung(Stand.Eingabe->Graph, Stand.Zeichnung.Geo, Gezeigt(),
                                            Stand.Eingabe->KantenZeile, A);
-  std::string T;
-  for (const TAngabe& Angabe : B) {
-    if (!T.empty()) T += ", ";
-    std::string Woerter;
-    for (const TMeldung& M : Angabe) {
-      if (!Woerter.empty()) Woerter += ' ';
-      Woerter += Meldungstext(M);
-    }
-    T += Woerter;
-  }
-  return T;
+  return Vorlesesatz(B, Uebersetzer());
 }
 
 const char* Auswahljson() {

@@ -4,7 +4,7 @@
 // Kurzanleitung mit jedem Befehl, und ein Schritt wird angesagt.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { oeffneSeite, beendeBrowser } from './seite.mjs';
+import { oeffneSeite, beendeBrowser, waehle } from './seite.mjs';
 
 after(beendeBrowser);
 
@@ -45,3 +45,33 @@ for (const [sprache, knotenliste, datei, gitter] of [['de-DE', 'Liste der Knoten
     await s.schliesse();
   });
 }
+
+// Wörter statt Zeichen, die eine Sprachausgabe überginge: die Zeile der Tafel mit "kein
+// Vorgänger" und "fertig: nein", der Schritt mit "unendlich", die Gewichtsmatrix mit "keine Kante".
+test('Vorleser hören Wörter statt Zeichen', async () => {
+  const s = await oeffneSeite();
+  const p = s.seite;
+  await p.click('#M_Knoten');
+  await p.keyboard.press('Control+End');
+  await p.keyboard.type('G\n');
+  await waehle(p, 'MI_Wege', 'MI_Dijkstra');
+  await p.focus('#PB_Graph');
+  await p.keyboard.press('Home');
+  const ansage = () => p.locator('#ansage').textContent();
+  await p.waitForFunction(() => /^Schritt 1 von/.test(document.getElementById('ansage')?.textContent ?? ''));
+  assert.match(await ansage() ?? '', /alle anderen Knoten unendlich/);
+  // Bild ab geht von Art zu Art bis zur Tafel: Knoten, Kanten, dann ihre Zeilen.
+  let zeile = '';
+  for (let i = 0; i < 4 && !zeile.startsWith('Knoten A, Distanz'); i++) {
+    await p.keyboard.press('PageDown');
+    zeile = await ansage() ?? '';
+  }
+  assert.equal(zeile, 'Knoten A, Distanz 0, kein Vorgänger, fertig: nein, aktuelle Zeile');
+  await p.keyboard.press('End');
+  for (let i = 0; i < 6; i++) await p.keyboard.press('ArrowDown');
+  assert.equal(await ansage(), 'Knoten G, Distanz unendlich, kein Vorgänger, fertig: nein');
+  await waehle(p, 'MI_Darstellung', 'MI_Gewichtsmatrix');
+  assert.equal(await p.locator('#SG_Matrix tr:nth-child(2) td:nth-child(2)').getAttribute('aria-label'), 'A–A: keine Kante');
+  assert.deepEqual(s.verstoesse, []);
+  await s.schliesse();
+});

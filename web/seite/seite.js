@@ -222,9 +222,11 @@ function zeigeGitter(g, titel) {
       if (i === 0) c.textContent = g.kopf[j - 1] ?? '';
       else if (j === 0) c.textContent = g.kopf[i - 1] ?? '';
       else c.textContent = g.zeilen[j - 1]?.[i - 1] ?? '';
-      // Für den Bildschirmleser wie im Fenster: "B–C: 1".
+      // Für den Bildschirmleser wie im Fenster: "B–C: 1"; den Strich der Gewichtsmatrix hieße er
+      // nur "Strich" oder überginge ihn.
       if (i > 0 && j > 0) {
-        if (i <= g.kopf.length && j <= g.kopf.length) c.setAttribute('aria-label', arg(qsTranslate('Vorlesen', '%1–%2: %3'), g.kopf[j - 1], g.kopf[i - 1], c.textContent));
+        const eintrag = c.textContent === '\u2013' ? qsTranslate('Gitter', 'keine Kante') : c.textContent;
+        if (i <= g.kopf.length && j <= g.kopf.length) c.setAttribute('aria-label', arg(qsTranslate('Vorlesen', '%1–%2: %3'), g.kopf[j - 1], g.kopf[i - 1], eintrag));
         else c.removeAttribute('aria-label');
       }
     }

@@ -389,6 +389,7 @@ TTabelle Suchtabelle(const TGraph& G, const std::vector<int>& Entdeckt, const st
             {KERN_TEXT("Schritte", "Entdeckt")},
             {KERN_TEXT("Schritte", "Low")},
             {KERN_TEXT("Schritte", "Vorgänger")}};
+  T.Arten = {TSpaltenart::Wert, TSpaltenart::Wert, TSpaltenart::Wert, TSpaltenart::Vorgaenger};
   for (std::size_t z = 0; z < Entdeckt.size(); ++z) {
     const int i = static_cast<int>(z) + 1;
     const bool Da = Entdeckt[z] != 0;

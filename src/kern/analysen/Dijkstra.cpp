@@ -96,6 +96,7 @@ TTabelle Tafel(const TDijkstra& D, int Markiert) {
             {KERN_TEXT("Dijkstra", "Distanz")},
             {KERN_TEXT("Dijkstra", "Vorgänger")},
             {KERN_TEXT("Dijkstra", "fertig")}};
+  T.Arten = {TSpaltenart::Wert, TSpaltenart::Wert, TSpaltenart::Vorgaenger, TSpaltenart::Fertig};
   for (int i = 1; i <= D.Graph.AnzKnoten; ++i) {
     T.Zeilen.push_back({Platzname(D.Graph, i), Distanztext(D, i),
                         D.Vorgaenger[i] != 0 ? Platzname(D.Graph, D.Vorgaenger[i]) : "\u2013",

@@ -43,12 +43,21 @@ struct TEndeart {
   TKnotenart Art = TKnotenart::Normal;
 };
 
+// Was die Zeichen einer Spalte bedeuten; ein Bildschirmleser sagt sie als Wörter, die keine
+// Sprachausgabe überspringt.
+enum class TSpaltenart : std::uint8_t {
+  Wert,        // "Distanz 5", "∞" als "unendlich", leer als "leer"
+  Vorgaenger,  // "–": kein Vorgänger
+  Fertig,      // "✓": fertig, leer: nicht fertig
+};
+
 // Die Tafel neben dem Bild als Tabelle, etwa Knoten | Distanz | Vorgänger | fertig; die Zeile
 // des aktuellen Schritts ist markiert.
 struct TTabelle {
   std::vector<TMeldung> Kopf;               // Spaltenüberschriften
   std::vector<std::vector<TZelle>> Zeilen;  // so viele Zellen wie der Kopf
   int Markiert = 0;                         // Zeile 1 .. Zeilen.size(); 0: keine
+  std::vector<TSpaltenart> Arten;           // je Spalte; fehlt eine, ist sie ein Wert
 
   [[nodiscard]] bool Leer() const { return Kopf.empty() && Zeilen.empty(); }
   bool operator==(const TTabelle&) const = default;

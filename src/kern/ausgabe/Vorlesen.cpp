@@ -8,6 +8,9 @@
 
 namespace {
 
+constexpr const char* Strich = "\u2013";  // leer, keiner
+constexpr std::string_view Unendlich = "\u221e";
+
 TAngabe Wort(const char* Kontext, const char* Vorlage, std::vector<std::string> Werte = {}) {
   return {TMeldung{Kontext, Vorlage, std::move(Werte)}};
 }
@@ -155,9 +158,19 @@ TBeschreibung Tafelbeschreibung(const TBildzustand& Z, int Zeile) {
   TBeschreibung B;
   const std::vector<TZelle>& Zellen = Z.Tabelle.Zeilen[r];
   for (std::size_t s = 0; s < Zellen.size(); ++s) {
+    const TSpaltenart Art = s < Z.Tabelle.Arten.size() ? Z.Tabelle.Arten[s] : TSpaltenart::Wert;
+    if (Art == TSpaltenart::Fertig) {
+      B.push_back(Zellen[s].Leer() ? Wort(KERN_TEXT("Vorlesen", "fertig: nein"))
+                                   : Wort(KERN_TEXT("Vorlesen", "fertig: ja")));
+      continue;
+    }
+    if (Art == TSpaltenart::Vorgaenger && Zellen[s] == TZelle(Strich)) {
+      B.push_back(Wort(KERN_TEXT("Vorlesen", "kein Vorgänger")));
+      continue;
+    }
     TAngabe A;
     if (s < Z.Tabelle.Kopf.size()) A.push_back(Z.Tabelle.Kopf[s]);
-    A.push_back(Zellen[s].Leer() ? TZelle("\u2013").Meldung() : Zellen[s].Meldung());
+    A.push_back(Zellen[s].Leer() ? TZelle(Strich).Meldung() : Zellen[s].Meldung());
     B.push_back(std::move(A));
   }
   if (Z.Tabelle.Markiert == static_cast<int>(r) + 1)
@@ -219,6 +232,35 @@ TMeldung Sprechbar(TMeldung M) {
   for (std::string& W : M.Werte)
     W = Sprechbar(W);
   return M;
+}
+
+std::string Gesprochen(const TMeldung& M, const TUebersetzer& Text) {
+  TMeldung S = Sprechbar(M);
+  const std::string Leer = Text({KERN_TEXT("Vorlesen", "leer")});
+  // Ein Strich für sich, auch in einer Reihe ("– 2,5 –", eine Zeile der Gewichtsmatrix).
+  for (std::string& W : S.Werte) {
+    std::vector<std::string> Teile;
+    for (std::string_view T : Geteilt(W, " "))
+      Teile.emplace_back(T == Strich ? std::string_view(Leer) : T);
+    if (W.find(Strich) != std::string::npos) W = Verbunden(Teile, " ");
+  }
+  std::string T = Text(S);
+  const std::string Wort = Text({KERN_TEXT("Vorlesen", "unendlich")});
+  for (std::size_t p = T.find(Unendlich); p != std::string::npos;
+       p = T.find(Unendlich, p + Wort.size()))
+    T.replace(p, Unendlich.size(), Wort);
+  return T;
+}
+
+std::string Vorlesesatz(const TBeschreibung& B, const TUebersetzer& Text) {
+  std::vector<std::string> Angaben;
+  for (const TAngabe& A : B) {
+    std::vector<std::string> Woerter;
+    for (const TMeldung& M : A)
+      Woerter.push_back(Gesprochen(M, Text));
+    Angaben.push_back(Verbunden(Woerter, " "));
+  }
+  return Verbunden(Angaben, ", ");
 }
 
 TMeldung Zellname(const std::string& Zeile, const std::string& Spalte, const std::string& Wert) {

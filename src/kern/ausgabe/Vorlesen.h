@@ -38,5 +38,13 @@ std::string Sprechbar(std::string_view Text);
 // Dasselbe für jeden Wert einer Meldung.
 TMeldung Sprechbar(TMeldung M);
 
+// Eine Meldung, wie eine Sprachausgabe sie hören soll: die Werte sprechbar, ein Strich für sich
+// in einem Wert als "leer" und "∞" als "unendlich" – ein Strich fiele beim Vorlesen weg, "nicht
+// fertig" klänge wie "fertig".
+std::string Gesprochen(const TMeldung& M, const TUebersetzer& Text);
+// Eine Beschreibung als Satz, wie Fenster und Seite sie vorlesen: jedes Wort gesprochen
+// übersetzt, Wörter mit Leerzeichen, Angaben mit ", " verbunden.
+std::string Vorlesesatz(const TBeschreibung& B, const TUebersetzer& Text);
+
 // Eine Zelle der Adjazenzmatrix: "B–C: 1" (Zeile, Spalte, Eintrag).
 TMeldung Zellname(const std::string& Zeile, const std::string& Spalte, const std::string& Wert);

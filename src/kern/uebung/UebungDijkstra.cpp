@@ -165,6 +165,8 @@ class TDijkstrapruefer final : public TPruefer {
                       {KERN_TEXT("Dijkstra", "Distanz")},
                       {KERN_TEXT("Dijkstra", "Vorgänger")},
                       {KERN_TEXT("Dijkstra", "fertig")}};
+    B.Tabelle.Arten = {TSpaltenart::Wert, TSpaltenart::Wert, TSpaltenart::Vorgaenger,
+                       TSpaltenart::Fertig};
     for (int i = 1; i <= G.AnzKnoten; ++i) {
       const bool f = IstFertig[Index(i)];
       const int v = Vorgaenger[Index(i)];

@@ -2,8 +2,9 @@
 """Graphen neben anderen Werkzeugen, auf derselben Maschine, in denselben Läufen.
 
 Misst, was die Tabelle in bench/README.md nennt: Tiefen- und Breitensuche gegen networkx,
---export als PNG und SVG gegen Graphviz (neato, dot), 30 Arbeitsblätter als PNG gegen neato und
-den Start des Fensters gegen ein leeres Qt-Fenster. Ganze Prozesse laufen abwechselnd auf einem
+--export als PNG und SVG gegen Graphviz (neato, dot), 30 Bilder als PNG (30 Aufrufe von --export)
+gegen neato, zehn Arbeitsblätter mit Lösungen als PDF (--arbeitsblatt) gegen pdflatex derselben
+TeX-Datei und den Start des Fensters gegen ein leeres Qt-Fenster. Ganze Prozesse laufen abwechselnd auf einem
 festen Kern; gezählt wird der Median. Fehlt ein Werkzeug, sagt das Skript es und misst den Rest;
 das Programm selbst braucht keines davon.
 
@@ -133,6 +134,35 @@ def networkx_vergleich(bau, kern):
               f"{ergebnis[name] * 1e6:.2f} µs | {wir[name] / ergebnis[name]:.2f} | ≤ 0.2 |")
 
 
+def arbeitsblaetter(graphen, o, a, umgebung):
+    """Zehn Arbeitsblätter mit je drei Aufgaben und ihren Lösungen als PDF, je ein Prozess, gegen
+    pdflatex derselben TeX-Datei, die das Programm neben das PDF schreibt (ein Lauf genügt ihr):
+    der Weg, den ein Lehrer ohne das PDF des Programms ginge."""
+    pdflatex = shutil.which("pdflatex")
+    if pdflatex is None:
+        print("pdflatex fehlt (apt-get install texlive-latex-extra): Arbeitsblätter ohne Vergleich.")
+        return
+    aufgaben = "eulerkreis,adjazenzmatrix,tiefensuche"
+    unsere, ihre = [], []
+    for n in range(1, 11):
+        blatt = o / f"blatt{n}.pdf"
+        subprocess.run([str(graphen), "--arbeitsblatt", str(blatt), "--aufgaben", aufgaben,
+                        "--seed", str(n)], check=True, env=umgebung, capture_output=True)
+        unsere.append(gebunden([str(graphen), "--arbeitsblatt", str(blatt), "--aufgaben",
+                                aufgaben, "--seed", str(n)], a.kern))
+        ihre.append(gebunden([pdflatex, "-interaction=batchmode", "-halt-on-error",
+                              "-output-directory", str(o / "tex"), str(o / f"blatt{n}.tex")],
+                             a.kern))
+    (o / "tex").mkdir(exist_ok=True)
+    wir, andere = abwechselnd([unsere, ihre], max(3, a.runden // 3), umgebung)
+    print(f"\nZehn Arbeitsblätter ({aufgaben}, Nummern 1 bis 10), abwechselnd auf Kern "
+          f"{a.kern}, Median aus {max(3, a.runden // 3)}:")
+    print("| Messung | Graphen | Vergleich | Verhältnis | Ziel | erreicht |")
+    print("|---|---|---|---|---|---|")
+    zeile("10 Arbeitsblätter mit Lösungen als PDF (10-mal `--arbeitsblatt`)", wir, andere,
+          "pdflatex derselben .tex", 0.5)
+
+
 def main():
     argumente = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     argumente.add_argument("--bau", type=Path, default=WURZEL / "build")
@@ -170,7 +200,7 @@ def main():
                  [gebunden([dot, "-Tsvg", str(o / "g.dot"), "-o", str(o / "b.svg")], a.kern)]],
                 a.runden, umgebung)
             zeile("`--export x.svg`", wir, andere, "dot -Tsvg", 1.2)
-            # 30 Arbeitsblätter: die Beispiele des Programms und Zufallsgraphen, je ein Prozess.
+            # 30 Bilder: die Beispiele des Programms und Zufallsgraphen, je ein Prozess.
             zufall = random.Random(30)
             blaetter = []
             for datei in sorted((WURZEL / "beispiele").glob("*.txt")):
@@ -200,8 +230,9 @@ def main():
                                        str(o / f"{i}k.png")], a.kern))
             wir, andere, kleiner = abwechselnd([unsere, ihre, klein], max(3, a.runden // 3),
                                                umgebung)
-            zeile("30 Arbeitsblätter als PNG", wir, andere, "neato", 1.0)
-            zeile("30 Arbeitsblätter, neato in eigener Größe", wir, kleiner, "neato", 1.0)
+            zeile("30 Bilder als PNG (30-mal `--export`)", wir, andere, "neato", 1.0)
+            zeile("30 Bilder als PNG, neato in eigener Größe", wir, kleiner, "neato", 1.0)
+        arbeitsblaetter(graphen, o, a, umgebung)
 
         leer = a.bau / "bench" / "leeres_fenster"
         if not leer.exists():

@@ -2461,6 +2461,26 @@
         <source>Das Menü &lt;b&gt;Beispiele&lt;/b&gt; füllt beide Listen mit einem bekannten Graphen, in seiner bekannten Gestalt, als neues Dokument ohne Datei. Strg+Z holt zurück, was vorher dastand.</source>
         <translation>The &lt;b&gt;Examples&lt;/b&gt; menu fills both lists with a well-known graph, in its familiar shape, as a new document without a file. Ctrl+Z brings back what was there before.</translation>
     </message>
+    <message>
+        <source>Chromium, Chrome oder Edge ab Version 95, Firefox ab 100, Safari ab 15.4</source>
+        <translation>Chromium, Chrome or Edge version 95 or later, Firefox 100 or later, Safari 15.4 or later</translation>
+    </message>
+    <message>
+        <source>Graphen braucht JavaScript, und das ist in diesem Browser abgeschaltet. Schalten Sie es für diese Datei ein oder öffnen Sie sie in einem anderen Browser: %1.</source>
+        <translation>Graphen needs JavaScript, which is switched off in this browser. Switch it on for this file or open the file in another browser: %1.</translation>
+    </message>
+    <message>
+        <source>Graphen startet in diesem Browser nicht: Er führt kein WebAssembly aus, vielleicht ist es in seinen Einstellungen oder von der Schule abgeschaltet. Erlauben Sie WebAssembly oder öffnen Sie die Datei in einem anderen Browser: %1.</source>
+        <translation>Graphen cannot start in this browser: it does not run WebAssembly, perhaps because it is switched off in its settings or by the school. Allow WebAssembly or open the file in another browser: %1.</translation>
+    </message>
+    <message>
+        <source>Graphen startet in diesem Browser nicht: Er ist zu alt (ihm fehlen WebAssembly-Ausnahmen oder Dialoge). Öffnen Sie die Datei in einem neueren Browser: %1.</source>
+        <translation>Graphen cannot start in this browser: it is too old (it lacks WebAssembly exceptions or dialogs). Open the file in a newer browser: %1.</translation>
+    </message>
+    <message>
+        <source>Graphen ließ sich in diesem Browser nicht starten (%2). Laden Sie die Seite neu oder öffnen Sie sie in einem anderen Browser: %1.</source>
+        <translation>Graphen could not start in this browser (%2). Reload the page or open it in another browser: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Spannbaum</name>

@@ -6,7 +6,9 @@ import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { createServer } from 'node:http';
 import { readFileSync } from 'node:fs';
-import { starteBrowser, beendeBrowser, Seite } from './seite.mjs';
+import { chromium } from 'playwright-core';
+import { pathToFileURL } from 'node:url';
+import { starteBrowser, beendeBrowser, Seite, Browser } from './seite.mjs';
 
 after(beendeBrowser);
 
@@ -63,3 +65,44 @@ test('ohne Speicher des Browsers läuft die Seite, sie merkt sich nur nichts', a
   assert.deepEqual(fehler, []);
   await k.close();
 });
+
+test('ohne JavaScript, ohne WebAssembly, im zu alten Browser: eine Meldung statt einer leeren Seite', async () => {
+  const frei = await starteBrowser();
+  // Ohne JIT (--jitless) gibt es in Chromium kein WebAssembly, wie wo eine Schule es abschaltet.
+  const ohneJit = await chromium.launch({ executablePath: Browser, args: ['--js-flags=--jitless'] });
+  const faelle = [
+    { name: 'ohne JavaScript', browser: frei, js: false, de: /braucht JavaScript.*Firefox ab 100/, en: /needs JavaScript.*Firefox 100 or later/ },
+    { name: 'ohne WebAssembly', browser: ohneJit, js: true, de: /kein WebAssembly.*Firefox ab 100/, en: /does not run WebAssembly.*Firefox 100/ },
+    // Ein Browser ohne WebAssembly-Ausnahmen (etwa Chromium 94) lehnt Module mit try und catch ab.
+    { name: 'zu alt', browser: frei, js: true, alt: true, de: /zu alt.*Ausnahmen.*Safari ab 15\.4/, en: /too old.*exceptions.*Safari 15\.4/ },
+  ];
+  try {
+    await pruefeStartfehler(faelle);
+  } finally {
+    await ohneJit.close();
+  }
+});
+
+/** @param {{name: string, browser: import('playwright-core').Browser, js: boolean, alt?: boolean, de: RegExp, en: RegExp}[]} faelle */
+async function pruefeStartfehler(faelle) {
+  for (const f of faelle) {
+    for (const sprache of ['de-DE', 'en-US']) {
+      const k = await f.browser.newContext({ javaScriptEnabled: f.js, locale: sprache });
+      if (f.alt) await k.addInitScript(() => { WebAssembly.validate = () => false; });
+      const p = await k.newPage();
+      /** @type {string[]} */
+      const fehler = [];
+      p.on('pageerror', (x) => fehler.push(x.message));
+      await p.goto(pathToFileURL(Seite).href);
+      const wo = `${f.name}, ${sprache}`;
+      // Ohne JavaScript stehen beide Sprachen da, sonst die des Browsers, sichtbar und allein.
+      const meldung = p.locator(f.js ? '#startfehler' : `noscript .startfehler p[lang="${sprache.slice(0, 2)}"]`);
+      assert.ok(await meldung.isVisible(), wo);
+      assert.match((await meldung.textContent()) ?? '', sprache === 'de-DE' ? f.de : f.en, wo);
+      assert.equal(await p.locator('#menueleiste').isVisible(), false, wo);
+      assert.equal(await p.locator('#fenster').isVisible(), false, wo);
+      assert.deepEqual(fehler, [], wo);
+      await k.close();
+    }
+  }
+}

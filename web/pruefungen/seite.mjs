@@ -12,7 +12,7 @@ export const Quellen = resolve(dirname(fileURLToPath(import.meta.url)), '..', '.
 export const Seite = process.env.GRAPHEN_SEITE ?? join(Quellen, 'build', 'web', 'graphen.html');
 export const Programm = process.env.GRAPHEN_PROGRAMM ?? join(Quellen, 'build', 'graphen');
 export const Beispielordner = join(Quellen, 'beispiele');
-const Browser = process.env.GRAPHEN_BROWSER ?? '/usr/bin/chromium';
+export const Browser = process.env.GRAPHEN_BROWSER ?? '/usr/bin/chromium';
 
 if (!existsSync(Seite)) throw new Error(`${Seite} fehlt: erst skripte/web.sh --bauen`);
 

@@ -480,7 +480,10 @@ function starte() {
   });
 }
 
-starte().catch((f) => {
-  document.body.textContent = String(f);
-  throw f;
-});
+// Was der Browser nicht kann, hat die Startprüfung schon gesagt; dann startet nichts.
+if (Startfehler === '') {
+  starte().catch((f) => {
+    zeigeStartfehler('kern', String(f));
+    throw f;
+  });
+}

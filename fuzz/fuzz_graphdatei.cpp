@@ -1,6 +1,6 @@
 // Der Leser der Graphdatei unter libFuzzer: kein Absturz, kein Hängen, und was er liest,
 // schreibt sich unverändert zurück, als Latin-1 wie in UTF-8 mit und ohne Kennung; der Block
-// Lage ändert nie den Graphen.
+// Lage ändert nie den Graphen, der Block Gerichtet nur seine Richtung.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -67,13 +67,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
   // sich als dieselben Bytes zurück.
   TSpeicherquelle MitLage(std::string_view(reinterpret_cast<const char*>(Daten), Groesse));
   const TGraphdatei D = LiesGraphdatei(MitLage);
-  Pruefe(D.Graph == G);
+  // Die Blöcke ändern an den Kanten nichts; der Block "Gerichtet" nur die Richtung.
+  TGraph Ungerichtet = D.Graph;
+  Ungerichtet.Gerichtet = false;
+  Pruefe(Ungerichtet == G);
+  Pruefe(!D.Graph.Gerichtet || D.Warnungen.empty());
   for (const TFesterOrt& F : D.Lage.Feste)
     Pruefe(F.Platz >= 1 && F.Platz <= G.AnzKnoten && G.Knoten[F.Platz] == F.Zeichen);
   const std::string Datei = Dateitext(D.Graph, D.Lage);
   TSpeicherquelle Wieder(Datei);
   const TGraphdatei E = LiesGraphdatei(Wieder);
-  Pruefe(E.Graph == G && Dateitext(E.Graph, E.Lage) == Datei);
+  Pruefe(E.Graph == D.Graph && E.Warnungen.empty() && Dateitext(E.Graph, E.Lage) == Datei);
 
   // Auch die Analysen bekommen, was der Leser liefert.
   const TKantenliste Euler = G.FindeEulerkreis();

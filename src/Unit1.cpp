@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTextDocument>
 #include <QUrl>
 #include <QWidget>
@@ -229,6 +230,12 @@ void TForm1::ErzeugeSteuerelemente() {
   Raster->addWidget(Label2, 0, 1);
   Raster->addWidget(M_Knoten, 1, 0);
   Raster->addWidget(M_Kanten, 1, 1);
+  // Gleich unter den Listen: der Schalter gilt allem, was in ihnen steht.
+  CB_Gerichtet = new QCheckBox(tr("gerichtet"), Listen);
+  CB_Gerichtet->setObjectName(QStringLiteral("CB_Gerichtet"));
+  CB_Gerichtet->setToolTip(
+      tr("Jede Kante AB ist ein Pfeil von A nach B; AB und BA sind zwei verschiedene Pfeile."));
+  Raster->addWidget(CB_Gerichtet, 2, 0, 1, 2);
   Raster->setRowStretch(1, 1);
   Raster->setColumnStretch(2, 1);
 
@@ -256,7 +263,8 @@ void TForm1::ErzeugeSteuerelemente() {
   Aussen->addWidget(SP_Haupt);
   setCentralWidget(Flaeche);
   setTabOrder(M_Knoten, M_Kanten);
-  setTabOrder(M_Kanten, SG_Matrix);
+  setTabOrder(M_Kanten, CB_Gerichtet);
+  setTabOrder(CB_Gerichtet, SG_Matrix);
   setTabOrder(SG_Matrix, PB_Graph->Zeichenflaeche());
 }
 
@@ -357,8 +365,10 @@ void TForm1::Verbinde(QAction* Befehl, void (TForm1::*Behandlung)()) {
 }
 
 std::unique_ptr<TGraph> TForm1::LiesGraph() const {
-  return std::make_unique<TGraph>(
+  auto G = std::make_unique<TGraph>(
       GraphAusZeilen(AlsEingabe(M_Knoten->Zeilen()), AlsEingabe(M_Kanten->Zeilen())));
+  G->Gerichtet = Dokument->Gerichtet();
+  return G;
 }
 
 void TForm1::ZeigeGraph(const TGraph& Graph) {
@@ -390,6 +400,9 @@ void TForm1::OeffneDatei(const QString& Pfad) {
   // Erst jetzt, nach dem ganzen Lesen, ändern sich Listen und Lage, als ein Schritt.
   Dokument->Ersetze(Datei->Graph, Datei->Lage);
   DateiUebernommen(Pfad, Stand);
+  // Was auffiel, ohne das Öffnen zu hindern, erst danach: die Listen zeigen schon den Graphen.
+  for (const TMeldung& W : Datei->Warnungen)
+    Anzeige.ShowMessage(this, Meldungstext(W));
 }
 
 void TForm1::OeffneVonAussen(const QString& Pfad) {
@@ -690,4 +703,26 @@ void TForm1::ErzeugeBearbeiten() {
   // In den Listen gilt dasselbe Rückgängig, über die Tasten und ihr Kontextmenü.
   for (TMemo* Memo : {M_Knoten, M_Kanten})
     Memo->LeiteRueckgaengigUm(MI_Rueckgaengig, MI_Wiederholen);
+  MI_Bearbeiten->addSeparator();
+  MI_Gerichtet = NeuerBefehl(MI_Bearbeiten, "MI_Gerichtet", tr("&Gerichteter Graph"));
+  MI_Gerichtet->setCheckable(true);
+  MI_Gerichtet->setStatusTip(CB_Gerichtet->toolTip());
+  VerbindeRichtung();
+}
+
+void TForm1::VerbindeRichtung() {
+  // Beide zeigen nur, was das Dokument sagt; geschaltet wird über das Dokument, als ein Schritt.
+  const auto Zeige = [this](bool Gerichtet) {
+    const QSignalBlocker Kaestchen(CB_Gerichtet);
+    const QSignalBlocker Eintrag(MI_Gerichtet);
+    CB_Gerichtet->setChecked(Gerichtet);
+    MI_Gerichtet->setChecked(Gerichtet);
+  };
+  connect(Dokument, &TDokument::RichtungGeaendert, this, Zeige);
+  const auto Schalte = [this](bool Gerichtet) {
+    FuehreSicherAus(Anzeige, this, [&] { Dokument->SchalteGerichtet(Gerichtet); });
+  };
+  connect(CB_Gerichtet, &QCheckBox::toggled, this, Schalte);
+  connect(MI_Gerichtet, &QAction::toggled, this, Schalte);
+  Zeige(Dokument->Gerichtet());
 }

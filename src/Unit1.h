@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -38,6 +39,7 @@ class TForm1 : public QMainWindow {
   QLabel* Label1;
   QLabel* Label2;
   TMemo* M_Kanten;
+  QCheckBox* CB_Gerichtet;  // unter den Listen: die Kanten sind Pfeile
   QMenuBar* MainMenu1;
   QMenu* MI_Datei;
   QAction* MI_Beenden;
@@ -70,7 +72,8 @@ class TForm1 : public QMainWindow {
   QMenu* MI_Bearbeiten;
   QAction* MI_Rueckgaengig;
   QAction* MI_Wiederholen;
-  TAnsicht* Ansicht;  // Vergrößerung und Präsentation, das Menü "Ansicht"
+  QAction* MI_Gerichtet;  // derselbe Schalter wie CB_Gerichtet, im Menü
+  TAnsicht* Ansicht;      // Vergrößerung und Präsentation, das Menü "Ansicht"
   QMenu* MI_Ansicht;
   TUebungssteuerung* Uebung = nullptr;
 
@@ -134,6 +137,8 @@ class TForm1 : public QMainWindow {
   // Vor dem Schreiben auf einen Namen aus dem Dialog: gibt es die Datei, wird gefragt.
   bool DarfSchreiben(const QString& Pfad);
   void ErzeugeBearbeiten();
+  // Kästchen und Menüeintrag "gerichtet" folgen dem Dokument und schalten es.
+  void VerbindeRichtung();
   // Was Beispiel und Aufgabe gemeinsam haben; false, wenn der Benutzer abbricht.
   bool OeffneUnbenannt(const TGraph& Graph, const TLage& Lage);
   void AktualisiereTitel();

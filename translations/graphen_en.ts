@@ -147,6 +147,14 @@
         <source>Schnittknoten</source>
         <translation>cut node</translation>
     </message>
+    <message>
+        <source>Diese Analyse gibt es nur für ungerichtete Graphen</source>
+        <translation>This analysis exists only for undirected graphs</translation>
+    </message>
+    <message>
+        <source>Schalten Sie „gerichtet“ aus, um den Graphen ohne Richtungen zu betrachten.</source>
+        <translation>Switch “directed” off to look at the graph without directions.</translation>
+    </message>
 </context>
 <context>
     <name>Analysen</name>
@@ -328,6 +336,10 @@
     <message>
         <source>Die Listen oder die Orte der Knoten haben Änderungen, die noch nicht in »%1« stehen. Ohne Speichern gehen sie verloren.</source>
         <translation>The lists or the places of the nodes have changes that are not in “%1” yet. Without saving they will be lost.</translation>
+    </message>
+    <message>
+        <source>graphen: Warnung: %1</source>
+        <translation>graphen: warning: %1</translation>
     </message>
 </context>
 <context>
@@ -1704,6 +1716,13 @@
     </message>
 </context>
 <context>
+    <name>Graphdatei</name>
+    <message>
+        <source>Der Block „Gerichtet“ der Datei ist beschädigt: hinter seiner Schlüsselzeile steht „%1“. Der Graph ist darum ungerichtet geöffnet; ist er gerichtet gemeint, schalten Sie „gerichtet“ ein.</source>
+        <translation>The file’s “Gerichtet” block is damaged: its key line is followed by “%1”. The graph has therefore been opened as undirected; if it is meant to be directed, switch “directed” on.</translation>
+    </message>
+</context>
+<context>
     <name>Kruskal</name>
     <message>
         <source>Die Kanten nach Gewicht, bei gleichem in der Folge der Liste: %1. Zu Beginn ist jeder Knoten ein Teil für sich.</source>
@@ -2786,6 +2805,18 @@
     <message>
         <source>Adjazenzmatrix:</source>
         <translation>Adjacency matrix:</translation>
+    </message>
+    <message>
+        <source>gerichtet</source>
+        <translation>directed</translation>
+    </message>
+    <message>
+        <source>Jede Kante AB ist ein Pfeil von A nach B; AB und BA sind zwei verschiedene Pfeile.</source>
+        <translation>Every edge AB is an arc from A to B; AB and BA are two different arcs.</translation>
+    </message>
+    <message>
+        <source>&amp;Gerichteter Graph</source>
+        <translation>&amp;Directed Graph</translation>
     </message>
 </context>
 <context>
@@ -4132,6 +4163,10 @@
     <message>
         <source>%1 ist kein Nachbar von %2, der vorn in der Schlange steht.</source>
         <translation>%1 is not a neighbour of %2, which is at the front of the queue.</translation>
+    </message>
+    <message>
+        <source>Diese Übung gibt es nur für ungerichtete Graphen</source>
+        <translation>This exercise exists only for undirected graphs</translation>
     </message>
 </context>
 <context>

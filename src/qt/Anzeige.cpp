@@ -19,6 +19,7 @@
 #include "Arbeitsblattdialog.h"
 #include "Meldungstext.h"
 #include "Pfad.h"
+#include "Text.h"
 #include "texte/Fehler.h"
 
 namespace {
@@ -277,6 +278,19 @@ int MeldeAufStandardfehler(const TFehlertext& Fehler) {
   std::fwrite(Bytes.constData(), 1, static_cast<std::size_t>(Bytes.size()), stderr);
   std::fflush(stderr);
   return 1;
+}
+
+TGraphdatei LadeInBefehlszeile(const QString& Graphdatei) {
+  TGraphdatei Datei = LadeGraphdatei(AlsPfad(Graphdatei));
+  for (const TMeldung& W : Datei.Warnungen) {
+    const QByteArray Bytes =
+        (QApplication::translate("Anzeige", "graphen: Warnung: %1").arg(Meldungstext(W)) +
+         QLatin1Char('\n'))
+            .toLocal8Bit();
+    std::fwrite(Bytes.constData(), 1, static_cast<std::size_t>(Bytes.size()), stderr);
+  }
+  std::fflush(stderr);
+  return Datei;
 }
 
 int FuehreInBefehlszeileAus(const std::function<int()>& Befehl) {

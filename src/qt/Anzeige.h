@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+#include "dateien/Graphdatei.h"
+
 class QPrinter;
 
 // Was ein Dateidialog anbietet und was der Benutzer darin bestätigt hat.
@@ -112,3 +114,6 @@ TFehlertext FehlertextDerAusnahme();
 int MeldeAufStandardfehler(const TFehlertext& Fehler);
 // Führt einen Befehl der Befehlszeile aus; jede Ausnahme wird so gemeldet und ergibt 1.
 int FuehreInBefehlszeileAus(const std::function<int()>& Befehl);
+// Liest eine Graphdatei für die Befehlszeile; was beim Lesen auffiel, ohne zu hindern (ein
+// beschädigter Block), steht als "graphen: Warnung: …" auf der Standardfehlerausgabe.
+TGraphdatei LadeInBefehlszeile(const QString& Graphdatei);

@@ -78,7 +78,7 @@ int ArbeitsblattAusBefehlszeile(const QString& Datei, const QString& Aufgaben, s
     Auftrag.Nummer = Nummer == 0 ? ZufaelligeNummer() : Nummer;
     Auftrag.Gruppen = Gruppen;
     if (!Graphdatei.isEmpty()) {
-      const TGraphdatei Datei = LadeGraphdatei(AlsPfad(Graphdatei));
+      const TGraphdatei Datei = LadeInBefehlszeile(Graphdatei);
       Auftrag.Graph = Datei.Graph;
       Auftrag.Lage = Datei.Lage;
     }

@@ -181,7 +181,7 @@ int ExportiereAusBefehlszeile(const QString& Bild, const QString& Graphdatei, co
     PruefeAnderesZiel(Bild, Graphdatei);
     TBildinhalt I;
     // Mit der gespeicherten Lage, wie das Fenster die Datei zeigt.
-    TGraphdatei Datei = LadeGraphdatei(AlsPfad(Graphdatei));
+    TGraphdatei Datei = LadeInBefehlszeile(Graphdatei);
     I.Graph = Datei.Graph;
     I.Lage = std::move(Datei.Lage);
     if (Zeige != nullptr) {

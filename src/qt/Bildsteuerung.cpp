@@ -26,6 +26,7 @@ TBildsteuerung::TBildsteuerung(TMemo* Knoten, TMemo* Kanten, TGraphbild* Bild, T
       Fenster(F) {
   for (TMemo* Memo : {M_Knoten, M_Kanten})
     connect(Memo, &QPlainTextEdit::textChanged, this, &TBildsteuerung::Aktualisiere);
+  connect(&Dokument, &TDokument::RichtungGeaendert, this, &TBildsteuerung::Aktualisiere);
   TZeichenflaeche* Z = PB_Graph->Zeichenflaeche();
   connect(Z, &TZeichenflaeche::KnotenGewuenscht, this, &TBildsteuerung::NeuerKnoten);
   connect(Z, &TZeichenflaeche::KnotenAmKreisGewuenscht, this, &TBildsteuerung::NeuerKnotenAmKreis);
@@ -39,6 +40,7 @@ void TBildsteuerung::Aktualisiere() {
   std::optional<TEingabe> Neu;
   try {
     Neu = LiesEingabe(AlsEingabe(M_Knoten->Zeilen()), AlsEingabe(M_Kanten->Zeilen()));
+    Neu->Graph.Gerichtet = Dokument.Gerichtet();
   } catch (const EGraphFehler& F) {
     // Wie beim Befehl, nur ohne Fenster: die Meldung steht statt des Bildes da.
     PB_Graph->ZeigeAblehnung(F.Meldung, F.Hinweis);

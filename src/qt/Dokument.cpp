@@ -11,8 +11,11 @@
 TDokument::TDokument(TMemo* Knoten, TMemo* Kanten, TZeichenflaeche* F, QObject* Eltern)
     : QObject(Eltern), M_Knoten(Knoten), M_Kanten(Kanten), Flaeche(F) {
   Rueckgaengig = new TVerlauf(
-      {M_Knoten, M_Kanten}, [this] { return Jetzt; }, [this](const TLage& L) { SetzeLage(L); },
-      this);
+      {M_Knoten, M_Kanten},
+      [this] {
+        return TDokumentzustand{Jetzt, IstGerichtet};
+      },
+      [this](const TDokumentzustand& Z) { SetzeZustand(Z); }, this);
   connect(Flaeche, &TZeichenflaeche::LageGeaendert, this, &TDokument::Gezogen);
   for (TMemo* Memo : {M_Knoten, M_Kanten})
     connect(Memo, &QPlainTextEdit::textChanged, this, &TDokument::ZustandGeaendert);
@@ -24,6 +27,23 @@ void TDokument::SetzeLage(const TLage& Lage) {
   Jetzt.Abgleichen(LageGraph);
   Flaeche->SetzeLage(Jetzt);
   emit ZustandGeaendert();
+}
+
+void TDokument::SetzeZustand(const TDokumentzustand& Z) {
+  // Erst die Richtung: sie liest die Listen neu, und die Lage gilt dem Graphen danach.
+  SetzeGerichtet(Z.Gerichtet);
+  SetzeLage(Z.Lage);
+}
+
+void TDokument::SetzeGerichtet(bool Gerichtet) {
+  if (Gerichtet == IstGerichtet) return;
+  IstGerichtet = Gerichtet;
+  emit RichtungGeaendert(IstGerichtet);
+  emit ZustandGeaendert();
+}
+
+void TDokument::SchalteGerichtet(bool Gerichtet) {
+  Rueckgaengig->Bearbeite([&] { SetzeGerichtet(Gerichtet); });
 }
 
 void TDokument::FolgeGraph(const std::optional<TEingabe>& Eingabe) {
@@ -43,6 +63,7 @@ void TDokument::Gezogen(const TLage& Vorher) {
 void TDokument::Ersetze(const TGraph& G, const TLage& Lage) {
   const bool Ungespeichert = Geaendert();
   Rueckgaengig->Bearbeite([&] {
+    SetzeGerichtet(G.Gerichtet);
     M_Kanten->ErsetzeZeilen(AusLatin1(KantenZeilen(G)));
     M_Knoten->ErsetzeZeilen(AusLatin1(KnotenZeilen(G)));
     // Nichts vom vorigen Dokument: die Orte der Datei, sonst der Kreis.
@@ -63,6 +84,7 @@ void TDokument::Gespeichert(const QString& Datei, const TDateistand& Neu) {
   GespeicherteKnoten = M_Knoten->document()->toRawText();
   GespeicherteKanten = M_Kanten->document()->toRawText();
   GespeicherteLage = Lagetext();
+  GespeichertGerichtet = IstGerichtet;
   emit ZustandGeaendert();
 }
 
@@ -74,5 +96,6 @@ bool TDokument::AndersAufDerPlatte() const {
 
 bool TDokument::Geaendert() const {
   return M_Knoten->document()->toRawText() != GespeicherteKnoten ||
-         M_Kanten->document()->toRawText() != GespeicherteKanten || Lagetext() != GespeicherteLage;
+         M_Kanten->document()->toRawText() != GespeicherteKanten ||
+         Lagetext() != GespeicherteLage || IstGerichtet != GespeichertGerichtet;
 }

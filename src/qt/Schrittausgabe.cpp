@@ -60,8 +60,7 @@ QString Schrittjson(const TGraph& G, const TAnalyse& A, const TAufruf& Aufruf) {
 int SchritteAusBefehlszeile(const TAnalyse& A, const TKnotenangabe& Knoten, bool Json,
                             const QString& Graphdatei) {
   return FuehreInBefehlszeileAus([&] {
-    TGraph G;
-    G.Laden(AlsPfad(Graphdatei));
+    const TGraph G = LadeInBefehlszeile(Graphdatei).Graph;
     const TAufruf Aufruf = AufrufAus(G, A, Knoten);
     const QByteArray Bytes =
         (Json ? Schrittjson(G, A, Aufruf) : Schritttext(G, A, Aufruf)).toLocal8Bit();

@@ -6,9 +6,16 @@
 
 #include "zeichnung/Lageabgleich.h"
 
-TVerlauf::TVerlauf(std::vector<TMemo*> L, std::function<TLage()> Lesen,
-                   std::function<void(const TLage&)> Setzen, QObject* Eltern)
-    : QObject(Eltern), Listen(std::move(L)), Lage(std::move(Lesen)), SetzeLage(std::move(Setzen)) {
+bool GleicherZustand(const TDokumentzustand& a, const TDokumentzustand& b) {
+  return a.Gerichtet == b.Gerichtet && GleicheLage(a.Lage, b.Lage);
+}
+
+TVerlauf::TVerlauf(std::vector<TMemo*> L, std::function<TDokumentzustand()> Lesen,
+                   std::function<void(const TDokumentzustand&)> Setzen, QObject* Eltern)
+    : QObject(Eltern),
+      Listen(std::move(L)),
+      Zustand(std::move(Lesen)),
+      SetzeZustand(std::move(Setzen)) {
   for (TMemo* Liste : Listen) {
     // Die neue Stufe meldet Qt vor dem geänderten Text, und der Text kommt nach allen, die an
     // textChanged hängen (das Bild, die Lage): so sieht TextGeaendert schon die neue Lage.
@@ -42,7 +49,7 @@ void TVerlauf::NeueStufe(TMemo* Liste) {
   }
   TSchritt S;
   S.Texte = {Liste};
-  S.Vorher = Lage();
+  S.Vorher = Zustand();
   S.Nachher = S.Vorher;
   S.Tippen = true;
   FrischeStufe.push_back(Liste);
@@ -67,14 +74,14 @@ void TVerlauf::TextGeaendert(TMemo* Liste) {
     }
   }
   if (Stand > 0 && Schritte[Stand - 1].Tippen && Schritte[Stand - 1].Texte.front() == Liste) {
-    Schritte[Stand - 1].Nachher = Lage();
+    Schritte[Stand - 1].Nachher = Zustand();
   }
 }
 
 void TVerlauf::Bearbeite(const std::function<void()>& Bearbeitung) {
   if (Tiefe++ == 0) {
     Sammlung = {};
-    Sammlung.Vorher = Lage();
+    Sammlung.Vorher = Zustand();
   }
   try {
     Bearbeitung();
@@ -86,17 +93,17 @@ void TVerlauf::Bearbeite(const std::function<void()>& Bearbeitung) {
 }
 
 void TVerlauf::Schliesse() {
-  Sammlung.Nachher = Lage();
-  if (Sammlung.Texte.empty() && GleicheLage(Sammlung.Vorher, Sammlung.Nachher)) return;
+  Sammlung.Nachher = Zustand();
+  if (Sammlung.Texte.empty() && GleicherZustand(Sammlung.Vorher, Sammlung.Nachher)) return;
   Neu(std::exchange(Sammlung, {}));
 }
 
 void TVerlauf::LageGeaendert(const TLage& Vorher) {
   if (Laeuft || Tiefe > 0) return;
   TSchritt S;
-  S.Vorher = Vorher;
-  S.Nachher = Lage();
-  if (GleicheLage(S.Vorher, S.Nachher)) return;
+  S.Nachher = Zustand();
+  S.Vorher = {Vorher, S.Nachher.Gerichtet};
+  if (GleicherZustand(S.Vorher, S.Nachher)) return;
   Neu(std::move(S));
 }
 
@@ -109,7 +116,7 @@ void TVerlauf::Rueckgaengig() {
     Passt = Passt && (*Liste)->document()->isUndoAvailable();
     if (Passt) (*Liste)->undo();
   }
-  SetzeLage(S.Vorher);
+  SetzeZustand(S.Vorher);
   Laeuft = false;
   --Stand;
   Versiegle();
@@ -126,7 +133,7 @@ void TVerlauf::Wiederholen() {
     Passt = Passt && Liste->document()->isRedoAvailable();
     if (Passt) Liste->redo();
   }
-  SetzeLage(S.Nachher);
+  SetzeZustand(S.Nachher);
   Laeuft = false;
   ++Stand;
   Versiegle();

@@ -7,12 +7,21 @@
 #include "Memo.h"
 #include "zeichnung/Geometrie.h"
 
-// Das eine Rückgängig des Dokuments, über beide Listen und die Lage der Knoten.
+// Was das Rückgängig außer den Texten der Listen festhält: die Lage der Knoten und den Schalter
+// "gerichtet".
+struct TDokumentzustand {
+  TLage Lage;
+  bool Gerichtet = false;
+};
+bool GleicherZustand(const TDokumentzustand& a, const TDokumentzustand& b);
+
+// Das eine Rückgängig des Dokuments, über beide Listen, die Lage der Knoten und die Richtung.
 //
 // Den Text hält jede Liste selbst: ein Schritt hier nennt die Stufen ihres eigenen Rückgängig,
-// die er umfasst, und die Lage davor und danach. Eine Bearbeitung im Bild, die beide Listen
-// ändert, ist so ein einziger Schritt. Damit das Tippen einer Liste nicht still in eine Stufe
-// vor einem anderen Schritt hineinwächst, beginnt nach jedem Schritt jede Liste eine neue Stufe.
+// die er umfasst, und den Zustand (Lage, Richtung) davor und danach. Eine Bearbeitung im Bild, die
+// beide Listen ändert, ist so ein einziger Schritt. Damit das Tippen einer Liste nicht still in
+// eine Stufe vor einem anderen Schritt hineinwächst, beginnt nach jedem Schritt jede Liste eine
+// neue Stufe.
 //
 // Rückgängig und Wiederholen gehen nur hierüber (die Listen leiten ihre Tasten hierher um).
 // Nimmt doch jemand eine Liste unmittelbar zurück oder setzt sie neu, passt dieser Verlauf nicht
@@ -21,16 +30,17 @@ class TVerlauf : public QObject {
   Q_OBJECT
 
  public:
-  // Lage liest die jetzige Lage des Dokuments, SetzeLage stellt eine gemerkte wieder her.
-  TVerlauf(std::vector<TMemo*> Listen, std::function<TLage()> Lage,
-           std::function<void(const TLage&)> SetzeLage, QObject* Eltern = nullptr);
+  // Zustand liest den jetzigen Zustand des Dokuments, SetzeZustand stellt einen gemerkten wieder
+  // her.
+  TVerlauf(std::vector<TMemo*> Listen, std::function<TDokumentzustand()> Zustand,
+           std::function<void(const TDokumentzustand&)> SetzeZustand, QObject* Eltern = nullptr);
 
   [[nodiscard]] bool KannRueckgaengig() const { return Stand > 0; }
   [[nodiscard]] bool KannWiederholen() const { return Stand < Schritte.size(); }
   void Rueckgaengig();
   void Wiederholen();
 
-  // Alles, was die Bearbeitung an den Listen und der Lage ändert, wird ein Schritt (ohne
+  // Alles, was die Bearbeitung an den Listen und dem Zustand ändert, wird ein Schritt (ohne
   // Änderung keiner); auch wenn sie mit einer Ausnahme endet, zählt, was sie bis dahin tat.
   void Bearbeite(const std::function<void()>& Bearbeitung);
   // Die Lage hat sich geändert (gezogen, "Schöner anordnen"); Vorher war sie so.
@@ -44,8 +54,8 @@ class TVerlauf : public QObject {
  private:
   struct TSchritt {
     std::vector<TMemo*> Texte;  // je Stufe eines Rückgängig einer Liste, in ihrer Folge
-    TLage Vorher;
-    TLage Nachher;
+    TDokumentzustand Vorher;
+    TDokumentzustand Nachher;
     bool Tippen = false;  // begonnen vom Tippen: wächst mit, solange die Liste die Stufe fortsetzt
   };
 
@@ -57,8 +67,8 @@ class TVerlauf : public QObject {
   void Versiegle(const TMemo* Ausser = nullptr);
 
   std::vector<TMemo*> Listen;
-  std::function<TLage()> Lage;
-  std::function<void(const TLage&)> SetzeLage;
+  std::function<TDokumentzustand()> Zustand;
+  std::function<void(const TDokumentzustand&)> SetzeZustand;
   std::vector<TSchritt> Schritte;
   std::size_t Stand = 0;             // so viele Schritte gelten; dahinter die wiederholbaren
   bool Laeuft = false;               // Rückgängig oder Wiederholen ist am Werk

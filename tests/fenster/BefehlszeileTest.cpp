@@ -13,6 +13,8 @@
 
 #include "Graphen.h"
 #include "analysen/Analysetafel.h"
+#include "dateien/Graphtext.h"
+#include "dateien/Systemdatei.h"
 
 // Das fertige Programm, wie es ein Lehrer in der Konsole aufruft, ohne Bildschirm.
 class BefehlszeileTest : public QObject {
@@ -258,6 +260,20 @@ class BefehlszeileTest : public QObject {
     QCOMPARE(L.Status, 1);
     QVERIFY2(L.Fehler.contains(Meldung), qPrintable(L.Fehler));
     QVERIFY(!L.Fehler.contains(QLatin1Char('\x1b')));
+  }
+
+  // Ein beschädigter Block "Gerichtet" hindert nichts: der Graph ist ungerichtet, und die
+  // Warnung steht auf der Standardfehlerausgabe, nicht in der Ausgabe, die ein Skript liest.
+  void beschaedigteRichtungWarnt() {
+    QTemporaryDir Ordner;
+    const QString Datei = Ordner.filePath(QStringLiteral("g.txt"));
+    SchreibeErsetzend(QFile::encodeName(Datei).toStdString(),
+                      Graphtext(Graph("ABC", {"AB", "BC", "CA"})) + "Gerichtet\r\n1\r\n");
+    const TLauf L = Starte({"--steps", "existenz", Datei});
+    QCOMPARE(L.Status, 0);
+    QVERIFY2(L.Aus.contains(QString::fromUtf8("Ja, es gibt einen Eulerkreis!")), qPrintable(L.Aus));
+    QVERIFY2(L.Fehler.startsWith(QString::fromUtf8("graphen: Warnung: Der Block „Gerichtet“")),
+             qPrintable(L.Fehler));
   }
 
   void hilfeNenntDieKodierungen() {

@@ -285,6 +285,63 @@ class DokumentTest : public QObject, protected TFensterprobe {
     QVERIFY(!Befehl("MI_Wiederholen")->isEnabled());
   }
 
+  // Der Schalter "gerichtet" gehört zum Dokument: Kästchen und Menüeintrag zeigen dasselbe,
+  // jedes Umschalten ist ein Schritt im Rückgängig und eine Änderung, Speichern schreibt ihn,
+  // Öffnen bringt ihn mit. Ein gezeigtes Ergebnis des anderen Graphen verschwindet dabei.
+  void richtungGehoertZumDokument() {
+    const QString Datei = Pfad("gerichtet.txt");
+    SpeichereAls(Datei);
+    QVERIFY(!Fenster->CB_Gerichtet->isChecked() && !Fenster->MI_Gerichtet->isChecked());
+    Befehl("MI_FindeEulerkreis")->trigger();
+    QVERIFY(!Fenster->PB_Graph->Angezeigt().Leer());
+    QVERIFY(Fenster->Leiste->Anzahl() > 0);
+    Fenster->CB_Gerichtet->click();
+    QVERIFY(Fenster->MI_Gerichtet->isChecked());
+    QVERIFY(Fenster->Bildsteuerung->Eingabe()->Graph.Gerichtet);
+    QVERIFY(Fenster->PB_Graph->Angezeigt().Leer());
+    QCOMPARE(Fenster->Leiste->Anzahl(), 0);
+    QVERIFY(Fenster->isWindowModified());
+    Befehl("MI_Rueckgaengig")->trigger();
+    QVERIFY(!Fenster->CB_Gerichtet->isChecked() && !Fenster->MI_Gerichtet->isChecked());
+    QVERIFY(!Fenster->Bildsteuerung->Eingabe()->Graph.Gerichtet);
+    QVERIFY(!Fenster->isWindowModified());
+    QVERIFY(!Befehl("MI_Rueckgaengig")->isEnabled());
+    Befehl("MI_Wiederholen")->trigger();
+    QVERIFY(Fenster->CB_Gerichtet->isChecked());
+    Befehl("MI_Sichern")->trigger();
+    QVERIFY(!Fenster->isWindowModified());
+    QVERIFY(Inhalt(Datei).endsWith("EF\r\nGerichtet\r\n"));
+    // Über das Menü zurück, dann öffnet die Datei den gerichteten Graphen wieder.
+    Befehl("MI_Gerichtet")->trigger();
+    QVERIFY(!Fenster->CB_Gerichtet->isChecked());
+    QVERIFY(Fenster->isWindowModified());
+    Fenster->OeffneDatei(Datei);
+    QVERIFY(Fenster->CB_Gerichtet->isChecked() && Fenster->MI_Gerichtet->isChecked());
+    QVERIFY(!Fenster->isWindowModified());
+    // Das verworfene ungerichtete Dokument holt Rückgängig zurück, samt Richtung.
+    Befehl("MI_Rueckgaengig")->trigger();
+    QVERIFY(!Fenster->CB_Gerichtet->isChecked());
+    // Ein Beispiel ist ungerichtet, wie es in seiner Datei steht.
+    Befehl("MI_Gerichtet")->trigger();
+    Befehl("MI_Beispiel_baum")->trigger();
+    QVERIFY(!Fenster->CB_Gerichtet->isChecked());
+    QVERIFY(Anzeige->Fehler.isEmpty());
+  }
+
+  // Ein beschädigter Block "Gerichtet": die Datei öffnet sich ungerichtet, mit einer Meldung,
+  // die sagt warum; nichts an den Listen geht verloren.
+  void beschaedigteRichtungWarnt() {
+    const QString Datei = Pfad("kaputt.txt");
+    SchreibeErsetzend(AlsPfad(Datei), Graphtext(Graph("AB", {"AB", "BA"})) + "Gerichtet\r\nx\r\n");
+    Fenster->OeffneDatei(Datei);
+    QCOMPARE(Kanten(), QStringLiteral("AB\nBA\n"));
+    QVERIFY(!Fenster->CB_Gerichtet->isChecked());
+    QCOMPARE(Anzeige->Meldungen.size(), 1);
+    QVERIFY2(Anzeige->Meldungen.front().contains(QStringLiteral("„x“")),
+             qPrintable(Anzeige->Meldungen.front()));
+    QVERIFY(Anzeige->Fehler.isEmpty());
+  }
+
   // Tippen in beiden Listen, Ziehen und Bearbeiten im Bild: Rückgängig nimmt alles in
   // umgekehrter Folge zurück, gleich wo der Fokus steht, und Strg+Z in einer Liste gehört zum
   // selben Rückgängig.

@@ -174,6 +174,8 @@ class FensterTest : public QObject, protected TFensterprobe {
                                "MI_Bearbeiten Bearbeiten",
                                "  MI_Rueckgaengig Rückgängig",
                                "  MI_Wiederholen Wiederholen",
+                               "   -",
+                               "  MI_Gerichtet Gerichteter Graph",
                                "MI_Ansicht Ansicht",
                                "  MI_Vergroessern Vergrößern",
                                "  MI_Verkleinern Verkleinern",

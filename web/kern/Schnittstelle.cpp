@@ -47,7 +47,8 @@ struct TStand {
   TMeldung Ablehnung;
   TMeldung AblehnungHinweis;
   TLage Lage;
-  TGraph LageGraph;  // der letzte Graph, den die Listen ergaben; zu ihm gehört die Lage
+  TGraph LageGraph;        // der letzte Graph, den die Listen ergaben; zu ihm gehört die Lage
+  bool Gerichtet = false;  // der Schalter "gerichtet" des Dokuments
   bool MitGrad = true;
   // Das Ergebnis des letzten Befehls, solange die Listen denselben Graphen ergeben.
   std::optional<TGraph> Ergebnisgraph;
@@ -283,6 +284,7 @@ AUSGABE const char* gr_listen(const char* Knoten, const char* Kanten) {
   TJsonObjekt J;
   try {
     Neu = LiesEingabe(Zeilen(Knoten), Zeilen(Kanten));
+    Neu->Graph.Gerichtet = Stand.Gerichtet;
     Stand.Ablehnung = {};
     Stand.AblehnungHinweis = {};
   } catch (const EGraphFehler& F) {
@@ -344,6 +346,11 @@ AUSGABE const char* gr_listen(const char* Knoten, const char* Kanten) {
         .Feld("kanten", Zahl(0));
   }
   return Gib(J.Fertig());
+}
+
+// Setzt den Schalter "gerichtet" des Dokuments; gr_listen liest die Listen danach mit ihm.
+AUSGABE void gr_setze_gerichtet(int Gerichtet) {
+  Stand.Gerichtet = Gerichtet != 0;
 }
 
 // Führt eine Analyse der Tafel aus, mit Schritten, wie ein Menübefehl. Start und Ziel als
@@ -411,10 +418,15 @@ AUSGABE const char* gr_oeffne(const char* Bytes, int Laenge) {
   try {
     TSpeicherquelle Quelle(std::string_view(Bytes, static_cast<std::size_t>(std::max(0, Laenge))));
     const TGraphdatei D = LiesGraphdatei(Quelle);
+    std::vector<std::string> Warnungen;
+    for (const TMeldung& W : D.Warnungen)
+      Warnungen.push_back(Meldungstext(W));
     return Gib(TJsonObjekt()
                    .Feld("knoten", Texte(AlsUtf8(KnotenZeilen(D.Graph))))
                    .Feld("kanten", Texte(AlsUtf8(KantenZeilen(D.Graph, Dezimaltrenner()))))
                    .Text("lage", Lagetext(D.Lage))
+                   .Wahr("gerichtet", D.Graph.Gerichtet)
+                   .Feld("warnungen", Texte(Warnungen))
                    .Fertig());
   } catch (const EGraphFehler& F) {
     return Gib(Fehlerjson(F));
@@ -433,6 +445,7 @@ AUSGABE const char* gr_beispiel(int Nummer) {
                  .Feld("knoten", Texte(AlsUtf8(KnotenZeilen(G))))
                  .Feld("kanten", Texte(AlsUtf8(KantenZeilen(G, Dezimaltrenner()))))
                  .Text("lage", Lagetext(Beispiellage(E)))
+                 .Wahr("gerichtet", G.Gerichtet)
                  .Fertig());
 }
 

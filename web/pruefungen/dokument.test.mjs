@@ -129,3 +129,36 @@ test('Ansicht: größer und kleiner als Vektoren, Präsentation nur mit Bild und
   assert.deepEqual(s.verstoesse, []);
   await s.schliesse();
 });
+
+test('der Schalter „gerichtet“ gehört zum Dokument: ein Schritt, eine Änderung, in der Datei', async () => {
+  const s = await oeffneSeite();
+  const p = s.seite;
+  await p.evaluate(() => { const w = /** @type {any} */ (window); delete w.showOpenFilePicker; delete w.showSaveFilePicker; });
+  await waehle(p, 'MI_Eulerkreis', 'MI_FindeEulerkreis');
+  assert.ok(await p.evaluate(() => Leiste.texte.length > 0));
+  await p.click('#CB_Gerichtet');
+  assert.equal(await p.title(), 'Unbenannt* – Graphen');
+  // Das Ergebnis des ungerichteten Graphen bleibt nicht stehen.
+  assert.equal(await p.evaluate(() => Leiste.texte.length), 0);
+  await waehle(p, 'MI_Bearbeiten', 'MI_Gerichtet');
+  assert.equal(await p.isChecked('#CB_Gerichtet'), false);
+  await p.keyboard.press('Control+Z');
+  assert.equal(await p.isChecked('#CB_Gerichtet'), true);
+  assert.equal(await p.locator('#MI_Gerichtet').getAttribute('aria-checked'), 'true');
+  const laden = p.waitForEvent('download');
+  await p.keyboard.press('Control+S');
+  const daten = readFileSync(/** @type {string} */ (await (await laden).path()));
+  assert.ok(daten.toString('latin1').endsWith('EF\r\nGerichtet\r\n'));
+  assert.equal(await p.title(), 'Graph.txt – Graphen');
+  // Ein Beispiel ist ungerichtet; die Datei öffnet sich gerichtet, ein beschädigter Block mit Warnung.
+  await p.evaluate(() => waehleBeispiel(0));
+  assert.equal(await p.isChecked('#CB_Gerichtet'), false);
+  await p.evaluate((b) => oeffneDaten(new Uint8Array(b), 'g.txt'), [...daten]);
+  assert.equal(await p.isChecked('#CB_Gerichtet'), true);
+  const kaputt = Buffer.concat([daten, Buffer.from('1\r\n', 'latin1')]);
+  await p.evaluate((b) => oeffneDaten(new Uint8Array(b), 'k.txt'), [...kaputt]);
+  assert.equal(await p.isChecked('#CB_Gerichtet'), false);
+  assert.match(await p.locator('#meldungstext').textContent() ?? '', /Der Block „Gerichtet“ der Datei ist beschädigt: .*„1“/);
+  assert.deepEqual(s.verstoesse, []);
+  await s.schliesse();
+});

@@ -8,7 +8,8 @@ import { oeffneSeite, beendeBrowser, waehle } from './seite.mjs';
 
 after(beendeBrowser);
 
-for (const [sprache, knotenliste, datei, gitter] of [['de-DE', 'Liste der Knoten:', 'Datei', 'Adjazenzmatrix:'], ['en-US', 'List of nodes:', 'File', 'Adjacency matrix:']]) {
+for (const [sprache, knotenliste, datei, gitter, richtung] of [['de-DE', 'Liste der Knoten:', 'Datei', 'Adjazenzmatrix:', 'gerichtet'],
+  ['en-US', 'List of nodes:', 'File', 'Adjacency matrix:', 'directed']]) {
   test(`Namen für Vorleser und Tastatur (${sprache})`, async () => {
     const s = await oeffneSeite({ sprache });
     const p = s.seite;
@@ -27,14 +28,15 @@ for (const [sprache, knotenliste, datei, gitter] of [['de-DE', 'Liste der Knoten
     // Über dem leeren Gitter steht, was es zeigen wird, wie im Fenster.
     assert.equal(await p.locator('#LB_Matrix').textContent(), gitter);
     assert.ok(await p.locator('#LB_Matrix').isVisible());
-    // Tab-Folge wie im Fenster: Listen, Gitter, Bild, Start, Ziel.
+    // Tab-Folge wie im Fenster: Listen, der Schalter „gerichtet“, Gitter, Bild, Start, Ziel.
     await p.focus('#M_Knoten');
     const folge = [];
-    for (let i = 0; i < 5; i++) {
+    for (let i = 0; i < 6; i++) {
       await p.keyboard.press('Tab');
       folge.push(await p.evaluate(() => document.activeElement?.id));
     }
-    assert.deepEqual(folge, ['M_Kanten', 'SG_Matrix', 'PB_Graph', 'CB_Start', 'CB_Ziel']);
+    assert.deepEqual(folge, ['M_Kanten', 'CB_Gerichtet', 'SG_Matrix', 'PB_Graph', 'CB_Start', 'CB_Ziel']);
+    assert.equal(await p.getByRole('checkbox', { name: richtung, exact: true }).count(), 1);
     // F1: die Kurzanleitung, mit einer Zeile je Befehl der Tafel.
     await p.keyboard.press('F1');
     const anleitung = await p.locator('#TB_Kurzanleitung').textContent() ?? '';

@@ -17,15 +17,21 @@ function oeffneDaten(daten, name) {
     return false;
   }
   // Erst jetzt, nach dem ganzen Lesen, ändern sich Listen und Lage, als ein Schritt.
-  ersetzeDokument(r.knoten, r.kanten, r.lage);
+  ersetzeDokument(r.knoten, r.kanten, r.lage, r.gerichtet);
   Zustand.dateiname = name;
   dateiUebernommen();
+  // Was auffiel, ohne das Öffnen zu hindern (ein beschädigter Block), wie im Fenster danach.
+  if (r.warnungen.length > 0) {
+    zeigeMeldung(r.warnungen.join('\n'));
+    sage(r.warnungen.join(' '));
+  }
   return true;
 }
 
 /** Nach Öffnen oder Speichern: die Datei ist jetzt die der Seite, ohne Änderungen. */
 function dateiUebernommen() {
-  Listen.gespeichert = { knoten: Listen.knoten.value, kanten: Listen.kanten.value, lage: Kern.text('gr_lageblock') };
+  Listen.gespeichert = { knoten: Listen.knoten.value, kanten: Listen.kanten.value, lage: Kern.text('gr_lageblock'),
+    gerichtet: Listen.gerichtet.checked };
   aktualisiereTitel();
   merkeListen();
 }

@@ -5,9 +5,11 @@
 const Listen = {
   knoten: /** @type {HTMLTextAreaElement} */ (document.getElementById('M_Knoten')),
   kanten: /** @type {HTMLTextAreaElement} */ (document.getElementById('M_Kanten')),
+  /** Der Schalter "gerichtet" des Dokuments, unter den Listen. */
+  gerichtet: /** @type {HTMLInputElement} */ (document.getElementById('CB_Gerichtet')),
   /** Der Stand der letzten Datei (oder des Anfangs), für den Stern im Titel; die Lage als der
    * Block, den die Datei schriebe. */
-  gespeichert: { knoten: '', kanten: '', lage: '' },
+  gespeichert: { knoten: '', kanten: '', lage: '', gerichtet: false },
 };
 
 const Knotenwahl = {
@@ -42,6 +44,7 @@ const Speicherschluessel = 'graphen.listen';
 
 /** Die Listen haben sich geändert (Tippen, Bearbeiten im Bild, Datei, Beispiel). */
 function listenGeaendert() {
+  Kern.ruf('gr_setze_gerichtet', Listen.gerichtet.checked ? 1 : 0);
   const r = Kern.json('gr_listen', Listen.knoten.value, Listen.kanten.value);
   Zustand.gueltig = r.gueltig;
   Zustand.namen = r.namen;
@@ -78,7 +81,7 @@ function merkeJetzt() {
   try {
     localStorage.setItem(Speicherschluessel, JSON.stringify({
       knoten: Listen.knoten.value, kanten: Listen.kanten.value, lage: Kern.text('gr_lage'),
-      datei: Zustand.dateiname, gespeichert: Listen.gespeichert,
+      gerichtet: Listen.gerichtet.checked, datei: Zustand.dateiname, gespeichert: Listen.gespeichert,
     }));
   } catch (_) {
     // Ohne Speicher des Browsers (etwa privat) geht nur das Merken verloren.
@@ -96,13 +99,14 @@ function ladeListen() {
     if (s && typeof s.knoten === 'string' && typeof s.kanten === 'string') {
       Listen.knoten.value = s.knoten;
       Listen.kanten.value = s.kanten;
+      Listen.gerichtet.checked = s.gerichtet === true;
       listenGeaendert();
       if (typeof s.lage === 'string') Kern.ruf('gr_setze_lage', s.lage);
       Zustand.dateiname = typeof s.datei === 'string' ? s.datei : '';
       const g = s.gespeichert;
       Listen.gespeichert = g && typeof g.knoten === 'string' && typeof g.kanten === 'string'
-        ? { knoten: g.knoten, kanten: g.kanten, lage: typeof g.lage === 'string' ? g.lage : '' }
-        : { knoten: s.knoten, kanten: s.kanten, lage: Kern.text('gr_lageblock') };
+        ? { knoten: g.knoten, kanten: g.kanten, lage: typeof g.lage === 'string' ? g.lage : '', gerichtet: g.gerichtet === true }
+        : { knoten: s.knoten, kanten: s.kanten, lage: Kern.text('gr_lageblock'), gerichtet: Listen.gerichtet.checked };
       return;
     }
   } catch (_) {
@@ -110,14 +114,25 @@ function ladeListen() {
   }
   Listen.knoten.value = Anfang.knoten;
   Listen.kanten.value = Anfang.kanten;
+  Listen.gerichtet.checked = false;
   listenGeaendert();
-  Listen.gespeichert = { knoten: Anfang.knoten, kanten: Anfang.kanten, lage: '' };
+  Listen.gespeichert = { knoten: Anfang.knoten, kanten: Anfang.kanten, lage: '', gerichtet: false };
 }
 
-/** Listen oder Lage weichen vom Gespeicherten ab: auch verschobene Knoten sind eine Änderung. */
+/** Listen, Richtung oder Lage weichen vom Gespeicherten ab: auch verschobene Knoten sind eine
+ * Änderung. */
 function geaendert() {
   return Listen.knoten.value !== Listen.gespeichert.knoten || Listen.kanten.value !== Listen.gespeichert.kanten ||
-    Kern.text('gr_lageblock') !== Listen.gespeichert.lage;
+    Listen.gerichtet.checked !== Listen.gespeichert.gerichtet || Kern.text('gr_lageblock') !== Listen.gespeichert.lage;
+}
+
+/** Der Schalter "gerichtet", aus dem Kästchen oder dem Menü: ein Schritt im Rückgängig, wie im
+ * Fenster. @param {boolean} gerichtet */
+function schalteGerichtet(gerichtet) {
+  bearbeite(() => {
+    Listen.gerichtet.checked = gerichtet;
+    listenGeaendert();
+  });
 }
 
 function aktualisiereTitel() {
@@ -270,12 +285,13 @@ function fuehreAus(a) {
   if (e.schritte.length > 0) setTimeout(sageSchritt, r.mitMeldung ? 1500 : 0);
 }
 
-/** Ersetzt Listen und Lage (Öffnen, Beispiel), wie TDokument::Ersetze: ein Schritt des
+/** Ersetzt Listen, Richtung und Lage (Öffnen, Beispiel), wie TDokument::Ersetze: ein Schritt des
  * Rückgängig, wenn dabei ungespeicherte Änderungen verworfen werden; sonst beginnt es neu.
- * @param {string[]} knoten @param {string[]} kanten @param {string} lage */
-function ersetzeDokument(knoten, kanten, lage) {
+ * @param {string[]} knoten @param {string[]} kanten @param {string} lage @param {boolean} gerichtet */
+function ersetzeDokument(knoten, kanten, lage, gerichtet) {
   const ungespeichert = geaendert();
   bearbeite(() => {
+    Listen.gerichtet.checked = gerichtet;
     ersetzeGanz(Listen.kanten, alsListentext(kanten));
     ersetzeGanz(Listen.knoten, alsListentext(knoten));
     listenGeaendert();
@@ -323,7 +339,7 @@ function wennErsetzbar(danach) {
 function waehleBeispiel(i) {
   wennErsetzbar(() => {
     const b = Kern.json('gr_beispiel', i);
-    ersetzeDokument(b.knoten, b.kanten, b.lage);
+    ersetzeDokument(b.knoten, b.kanten, b.lage, b.gerichtet);
     Zustand.dateiname = '';
     Dateigriff = null;
     dateiUebernommen();
@@ -351,6 +367,10 @@ function menuesDerSeite() {
         aktion: rueckgaengig },
       { id: 'MI_Wiederholen', titel: qsTranslate('TForm1', '&Wiederholen'), taste: 'Ctrl+Shift+Z', aktiv: kannWiederholen,
         hilfe: qsTranslate('TForm1', 'Wiederholt, was Rückgängig zurückgenommen hat.'), aktion: wiederholen },
+      { id: 'N_Bearbeiten', titel: '', trenner: true },
+      { id: 'MI_Gerichtet', titel: qsTranslate('TForm1', '&Gerichteter Graph'), haken: () => Listen.gerichtet.checked,
+        hilfe: qsTranslate('TForm1', 'Jede Kante AB ist ein Pfeil von A nach B; AB und BA sind zwei verschiedene Pfeile.'),
+        aktion: () => schalteGerichtet(!Listen.gerichtet.checked) },
     ],
   });
   menues.push(ansichtsmenue());
@@ -384,6 +404,8 @@ function beschrifte() {
   /** @type {HTMLElement} */ (document.getElementById('Label1')).textContent = qsTranslate('TForm1', 'Liste der Knoten:');
   /** @type {HTMLElement} */ (document.getElementById('Label2')).textContent = qsTranslate('TForm1', 'Liste der Kanten:');
   /** @type {HTMLElement} */ (document.getElementById('LB_Matrix')).textContent = qsTranslate('TForm1', 'Adjazenzmatrix:');
+  /** @type {HTMLElement} */ (document.getElementById('LB_Gerichtet')).textContent = qsTranslate('TForm1', 'gerichtet');
+  Listen.gerichtet.title = qsTranslate('TForm1', 'Jede Kante AB ist ein Pfeil von A nach B; AB und BA sind zwei verschiedene Pfeile.');
   Listen.knoten.setAttribute('aria-description', qsTranslate('TForm1', 'Ein Knoten je Zeile; es zählt das erste Zeichen.'));
   Listen.kanten.setAttribute('aria-description', qsTranslate('TForm1', 'Eine Kante je Zeile aus den Zeichen ihrer beiden Knoten, etwa AB.'));
   setzeTitel(/** @type {HTMLElement} */ (document.getElementById('LB_Start')), qsTranslate('TKnotenwahl', 'Start&knoten:'));
@@ -470,6 +492,7 @@ function starte() {
       });
       f.addEventListener('paste', fuegeEin);
     }
+    Listen.gerichtet.addEventListener('change', () => schalteGerichtet(Listen.gerichtet.checked));
     leereVerlauf();
     aktualisiereTitel();
     zeichneJetzt();

@@ -202,7 +202,7 @@ function neueAufgabe(nummer) {
     const a = Kern.json('gr_aufgabe', Uebung.schluessel, nummer);
     if (!a.knoten) return;
     // Ein neues Dokument ohne Datei, auf dem Kreis in der Folge der Liste.
-    ersetzeDokument(a.knoten, a.kanten, '');
+    ersetzeDokument(a.knoten, a.kanten, '', a.gerichtet === true);
     Zustand.dateiname = '';
     Dateigriff = null;
     dateiUebernommen();

@@ -1,10 +1,10 @@
 // @ts-check
 // Das eine Rückgängig des Dokuments, wie im Fenster (Bearbeiten → Rückgängig, Strg+Z, wo der
-// Fokus auch steht): über beide Listen und die Lage der Knoten. Eine Bearbeitung im Bild ist ein
+// Fokus auch steht): über beide Listen, die Lage der Knoten und den Schalter "gerichtet". Eine Bearbeitung im Bild ist ein
 // Schritt, auch wenn sie beide Listen ändert; ebenso ein Verschieben, ein Beispiel, eine Datei.
 // Tippen in einer Liste wächst zu einem Schritt je Zeile.
 
-/** @typedef {{knoten: string, kanten: string, lage: string}} TDokumentstand */
+/** @typedef {{knoten: string, kanten: string, lage: string, gerichtet: boolean}} TDokumentstand */
 
 const Verlauf = {
   zustaende: /** @type {TDokumentstand[]} */ ([]),
@@ -18,12 +18,12 @@ const Verlaufsgrenze = 1000;
 
 /** @returns {TDokumentstand} */
 function dokumentstand() {
-  return { knoten: Listen.knoten.value, kanten: Listen.kanten.value, lage: Kern.text('gr_lage') };
+  return { knoten: Listen.knoten.value, kanten: Listen.kanten.value, lage: Kern.text('gr_lage'), gerichtet: Listen.gerichtet.checked };
 }
 
 /** @param {TDokumentstand} a @param {TDokumentstand} b */
 function gleicherStand(a, b) {
-  return a.knoten === b.knoten && a.kanten === b.kanten && a.lage === b.lage;
+  return a.knoten === b.knoten && a.kanten === b.kanten && a.lage === b.lage && a.gerichtet === b.gerichtet;
 }
 
 /** Beginnt das Rückgängig neu beim jetzigen Stand (nach Öffnen ohne ungespeicherte Änderung). */
@@ -99,6 +99,7 @@ function stelleHer(z) {
       feld.value = text;
       feld.setSelectionRange(a, a);
     }
+    Listen.gerichtet.checked = z.gerichtet;
     listenGeaendert();
     Kern.ruf('gr_setze_lage', z.lage);
     aktualisiereTitel();

@@ -4,6 +4,7 @@
 
 #include "algorithmen/Eulerlage.h"
 #include "graph/Listen.h"
+#include "texte/Fehler.h"
 #include "texte/Zeichen.h"
 
 TMeldung Woertlich(std::string Text) {
@@ -93,10 +94,18 @@ TAufruf Gueltig(const TGraph& G, TAufruf A) {
 }
 
 TAnalyseergebnis Fuehre(const TGraph& G, const TAnalyse& A, const TAufruf& Aufruf, TProtokoll* P) {
+  if (G.Gerichtet && !A.Gerichtet) {
+    throw EGraphFehler(Fehlercode::NurUngerichtet,
+                       {KERN_TEXT("Analyse", "Diese Analyse gibt es nur für ungerichtete Graphen")},
+                       {KERN_TEXT("Analyse",
+                                  "Schalten Sie „gerichtet“ aus, um den Graphen ohne Richtungen "
+                                  "zu betrachten.")});
+  }
   const TAufruf Gewaehlt = Gueltig(G, Aufruf);
   TAnalyseergebnis E = A.Fuehre(G, Gewaehlt, P);
   E.Analyse = &A;
   E.Aufruf = Gewaehlt;
+  E.Gerichtet = G.Gerichtet;
   return E;
 }
 

@@ -79,6 +79,7 @@ struct TAnalyse;
 struct TAnalyseergebnis {
   const TAnalyse* Analyse = nullptr;
   TAufruf Aufruf;
+  bool Gerichtet = false;       // der Graph, auf dem sie lief, war gerichtet
   TMeldung Text;                // genau der Text der Meldung; bei Gitter leer
   std::optional<bool> Antwort;  // bei Ja/Nein-Fragen
   // Warum die Antwort so lautet, für Ja wie für Nein; sonst leer.
@@ -105,7 +106,7 @@ struct TAnalyseergebnis {
 
 // Führt eine Analyse aus. P leer: ohne Aufzeichnung, so schnell wie möglich; sonst zeichnet sie
 // jeden Schritt in P auf. Beides gibt dasselbe Ergebnis. Wirft EGraphFehler, wenn der Graph für
-// die Analyse nicht taugt (etwa ein negatives Gewicht).
+// die Analyse nicht taugt (etwa ein negatives Gewicht, ein gerichteter Graph ohne Gerichtet).
 using TAnalysefunktion = TAnalyseergebnis (*)(const TGraph& G, const TAufruf& A, TProtokoll* P);
 
 struct TAnalyse {
@@ -122,7 +123,8 @@ struct TAnalyse {
   TParameter Parameter;
   TAntwortart Antwort;
   TAnalysefunktion Fuehre;
-  bool Gerichtet = false;  // taugt auch für gerichtete Graphen (noch gibt es keine)
+  // Taugt auch für gerichtete Graphen; sonst lehnt Analysiere einen gerichteten Graphen ab.
+  bool Gerichtet = false;
 };
 
 // Alle Analysen, nach Menü und Rang geordnet.

@@ -62,6 +62,8 @@ std::string ErgebnisAlsJson(const TAnalyseergebnis& E, const TUebersetzer& Text)
   const TAntwortart Art = E.Analyse != nullptr ? E.Analyse->Antwort : TAntwortart::Text;
   TJsonObjekt O;
   O.Feld("analyse", JsonText(E.Analyse != nullptr ? E.Analyse->Schluessel : ""));
+  // Nur bei gerichteten Graphen: das JSON eines ungerichteten bleibt Byte für Byte, wie es war.
+  if (E.Gerichtet) O.Feld("gerichtet", "true");
   O.Feld("text", JsonText(E.MitMeldung() ? Text(E.Text) : std::string()));
   O.Feld("antwort", E.Antwort ? (*E.Antwort ? "true" : "false") : "null");
   O.Feld("begruendung", E.Begruendung.Leer() ? "null" : JsonText(Text(E.Begruendung)));

@@ -5,8 +5,8 @@
 #include "graph/U_Graph.h"
 
 TGraph LadeGraph(const std::filesystem::path& Dateiname, const TLeseverlauf& Verlauf) {
-  TDateiquelle Quelle(Dateiname);
-  return LiesGraphtext(Quelle, Verlauf);
+  // Mit den Blöcken: die Richtung gehört zum Graphen, nicht nur die Kanten.
+  return LadeGraphdatei(Dateiname, Verlauf).Graph;
 }
 
 TGraphdatei LadeGraphdatei(const std::filesystem::path& Dateiname, const TLeseverlauf& Verlauf) {
@@ -25,5 +25,5 @@ void TGraph::Laden(const std::filesystem::path& Dateiname) {
 }
 
 void TGraph::Speichern(const std::filesystem::path& Dateiname) const {
-  SchreibeErsetzend(Dateiname, Graphtext(*this));
+  SchreibeErsetzend(Dateiname, Dateitext(*this, {}));
 }

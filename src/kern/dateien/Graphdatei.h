@@ -2,27 +2,34 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "dateien/Graphtext.h"
 #include "graph/U_Graph.h"
+#include "texte/Meldung.h"
 #include "zeichnung/Geometrie.h"
 
 // Liest eine Graphdatei und meldet dabei den Fortschritt; TGraph::Laden ist dasselbe ohne
 // Begleitung. Wirft EInOutError oder, nach einem Abbruch, ELesenAbgebrochen.
 TGraph LadeGraph(const std::filesystem::path& Dateiname, const TLeseverlauf& Verlauf);
 
-// Was eine Graphdatei hält: den Graphen und, aus dem Block "Lage", die Orte der Knoten.
+// Was eine Graphdatei hält: den Graphen (gerichtet mit dem Block "Gerichtet") und, aus dem Block
+// "Lage", die Orte der Knoten.
 struct TGraphdatei {
   TGraph Graph;
   TLage Lage;
+  // Was beim Lesen auffiel, aber nicht hinderte (ein beschädigter Block "Gerichtet").
+  std::vector<TMeldung> Warnungen;
 };
 
-// Liest Graph und Lage; eine fehlende oder beschädigte Lage ist nie ein Fehler (der Kreis gilt).
+// Liest Graph und Lage; eine fehlende oder beschädigte Lage ist nie ein Fehler (der Kreis gilt),
+// ein beschädigter Block "Gerichtet" eine Warnung.
 TGraphdatei LiesGraphdatei(TBytequelle& Quelle, const TLeseverlauf& Verlauf = {});
 TGraphdatei LadeGraphdatei(const std::filesystem::path& Dateiname,
                            const TLeseverlauf& Verlauf = {});
-// Der Dateiinhalt: der Graph wie Graphtext, dahinter der Block "Lage", wenn Knoten feste Orte
-// haben.
+// Der Dateiinhalt: der Graph wie Graphtext, dahinter der Block "Gerichtet", wenn er gerichtet
+// ist, und der Block "Lage", wenn Knoten feste Orte haben. Ein ungerichteter Graph ohne feste
+// Orte ist so Byte für Byte, was ältere Fassungen schrieben.
 std::string Dateitext(const TGraph& Graph, const TLage& Lage);
 // Schreibt ihn so, dass ein Fehler die alte Datei nie zerstört; wirft EInOutError.
 void SpeichereGraphdatei(const std::filesystem::path& Dateiname, const TGraph& Graph,

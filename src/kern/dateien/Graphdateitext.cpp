@@ -6,6 +6,7 @@
 #include "dateien/Graphtext.h"
 #include "dateien/Kodierung.h"
 #include "dateien/Lagedatei.h"
+#include "dateien/Richtungsblock.h"
 
 // Graphdatei und Lage aus Bytes und zurück, ohne Dateisystem: so teilen Fenster und Browser
 // denselben Leser und Schreiber.
@@ -14,13 +15,18 @@ TGraphdatei LiesGraphdatei(TBytequelle& Quelle, const TLeseverlauf& Verlauf) {
   std::vector<std::string> Nachspann;
   TGraphdatei Datei;
   Datei.Graph = LiesGraphtext(Quelle, Verlauf, &Nachspann);
-  Datei.Lage = LiesLage(Bloecke(Nachspann), Datei.Graph);
+  const std::vector<TBlock> Liste = Bloecke(Nachspann);
+  const TRichtung Richtung = LiesRichtung(Liste);
+  Datei.Graph.Gerichtet = Richtung.Gerichtet;
+  if (!Richtung.Warnung.Leer()) Datei.Warnungen.push_back(Richtung.Warnung);
+  Datei.Lage = LiesLage(Liste, Datei.Graph);
   return Datei;
 }
 
 std::string Dateitext(const TGraph& Graph, const TLage& Lage) {
   const std::string Text = Graphtext(Graph);
-  const std::string Block = Lageblock(Graph, Lage);
+  // Die Richtung vor der Lage: so steht, was den Graphen ändert, vor dem, was nur das Bild ändert.
+  const std::string Block = Richtungsblock(Graph) + Lageblock(Graph, Lage);
   // In der Kodierung, die Graphtext gewählt hat: mit Kennung ist alles UTF-8.
   if (Text.starts_with(Utf8Kennung)) return Text + Utf8AusLatin1(Block);
   return Text + Block;

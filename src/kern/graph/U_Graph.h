@@ -41,6 +41,9 @@ class TGraph {
   TFeld<char, MaxKnoten> Knoten;
   TFeld<TKante, MaxKanten> Kanten;
   TFeld<TGewicht, MaxKanten> Gewichte;  // [k] gehört zu Kanten[k]
+  // Ob die Kante AB der Pfeil von A nach B ist (AB und BA sind dann zwei Pfeile); sonst verbindet
+  // sie A und B. Ein Schalter des ganzen Dokuments, nicht einer Kante.
+  bool Gerichtet = false;
 
   TGraph();
 

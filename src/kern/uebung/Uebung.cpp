@@ -95,6 +95,9 @@ TUebung::TUebung(const TAnalyse& Analyse, const TGraph& Graph, const TAufruf& Au
     NichtUebbar({KERN_TEXT("Uebung", "Zu »%1« gibt es keine Übung"), {A->Schluessel}});
   }
   PruefeUebbar(G);
+  if (G.Gerichtet && !Aufgabe->Gerichtet) {
+    NichtUebbar({KERN_TEXT("Uebung", "Diese Übung gibt es nur für ungerichtete Graphen")});
+  }
   const auto Platz = [&](int p) { return p >= 1 && p <= G.AnzKnoten ? p : 0; };
   Aufgerufen = {Platz(Aufruf.Start), Platz(Aufruf.Ziel)};
   P = Aufgabe->Pruefer(G, Aufgerufen);

@@ -125,6 +125,8 @@ struct TAufgabe {
   std::unique_ptr<TPruefer> (*Pruefer)(const TGraph& G, const TAufruf& A) = nullptr;
   // Köpfe der Spalten bei TAntwortraum::Tabelle; die erste ist der Knoten.
   std::vector<TMeldung> Tabellenkopf = {};
+  // Der Prüfer kennt gerichtete Graphen; sonst lehnt TUebung einen gerichteten ab.
+  bool Gerichtet = false;
 };
 
 // Meldet eine Aufgabe für die Analyse dieses Namens an; je Aufgabe ein Objekt neben ihr.

@@ -5,28 +5,9 @@
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { oeffneSeite, beendeBrowser, waehle, desktopJson, gezeigtesErgebnis, knotenmitte, Beispielordner } from './seite.mjs';
+import { oeffneSeite, beendeBrowser, waehle, desktopJson, gezeigtesErgebnis, vergleiche, knotenmitte, Beispielordner } from './seite.mjs';
 
 after(beendeBrowser);
-
-/** @param {any} erwartet @param {Awaited<ReturnType<typeof gezeigtesErgebnis>>} gezeigt @param {string} wo */
-function vergleiche(erwartet, gezeigt, wo) {
-  assert.equal(gezeigt.fehler, false, wo + ': Fehler statt Ergebnis: ' + gezeigt.meldung);
-  assert.equal(gezeigt.meldung, erwartet.text, wo + ': Meldung');
-  assert.deepEqual(gezeigt.schritte, erwartet.schritte.map((/** @type {any} */ s) => s.text), wo + ': Schritte');
-  // Die Leiste steht am Ende, beim Ergebnis: "Schritt 14 von 14"; ohne Schritte leer.
-  const n = erwartet.schritte.length;
-  if (n === 0) assert.equal(gezeigt.nummer, '', wo);
-  if (n > 0) assert.deepEqual(gezeigt.nummer.match(/\d+/g), [String(n), String(n)], wo + ': ' + gezeigt.nummer);
-  if (erwartet.gitter) {
-    const n = erwartet.gitter.kopf.length;
-    assert.deepEqual(gezeigt.gitter[0].slice(1, n + 1), erwartet.gitter.kopf, wo + ': Kopf des Gitters');
-    for (let j = 0; j < n; j++) {
-      assert.equal(gezeigt.gitter[j + 1][0], erwartet.gitter.kopf[j], wo + ': Zeilenkopf');
-      assert.deepEqual(gezeigt.gitter[j + 1].slice(1, n + 1), erwartet.gitter.zeilen[j], wo + `: Gitterzeile ${j + 1}`);
-    }
-  }
-}
 
 test('jede Analyse auf jedem Beispiel wie graphen --steps --json', async () => {
   const s = await oeffneSeite();

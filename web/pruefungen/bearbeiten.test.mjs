@@ -231,3 +231,40 @@ test('mit dem Finger: tippen wählt, ziehen verschiebt, lange drücken öffnet d
   assert.deepEqual(s.verstoesse, []);
   await s.schliesse();
 });
+
+/** Ein Ort im Bild, an dem nichts liegt (kein Knoten, keine Kante, kein Schild), in Bildpunkten
+ * der Seite. @param {import('playwright-core').Page} seite */
+async function leererOrt(seite) {
+  const b = await seite.locator('#bild svg').boundingBox();
+  assert.ok(b);
+  const o = await seite.evaluate(([w, h]) => {
+    for (let y = 0.3 * h; y < 0.7 * h; y += 7) {
+      for (let x = 0.2 * w; x < 0.8 * w; x += 7) {
+        if (['', '', '', ''].every((_, i) => treffer(x + (i % 2) * 12 - 6, y + (i >> 1) * 12 - 6).art === '')) return { x, y };
+      }
+    }
+    return null;
+  }, [b.width, b.height]);
+  assert.ok(o, 'kein leerer Ort im Bild');
+  return { x: b.x + o.x, y: b.y + o.y };
+}
+
+test('zweimal Tippen ins Leere: ein Knoten und ein Schritt des Rückgängig, auf dem Tablet und dem Telefon', async () => {
+  for (const [breite, hoehe] of [[1024, 768], [390, 844]]) {
+    const s = await oeffneSeite({ touch: true, breite, hoehe });
+    const p = s.seite;
+    const wo = `${breite}×${hoehe}`;
+    const anfang = await listen(p);
+    const o = await leererOrt(p);
+    await p.touchscreen.tap(o.x, o.y);
+    await p.touchscreen.tap(o.x, o.y);
+    // Auch ein dblclick, das der Browser nach dem Doppeltippen schickt, ist kein zweiter Knoten.
+    await p.waitForTimeout(400);
+    assert.equal((await listen(p))[0], anfang[0] + 'G\n', wo);
+    assert.equal(await knotenImBild(p), 7, wo);
+    await p.keyboard.press('Control+Z');
+    assert.deepEqual(await listen(p), anfang, wo);
+    assert.deepEqual(s.verstoesse, [], wo);
+    await s.schliesse();
+  }
+});

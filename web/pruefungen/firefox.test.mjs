@@ -1,31 +1,93 @@
 // @ts-check
-// Dieselbe Datei in Debians Firefox (über Marionette, ohne Playwright): laden von der Platte,
-// tippen, Befehle aus den Menüs; Meldung, Schrittzahl und Gitter wie `graphen --steps … --json`.
+// Dieselbe Datei in Debians Firefox (über Marionette, ohne Playwright): jede Analyse auf jedem
+// Beispiel wie `graphen --steps … --json`, getippte Graphen und Befehle aus den Menüs, der
+// Finger. Marionette meldet keine Anfragen; darum zeigen alle Proxys des Profils auf einen
+// Horcher dieser Prüfung, der jede Verbindung festhält, die Firefox aufbaut: jede ist ein Fehler
+// (was Firefox von sich aus lädt, ist im Profil abgeschaltet).
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, writeFileSync } from 'node:fs';
+import net from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { Seite, desktopJson } from './seite.mjs';
+import { Seite, Beispielordner, desktopJson, liesErgebnis, vergleiche } from './seite.mjs';
 import { firefoxPfad, starteFirefox } from './marionette.mjs';
 
 const Ordner = mkdtempSync(join(tmpdir(), 'graphen-ff-'));
+const Adresse = pathToFileURL(Seite).href;
 /** @type {Awaited<ReturnType<typeof starteFirefox>> | null} */
 let ff = null;
+/** Die erste Zeile jeder Verbindung, die Firefox aufgebaut hat ("GET http://…", "CONNECT …"). */
+const anfragen = /** @type {string[]} */ ([]);
+const horcher = net.createServer((v) => {
+  v.on('error', () => {});
+  v.once('data', (d) => {
+    anfragen.push(d.toString('latin1').split('\r\n')[0]);
+    v.destroy();
+  });
+});
 
 // Fehlt Firefox, ist das kein Fehler der Seite; die Pakete der Prüfungen bringen ihn mit.
 const ohne = firefoxPfad() ? false : 'firefox-esr ist nicht installiert';
 
+/** Die Sitzung, solange Firefox läuft. */
+const sitzung = () => /** @type {NonNullable<typeof ff>} */ (ff).sitzung;
+
 before(async () => {
   if (ohne) return;
-  ff = await starteFirefox();
-  await ff.sitzung.ruf('WebDriver:SetWindowRect', { width: 1600, height: 1000 });
-  await ff.sitzung.ruf('WebDriver:Navigate', { url: pathToFileURL(Seite).href });
-  await ff.sitzung.element('body.bereit');
+  await new Promise((r) => horcher.listen(0, '127.0.0.1', () => r(0)));
+  const port = /** @type {net.AddressInfo} */ (horcher.address()).port;
+  ff = await starteFirefox({
+    'network.proxy.type': 1, 'network.proxy.share_proxy_settings': true, 'network.proxy.no_proxies_on': '',
+    'network.proxy.allow_hijacking_localhost': true, 'network.proxy.socks_remote_dns': true,
+    'network.proxy.http': '127.0.0.1', 'network.proxy.http_port': port, 'network.proxy.ssl': '127.0.0.1',
+    'network.proxy.ssl_port': port, 'network.proxy.socks': '127.0.0.1', 'network.proxy.socks_port': port,
+  });
+  // Der Horcher hört wirklich: eine Seite ohne Sicherheitsregel fragt, die Anfrage kommt bei ihm an.
+  await sitzung().ruf('WebDriver:Navigate', { url: 'about:blank' });
+  await sitzung().ruf('WebDriver:ExecuteAsyncScript', {
+    script: 'const fertig = arguments[arguments.length - 1]; fetch("http://probe.invalid/").finally(() => fertig(0));', args: [],
+  });
+  assert.ok(anfragen.some((a) => a.includes('probe.invalid')), 'der Horcher sieht keine Anfrage: ' + JSON.stringify(anfragen));
+  anfragen.length = 0;
+  await sitzung().ansicht(1280, 800);
+  await sitzung().ruf('WebDriver:Navigate', { url: Adresse });
+  await sitzung().element('body.bereit');
 });
 after(async () => {
   await ff?.beende();
+  horcher.close();
+});
+
+/** Am Ende jeder Prüfung: keine Verbindung, kein Skriptfehler der Seite. */
+function nichtsHinaus() {
+  assert.deepEqual(anfragen, [], 'Verbindungen aus Firefox');
+  assert.deepEqual(/** @type {NonNullable<typeof ff>} */ (ff).fehlerUnter(Adresse), []);
+}
+
+test('in Firefox: jede Analyse auf jedem Beispiel wie graphen --steps --json', { skip: ohne }, async () => {
+  const s = sitzung();
+  const tafel = await s.imSeitenraum('return Zustand.tafel;');
+  let laeufe = 0;
+  for (const [i, b] of tafel.beispiele.entries()) {
+    // Ein Beispiel und jeder Befehl über die Einträge der Menüs, alles in einem Zug in der Seite.
+    const gezeigt = await s.imSeitenraum(`waehleBeispiel(werte[0]);
+      const lies = ${liesErgebnis.toString()};
+      return Zustand.tafel.menues.flatMap((m) => m.analysen.map((a) => {
+        document.getElementById(m.objektname).click();
+        document.getElementById(a.objektname).click();
+        return lies();
+      }));`, [i]);
+    const analysen = tafel.menues.flatMap((/** @type {any} */ m) => m.analysen);
+    assert.equal(gezeigt.length, analysen.length);
+    for (const [k, a] of analysen.entries()) {
+      vergleiche(desktopJson(a.schluessel, join(Beispielordner, b.datei)), gezeigt[k], `Firefox: ${a.schluessel} auf ${b.datei}`);
+      laeufe++;
+    }
+  }
+  assert.ok(laeufe >= 100, `${laeufe} Läufe`);
+  nichtsHinaus();
 });
 
 /** Die Graphdatei zu zwei Listen, wie das Fenster sie schriebe. @param {string[]} k @param {string[]} e */
@@ -45,7 +107,7 @@ const Befehle = [
 ];
 
 test('in Firefox: getippter Graph, Befehle aus den Menüs wie das Programm', { skip: ohne }, async () => {
-  const s = /** @type {NonNullable<typeof ff>} */ (ff).sitzung;
+  const s = sitzung();
   for (const [knoten, kanten] of [[['A', 'B', 'C', 'D'], ['AB 2', 'BC 1', 'CD', 'DA 4', 'AC 2,5']],
     [['A', 'B', 'C'], ['AB', 'BC', 'CA']]]) {
     await s.tippe('#M_Knoten', knoten.join('\n'));
@@ -76,5 +138,30 @@ test('in Firefox: getippter Graph, Befehle aus den Menüs wie das Programm', { s
   }
   // Für den Blick darauf: das Bildschirmfoto liegt neben den Graphdateien.
   writeFileSync(join(Ordner, 'firefox.png'), await s.foto());
-  assert.deepEqual(/** @type {NonNullable<typeof ff>} */ (ff).fehlerUnter(pathToFileURL(Seite).href), []);
+  nichtsHinaus();
+});
+
+test('in Firefox mit dem Finger: zweimal Tippen ins Leere ist ein Knoten und ein Schritt des Rückgängig', { skip: ohne }, async () => {
+  const s = sitzung();
+  for (const [breite, hoehe] of [[1024, 768], [390, 844]]) {
+    await s.ansicht(breite, hoehe);
+    await s.ruf('WebDriver:Navigate', { url: Adresse });
+    await s.element('body.bereit');
+    const vorher = await s.eigenschaft('#M_Knoten', 'value');
+    const anzahl = await s.imSeitenraum('return Zustand.namen.length;');
+    const ort = await s.imSeitenraum(`const b = Bild.inhalt.getBoundingClientRect();
+      const frei = (x, y) => [-6, 6].every((d) => treffer(x + d, y + d).art === '' && treffer(x - d, y + d).art === '');
+      for (let y = 0.3 * b.height; y < 0.7 * b.height; y += 7)
+        for (let x = 0.2 * b.width; x < 0.8 * b.width; x += 7) if (frei(x, y)) return { x: b.x + x, y: b.y + y };
+      return null;`);
+    assert.ok(ort, 'ein leerer Ort im Bild');
+    await s.beruehre([ort, ort]);
+    const wo = `${breite}×${hoehe}`;
+    assert.equal(await s.imSeitenraum('return Zustand.namen.length;'), anzahl + 1, wo);
+    await s.ruf('WebDriver:PerformActions', { actions: [{ type: 'key', id: 'tasten', actions: [
+      { type: 'keyDown', value: '\uE009' }, { type: 'keyDown', value: 'z' }, { type: 'keyUp', value: 'z' }, { type: 'keyUp', value: '\uE009' }] }] });
+    await s.ruf('WebDriver:ReleaseActions');
+    assert.equal(await s.eigenschaft('#M_Knoten', 'value'), vorher, wo + ': ein Rückgängig');
+  }
+  nichtsHinaus();
 });

@@ -17,9 +17,25 @@ export function firefoxPfad() {
 /** @param {number} ms */
 const warte = (ms) => new Promise((r) => setTimeout(r, ms));
 
+/** Was Firefox sonst von sich aus lädt (Einstellungen aus dem Netz, Module für Medien, Updates,
+ * Listen gegen Betrug, Vorabverbindungen): abgeschaltet, damit eine Prüfung jede Verbindung der
+ * Seite zuschreiben kann. Die Einstellungen aus dem Netz folgen services.settings.server nur mit
+ * MOZ_REMOTE_SETTINGS_DEVTOOLS=1. */
+const Still = {
+  'services.settings.server': 'data:,#aus/v1',
+  'media.gmp-manager.url': '', 'media.gmp-manager.updateEnabled': false, 'media.gmp-widevinecdm.enabled': false,
+  'media.gmp-gmpopenh264.enabled': false, 'extensions.update.enabled': false, 'extensions.getAddons.cache.enabled': false,
+  'extensions.blocklist.enabled': false, 'browser.safebrowsing.update.enabled': false,
+  'browser.safebrowsing.provider.mozilla.updateURL': '', 'browser.safebrowsing.provider.google4.updateURL': '',
+  'app.normandy.enabled': false, 'browser.region.network.url': '', 'browser.search.update': false,
+  'network.dns.disablePrefetch': true, 'network.http.speculative-parallel-limit': 0, 'toolkit.telemetry.enabled': false,
+  'datareporting.healthreport.uploadEnabled': false,
+};
+
 /** Ein Firefox ohne Bildschirm mit eigenem, leerem Profil; der Port kommt aus dem Profil, so
- * stören sich gleichzeitige Läufe nicht. Das Profil schaltet ab, was Firefox von sich aus lädt. */
-export async function starteFirefox() {
+ * stören sich gleichzeitige Läufe nicht. Das Profil schaltet ab, was Firefox von sich aus lädt;
+ * einstellungen kommen dazu. @param {Record<string, string | number | boolean>} [einstellungen] */
+export async function starteFirefox(einstellungen = {}) {
   const pfad = firefoxPfad();
   if (!pfad) throw new Error('firefox-esr fehlt');
   const profil = mkdtempSync(join(tmpdir(), 'graphen-firefox-'));
@@ -35,10 +51,11 @@ export async function starteFirefox() {
     'user_pref("intl.accept_languages", "de-DE");',
     // Fehler der Seite erscheinen so auf der Ausgabe des Prozesses ("JavaScript error: ADRESSE, ...").
     'user_pref("devtools.console.stdout.content", true);',
+    ...Object.entries({ ...Still, ...einstellungen }).map(([k, w]) => `user_pref(${JSON.stringify(k)}, ${JSON.stringify(w)});`),
     '',
   ].join('\n'));
   const prozess = spawn(pfad, ['--headless', '--marionette', '--no-remote', '--profile', profil, 'about:blank'],
-    { stdio: ['ignore', 'pipe', 'pipe'], env: { ...process.env, MOZ_CRASHREPORTER_DISABLE: '1', LANG: 'de_DE.UTF-8' } });
+    { stdio: ['ignore', 'pipe', 'pipe'], env: { ...process.env, MOZ_CRASHREPORTER_DISABLE: '1', MOZ_REMOTE_SETTINGS_DEVTOOLS: '1', LANG: 'de_DE.UTF-8' } });
   let ausgabe = '';
   for (const strom of [prozess.stdout, prozess.stderr]) strom.on('data', (d) => { ausgabe += d.toString(); });
   const portdatei = join(profil, 'MarionetteActivePort');
@@ -157,6 +174,45 @@ class TMarionette {
     const id = await this.element(css);
     await this.ruf('WebDriver:ElementClear', { id });
     await this.ruf('WebDriver:ElementSendKeys', { id, text: tasten });
+  }
+
+  /** Führt code (der Rumpf einer Funktion) im Skriptraum der Seite aus, wo auch ihre const und
+   * let stehen, die Skripte von Marionette nicht sehen: als eingefügtes Skript (die
+   * Sicherheitsregel der Seite erlaubt eingebettete). Gibt zurück, was code zurückgibt (als JSON).
+   * @param {string} code @param {any[]} [werte] als "werte" im Rumpf */
+  async imSeitenraum(code, werte = []) {
+    const text = await this.ruf('WebDriver:ExecuteScript', {
+      script: `const s = document.createElement('script');
+        s.textContent = 'document.documentElement.dataset.pruefung = JSON.stringify(((werte) => {' + arguments[0] + '})(' + arguments[1] + ') ?? null);';
+        document.documentElement.append(s);
+        s.remove();
+        const t = document.documentElement.dataset.pruefung;
+        delete document.documentElement.dataset.pruefung;
+        return t;`,
+      args: [code, JSON.stringify(werte)],
+    });
+    return JSON.parse(text.value);
+  }
+
+  /** Setzt den sichtbaren Bereich der Seite (nicht das Fenster samt Leisten) auf diese Größe.
+   * @param {number} breite @param {number} hoehe */
+  async ansicht(breite, hoehe) {
+    await this.ruf('WebDriver:SetWindowRect', { width: breite, height: hoehe });
+    const innen = (await this.ruf('WebDriver:ExecuteScript', { script: 'return [innerWidth, innerHeight]', args: [] })).value;
+    await this.ruf('WebDriver:SetWindowRect', { width: 2 * breite - innen[0], height: 2 * hoehe - innen[1] });
+  }
+
+  /** Tippt mit dem Finger an diesen Stellen (Bildpunkte der Seite), nacheinander.
+   * @param {{x: number, y: number}[]} orte */
+  async beruehre(orte) {
+    /** @type {object[]} */
+    const schritte = [];
+    for (const o of orte) {
+      schritte.push({ type: 'pointerMove', x: Math.round(o.x), y: Math.round(o.y), duration: 0 },
+        { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }, { type: 'pause', duration: 60 });
+    }
+    await this.ruf('WebDriver:PerformActions', { actions: [{ type: 'pointer', id: 'finger', parameters: { pointerType: 'touch' }, actions: schritte }] });
+    await this.ruf('WebDriver:ReleaseActions');
   }
 
   /** Das ganze Fenster als PNG. */

@@ -3,6 +3,7 @@
 // Platte (file://). Jede Seite scheitert an jeder Anfrage außer der Seite selbst und an jedem
 // Fehler in der Konsole; nichts wird geladen, nichts gesendet.
 import { chromium } from 'playwright-core';
+import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
@@ -84,24 +85,45 @@ export function desktopJson(schluessel, datei, sprache = 'de_DE.UTF-8', mehr = [
   return JSON.parse(aus.toString('utf8'));
 }
 
-/** Die Schritte, die Meldung und das Gitter, wie die Seite sie zeigt.
- * @param {import('playwright-core').Page} seite */
-export async function gezeigtesErgebnis(seite) {
-  return seite.evaluate(() => {
-    const details = /** @type {HTMLDetailsElement} */ (document.getElementById('alle_schritte'));
-    details.open = true;
-    details.dispatchEvent(new Event('toggle'));
-    const schritte = [...document.querySelectorAll('#schrittliste li')].map((li) => li.textContent ?? '');
-    const t = /** @type {HTMLTableElement} */ (document.getElementById('SG_Matrix'));
-    const gitter = [...t.rows].map((r) => [...r.cells].map((c) => c.textContent ?? ''));
-    return {
-      meldung: document.getElementById('meldungstext')?.textContent ?? '',
-      fehler: document.getElementById('meldung')?.classList.contains('fehler') ?? false,
-      schritte,
-      gitter,
-      nummer: document.getElementById('LB_Nummer')?.textContent ?? '',
-    };
-  });
+/** Die Schritte, die Meldung und das Gitter, wie die Seite sie zeigt. Läuft in der Seite:
+ * Playwright und Marionette reichen diese Funktion hinein. */
+export function liesErgebnis() {
+  const details = /** @type {HTMLDetailsElement} */ (document.getElementById('alle_schritte'));
+  details.open = true;
+  details.dispatchEvent(new Event('toggle'));
+  const schritte = [...document.querySelectorAll('#schrittliste li')].map((li) => li.textContent ?? '');
+  const t = /** @type {HTMLTableElement} */ (document.getElementById('SG_Matrix'));
+  const gitter = [...t.rows].map((r) => [...r.cells].map((c) => c.textContent ?? ''));
+  return {
+    meldung: document.getElementById('meldungstext')?.textContent ?? '',
+    fehler: document.getElementById('meldung')?.classList.contains('fehler') ?? false,
+    schritte,
+    gitter,
+    nummer: document.getElementById('LB_Nummer')?.textContent ?? '',
+  };
+}
+
+/** @param {import('playwright-core').Page} seite */
+export const gezeigtesErgebnis = (seite) => seite.evaluate(liesErgebnis);
+
+/** Was die Seite zeigt, gegen `graphen --steps … --json`: Meldung, Schritte, Leiste, Gitter.
+ * @param {any} erwartet @param {ReturnType<typeof liesErgebnis>} gezeigt @param {string} wo */
+export function vergleiche(erwartet, gezeigt, wo) {
+  assert.equal(gezeigt.fehler, false, wo + ': Fehler statt Ergebnis: ' + gezeigt.meldung);
+  assert.equal(gezeigt.meldung, erwartet.text, wo + ': Meldung');
+  assert.deepEqual(gezeigt.schritte, erwartet.schritte.map((/** @type {any} */ s) => s.text), wo + ': Schritte');
+  // Die Leiste steht am Ende, beim Ergebnis: "Schritt 14 von 14"; ohne Schritte leer.
+  const n = erwartet.schritte.length;
+  if (n === 0) assert.equal(gezeigt.nummer, '', wo);
+  if (n > 0) assert.deepEqual(gezeigt.nummer.match(/\d+/g), [String(n), String(n)], wo + ': ' + gezeigt.nummer);
+  if (erwartet.gitter) {
+    const k = erwartet.gitter.kopf.length;
+    assert.deepEqual(gezeigt.gitter[0].slice(1, k + 1), erwartet.gitter.kopf, wo + ': Kopf des Gitters');
+    for (let j = 0; j < k; j++) {
+      assert.equal(gezeigt.gitter[j + 1][0], erwartet.gitter.kopf[j], wo + ': Zeilenkopf');
+      assert.deepEqual(gezeigt.gitter[j + 1].slice(1, k + 1), erwartet.gitter.zeilen[j], wo + `: Gitterzeile ${j + 1}`);
+    }
+  }
 }
 
 /** Wartet, bis das Bild neu gezeichnet ist (Ziehen und Größenänderungen zeichnen im nächsten

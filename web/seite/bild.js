@@ -20,6 +20,9 @@ const Bild = {
   /** @type {number | undefined} */
   langDruck: undefined,
   letztesTippen: { zeit: 0, x: 0, y: 0 },
+  /** Womit zuletzt gedrückt wurde ('mouse', 'touch', 'pen'): ein dblclick nach einem Finger ist
+   * schon als Doppeltippen verarbeitet. */
+  letzterZeiger: '',
   /** Wann langes Drücken das Kontextmenü geöffnet hat; 0: nicht so. */
   fingerMenue: 0,
   /** @type {number | undefined} */
@@ -247,6 +250,7 @@ function sageAuswahl(a, vorher = '') {
 // --- Zeiger: Maus, Stift und Finger ---------------------------------------------------------
 
 Bild.flaeche.addEventListener('pointerdown', (e) => {
+  Bild.letzterZeiger = e.pointerType;
   if (!Zustand.gueltig) return;
   if (e.pointerType === 'mouse' && e.button !== 0 && e.button !== 2) return;
   schliesseKontextmenue();
@@ -353,7 +357,8 @@ Bild.flaeche.addEventListener('pointerup', zeigerLos);
 Bild.flaeche.addEventListener('pointercancel', zeigerLos);
 
 Bild.flaeche.addEventListener('dblclick', (e) => {
-  if (!Zustand.gueltig) return;
+  // Nach zweimal Tippen schicken Browser noch ein dblclick: der Knoten dazu steht schon da.
+  if (!Zustand.gueltig || Bild.letzterZeiger !== 'mouse') return;
   const o = ortIm(e);
   const t = treffer(o.x, o.y);
   if (t.art === '') legeKnotenAn(t.kx, t.ky);

@@ -12,12 +12,12 @@
 
 namespace {
 
-// Matrix als Zeilen von Ziffern für die Plätze 1 .. 10.
-std::vector<std::string> Ziffern(const TMatrix& M) {
+// Matrix als Zeilen von Ziffern für die Plätze 1 .. n.
+std::vector<std::string> Ziffern(const TMatrix& M, int n = AltePlatzzahl) {
   std::vector<std::string> Zeilen;
-  for (int i = 1; i <= MaxKnoten; ++i) {
+  for (int i = 1; i <= n; ++i) {
     std::string Z;
-    for (int j = 1; j <= MaxKnoten; ++j)
+    for (int j = 1; j <= n; ++j)
       Z += static_cast<char>('0' + M[i][j]);
     Zeilen.push_back(Z);
   }
@@ -39,8 +39,15 @@ class Adjazenzmatrix : public testing::TestWithParam<TMatrixfall> {};
 
 TEST_P(Adjazenzmatrix, AlleHundertEintraege) {
   const TMatrixfall& F = GetParam();
-  const TMatrix M = Graph(F.Knoten, F.Kanten).Adjazenzmatrix();
+  const TGraph G = Graph(F.Knoten, F.Kanten);
+  const TMatrix M = G.Adjazenzmatrix();
   EXPECT_EQ(Ziffern(M), F.Erwartet);
+  // Über die zehn Plätze hinaus hat ein kleiner Graph keine, auch keine freien: dort bleibt
+  // alles 0, selbst bei Kanten mit Leerzeichen.
+  for (int i = 1; i <= MaxKnoten; ++i) {
+    for (int j = AltePlatzzahl + 1; j <= MaxKnoten; ++j)
+      ASSERT_EQ(M[i][j] + M[j][i], 0) << i << " " << j;
+  }
 }
 
 const std::string Null = "0000000000";
@@ -106,11 +113,13 @@ TEST(Adjazenzmatrix, ImmerSymmetrischUndNullEins) {
   }
 }
 
-// Die Matrix, wie sie definiert ist: jedes Paar von Plätzen mit jeder Kantenzeile verglichen.
+// Die Matrix, wie sie definiert ist: jedes Paar von Plätzen (die ersten zehn, bei mehr Knoten
+// die der Knoten) mit jeder Kantenzeile verglichen.
 TMatrix DreifacheSchleife(const TGraph& G) {
   TMatrix M;
-  for (int i = 1; i <= MaxKnoten; ++i) {
-    for (int j = 1; j <= MaxKnoten; ++j) {
+  const int Plaetze = std::max(10, G.AnzKnoten);
+  for (int i = 1; i <= Plaetze; ++i) {
+    for (int j = 1; j <= Plaetze; ++j) {
       for (int k = 1; k <= G.AnzKanten; ++k) {
         const TKante& K = G.Kanten[k];
         if ((K.Knoten1 == G.Knoten[i] && K.Knoten2 == G.Knoten[j]) ||
@@ -128,17 +137,18 @@ TEST(Adjazenzmatrix, WieDieDreifacheSchleife) {
   std::mt19937 Zufall(4711);
   for (int Runde = 0; Runde < 600; ++Runde) {
     SCOPED_TRACE(Runde);
-    TGraph G = WilderGraph(Zufall, Runde % 11, Runde % 3 == 0 ? MaxKanten : Runde % 40);
+    TGraph G =
+        WilderGraph(Zufall, Runde % (MaxKnoten + 1), Runde % 3 == 0 ? MaxKanten : Runde % 40);
     if (Runde % 4 == 1) {
       // Freie Plätze, wie sie kein Leser hinterlässt: Zeichen der Kanten statt Leerzeichen.
       for (int i = G.AnzKnoten + 1; i <= MaxKnoten; ++i)
         G.Knoten[i] = "AB \0X"[std::uniform_int_distribution<int>(0, 4)(Zufall)];
     }
     const TMatrix Erwartet = DreifacheSchleife(G);
-    ASSERT_EQ(Ziffern(G.Adjazenzmatrix()), Ziffern(Erwartet));
+    ASSERT_EQ(Ziffern(G.Adjazenzmatrix(), MaxKnoten), Ziffern(Erwartet, MaxKnoten));
     const TNachbarschaft N = NachbarschaftMitZeilen(G);
-    for (int i = 1; i <= MaxKnoten; ++i) {
-      for (int j = 1; j <= MaxKnoten; ++j) {
+    for (int i = 1; i <= Platzzahl(G); ++i) {
+      for (int j = 1; j <= Platzzahl(G); ++j) {
         ASSERT_EQ(N.ErsteZeile[i][j], ErsteKante(G, G.Knoten[i], G.Knoten[j])) << i << " " << j;
         ASSERT_EQ((N.Masken[i] >> (j - 1)) & 1, Erwartet[i][j]);
       }

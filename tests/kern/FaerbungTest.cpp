@@ -74,20 +74,28 @@ int FarbzahlDurchAufzaehlen(const TNachbarn& N) {
   return Beste;
 }
 
-// Die größte Zahl paarweise benachbarter Plätze, über alle Teilmengen.
-int Cliquenzahl(const TNachbarn& N) {
-  int Beste = 0;
+// Die größte Menge paarweise benachbarter Plätze, über alle Teilmengen; bei Gleichstand die
+// erste in aufsteigender Folge der Plätze.
+std::vector<int> ErsteGroessteClique(const TNachbarn& N) {
+  std::vector<int> Beste;
   for (unsigned Menge = 1; Menge < (1U << N.n); ++Menge) {
     bool Paarweise = true;
+    std::vector<int> Plaetze;
     for (int i = 1; i <= N.n; ++i) {
+      if ((Menge >> (i - 1) & 1U) == 0) continue;
+      Plaetze.push_back(i);
       for (int j = i + 1; j <= N.n; ++j) {
-        if ((Menge >> (i - 1) & 1U) != 0 && (Menge >> (j - 1) & 1U) != 0 && !N.Benachbart(i, j))
-          Paarweise = false;
+        if ((Menge >> (j - 1) & 1U) != 0 && !N.Benachbart(i, j)) Paarweise = false;
       }
     }
-    if (Paarweise) Beste = std::max(Beste, std::popcount(Menge));
+    if (Paarweise &&
+        (Plaetze.size() > Beste.size() || (Plaetze.size() == Beste.size() && Plaetze < Beste)))
+      Beste = Plaetze;
   }
   return Beste;
+}
+int Cliquenzahl(const TNachbarn& N) {
+  return static_cast<int>(ErsteGroessteClique(N).size());
 }
 
 // Ein Graph wie vom Schüler, von dem die Schlingen an Knoten meist entfernt sind; Schlingen an
@@ -176,10 +184,7 @@ TEST(Faerbung, WieDurchAufzaehlen) {
       }
       case TFarbgrund::Clique:
         EXPECT_EQ(static_cast<int>(F.Zeugen.size()), F.Farbzahl);
-        for (const int a : F.Zeugen) {
-          for (const int b : F.Zeugen)
-            EXPECT_TRUE(a == b || N.Benachbart(a, b));
-        }
+        EXPECT_EQ(F.Zeugen, ErsteGroessteClique(N));
         break;
       case TFarbgrund::UngeraderKreis: {
         EXPECT_EQ(F.Farbzahl, 3);

@@ -131,21 +131,7 @@ class TFaerber {
   void Schranke() {
     const int n = S.n;
     TFarbmaske Beste = 0;
-    for (TFarbmaske Menge = 1; Menge < (TFarbmaske{1} << n); ++Menge) {
-      const int Groesse = std::popcount(Menge);
-      if (Groesse < std::popcount(Beste)) continue;
-      bool Paarweise = true;
-      for (int v = 1; v <= n && Paarweise; ++v) {
-        if (((Menge >> (v - 1)) & 1U) != 0)
-          Paarweise = (Menge & ~(S.Nachbarn[v] | (TFarbmaske{1} << (v - 1)))) == 0;
-      }
-      if (!Paarweise) continue;
-      // Gleich groß: vorn in der Folge der Plätze liegt die Menge mit dem kleinsten Platz, in
-      // dem sich beide unterscheiden.
-      const TFarbmaske Unterschied = Menge ^ Beste;
-      if (Groesse > std::popcount(Beste) || (Menge & Unterschied & (~Unterschied + 1)) != 0)
-        Beste = Menge;
-    }
+    GroessteClique(0, (TFarbmaske{1} << n) - 1, Beste);
     for (int v = 1; v <= n; ++v) {
       if (((Beste >> (v - 1)) & 1U) != 0) S.Clique.push_back(v);
     }
@@ -158,6 +144,36 @@ class TFaerber {
     }
     S.Untergrenze = static_cast<int>(S.Clique.size());
     if (S.Untergrenze < 3 && !S.Kreis.empty()) S.Untergrenze = 3;
+  }
+
+  // Verzweigen und Beschränken: erst mit dem kleinsten Kandidaten, dann ohne ihn. So kommen die
+  // Cliquen in der Folge an die Reihe, in der die mit dem kleinsten Platz, in dem sich zwei
+  // unterscheiden, vorn liegt, und nur eine größere ersetzt die beste. Ein Zweig endet, wenn
+  // sich seine Kandidaten mit so wenigen Farben färben lassen, dass sie die Clique nicht über
+  // die beste hinaus wachsen lassen: Eine Clique trägt aus jeder Farbe höchstens einen Knoten.
+  void GroessteClique(TFarbmaske Drin, TFarbmaske Kandidaten, TFarbmaske& Beste) const {
+    const int Groesse = std::popcount(Drin);
+    if (Kandidaten == 0) {
+      if (Groesse > std::popcount(Beste)) Beste = Drin;
+      return;
+    }
+    if (Groesse + Farbschranke(Kandidaten) <= std::popcount(Beste)) return;
+    const TFarbmaske v = Kandidaten & (~Kandidaten + 1);
+    GroessteClique(Drin | v, Kandidaten & S.Nachbarn[std::countr_zero(v) + 1], Beste);
+    GroessteClique(Drin, Kandidaten & ~v, Beste);
+  }
+
+  // Wie viele Farben eine gierige Färbung der Menge braucht.
+  [[nodiscard]] int Farbschranke(TFarbmaske Menge) const {
+    int Farben = 0;
+    for (TFarbmaske Rest = Menge; Rest != 0; ++Farben) {
+      for (TFarbmaske Frei = Rest; Frei != 0;) {
+        const int v = std::countr_zero(Frei) + 1;
+        Rest &= ~(TFarbmaske{1} << (v - 1));
+        Frei &= ~(S.Nachbarn[v] | (TFarbmaske{1} << (v - 1)));
+      }
+    }
+    return Farben;
   }
 
   // Ob es mit k Farben geht, in der Reihe von Welsh–Powell. Eine neue Farbe nur als nächste

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "algorithmen/Mengentafel.h"
 #include "algorithmen/Zweiteilung.h"
 #include "graph/Nachbarschaft.h"
 #include "graph/U_Graph.h"
@@ -302,13 +303,18 @@ inline THamiltonvorpruefung Vorpruefung(const TNachbarmasken& N, int n) {
     Kleinster = std::min(Kleinster, Anzahl(N[v]));
   if (2 * Kleinster < n + 2) {
     // In drei Teile zerfällt der Rest nur, wenn der kleinste höchstens (n - 2) / 3 Knoten hat,
-    // bei zehn Knoten also einen oder zwei: ein Knoten, dessen Nachbarn genau das Paar sind, oder
+    // bis zehn Knoten also einen oder zwei: ein Knoten, dessen Nachbarn genau das Paar sind, oder
     // zwei Nachbarn mit zusammen genau dem Paar als übrigen Nachbarn (eines allein wäre ein
-    // Schnittknoten). Nur diese Paare werden geprüft, das kleinste zuerst wie in der Folge a < b.
-    static_assert((MaxKnoten - 2) / 3 <= 2, "Kandidaten decken nur Teile bis zwei Knoten ab");
+    // Schnittknoten). Nur diese Paare werden geprüft, das kleinste zuerst wie in der Folge a < b;
+    // bei mehr Knoten jedes Paar (325 bei 26 Knoten), in derselben Folge.
     std::array<TMaske, MaxKnoten * MaxKnoten / 2 + MaxKnoten> Kandidaten{};
     int k = 0;
     for (int v = 1; v <= n; ++v) {
+      if ((n - 2) / 3 > 2) {
+        for (int w = v + 1; w <= n; ++w)
+          Kandidaten[static_cast<std::size_t>(k++)] = Platzbit(v) | Platzbit(w);
+        continue;
+      }
       if (Anzahl(N[v]) == 2) Kandidaten[static_cast<std::size_t>(k++)] = N[v];
       for (auto m = static_cast<TMaske>(N[v] & ~Ersteplaetze(v)); m != 0;
            m = static_cast<TMaske>(m & (m - 1))) {
@@ -378,7 +384,7 @@ inline THamiltongraph Hamiltongraph(const TNachbarmasken& Alle, int n) {
 template <class TBeobachter>
 class THamiltonsuche {
  public:
-  THamiltonsuche(const THamiltongraph& H, TBeobachter& B) : H(H), B(B) {}
+  THamiltonsuche(const THamiltongraph& H, TBeobachter& B) : H(H), B(B), Gescheitert(H.n) {}
 
   // Sucht; true, wenn ein Kreis gefunden ist (dann steht er in Pfad[1 .. n]).
   bool Suche() {
@@ -414,7 +420,7 @@ class THamiltonsuche {
   TBeobachter& B;
   // Je Menge besuchter Knoten die aktuellen Knoten, von denen aus die Suche schon ohne Kreis
   // zurückkam.
-  std::array<TMaske, 1u << MaxKnoten> Gescheitert{};
+  TMengentafel Gescheitert;
 
   // Betritt u als T-ten Knoten des Wegs; true: fertig (ein Kreis, und der Beobachter will keinen
   // weiteren).
@@ -454,7 +460,7 @@ class THamiltonsuche {
       }
     }
     if (!Fertig) {
-      if (Kreise == KreiseVorher) Gescheitert[Besucht] |= Platzbit(u);
+      if (Kreise == KreiseVorher) Gescheitert.Setze(Besucht, Platzbit(u));
       Besucht = static_cast<TMaske>(Besucht & ~Platzbit(u));
     }
     return Fertig;

@@ -30,17 +30,18 @@ int Startplatz(const TGraph& G, const TAufruf& A);
 // Die Zellen in der Sprache des Übersetzers (leer: Deutsch).
 std::vector<std::string> Gitterzeilen(const TGitterinhalt& Gitter, const TUebersetzer& Text = {});
 
-// Das Gitter einer Matrix: alle zehn Köpfe, freie Plätze mit ihrem Leerzeichen, und nur die
-// Einträge Zelle(i, j) zwischen Knoten der Liste; alle anderen Zellen werden leer, damit nichts
-// Früheres stehen bleibt.
+// Das Gitter einer Matrix: die Köpfe aller Plätze (Platzzahl), freie mit ihrem Leerzeichen, und
+// nur die Einträge Zelle(i, j) zwischen Knoten der Liste; alle anderen Zellen werden leer, damit
+// nichts Früheres stehen bleibt.
 template <class TZelle>
 TGitterinhalt Matrixgitter(const TGraph& G, TZelle Zelle) {
   TGitterinhalt Inhalt;
   Inhalt.Sichtbar = static_cast<std::size_t>(G.AnzKnoten);
-  Inhalt.Zellen.resize(MaxKnoten);
-  for (int i = 1; i <= MaxKnoten; ++i) {
+  const int Plaetze = Platzzahl(G);
+  Inhalt.Zellen.resize(static_cast<std::size_t>(Plaetze));
+  for (int i = 1; i <= Plaetze; ++i) {
     Inhalt.Kopf.push_back(Anzeigezeichen(G.Knoten[i]));
-    for (int j = 1; j <= MaxKnoten; ++j) {
+    for (int j = 1; j <= Plaetze; ++j) {
       const bool ImGraphen = i <= G.AnzKnoten && j <= G.AnzKnoten;
       Inhalt.Zellen[static_cast<std::size_t>(i - 1)].push_back(ImGraphen ? Zelle(i, j)
                                                                          : std::string());

@@ -5,7 +5,7 @@
 
 std::array<TMaske, AnzZeichen> Zeichenplaetze(const TGraph& G) {
   std::array<TMaske, AnzZeichen> Plaetze{};
-  for (int i = 1; i <= MaxKnoten; ++i)
+  for (int i = 1; i <= Platzzahl(G); ++i)
     Plaetze[Zeichenindex(G.Knoten[i])] |= Platzbit(i);
   return Plaetze;
 }
@@ -39,7 +39,7 @@ TNachbarschaft NachbarschaftMitZeilen(const TGraph& G) {
       const int j = std::countr_zero(b) + 1;
       N.Masken[i] |= b;
       N.Masken[j] |= a;
-      N.ErsteZeile[i][j] = N.ErsteZeile[j][i] = static_cast<std::int8_t>(k);
+      N.ErsteZeile[i][j] = N.ErsteZeile[j][i] = static_cast<std::int16_t>(k);
       continue;
     }
     Verbinde(N.Masken, a, b);
@@ -48,8 +48,8 @@ TNachbarschaft NachbarschaftMitZeilen(const TGraph& G) {
       const int i = std::countr_zero(x) + 1;
       for (TMaske y = b; y != 0; y = static_cast<TMaske>(y & (y - 1))) {
         const int j = std::countr_zero(y) + 1;
-        N.ErsteZeile[i][j] = static_cast<std::int8_t>(k);
-        N.ErsteZeile[j][i] = static_cast<std::int8_t>(k);
+        N.ErsteZeile[i][j] = static_cast<std::int16_t>(k);
+        N.ErsteZeile[j][i] = static_cast<std::int16_t>(k);
       }
     }
   }

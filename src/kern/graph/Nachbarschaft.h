@@ -7,24 +7,30 @@
 #include "graph/Graphabfragen.h"
 #include "graph/U_Graph.h"
 
-// Je Platz die Plätze seiner Nachbarn als Bitmaske (Bit i - 1 für Platz i), über alle zehn
-// Plätze wie die Adjazenzmatrix: auch freie, deren Leerzeichen zu Kanten mit Leerzeichen passt.
-using TMaske = std::uint16_t;
+// Je Platz die Plätze seiner Nachbarn als Bitmaske (Bit i - 1 für Platz i), über alle Plätze
+// (Platzzahl) wie die Adjazenzmatrix: auch freie, deren Leerzeichen zu Kanten mit Leerzeichen
+// passt.
+using TMaske = std::uint32_t;
+static_assert(MaxKnoten <= 32, "eine Maske trägt jeden Platz");
 using TNachbarmasken = TFeld<TMaske, MaxKnoten>;
 
 constexpr TMaske Platzbit(int Platz) {
   return static_cast<TMaske>(1u << (Platz - 1));
 }
 // Wie viele Plätze die Maske nennt. Eine Tafel statt std::popcount: ohne POPCNT im Befehlssatz
-// der Grundausstattung ruft der Übersetzer dafür eine Bibliotheksfunktion auf.
-inline constexpr std::array<std::uint8_t, 1u << MaxKnoten> Bitzahlen = [] {
-  std::array<std::uint8_t, 1u << MaxKnoten> T{};
+// der Grundausstattung ruft der Übersetzer dafür eine Bibliotheksfunktion auf. Die Tafel deckt
+// 13 Bits, zwei Blicke die 26 Plätze; zehn Plätze brauchen nur den ersten.
+constexpr int Tafelbits = 13;
+static_assert(2 * Tafelbits >= MaxKnoten);
+inline constexpr std::array<std::uint8_t, 1u << Tafelbits> Bitzahlen = [] {
+  std::array<std::uint8_t, 1u << Tafelbits> T{};
   for (std::size_t m = 1; m < T.size(); ++m)
     T[m] = static_cast<std::uint8_t>(T[m >> 1] + (m & 1u));
   return T;
 }();
 constexpr int Anzahl(TMaske Plaetze) {
-  return Bitzahlen[Plaetze & ((1u << MaxKnoten) - 1u)];
+  constexpr TMaske Unten = (1u << Tafelbits) - 1u;
+  return Bitzahlen[Plaetze & Unten] + Bitzahlen[(Plaetze >> Tafelbits) & Unten];
 }
 
 // Die Plätze 1 .. n.
@@ -32,7 +38,7 @@ constexpr TMaske Ersteplaetze(int n) {
   return static_cast<TMaske>((1u << n) - 1u);
 }
 
-// Je Zeichen die Plätze, die es tragen, über alle zehn Plätze.
+// Je Zeichen die Plätze, die es tragen, über alle Plätze (Platzzahl).
 std::array<TMaske, AnzZeichen> Zeichenplaetze(const TGraph& G);
 
 // Was ein Durchgang über die Kanten meldet: je Zeile, welche Plätze eine Kantenzeile neu
@@ -74,6 +80,6 @@ TNachbarmasken Nachbarmasken(const TGraph& G);
 // aus demselben Durchgang.
 struct TNachbarschaft {
   TNachbarmasken Masken;
-  TFeld<TFeld<std::int8_t, MaxKnoten>, MaxKnoten> ErsteZeile;
+  TFeld<TFeld<std::int16_t, MaxKnoten>, MaxKnoten> ErsteZeile;
 };
 TNachbarschaft NachbarschaftMitZeilen(const TGraph& G);

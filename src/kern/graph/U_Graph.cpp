@@ -8,6 +8,10 @@ TGraph::TGraph() {
     Kanten[k] = TKante{' ', ' '};
 }
 
+int Platzzahl(const TGraph& G) {
+  return G.AnzKnoten > AltePlatzzahl ? G.AnzKnoten : AltePlatzzahl;
+}
+
 bool TGraph::HatGewichte() const {
   for (int k = 1; k <= AnzKanten; ++k) {
     if (Gewichte[k].Angegeben) return true;

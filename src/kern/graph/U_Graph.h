@@ -7,6 +7,9 @@
 
 constexpr int MaxKnoten = 10;
 constexpr int MaxKanten = 100;
+// So viele Plätze hatte ein Graph immer; Kanten mit Leerzeichen treffen auch die freien davon,
+// und das Gitter zeigt sie. Größere Graphen haben keine freien Plätze.
+constexpr int AltePlatzzahl = 10;
 
 // Knotennamen sind 8-Bit-Zeichen und werden Byte für Byte verglichen.
 struct TKante {
@@ -33,6 +36,10 @@ struct TGewicht {
 
   bool operator==(const TGewicht&) const = default;
 };
+
+class TGraph;
+// Die Plätze, die zählen: die ersten zehn, bei mehr Knoten die der Knoten.
+int Platzzahl(const TGraph& G);
 
 class TGraph {
  public:

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "algorithmen/Hamilton.h"
+#include "algorithmen/Mengentafel.h"
 #include "analysen/Begruendung.h"
 #include "aufzeichnung/Ergebnis.h"
 #include "aufzeichnung/Protokoll.h"
@@ -76,7 +77,7 @@ class THamiltonpruefer final : public TPruefer {
                W},
               true};
     }
-    const std::uint16_t Danach = Besucht | Bit(p);
+    const TMaske Danach = Besucht | Bit(p);
     if (!Schliessbar(p, Danach)) return {false, Sackgasse(p, Danach), true};
     return {true, {KERN_TEXT("Uebung", "Richtig: weiter nach %1."), W}};
   }
@@ -149,16 +150,14 @@ class THamiltonpruefer final : public TPruefer {
   int Start = 1;
   std::vector<int> Pfad;    // die besuchten Plätze in ihrer Folge
   std::vector<int> Kanten;  // je Schritt die Kantenzeile
-  std::uint16_t Besucht = 0;
+  TMaske Besucht = 0;
   bool Geschlossen = false;
 
-  static std::uint16_t Bit(int p) { return static_cast<std::uint16_t>(1u << (p - 1)); }
+  static TMaske Bit(int p) { return Platzbit(p); }
   [[nodiscard]] int Aktuell() const { return Pfad.back(); }
-  [[nodiscard]] std::uint16_t Alle() const {
-    return static_cast<std::uint16_t>((1u << G.AnzKnoten) - 1);
-  }
+  [[nodiscard]] TMaske Alle() const { return Ersteplaetze(G.AnzKnoten); }
   [[nodiscard]] bool AlleBesucht() const { return Besucht == Alle(); }
-  [[nodiscard]] std::vector<int> Unbesucht(std::uint16_t Maske) const {
+  [[nodiscard]] std::vector<int> Unbesucht(TMaske Maske) const {
     std::vector<int> U;
     for (int p = 1; p <= G.AnzKnoten; ++p) {
       if ((Maske & Bit(p)) == 0) U.push_back(p);
@@ -177,25 +176,35 @@ class THamiltonpruefer final : public TPruefer {
   }
 
   // Ob es von p aus einen Weg durch alle unbesuchten Knoten gibt, der neben Start endet; jede
-  // Lage (Menge, Knoten) wird nur einmal untersucht.
-  [[nodiscard]] bool Schliessbar(int p, std::uint16_t Maske) const {
-    std::vector<std::int8_t> Merk((std::size_t{1} << G.AnzKnoten) * (MaxKnoten + 1), -1);
-    return Schliessbar(p, Maske, Merk);
+  // Lage (Menge, Knoten) wird nur einmal untersucht. Auf großen Graphen hört die Prüfung nach
+  // einer Grenze von Lagen auf und lässt den Zug gelten, damit jeder Zug sofort beantwortet ist:
+  // Eine Sackgasse, die sie so schnell nicht sieht, zeigt sich später im Weg.
+  [[nodiscard]] bool Schliessbar(int p, TMaske Maske) const {
+    TLagen Lagen(G.AnzKnoten);
+    return Schliessbar(p, Maske, Lagen);
   }
-  bool Schliessbar(int p, std::uint16_t Maske, std::vector<std::int8_t>& Merk) const {
+  struct TLagen {
+    explicit TLagen(int n) : Geht(n), GehtNicht(n) {}
+    TMengentafel Geht;
+    TMengentafel GehtNicht;
+    int Rest = 200000;
+  };
+  bool Schliessbar(int p, TMaske Maske, TLagen& L) const {
     if (Maske == Alle()) return M[p][Start] > 0;
-    std::int8_t& Bekannt = Merk[std::size_t{Maske} * (MaxKnoten + 1) + static_cast<std::size_t>(p)];
-    if (Bekannt >= 0) return Bekannt == 1;
+    if ((L.Geht[Maske] & Bit(p)) != 0) return true;
+    if ((L.GehtNicht[Maske] & Bit(p)) != 0) return false;
+    if (L.Rest == 0) return true;
+    --L.Rest;
     bool Geht = false;
     for (int q = 1; !Geht && q <= G.AnzKnoten; ++q) {
-      if ((Maske & Bit(q)) == 0 && M[p][q] > 0) Geht = Schliessbar(q, Maske | Bit(q), Merk);
+      if ((Maske & Bit(q)) == 0 && M[p][q] > 0) Geht = Schliessbar(q, Maske | Bit(q), L);
     }
-    Bekannt = Geht ? 1 : 0;
+    (Geht ? L.Geht : L.GehtNicht).Setze(Maske, Bit(p));
     return Geht;
   }
 
   // Warum nach p kein Hamiltonkreis mehr möglich ist, so einfach wie möglich gesagt.
-  [[nodiscard]] TMeldung Sackgasse(int p, std::uint16_t Maske) const {
+  [[nodiscard]] TMeldung Sackgasse(int p, TMaske Maske) const {
     const std::vector<int> Offen = Unbesucht(Maske);
     bool NachbarFrei = false;
     for (const int q : Offen)

@@ -2500,6 +2500,14 @@
         <source>Graphen ließ sich in diesem Browser nicht starten (%2). Laden Sie die Seite neu oder öffnen Sie sie in einem anderen Browser: %1.</source>
         <translation>Graphen could not start in this browser (%2). Reload the page or open it in another browser: %1.</translation>
     </message>
+    <message>
+        <source>Zurückgenommen.</source>
+        <translation>Undone.</translation>
+    </message>
+    <message>
+        <source>Wiederholt.</source>
+        <translation>Redone.</translation>
+    </message>
 </context>
 <context>
     <name>Spannbaum</name>
@@ -3335,6 +3343,10 @@
         <source>Nicht erlaubt: </source>
         <translation>Not allowed: </translation>
     </message>
+    <message>
+        <source>Zug löschen</source>
+        <translation>Clear move</translation>
+    </message>
 </context>
 <context>
     <name>TUebungssteuerung</name>
@@ -3512,6 +3524,10 @@
     <message>
         <source>Nichts ausgewählt.</source>
         <translation>Nothing selected.</translation>
+    </message>
+    <message>
+        <source>Knoten %1 verschoben.</source>
+        <translation>Node %1 moved.</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,14 @@ void TAnsage::Verwirf() {
   Naechste.clear();
 }
 
+void TAnsage::Vergiss() {
+  Verwirf();
+  if (Zuletzt.isEmpty()) return;
+  Zuletzt.clear();
+  QAccessibleEvent Name(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&Name);
+}
+
 void TAnsage::Senden() {
   if (Naechste.isEmpty()) return;
   Zuletzt = Naechste;

@@ -20,6 +20,8 @@ class TAnsage : public QWidget {
   void Sage(const QString& Text, int VerzoegerungMs = 0);
   // Eine wartende Ansage fällt weg (etwa ein Hinweis, der schon wieder verschwunden ist).
   void Verwirf();
+  // Auch das zuletzt Gesagte gilt nicht mehr: Wer die Ansage später findet, liest nichts Altes.
+  void Vergiss();
   // Was zuletzt angesagt wurde; das liest der Bildschirmleser als Namen.
   [[nodiscard]] QString Gesagt() const { return Zuletzt; }
   [[nodiscard]] bool Wartet() const { return Uhr.isActive(); }

@@ -581,6 +581,7 @@ void TZeichenflaeche::Verschiebe(int dx, int dy, bool Fein) {
   Geaendert();
   // Wie ein Ziehen mit der Maus: ein Schritt im Rückgängig, eine Änderung des Dokuments.
   emit LageGeaendert(Vorher);
+  Ansager->Sage(tr("Knoten %1 verschoben.").arg(Beschriftung(Bild.Graph.Knoten[A.Nummer])));
 }
 
 void TZeichenflaeche::EntferneKnoten(int Platz, bool MitKanten) {
@@ -803,7 +804,10 @@ TGraphbild::TGraphbild(QWidget* Eltern) : QWidget(Eltern) {
   Senkrecht->addWidget(Hinweise);
   Ansager = new TAnsage(this);
   Ansager->setObjectName(QStringLiteral("Hinweisansage"));
-  connect(Ansager, &TAnsage::Angesagt, this, [this] { Wartend.clear(); });
+  connect(Ansager, &TAnsage::Angesagt, this, [this] {
+    Angesagt = Wartend;
+    Wartend.clear();
+  });
 }
 
 void TGraphbild::ZeigeEingabe(const TEingabe& E) {
@@ -863,6 +867,14 @@ void TGraphbild::SageNeueHinweise(const QStringList& Jetzt) {
     Wartend = Bleibt;
   }
   Gezeigt = Jetzt;
+  // Ist ein angesagter Hinweis erledigt, steht er auch in der Ansage nicht mehr.
+  for (const QString& H : std::as_const(Angesagt)) {
+    if (!Jetzt.contains(H)) {
+      Ansager->Vergiss();
+      Angesagt.clear();
+      break;
+    }
+  }
   if (Wartend.isEmpty()) {
     Ansager->Verwirf();
     return;

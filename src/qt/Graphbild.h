@@ -209,8 +209,9 @@ class TGraphbild : public QWidget {
 
   QListWidget* Hinweise;
   TAnsage* Ansager;
-  QStringList Gezeigt;  // die Hinweise, die jetzt unter dem Bild stehen
-  QStringList Wartend;  // neu erschienen, noch nicht angesagt
+  QStringList Gezeigt;   // die Hinweise, die jetzt unter dem Bild stehen
+  QStringList Wartend;   // neu erschienen, noch nicht angesagt
+  QStringList Angesagt;  // zuletzt angesagt und womöglich noch in der Ansage zu lesen
   TBildzustand Ergebnisbild;
   bool ZeigtAnderes = false;
 };

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -104,6 +105,11 @@ TUebungsleiste::TUebungsleiste(QWidget* Eltern) : QWidget(Eltern) {
   ED_Zug->setAccessibleDescription(
       tr("Ein Knoten wie B, eine Kante wie AB, bei der Matrix etwa AB 1; Eingabe prüft den Zug."));
   ED_Zug->setClearButtonEnabled(true);
+  // Den Knopf, der das Feld leert, legt Qt ohne Namen an.
+  for (QToolButton* Leeren : ED_Zug->findChildren<QToolButton*>()) {
+    Leeren->setAccessibleName(tr("Zug löschen"));
+    Leeren->setToolTip(tr("Zug löschen"));
+  }
   LB_Zug->setBuddy(ED_Zug);
   Zugzeile->addWidget(LB_Zug);
   Zugzeile->addWidget(ED_Zug, 1);

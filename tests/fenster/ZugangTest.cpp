@@ -1,9 +1,13 @@
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStandardPaths>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 #include <vector>
@@ -348,6 +352,7 @@ class ZugangTest : public QObject, protected TFensterprobe {
     Tippe(QStringLiteral("a"));
     const TPunkt Vorher = Flaeche()->Szene().Geo.Knoten[0].Mitte;
     Taste(Qt::Key_Right, Qt::ControlModifier);
+    QTRY_COMPARE(Ansagen().last(), QStringLiteral("Knoten A verschoben."));
     const TPunkt Rechts = Flaeche()->Szene().Geo.Knoten[0].Mitte;
     QVERIFY(Rechts.x > Vorher.x + 5);
     QVERIFY(std::abs(Rechts.y - Vorher.y) < 1);
@@ -582,6 +587,42 @@ class ZugangTest : public QObject, protected TFensterprobe {
     QTRY_COMPARE(Ansagen().size(), 2);
     QVERIFY(Ansagen().last().contains(QStringLiteral("Z")));
     QVERIFY(!Ansagen().last().contains(QStringLiteral("X")));
+    // Sind die Listen wieder in Ordnung, steht kein alter Hinweis mehr in der Ansage, die ein
+    // Bildschirmleser beim Umsehen fände.
+    auto* Hinweisansage = Fenster->findChild<TAnsage*>(QStringLiteral("Hinweisansage"));
+    QVERIFY(Hinweisansage);
+    QAccessibleInterface* H = QAccessible::queryAccessibleInterface(Hinweisansage);
+    QVERIFY(H->text(QAccessible::Name).contains(QStringLiteral("Z")));
+    Setze(BeispielKnotentext, BeispielKantentext);
+    QCOMPARE(H->text(QAccessible::Name), QString());
+    QCOMPARE(Ansagen().size(), 2);
+  }
+
+  // Jeder Knopf und jedes Feld der Übungsleiste hat einen Namen, auch der Knopf, der das Feld
+  // des Zugs leert.
+  void uebungsleisteHatNamen() {
+    Setze(BeispielKnotentext, BeispielKantentext);
+    Befehl("MI_Ueben_eulerkreis")->trigger();
+    TUebungsleiste* L = Fenster->Uebung->Leiste;
+    L->ED_Zug->setText(QStringLiteral("AB"));
+    int Knoepfe = 0;
+    for (QWidget* W : L->findChildren<QWidget*>()) {
+      // Das Feld im Zahlenfeld spricht mit dessen Namen.
+      if (!W->isVisibleTo(L) || qobject_cast<QScrollBar*>(W) != nullptr ||
+          qobject_cast<QAbstractSpinBox*>(W->parentWidget()) != nullptr)
+        continue;
+      if (qobject_cast<QAbstractButton*>(W) == nullptr && qobject_cast<QLineEdit*>(W) == nullptr &&
+          qobject_cast<QAbstractSpinBox*>(W) == nullptr)
+        continue;
+      QVERIFY2(!QAccessible::queryAccessibleInterface(W)->text(QAccessible::Name).isEmpty(),
+               qPrintable(W->metaObject()->className() + QStringLiteral(" ") + W->objectName()));
+      ++Knoepfe;
+    }
+    QVERIFY(Knoepfe >= 7);
+    auto* Leeren = L->ED_Zug->findChild<QToolButton*>();
+    QVERIFY(Leeren);
+    QCOMPARE(QAccessible::queryAccessibleInterface(Leeren)->text(QAccessible::Name),
+             QStringLiteral("Zug löschen"));
   }
 
   // Ein Weg in der Meldung klingt als Knotenfolge, Baumkanten als Paare; der Text der Meldung

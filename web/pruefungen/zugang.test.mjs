@@ -77,3 +77,124 @@ test('Vorleser hören Wörter statt Zeichen', async () => {
   assert.deepEqual(s.verstoesse, []);
   await s.schliesse();
 });
+
+/** Der Baum der Bedienhilfen, wie Chromium ihn einem Vorleser gibt: je Knoten Rolle, Name und
+ * Kinder. @param {import('playwright-core').Page} p */
+async function bedienbaum(p) {
+  const cdp = await p.context().newCDPSession(p);
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  await cdp.detach();
+  /** @type {Map<string, any>} */
+  const nach = new Map(nodes.map((/** @type {any} */ n) => [n.nodeId, n]));
+  /** @param {any} n @returns {any[]} */
+  const unter = (n) => (n.childIds ?? []).flatMap((/** @type {string} */ id) => {
+    const k = nach.get(id);
+    return k ? [k, ...unter(k)] : [];
+  });
+  return {
+    /** @param {string} rolle */
+    alle: (rolle) => nodes.filter((/** @type {any} */ n) => n.role?.value === rolle),
+    unter,
+    /** @param {any} n */
+    name: (n) => n.name?.value ?? '',
+  };
+}
+
+// Die Matrix hat die Größe ihres Graphen, mit den Knoten als Köpfen, und einen Cursor wie das
+// Gitter des Fensters: die Tastatur setzt ihn in die erste Zelle, Pfeile bewegen ihn, nie auf die Köpfe;
+// eine kleinere Matrix holt ihn herein.
+test('Die Matrix in Größe des Graphen, mit Zellcursor', async () => {
+  const s = await oeffneSeite();
+  const p = s.seite;
+  await p.fill('#M_Knoten', 'A\nB\nC\nD\nE\n');
+  await p.fill('#M_Kanten', 'AB\nBC\nCD\nDE\nEA\n');
+  await waehle(p, 'MI_Darstellung', 'MI_Adjazenzmatrix');
+  const baum = await bedienbaum(p);
+  const gitter = baum.alle('grid');
+  assert.equal(gitter.length, 1);
+  assert.equal(baum.name(gitter[0]), 'Adjazenzmatrix');
+  const teile = baum.unter(gitter[0]);
+  const von = (/** @type {string} */ rolle) => teile.filter((n) => n.role?.value === rolle).map(baum.name);
+  assert.equal(von('row').length, 6);
+  assert.deepEqual(von('columnheader').filter(Boolean), ['A', 'B', 'C', 'D', 'E']);
+  assert.deepEqual(von('rowheader'), ['A', 'B', 'C', 'D', 'E']);
+  const zellen = von('gridcell');
+  assert.equal(zellen.length, 25);
+  assert.equal(zellen[1], 'A–B: 1');
+  assert.equal(zellen[24], 'E–E: 0');
+  // Der Cursor: die aktive Zelle der Tabelle, die Chromium als Fokus meldet.
+  const aktiv = () => p.evaluate(() => {
+    const t = document.getElementById('SG_Matrix');
+    const id = t?.getAttribute('aria-activedescendant');
+    return document.activeElement === t && id ? document.getElementById(id)?.getAttribute('aria-label') : null;
+  });
+  await p.focus('#PB_Graph');
+  await p.keyboard.press('Shift+Tab');
+  assert.equal(await aktiv(), 'A–A: 0');
+  await p.keyboard.press('ArrowRight');
+  assert.equal(await aktiv(), 'A–B: 1');
+  // Dieselbe Zelle im Baum: die aktive Zelle des fokussierten Gitters.
+  const jetzt = await bedienbaum(p);
+  const eigenschaft = (/** @type {any} */ n, /** @type {string} */ e) => (n.properties ?? []).find((/** @type {any} */ x) => x.name === e)?.value;
+  const [g] = jetzt.alle('grid');
+  assert.equal(eigenschaft(g, 'focused')?.value, true);
+  const ziel = eigenschaft(g, 'activedescendant')?.relatedNodes?.[0]?.backendDOMNodeId;
+  assert.deepEqual(jetzt.alle('gridcell').filter((n) => n.backendDOMNodeId === ziel).map(jetzt.name), ['A–B: 1']);
+  for (const taste of ['ArrowUp', 'ArrowLeft', 'ArrowLeft']) await p.keyboard.press(taste);
+  assert.equal(await aktiv(), 'A–A: 0');
+  for (let i = 0; i < 8; i++) {
+    await p.keyboard.press('ArrowDown');
+    await p.keyboard.press('ArrowRight');
+  }
+  assert.equal(await aktiv(), 'E–E: 0');
+  await p.keyboard.press('Home');
+  assert.equal(await aktiv(), 'E–A: 1');
+  // Eine kleinere Matrix schneidet die Tabelle und holt den Cursor herein.
+  await p.fill('#M_Knoten', 'A\nB\n');
+  await p.fill('#M_Kanten', 'AB\n');
+  await waehle(p, 'MI_Darstellung', 'MI_Adjazenzmatrix');
+  assert.equal(await p.locator('#SG_Matrix tr').count(), 3);
+  await p.focus('#SG_Matrix');
+  assert.equal(await aktiv(), 'B–A: 1');
+  assert.deepEqual(s.verstoesse, []);
+  await s.schliesse();
+});
+
+// Jede Bearbeitung mit der Tastatur im Bild wird angesagt: eine neue Kante (b k d) als die
+// ausgewählte Kante, ein Verschieben, Rückgängig und Wiederholen mit dem Graphen danach. Nach
+// einem Befehl aus der Menüleiste (Alt, Buchstabe, Eingabe) steht der Fokus, wo er vorher war.
+test('Bearbeitungen werden angesagt, der Fokus kehrt aus dem Menü zurück', async () => {
+  const s = await oeffneSeite();
+  const p = s.seite;
+  const ansage = () => p.locator('#ansage').textContent();
+  await p.focus('#PB_Graph');
+  await p.keyboard.type('b');
+  assert.equal(await ansage(), 'Knoten B, Grad 4');
+  await p.keyboard.type('kd');
+  assert.equal(await ansage(), 'Kante BD, Zeile 11');
+  assert.equal(await p.inputValue('#M_Kanten'), 'AB\nAC\nAD\nAE\nBC\nBC\nBE\nCE\nDF\nEF\nBD\n');
+  await p.keyboard.type('b');
+  await p.keyboard.press('Control+ArrowRight');
+  assert.equal(await ansage(), 'Knoten B verschoben.');
+  await p.keyboard.press('Control+z');
+  assert.equal(await ansage(), 'Zurückgenommen. Knoten: 6, Kanten: 11');
+  await p.keyboard.press('Control+z');
+  assert.equal(await ansage(), 'Zurückgenommen. Knoten: 6, Kanten: 10');
+  await p.keyboard.press('Control+Shift+z');
+  assert.equal(await ansage(), 'Wiederholt. Knoten: 6, Kanten: 11');
+  for (const feld of ['PB_Graph', 'M_Kanten']) {
+    await p.focus('#' + feld);
+    await p.keyboard.press('Alt+w');
+    assert.equal(await p.evaluate(() => document.activeElement?.getAttribute('role')), 'menuitem');
+    await p.keyboard.press('Enter');
+    assert.equal(await p.evaluate(() => document.activeElement?.id), feld);
+  }
+  // Escape auf der Menüleiste führt ebenso zurück.
+  await p.focus('#M_Knoten');
+  await p.keyboard.press('Alt+d');
+  await p.keyboard.press('Escape');
+  await p.keyboard.press('Escape');
+  assert.equal(await p.evaluate(() => document.activeElement?.id), 'M_Knoten');
+  assert.deepEqual(s.verstoesse, []);
+  await s.schliesse();
+});

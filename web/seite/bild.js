@@ -156,11 +156,16 @@ function endpunkt(t) {
   return null;
 }
 
-/** Legt eine Kante an, über die Liste der Kanten. @param {{platz: number, ende: number}} von @param {{platz: number, ende: number}} nach */
+/** Legt eine Kante an, über die Liste der Kanten; sie ist dann ausgewählt und wird angesagt,
+ * wie im Fenster. @param {{platz: number, ende: number}} von @param {{platz: number, ende: number}} nach */
 function legeKanteAn(von, nach) {
   const r = Kern.json('gr_neue_kante', von.platz, von.ende, nach.platz, nach.ende, Listen.knoten.value, Listen.kanten.value);
   if (r.fehler) return zeigeFehler(r.fehler, r.hinweis);
-  if (r.zeile) bearbeite(() => haengeZeileAn(Listen.kanten, r.zeile));
+  if (!r.zeile) return;
+  bearbeite(() => haengeZeileAn(Listen.kanten, r.zeile));
+  zeichneJetzt();
+  sageAuswahl(Kern.json('gr_waehle', 2, Zustand.kanten));
+  zeichneBald();
 }
 
 /** Ein neuer Knoten an diesem Ort (Kreiseinheiten). @param {number} kx @param {number} ky */
@@ -549,6 +554,7 @@ Bild.flaeche.addEventListener('keydown', (e) => {
     Kern.ruf('gr_schiebe', a.nummer, e.key === 'ArrowLeft' ? -1 : e.key === 'ArrowRight' ? 1 : 0,
       e.key === 'ArrowUp' ? -1 : e.key === 'ArrowDown' ? 1 : 0, e.shiftKey ? 1 : 0);
     lageGeaendert();
+    sage(arg(qsTranslate('TZeichenflaeche', 'Knoten %1 verschoben.'), Zustand.namen[a.nummer - 1] ?? ''));
     return e.preventDefault();
   }
   const zeichen = !strg && [...e.key].length === 1 ? e.key : '';

@@ -11,6 +11,9 @@
 let Menues = [];
 /** @type {HTMLElement | null} */
 let OffenesMenue = null;
+/** Wo der Fokus vor der Menüleiste stand: Dorthin kehrt er nach einem Befehl zurück, wie im
+ * Fenster. @type {HTMLElement | null} */
+let FokusVorMenue = null;
 
 /** Der Menüknopf eines Menüs. @param {TMenue} m */
 function menueknopf(m) {
@@ -23,6 +26,10 @@ function baueMenueleiste(menues) {
   const leiste = /** @type {HTMLElement} */ (document.getElementById('menueleiste'));
   leiste.textContent = '';
   leiste.setAttribute('aria-label', qsTranslate('TForm1', 'Menü'));
+  leiste.addEventListener('focusin', (e) => {
+    const von = e.relatedTarget;
+    if (!(von instanceof Node && leiste.contains(von))) FokusVorMenue = von instanceof HTMLElement ? von : null;
+  });
   for (const m of menues) {
     const halter = document.createElement('div');
     halter.className = 'menuehalter';
@@ -60,7 +67,7 @@ function fuelleMenue(m) {
       liste.append(t);
       continue;
     }
-    liste.append(menueeintrag(e, () => schliesseMenue(true)));
+    liste.append(menueeintrag(e, nachBefehl));
   }
   return liste;
 }
@@ -122,6 +129,19 @@ function schliesseMenue(zurueck = false) {
   if (zurueck && liste.contains(document.activeElement)) knopf.focus();
 }
 
+/** Nach einem Befehl aus der Leiste: der Fokus wieder dort, wo er vor ihr war; ein Befehl, der
+ * ihn selbst setzt (ein Dialog, das Feld der Übung), setzt ihn danach. */
+function nachBefehl() {
+  const war = OffenesMenue?.contains(document.activeElement) ?? false;
+  schliesseMenue(war);
+  zurueckAusDerLeiste();
+}
+
+function zurueckAusDerLeiste() {
+  const ziel = FokusVorMenue;
+  if (ziel?.isConnected && ziel.offsetParent !== null) ziel.focus();
+}
+
 /** @param {HTMLElement} liste */
 function eintraege(liste) {
   return /** @type {HTMLButtonElement[]} */ ([...liste.querySelectorAll('button')]);
@@ -146,6 +166,7 @@ function menueleistenTaste(e, m) {
   if (e.key === 'ArrowRight') nachbar(1);
   else if (e.key === 'ArrowLeft') nachbar(-1);
   else if (e.key === 'ArrowDown' || e.key === 'Enter' || e.key === ' ') oeffneMenue(m, true);
+  else if (e.key === 'Escape' && OffenesMenue === null) zurueckAusDerLeiste();
   else if (e.key === 'Escape') schliesseMenue(true);
   else return;
   e.preventDefault();

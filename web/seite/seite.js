@@ -210,39 +210,91 @@ function schliesseMeldung() {
 
 // --- Das Gitter ----------------------------------------------------------------------------
 
-const Gittergroesse = 11;
+/** Vor der ersten Matrix zehn mal zehn leere Zellen, wie im Fenster; danach so groß wie ihr
+ * Graph. Die Zelle mit dem Cursor (Zeile, Spalte ab 1) nennt die Tabelle als aktive Zelle: Tab
+ * führt in die Tabelle, die Pfeile von Zelle zu Zelle, nie auf die Köpfe. */
+const Gitter = { n: 10, zeile: 1, spalte: 1 };
 
-function baueGitter() {
-  const t = /** @type {HTMLTableElement} */ (document.getElementById('SG_Matrix'));
+function gittertabelle() {
+  return /** @type {HTMLTableElement} */ (document.getElementById('SG_Matrix'));
+}
+
+/** Baut die Tabelle mit n Zeilen und Spalten unter ihren Köpfen neu. @param {number} n */
+function baueGitter(n = 10) {
+  const t = gittertabelle();
+  t.setAttribute('role', 'grid');
+  t.setAttribute('aria-readonly', 'true');
   t.setAttribute('aria-label', qsTranslate('TForm1', 'Adjazenzmatrix'));
   t.textContent = '';
-  for (let j = 0; j < Gittergroesse; j++) {
+  Gitter.n = n;
+  for (let j = 0; j <= n; j++) {
     const tr = t.insertRow();
-    for (let i = 0; i < Gittergroesse; i++) {
+    for (let i = 0; i <= n; i++) {
       const c = document.createElement(i === 0 || j === 0 ? 'th' : 'td');
       if (i === 0 && j > 0) c.setAttribute('scope', 'row');
       if (j === 0 && i > 0) c.setAttribute('scope', 'col');
+      if (i > 0 && j > 0) {
+        c.id = `SG_Zelle_${j}_${i}`;
+        c.setAttribute('aria-label', qsTranslate('Gitter', 'leer'));
+      }
       tr.append(c);
     }
   }
+  setzeZelle(Gitter.zeile, Gitter.spalte);
+}
+
+/** Setzt den Cursor, innerhalb der Tabelle. @param {number} zeile @param {number} spalte */
+function setzeZelle(zeile, spalte) {
+  const t = gittertabelle();
+  t.querySelector('td.aktiv')?.classList.remove('aktiv');
+  Gitter.zeile = Math.min(Math.max(1, zeile), Gitter.n);
+  Gitter.spalte = Math.min(Math.max(1, spalte), Gitter.n);
+  const c = document.getElementById(`SG_Zelle_${Gitter.zeile}_${Gitter.spalte}`);
+  if (!c) {
+    t.removeAttribute('aria-activedescendant');
+    return;
+  }
+  c.classList.add('aktiv');
+  t.setAttribute('aria-activedescendant', c.id);
+}
+
+/** Pfeile, Pos1 und Ende wie im Gitter des Fensters. @param {KeyboardEvent} e */
+function gittertaste(e) {
+  if (e.altKey || e.metaKey) return;
+  const strg = e.ctrlKey;
+  /** @type {Record<string, [number, number]>} */
+  const ziele = {
+    ArrowUp: [Gitter.zeile - 1, Gitter.spalte],
+    ArrowDown: [Gitter.zeile + 1, Gitter.spalte],
+    ArrowLeft: [Gitter.zeile, Gitter.spalte - 1],
+    ArrowRight: [Gitter.zeile, Gitter.spalte + 1],
+    Home: strg ? [1, 1] : [Gitter.zeile, 1],
+    End: strg ? [Gitter.n, Gitter.n] : [Gitter.zeile, Gitter.n],
+    PageUp: [1, Gitter.spalte],
+    PageDown: [Gitter.n, Gitter.spalte],
+  };
+  const ziel = ziele[e.key];
+  if (!ziel || (strg && e.key.startsWith('Arrow'))) return;
+  setzeZelle(ziel[0], ziel[1]);
+  e.preventDefault();
 }
 
 /** Das Gitter einer Matrix-Analyse. @param {{kopf: string[], zeilen: string[][]}} g @param {string} titel */
 function zeigeGitter(g, titel) {
-  const t = /** @type {HTMLTableElement} */ (document.getElementById('SG_Matrix'));
-  for (let j = 0; j < Gittergroesse; j++) {
-    for (let i = 0; i < Gittergroesse; i++) {
+  baueGitter(g.kopf.length);
+  const t = gittertabelle();
+  for (let j = 0; j <= Gitter.n; j++) {
+    for (let i = 0; i <= Gitter.n; i++) {
       const c = t.rows[j].cells[i];
       if (i === 0 && j === 0) continue;
       if (i === 0) c.textContent = g.kopf[j - 1] ?? '';
       else if (j === 0) c.textContent = g.kopf[i - 1] ?? '';
-      else c.textContent = g.zeilen[j - 1]?.[i - 1] ?? '';
-      // Für den Bildschirmleser wie im Fenster: "B–C: 1"; den Strich der Gewichtsmatrix hieße er
-      // nur "Strich" oder überginge ihn.
-      if (i > 0 && j > 0) {
+      else {
+        c.textContent = g.zeilen[j - 1]?.[i - 1] ?? '';
+        // Für den Bildschirmleser wie im Fenster: "B–C: 1"; den Strich der Gewichtsmatrix
+        // hieße er nur "Strich" oder überginge ihn.
         const eintrag = c.textContent === '\u2013' ? qsTranslate('Gitter', 'keine Kante') : c.textContent;
-        if (i <= g.kopf.length && j <= g.kopf.length) c.setAttribute('aria-label', arg(qsTranslate('Vorlesen', '%1–%2: %3'), g.kopf[j - 1], g.kopf[i - 1], eintrag));
-        else c.removeAttribute('aria-label');
+        c.setAttribute('aria-label', arg(qsTranslate('Vorlesen', '%1–%2: %3'), g.kopf[j - 1], g.kopf[i - 1], eintrag));
       }
     }
   }
@@ -479,6 +531,7 @@ function starte() {
     baueMenueleiste(menuesDerSeite());
     baueSchrittleiste();
     baueGitter();
+    gittertabelle().addEventListener('keydown', gittertaste);
     ladeAnsicht();
     ladeListen();
     for (const f of [Listen.knoten, Listen.kanten]) {

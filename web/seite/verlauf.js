@@ -78,12 +78,20 @@ function rueckgaengig() {
   if (!kannRueckgaengig()) return;
   Verlauf.stand--;
   stelleHer(Verlauf.zustaende[Verlauf.stand]);
+  sageStand(qsTranslate('Seite', 'Zurückgenommen.'));
 }
 
 function wiederholen() {
   if (!kannWiederholen()) return;
   Verlauf.stand++;
   stelleHer(Verlauf.zustaende[Verlauf.stand]);
+  sageStand(qsTranslate('Seite', 'Wiederholt.'));
+}
+
+/** Ein Vorleser hört, was geschah, und den Graphen danach ("Knoten: 6, Kanten: 10").
+ * @param {string} was */
+function sageStand(was) {
+  sage(`${was} ${Zustand.bildbeschreibung}`);
 }
 
 /** @param {TDokumentstand} z */

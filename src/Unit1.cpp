@@ -364,11 +364,14 @@ void TForm1::Verbinde(QAction* Befehl, void (TForm1::*Behandlung)()) {
           [this, Behandlung] { FuehreSicherAus(Anzeige, this, [&] { (this->*Behandlung)(); }); });
 }
 
+TEingabe TForm1::LiesListen() const {
+  TEingabe E = LiesEingabe(AlsEingabe(M_Knoten->Zeilen()), AlsEingabe(M_Kanten->Zeilen()));
+  E.Graph.Gerichtet = Dokument->Gerichtet();
+  return E;
+}
+
 std::unique_ptr<TGraph> TForm1::LiesGraph() const {
-  auto G = std::make_unique<TGraph>(
-      GraphAusZeilen(AlsEingabe(M_Knoten->Zeilen()), AlsEingabe(M_Kanten->Zeilen())));
-  G->Gerichtet = Dokument->Gerichtet();
-  return G;
+  return std::make_unique<TGraph>(LiesListen().Graph);
 }
 
 void TForm1::ZeigeGraph(const TGraph& Graph) {
@@ -398,7 +401,7 @@ void TForm1::OeffneDatei(const QString& Pfad) {
       });
   if (!Datei) return;  // abgebrochen: die Listen bleiben, gemeldet wird nichts
   // Erst jetzt, nach dem ganzen Lesen, ändern sich Listen und Lage, als ein Schritt.
-  Dokument->Ersetze(Datei->Graph, Datei->Lage);
+  Dokument->Ersetze(Datei->Graph, Datei->Lage, Datei->Reste);
   DateiUebernommen(Pfad, Stand);
   // Was auffiel, ohne das Öffnen zu hindern, erst danach: die Listen zeigen schon den Graphen.
   for (const TMeldung& W : Datei->Warnungen)
@@ -451,8 +454,10 @@ void TForm1::OeffneZuletzt(const QString& Pfad) {
 }
 
 void TForm1::SpeichereIn(const QString& Pfad) {
-  const auto Graph = LiesGraph();
-  SpeichereGraphdatei(AlsPfad(Pfad), *Graph, Dokument->Lage());
+  // Mit dem, was Kantenzeilen hinter ihren Zeichen tragen: was die Liste zeigt, steht danach
+  // auch in der Datei.
+  const TEingabe E = LiesListen();
+  SpeichereGraphdatei(AlsPfad(Pfad), E.Graph, Dokument->Lage(), E.Reste);
   DateiUebernommen(Pfad, Dateistand(AlsPfad(Pfad)));
 }
 

@@ -82,6 +82,8 @@ class TForm1 : public QMainWindow {
 
   // Baut einen neuen Graphen aus den Listen; wirft EGraphFehler, wenn sie ihn nicht ergeben.
   std::unique_ptr<TGraph> LiesGraph() const;
+  // Dasselbe samt Zeilen, Hinweisen und Resten der Kantenzeilen, wie Speichern sie braucht.
+  TEingabe LiesListen() const;
   void ZeigeGraph(const TGraph& Graph);
   // Liest eine Graphdatei in die Listen, wie "Öffnen..." nach dem Dialog; wirft bei Fehlern.
   void OeffneDatei(const QString& Pfad);

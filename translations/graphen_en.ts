@@ -341,6 +341,10 @@
         <source>graphen: Warnung: %1</source>
         <translation>graphen: warning: %1</translation>
     </message>
+    <message>
+        <source>graphen: Hinweis: %1</source>
+        <translation>graphen: note: %1</translation>
+    </message>
 </context>
 <context>
     <name>Arbeitsblatt</name>
@@ -1456,6 +1460,26 @@
         <source>Zeile %1 nennt »%2« als Anzahl der Kanten; eine Anzahl kann nicht negativ sein.</source>
         <translation>Line %1 gives “%2” as the number of edges; a number of edges cannot be negative.</translation>
     </message>
+    <message>
+        <source>Zeile %1 der Datei: »%2« hat mehr als zwei Zeichen; nur %3 zählt</source>
+        <translation>Line %1 of the file: “%2” has more than two characters; only %3 counts</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Datei: »%2«: hinter %3 stehen mehr als 1000 Zeichen; sie zählen nicht, und Speichern schreibt nur %3</source>
+        <translation>Line %1 of the file: “%2”: more than 1000 characters follow %3; they do not count, and saving writes only %3</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Datei: »%2«: ein Gewicht hat höchstens drei Nachkommastellen; die Kante wiegt 1</source>
+        <translation>Line %1 of the file: “%2”: a weight has at most three decimal places; the edge weighs 1</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Datei: »%2«: ein Gewicht hat höchstens den Betrag 1.000.000; die Kante wiegt 1</source>
+        <translation>Line %1 of the file: “%2”: a weight is at most 1,000,000 in size; the edge weighs 1</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Datei: »%2«: »%4« ist keine Zahl, die ein Gewicht sein kann (etwa 7, 2,5 oder 2.5); die Kante wiegt 1</source>
+        <translation>Line %1 of the file: “%2”: “%4” is not a number that can be a weight (such as 7, 2.5 or 2,5); the edge weighs 1</translation>
+    </message>
 </context>
 <context>
     <name>Dijkstra</name>
@@ -1645,6 +1669,26 @@
     <message>
         <source>Es kommt meist mit eingefügtem Text aus einem anderen Programm; löschen Sie es oder tippen Sie die Zeile neu.</source>
         <translation>It usually comes with text pasted from another program; delete it or type the line again.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Liste der Kanten: »%2«: hinter %3 stehen mehr als 1000 Zeichen; sie zählen nicht, und Speichern schreibt nur %3</source>
+        <translation>Line %1 of the list of edges: “%2”: more than 1000 characters follow %3; they do not count, and saving writes only %3</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Liste der Kanten: »%2«: hinter %3 steht das Steuerzeichen %4, das eine Graphdatei nicht halten kann; was dort steht, zählt nicht, und Speichern schreibt nur %3</source>
+        <translation>Line %1 of the list of edges: “%2”: %3 is followed by the control character %4, which a graph file cannot hold; what follows does not count, and saving writes only %3</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Liste der Kanten: »%2«: ein Gewicht hat höchstens drei Nachkommastellen; die Kante wiegt 1</source>
+        <translation>Line %1 of the list of edges: “%2”: a weight has at most three decimal places; the edge weighs 1</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Liste der Kanten: »%2«: ein Gewicht hat höchstens den Betrag 1.000.000; die Kante wiegt 1</source>
+        <translation>Line %1 of the list of edges: “%2”: a weight is at most 1,000,000 in size; the edge weighs 1</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Liste der Kanten: »%2«: »%4« ist keine Zahl, die ein Gewicht sein kann (etwa 7, 2,5 oder 2.5); die Kante wiegt 1</source>
+        <translation>Line %1 of the list of edges: “%2”: “%4” is not a number that can be a weight (such as 7, 2.5 or 2,5); the edge weighs 1</translation>
     </message>
 </context>
 <context>

@@ -282,13 +282,17 @@ int MeldeAufStandardfehler(const TFehlertext& Fehler) {
 
 TGraphdatei LadeInBefehlszeile(const QString& Graphdatei) {
   TGraphdatei Datei = LadeGraphdatei(AlsPfad(Graphdatei));
-  for (const TMeldung& W : Datei.Warnungen) {
-    const QByteArray Bytes =
-        (QApplication::translate("Anzeige", "graphen: Warnung: %1").arg(Meldungstext(W)) +
-         QLatin1Char('\n'))
-            .toLocal8Bit();
-    std::fwrite(Bytes.constData(), 1, static_cast<std::size_t>(Bytes.size()), stderr);
-  }
+  QString Text;
+  for (const TMeldung& W : Datei.Warnungen)
+    Text += QApplication::translate("Anzeige", "graphen: Warnung: %1").arg(Meldungstext(W)) +
+            QLatin1Char('\n');
+  // Was Kantenzeilen ohne Gewicht tragen: kein Fehler, aber nie still.
+  for (const TMeldung& H : Datei.Hinweise)
+    Text += QApplication::translate("Anzeige", "graphen: Hinweis: %1")
+                .arg(MitSchlusspunkt(Meldungstext(H))) +
+            QLatin1Char('\n');
+  const QByteArray Bytes = Text.toLocal8Bit();
+  std::fwrite(Bytes.constData(), 1, static_cast<std::size_t>(Bytes.size()), stderr);
   std::fflush(stderr);
   return Datei;
 }

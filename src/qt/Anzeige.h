@@ -115,5 +115,6 @@ int MeldeAufStandardfehler(const TFehlertext& Fehler);
 // Führt einen Befehl der Befehlszeile aus; jede Ausnahme wird so gemeldet und ergibt 1.
 int FuehreInBefehlszeileAus(const std::function<int()>& Befehl);
 // Liest eine Graphdatei für die Befehlszeile; was beim Lesen auffiel, ohne zu hindern (ein
-// beschädigter Block), steht als "graphen: Warnung: …" auf der Standardfehlerausgabe.
+// beschädigter Block), steht als "graphen: Warnung: …" auf der Standardfehlerausgabe, was eine
+// Kantenzeile ohne Gewicht trägt, als "graphen: Hinweis: …".
 TGraphdatei LadeInBefehlszeile(const QString& Graphdatei);

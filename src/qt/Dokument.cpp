@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
+#include "Sprache.h"
 #include "Text.h"
 #include "dateien/Lagedatei.h"
 #include "graph/Listen.h"
@@ -60,11 +61,13 @@ void TDokument::Gezogen(const TLage& Vorher) {
   emit ZustandGeaendert();
 }
 
-void TDokument::Ersetze(const TGraph& G, const TLage& Lage) {
+void TDokument::Ersetze(const TGraph& G, const TLage& Lage, const TKantenreste& Reste) {
   const bool Ungespeichert = Geaendert();
   Rueckgaengig->Bearbeite([&] {
     SetzeGerichtet(G.Gerichtet);
-    M_Kanten->ErsetzeZeilen(AusLatin1(KantenZeilen(G)));
+    // Die Gewichte mit dem Trenner der Sprache, wie nach jeder Bearbeitung; was eine Kantenzeile
+    // der Datei sonst trägt, steht wie dort.
+    M_Kanten->ErsetzeZeilen(AusEingabe(Kantenlistenzeilen(G, Reste, Dezimaltrenner())));
     M_Knoten->ErsetzeZeilen(AusLatin1(KnotenZeilen(G)));
     // Nichts vom vorigen Dokument: die Orte der Datei, sonst der Kreis.
     SetzeLage(Lage);

@@ -33,8 +33,9 @@ class TDokument : public QObject {
   void FolgeGraph(const std::optional<TEingabe>& Eingabe);
 
   // Ersetzt Listen, Richtung und Lage (Öffnen, Beispiel): als ein Schritt des Rückgängig, wenn
-  // dabei ungespeicherte Änderungen verworfen werden; sonst beginnt das Rückgängig neu.
-  void Ersetze(const TGraph& G, const TLage& Lage);
+  // dabei ungespeicherte Änderungen verworfen werden; sonst beginnt das Rückgängig neu. Reste:
+  // was Kantenzeilen einer Datei hinter ihren Zeichen tragen.
+  void Ersetze(const TGraph& G, const TLage& Lage, const TKantenreste& Reste = {});
 
   // Was jetzt in den Listen und der Lage steht, ist das Gespeicherte; Pfad leer: unbenannt.
   // Stand ist der der Datei, als sie gelesen oder geschrieben wurde.

@@ -7,6 +7,7 @@
 #include "ausgabe/ErgebnisJson.h"
 #include "ausgabe/Loesung.h"
 #include "dateien/Dateiname.h"
+#include "dateien/Graphdatei.h"
 #include "dateien/Systemdatei.h"
 #include "graph/Listen.h"
 #include "qt/Anzeige.h"
@@ -52,18 +53,22 @@ QString Schritttext(const TGraph& G, const TAnalyse& A, const TAufruf& Aufruf) {
   return Text;
 }
 
-QString Schrittjson(const TGraph& G, const TAnalyse& A, const TAufruf& Aufruf) {
+QString Schrittjson(const TGraph& G, const TAnalyse& A, const TAufruf& Aufruf,
+                    const std::vector<TMeldung>& Hinweise) {
   const TAnalyseergebnis E = AnalysiereSchrittweise(G, A, Aufruf);
-  return AusUtf8(ErgebnisAlsJson(E, Kerntext)) + QLatin1Char('\n');
+  return AusUtf8(ErgebnisAlsJson(E, Kerntext, Hinweise)) + QLatin1Char('\n');
 }
 
 int SchritteAusBefehlszeile(const TAnalyse& A, const TKnotenangabe& Knoten, bool Json,
                             const QString& Graphdatei) {
   return FuehreInBefehlszeileAus([&] {
-    const TGraph G = LadeInBefehlszeile(Graphdatei).Graph;
+    const TGraphdatei Datei = LadeInBefehlszeile(Graphdatei);
+    const TGraph& G = Datei.Graph;
     const TAufruf Aufruf = AufrufAus(G, A, Knoten);
+    std::vector<TMeldung> Hinweise = Datei.Warnungen;
+    Hinweise.insert(Hinweise.end(), Datei.Hinweise.begin(), Datei.Hinweise.end());
     const QByteArray Bytes =
-        (Json ? Schrittjson(G, A, Aufruf) : Schritttext(G, A, Aufruf)).toLocal8Bit();
+        (Json ? Schrittjson(G, A, Aufruf, Hinweise) : Schritttext(G, A, Aufruf)).toLocal8Bit();
     try {
       SchreibeStandardausgabe({Bytes.constData(), static_cast<std::size_t>(Bytes.size())});
     } catch (const EInOutError& Grund) {

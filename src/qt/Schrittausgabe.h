@@ -24,5 +24,7 @@ int SchritteAusBefehlszeile(const TAnalyse& A, const TKnotenangabe& Knoten, bool
 // nach C", "Ergebnis: " und genau der Text der Meldung des Fensters (bei einem Gitter danach
 // dessen Zeilen, "A: 0 1 1"), bei Ja/Nein-Fragen "Begründung: ".
 QString Schritttext(const TGraph& G, const TAnalyse& A, const TAufruf& Aufruf = {});
-// Dasselbe Ergebnis als JSON, in einer Zeile mit "\n" am Ende.
-QString Schrittjson(const TGraph& G, const TAnalyse& A, const TAufruf& Aufruf = {});
+// Dasselbe Ergebnis als JSON, in einer Zeile mit "\n" am Ende; Hinweise: was der Leser der
+// Graphdatei übergangen hat.
+QString Schrittjson(const TGraph& G, const TAnalyse& A, const TAufruf& Aufruf = {},
+                    const std::vector<TMeldung>& Hinweise = {});

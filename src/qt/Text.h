@@ -19,6 +19,13 @@ inline TEingabezeilen AlsEingabe(const QStringList& Zeilen) {
   return Ergebnis;
 }
 
+inline QStringList AusEingabe(const TEingabezeilen& Zeilen) {
+  QStringList Ergebnis;
+  for (const std::u32string& Z : Zeilen)
+    Ergebnis += QString::fromStdU32String(Z);
+  return Ergebnis;
+}
+
 inline QString AusLatin1(const TLatin1Text& Text) {
   return QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size()));
 }

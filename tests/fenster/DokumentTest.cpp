@@ -2,6 +2,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QSettings>
@@ -505,6 +506,43 @@ class DokumentTest : public QObject, protected TFensterprobe {
     QVERIFY(Neu.isWindowModified());
     Neu.findChild<QAction*>(QStringLiteral("MI_Sichern"))->trigger();
     QCOMPARE(Inhalt(Mit).toStdString(), Graphtext(G));
+    QVERIFY(Anzeige->Fehler.isEmpty());
+  }
+
+  // Eine Kantenzeile, deren Rest kein Gewicht ist, steht nach dem Öffnen, wie sie in der Datei
+  // steht, mit ihrem Hinweis unter dem Bild; unbearbeitet gespeichert, bleibt die Datei Byte für
+  // Byte. Wer die Zeile ändert, ändert auch die Datei.
+  void kantenrestUeberstehtSpeichern() {
+    const QString Datei = Pfad("rest.txt");
+    const QByteArray Alt =
+        "3\r\nA\r\nB\r\nC\r\n---------------------\r\n3\r\nAB 1e9\r\nBC "
+        "0,0001\r\nCA 2.5\r\n";
+    QFile F(Datei);
+    QVERIFY(F.open(QIODevice::WriteOnly));
+    F.write(Alt);
+    F.close();
+    Fenster->OeffneDatei(Datei);
+    QCOMPARE(Fenster->M_Kanten->Zeilen(),
+             (QStringList{QStringLiteral("AB 1e9"), QStringLiteral("BC 0,0001"),
+                          QStringLiteral("CA 2,5")}));
+    const auto* Hinweise = Fenster->findChild<QListWidget*>(QStringLiteral("LB_Hinweise"));
+    QVERIFY(Hinweise != nullptr);
+    QStringList Gezeigt;
+    for (int i = 0; i < Hinweise->count(); ++i)
+      Gezeigt << Hinweise->item(i)->text();
+    QCOMPARE(Gezeigt,
+             (QStringList{QStringLiteral("Zeile 1 der Liste der Kanten: »AB 1e9«: »1e9« ist keine "
+                                         "Zahl, die ein Gewicht sein kann (etwa 7, 2,5 oder "
+                                         "2.5); die Kante wiegt 1"),
+                          QStringLiteral("Zeile 2 der Liste der Kanten: »BC 0,0001«: ein Gewicht "
+                                         "hat höchstens drei Nachkommastellen; die Kante wiegt "
+                                         "1")}));
+    QVERIFY(!Fenster->isWindowModified());
+    Befehl("MI_Sichern")->trigger();
+    QCOMPARE(Inhalt(Datei), Alt);
+    Fenster->M_Kanten->setPlainText(QStringLiteral("AB 7\nBC 0,0001\nCA 2,5"));
+    Befehl("MI_Sichern")->trigger();
+    QCOMPARE(Inhalt(Datei), QByteArray(Alt).replace("AB 1e9", "AB 7"));
     QVERIFY(Anzeige->Fehler.isEmpty());
   }
 };

@@ -1,4 +1,5 @@
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -149,6 +150,48 @@ class SchrittausgabeTest : public QObject {
     } else {
       QVERIFY2(Fehler.contains(Ausgabe), qPrintable(Fehler));
       QVERIFY(Aus.isEmpty());
+    }
+  }
+
+  // Was der Leser einer Kantenzeile übergeht, sagt jeder Befehl auf stderr, --json auch in
+  // "hinweise"; ein Fehler ist es nicht.
+  void dateihinweise_data() {
+    QTest::addColumn<QStringList>("Argumente");
+    QTest::newRow("steps") << QStringList{"--steps", "gewichtsmatrix", "DATEI"};
+    QTest::newRow("json") << QStringList{"--steps", "dijkstra", "--json", "DATEI"};
+    QTest::newRow("export") << QStringList{"--export", "BILD", "DATEI"};
+  }
+  void dateihinweise() {
+    QFETCH(QStringList, Argumente);
+    QTemporaryDir Ordner;
+    QFile Datei(Ordner.filePath(QStringLiteral("rest.txt")));
+    QVERIFY(Datei.open(QIODevice::WriteOnly));
+    Datei.write(
+        "3\r\nA\r\nB\r\nC\r\n---------------------\r\n3\r\nAB 1e9\r\nBC 2\r\nCA "
+        "0,0001\r\n");
+    Datei.close();
+    Argumente.replaceInStrings(QStringLiteral("DATEI"), Datei.fileName());
+    Argumente.replaceInStrings(QStringLiteral("BILD"), Ordner.filePath(QStringLiteral("b.svg")));
+    QProcess Lauf;
+    QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
+    Umgebung.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    Lauf.setProcessEnvironment(Umgebung);
+    Lauf.start(Programm(), Argumente);
+    QVERIFY(Lauf.waitForFinished(20000));
+    QCOMPARE(Lauf.exitCode(), 0);
+    const QStringList Hinweise{
+        QString::fromUtf8("Zeile 7 der Datei: »AB 1e9«: »1e9« ist keine Zahl, die ein Gewicht "
+                          "sein kann (etwa 7, 2,5 oder 2.5); die Kante wiegt 1"),
+        QString::fromUtf8("Zeile 9 der Datei: »CA 0,0001«: ein Gewicht hat höchstens drei "
+                          "Nachkommastellen; die Kante wiegt 1")};
+    QCOMPARE(QString::fromUtf8(Lauf.readAllStandardError()),
+             QStringLiteral("graphen: Hinweis: ") + Hinweise[0] +
+                 QStringLiteral(".\ngraphen: Hinweis: ") + Hinweise[1] + QStringLiteral(".\n"));
+    const QString Aus = QString::fromUtf8(Lauf.readAllStandardOutput());
+    if (Argumente.contains(QStringLiteral("--json"))) {
+      QVERIFY2(Aus.contains(QStringLiteral("\"hinweise\":[\"") + Hinweise[0] +
+                            QStringLiteral("\",\"") + Hinweise[1] + QStringLiteral("\"]}")),
+               qPrintable(Aus));
     }
   }
 

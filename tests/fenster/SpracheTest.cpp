@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
 #include <memory>
@@ -9,10 +10,12 @@
 #include "Graphen.h"
 #include "PruefAnzeige.h"
 #include "Unit1.h"
+#include "dateien/Graphdatei.h"
 #include "graph/Gewicht.h"
 #include "qt/Hilfe.h"
 #include "qt/Meldungstext.h"
 #include "qt/Sprache.h"
+#include "qt/Text.h"
 
 namespace {
 
@@ -187,6 +190,13 @@ class SpracheTest : public QObject {
     Fenster.ZeigeGraph(G);
     QCOMPARE(Fenster.M_Kanten->Zeilen(), Kanten);
     QVERIFY(*Fenster.LiesGraph() == G);
+    // Ebenso nach dem Öffnen einer Datei.
+    QTemporaryDir Ordner;
+    const QString Datei = Ordner.filePath(QStringLiteral("gewichte.txt"));
+    SpeichereGraphdatei(AlsPfad(Datei), G, {});
+    Fenster.ZeigeGraph(Graph("A", {}));
+    Fenster.OeffneDatei(Datei);
+    QCOMPARE(Fenster.M_Kanten->Zeilen(), Kanten);
     // Getippt gilt jedes der beiden Zeichen, in jeder Sprache.
     Fenster.M_Kanten->setPlainText(QStringLiteral("AB 2.5\nBA\nAA 7\nBB 0,125"));
     QVERIFY(*Fenster.LiesGraph() == G);

@@ -82,8 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
             "KeinGewicht",
             ABC,
             {U"AB x", U"BC 2,5555"},
-            {"Zeile 1 der Liste der Kanten: »AB x« hat mehr als zwei Zeichen; nur AB zählt",
-             "Zeile 2 der Liste der Kanten: »BC 2,5555« hat mehr als zwei Zeichen; nur BC zählt"}},
+            {"Zeile 1 der Liste der Kanten: »AB x«: »x« ist keine Zahl, die ein Gewicht sein "
+             "kann (etwa 7, 2,5 oder 2.5); die Kante wiegt 1",
+             "Zeile 2 der Liste der Kanten: »BC 2,5555«: ein Gewicht hat höchstens drei "
+             "Nachkommastellen; die Kante wiegt 1"}},
         THinweisfall{"NegativesGewicht",
                      ABC,
                      {U"", U"AB -3"},

@@ -152,6 +152,17 @@ std::vector<std::string> AlsUtf8(const std::vector<TLatin1Text>& Zeilen) {
   return T;
 }
 
+std::vector<std::string> AlsUtf8(const TEingabezeilen& Zeilen) {
+  std::vector<std::string> T;
+  for (const std::u32string& Z : Zeilen) {
+    std::string Zeile;
+    for (const char32_t c : Z)
+      Zeile += Utf8(c);
+    T.push_back(std::move(Zeile));
+  }
+  return T;
+}
+
 TUebersetzer Uebersetzer() {
   return [](const TMeldung& M) { return Meldungstext(M); };
 }
@@ -399,7 +410,7 @@ AUSGABE void gr_schritt(int Nummer) {
 // Länge in gr_laenge. Ergeben die Listen keinen Graphen: leer, und gr_fehler sagt warum.
 AUSGABE const char* gr_datei() {
   if (!Stand.Eingabe) return Gib({});
-  return Gib(Dateitext(Stand.Eingabe->Graph, Stand.Lage));
+  return Gib(Dateitext(Stand.Eingabe->Graph, Stand.Lage, Stand.Eingabe->Reste));
 }
 
 AUSGABE int gr_laenge() {
@@ -421,13 +432,14 @@ AUSGABE const char* gr_oeffne(const char* Bytes, int Laenge) {
     std::vector<std::string> Warnungen;
     for (const TMeldung& W : D.Warnungen)
       Warnungen.push_back(Meldungstext(W));
-    return Gib(TJsonObjekt()
-                   .Feld("knoten", Texte(AlsUtf8(KnotenZeilen(D.Graph))))
-                   .Feld("kanten", Texte(AlsUtf8(KantenZeilen(D.Graph, Dezimaltrenner()))))
-                   .Text("lage", Lagetext(D.Lage))
-                   .Wahr("gerichtet", D.Graph.Gerichtet)
-                   .Feld("warnungen", Texte(Warnungen))
-                   .Fertig());
+    return Gib(
+        TJsonObjekt()
+            .Feld("knoten", Texte(AlsUtf8(KnotenZeilen(D.Graph))))
+            .Feld("kanten", Texte(AlsUtf8(Kantenlistenzeilen(D.Graph, D.Reste, Dezimaltrenner()))))
+            .Text("lage", Lagetext(D.Lage))
+            .Wahr("gerichtet", D.Graph.Gerichtet)
+            .Feld("warnungen", Texte(Warnungen))
+            .Fertig());
   } catch (const EGraphFehler& F) {
     return Gib(Fehlerjson(F));
   } catch (const std::exception& F) {

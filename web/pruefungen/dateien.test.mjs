@@ -57,6 +57,24 @@ test('jede Beispieldatei geöffnet und gespeichert ist dieselbe Datei', async ()
   await s.schliesse();
 });
 
+test('eine Kantenzeile ohne lesbares Gewicht steht da, wie sie ist, mit Hinweis, und bleibt beim Speichern', async () => {
+  const ordner = mkdtempSync(join(tmpdir(), 'graphen-seite-'));
+  const s = await seiteMitDateifeld();
+  const inhalt = Buffer.from('3\r\nA\r\nB\r\nC\r\n---------------------\r\n3\r\nAB 1e9\r\nBC 0,0001\r\nCA 2.5\r\n');
+  const pfad = join(ordner, 'rest.txt');
+  writeFileSync(pfad, inhalt);
+  await oeffne(s.seite, pfad);
+  assert.equal(await s.seite.evaluate(() => Listen.kanten.value), 'AB 1e9\nBC 0,0001\nCA 2,5\n');
+  assert.deepEqual(await s.seite.locator('#LB_Hinweise li').allTextContents(), [
+    'Zeile 1 der Liste der Kanten: »AB 1e9«: »1e9« ist keine Zahl, die ein Gewicht sein kann (etwa 7, 2,5 oder 2.5); die Kante wiegt 1',
+    'Zeile 2 der Liste der Kanten: »BC 0,0001«: ein Gewicht hat höchstens drei Nachkommastellen; die Kante wiegt 1',
+  ]);
+  const g = await speichere(s.seite);
+  assert.ok(g.daten.equals(inhalt), 'Byte für Byte: ' + g.daten.toString());
+  assert.deepEqual(s.verstoesse, []);
+  await s.schliesse();
+});
+
 test('Lesen wie das Programm: LF, Gewichte, UTF-8; Fehler ändern nichts', async () => {
   const ordner = mkdtempSync(join(tmpdir(), 'graphen-seite-'));
   const s = await seiteMitDateifeld();

@@ -58,7 +58,8 @@ std::string JsonText(std::string_view Utf8) {
   return Text + "\"";
 }
 
-std::string ErgebnisAlsJson(const TAnalyseergebnis& E, const TUebersetzer& Text) {
+std::string ErgebnisAlsJson(const TAnalyseergebnis& E, const TUebersetzer& Text,
+                            const std::vector<TMeldung>& Hinweise) {
   const TAntwortart Art = E.Analyse != nullptr ? E.Analyse->Antwort : TAntwortart::Text;
   TJsonObjekt O;
   O.Feld("analyse", JsonText(E.Analyse != nullptr ? E.Analyse->Schluessel : ""));
@@ -112,5 +113,6 @@ std::string ErgebnisAlsJson(const TAnalyseergebnis& E, const TUebersetzer& Text)
                 }));
     O.Feld("gitter", Gitter.Fertig());
   }
+  O.Feld("hinweise", JsonReihe(Hinweise, [&](const TMeldung& M) { return JsonText(Text(M)); }));
   return O.Fertig();
 }

@@ -15,8 +15,8 @@ TGraphdatei LadeGraphdatei(const std::filesystem::path& Dateiname, const TLeseve
 }
 
 void SpeichereGraphdatei(const std::filesystem::path& Dateiname, const TGraph& Graph,
-                         const TLage& Lage) {
-  SchreibeErsetzend(Dateiname, Dateitext(Graph, Lage));
+                         const TLage& Lage, const TKantenreste& Reste) {
+  SchreibeErsetzend(Dateiname, Dateitext(Graph, Lage, Reste));
 }
 
 void TGraph::Laden(const std::filesystem::path& Dateiname) {

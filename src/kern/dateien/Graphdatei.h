@@ -20,6 +20,10 @@ struct TGraphdatei {
   TLage Lage;
   // Was beim Lesen auffiel, aber nicht hinderte (ein beschädigter Block "Gerichtet").
   std::vector<TMeldung> Warnungen;
+  // Was Kantenzeilen ohne Bedeutung tragen, mit je einem Hinweis (Graphtext.h); Fenster und
+  // Seite zeigen die Zeilen damit in der Liste und ihre Hinweise unter dem Bild.
+  TKantenreste Reste;
+  std::vector<TMeldung> Hinweise;
 };
 
 // Liest Graph und Lage; eine fehlende oder beschädigte Lage ist nie ein Fehler (der Kreis gilt),
@@ -29,8 +33,8 @@ TGraphdatei LadeGraphdatei(const std::filesystem::path& Dateiname,
                            const TLeseverlauf& Verlauf = {});
 // Der Dateiinhalt: der Graph wie Graphtext, dahinter der Block "Gerichtet", wenn er gerichtet
 // ist, und der Block "Lage", wenn Knoten feste Orte haben. Ein ungerichteter Graph ohne feste
-// Orte ist so Byte für Byte, was ältere Fassungen schrieben.
-std::string Dateitext(const TGraph& Graph, const TLage& Lage);
+// Orte ist so Byte für Byte, was ältere Fassungen schrieben. Mit den Resten der Kantenzeilen.
+std::string Dateitext(const TGraph& Graph, const TLage& Lage, const TKantenreste& Reste = {});
 // Schreibt ihn so, dass ein Fehler die alte Datei nie zerstört; wirft EInOutError.
 void SpeichereGraphdatei(const std::filesystem::path& Dateiname, const TGraph& Graph,
-                         const TLage& Lage);
+                         const TLage& Lage, const TKantenreste& Reste = {});

@@ -14,6 +14,7 @@
 #include "dateien/Kodierung.h"
 #include "dateien/Zahlwort.h"
 #include "graph/Gewicht.h"
+#include "graph/Kantenrest.h"
 #include "texte/Fehler.h"
 #include "texte/Zeichen.h"
 
@@ -29,6 +30,9 @@ constexpr std::string_view Trennzeile = "---------------------";
 constexpr std::uint64_t MaxLeerraumVorAnfang = std::uint64_t{1} << 20;
 // Zwei Zeichen einer Zeile zählen, in UTF-8 je höchstens vier Bytes.
 constexpr std::size_t MaxAnfangsbytes = 8;
+// Eine Kantenzeile, so weit die Listen ihren Rest zeigen und Speichern ihn schreibt, und ein
+// Zeichen mehr (Kantenrest.h), auch in UTF-8.
+constexpr std::size_t MaxZeilenbytes = MaxAnfangsbytes + 4 * (MaxKantenrest + 1);
 
 // Wie viele Bytes ab Anfang Steuerzeichen oder Leerzeichen sind (höchstens n); die LF darunter
 // kommen zu Zeilen hinzu. Blockweise, weil Dateien Gigabytes davon vor einer Anzahl haben können.
@@ -101,10 +105,9 @@ class TLeser {
     bool Vorhanden = false;  // die Datei war vor der Zeile noch nicht zu Ende
     long Zeile = 0;
     // Bytes ohne CR: bei einem Knoten so viele, wie ein Zeichen in UTF-8 haben kann, bei einer
-    // Kante dazu, was hinter den beiden Zeichen steht, so weit ein Gewicht lang sein kann.
-    std::size_t Laenge = 0;
-    std::array<char, MaxAnfangsbytes + GewichtTextLaenge + 1> Bytes{};
-    [[nodiscard]] std::string_view Text() const { return {Bytes.data(), Laenge}; }
+    // Kante dazu, was hinter den beiden Zeichen steht, so weit ein Rest lang sein kann.
+    std::string Bytes;
+    [[nodiscard]] std::string_view Text() const { return Bytes; }
   };
 
   struct TWort {
@@ -155,10 +158,10 @@ class TLeser {
       const void* Lf = std::memchr(Anfang, '\n', n);
       const std::size_t Bis =
           Lf ? static_cast<std::size_t>(static_cast<const char*>(Lf) - Anfang) : n;
-      // Ein Byte über die Länge eines Gewichts hinaus genügt, um "kein Gewicht" zu erkennen.
-      const std::size_t Hoechstens = MitRest ? Z.Bytes.size() : MaxAnfangsbytes;
-      for (std::size_t i = 0; i < Bis && Z.Laenge < Hoechstens; ++i) {
-        if (Anfang[i] != '\r') Z.Bytes[Z.Laenge++] = Anfang[i];
+      // Ein Zeichen über die Länge eines Rests hinaus genügt, um "zu lang" zu erkennen.
+      const std::size_t Hoechstens = MitRest ? MaxZeilenbytes : MaxAnfangsbytes;
+      for (std::size_t i = 0; i < Bis && Z.Bytes.size() < Hoechstens; ++i) {
+        if (Anfang[i] != '\r') Z.Bytes += Anfang[i];
       }
       Pos += Bis;
       PruefeBis(Pos);
@@ -423,7 +426,7 @@ TMeldung ZuKurz(bool Knoten, const TAnzahl& A, int Nummer) {
 
 TLeser::TZeilenanfang LiesPflichtzeile(TLeser& L, bool Knoten, int Nummer, const TAnzahl& A) {
   const long Zeile = L.Zeilennummer();
-  const TLeser::TZeilenanfang Z = L.LiesZeile(!Knoten);
+  TLeser::TZeilenanfang Z = L.LiesZeile(!Knoten);
   const std::vector<std::string> Werte{std::to_string(Zeile), std::to_string(Nummer),
                                        std::to_string(A.Wert)};
   if (!Z.Vorhanden) {
@@ -440,7 +443,7 @@ TLeser::TZeilenanfang LiesPflichtzeile(TLeser& L, bool Knoten, int Nummer, const
                        Werte},
         ZuKurz(Knoten, A, Nummer));
   }
-  if (Z.Laenge == 0) {
+  if (Z.Bytes.empty()) {
     const std::vector<std::string> Anzahl{std::to_string(A.Zeile), std::to_string(A.Wert)};
     throw EInOutError(
         Fehlercode::ZeileFehlt,
@@ -532,10 +535,42 @@ void LiesNachspann(TLeser& L, std::vector<std::string>& Zeilen) {
     Zeilen.push_back(Zeile.size() > MaxZeichen ? std::string() : Zeile);
 }
 
+// Der Rest einer Kantenzeile als Zeichen, in der Kodierung der Datei, höchstens ein Zeichen
+// länger, als Speichern schreibt. Ungültiges UTF-8 (nur mit Kennung möglich) zählt Byte für Byte.
+std::u32string Restzeichen(std::string_view Bytes, bool AlsUtf8) {
+  std::u32string Zeichen;
+  if (AlsUtf8) {
+    // Hat die Grenze der Zeile eine Folge zerschnitten, zählt nur, was davor ganz ist.
+    for (std::size_t Ab = 0; Ab < 4 && Ab <= Bytes.size(); ++Ab) {
+      Zeichen.clear();
+      if (ErsteZeichen(Bytes.substr(0, Bytes.size() - Ab), MaxKantenrest + 1, Zeichen))
+        return Zeichen;
+    }
+    Zeichen.clear();
+  }
+  for (const char c : Bytes.substr(0, MaxKantenrest + 1))
+    Zeichen += static_cast<char32_t>(static_cast<unsigned char>(c));
+  return Zeichen;
+}
+
+// Was hinter den beiden Zeichen einer Kantenzeile steht, wenn es kein Gewicht ist: als Rest mit
+// Hinweis, wie die Listen ihn geben.
+void NimmRest(const TLeser::TZeilenanfang& Zeile, const TZeichenanfang& Anfang, const TKante& K,
+              bool AlsUtf8, std::size_t Index, TBeiwerk& Beiwerk) {
+  std::u32string Rest = Restzeichen(Zeile.Text().substr(Anfang.Bytes), AlsUtf8);
+  std::u32string Ganz;
+  for (const char c : Anfang.Zeichen)
+    Ganz += static_cast<char32_t>(static_cast<unsigned char>(c));
+  Ganz += Rest;
+  if (auto M = Resthinweis(TZeilenquelle::Datei, Zeile.Zeile, Ganz, Rest, K))
+    Beiwerk.Hinweise.push_back(std::move(*M));
+  Beiwerk.Reste[Index] = std::move(Rest);
+}
+
 }  // namespace
 
 TGraph LiesGraphtext(TBytequelle& Quelle, const TLeseverlauf& Verlauf,
-                     std::vector<std::string>* Nachspann) {
+                     std::vector<std::string>* Nachspann, TBeiwerk* Beiwerk) {
   TLeser L(Quelle, Verlauf);
   L.PruefeAnfang();
   // Die Zeilen erst am Ende als Zeichen lesen: ob die Datei UTF-8 ist, steht erst fest, wenn
@@ -556,14 +591,20 @@ TGraph LiesGraphtext(TBytequelle& Quelle, const TLeseverlauf& Verlauf,
   for (int i = 1; i <= Graph.AnzKnoten; ++i)
     Graph.Knoten[i] = Zeilenzeichen(Knotenzeilen[static_cast<std::size_t>(i)], 1, Utf8).Zeichen[0];
   Graph.AnzKanten = Kanten.Wert;
+  if (Beiwerk != nullptr) *Beiwerk = {TKantenreste(static_cast<std::size_t>(Kanten.Wert)), {}};
   for (int k = 1; k <= Graph.AnzKanten; ++k) {
-    const TZeichenanfang Z = Zeilenzeichen(Kantenzeilen[static_cast<std::size_t>(k)], 2, Utf8);
+    const TLeser::TZeilenanfang& Zeile = Kantenzeilen[static_cast<std::size_t>(k)];
+    const TZeichenanfang Z = Zeilenzeichen(Zeile, 2, Utf8);
     // Eine Zeile aus einem Zeichen ergibt das Zeichen 0 als zweites Ende.
     Graph.Kanten[k] = TKante{Z.Zeichen[0], Z.Zeichen.size() >= 2 ? Z.Zeichen[1] : '\0'};
-    // Anderes hinter den beiden Zeichen bleibt ohne Bedeutung, wie in jeder älteren Fassung.
-    const std::string_view Rest =
-        Kantenzeilen[static_cast<std::size_t>(k)].Text().substr(Z.Bytes, GewichtTextLaenge + 1);
-    if (const auto Wert = LiesGewicht(Rest)) Graph.Gewichte[k] = TGewicht{*Wert, true};
+    const std::string_view Rest = Zeile.Text().substr(Z.Bytes);
+    if (const auto Wert = LiesGewicht(Rest.substr(0, GewichtTextLaenge + 1))) {
+      Graph.Gewichte[k] = TGewicht{*Wert, true};
+    } else if (!Rest.empty() && Beiwerk != nullptr) {
+      // Anderes hinter den beiden Zeichen bleibt ohne Bedeutung, wie in jeder älteren Fassung;
+      // gesagt wird es aber, und verloren geht es nicht.
+      NimmRest(Zeile, Z, Graph.Kanten[k], Utf8, static_cast<std::size_t>(k - 1), *Beiwerk);
+    }
   }
   // Erst nach der Entscheidung über die Kodierung: sie fällt wie bei einem Leser, der nach der
   // letzten Kante aufhört. Die Zeilen dahinter sind in derselben Kodierung geschrieben.
@@ -577,25 +618,47 @@ TGraph LiesGraphtext(TBytequelle& Quelle, const TLeseverlauf& Verlauf,
   return Graph;
 }
 
-std::string Graphtext(const TGraph& Graph) {
-  std::string Text = std::to_string(Graph.AnzKnoten) + "\r\n";
+namespace {
+
+void Haenge(std::u32string& Text, std::string_view Latin1) {
+  for (const char c : Latin1)
+    Text += static_cast<char32_t>(static_cast<unsigned char>(c));
+}
+
+}  // namespace
+
+std::string Graphtext(const TGraph& Graph, const TKantenreste& Reste) {
+  std::u32string Text;
+  Haenge(Text, std::to_string(Graph.AnzKnoten) + "\r\n");
   for (int i = 1; i <= Graph.AnzKnoten; ++i) {
-    Text += Graph.Knoten[i];
-    Text += "\r\n";
+    Haenge(Text, {&Graph.Knoten[i], 1});
+    Haenge(Text, "\r\n");
   }
-  Text += Trennzeile;
-  Text += "\r\n";
-  Text += std::to_string(Graph.AnzKanten) + "\r\n";
+  Haenge(Text, Trennzeile);
+  Haenge(Text, "\r\n" + std::to_string(Graph.AnzKanten) + "\r\n");
   for (int k = 1; k <= Graph.AnzKanten; ++k) {
-    Text += Graph.Kanten[k].Knoten1;
-    Text += Graph.Kanten[k].Knoten2;
+    Haenge(Text, {&Graph.Kanten[k].Knoten1, 1});
+    Haenge(Text, {&Graph.Kanten[k].Knoten2, 1});
+    const auto i = static_cast<std::size_t>(k - 1);
     if (Graph.Gewichte[k].Angegeben) {
-      Text += ' ' + Gewichtstext(Graph.Gewichte[k].Tausendstel, DateiDezimaltrenner);
+      Haenge(Text, ' ' + Gewichtstext(Graph.Gewichte[k].Tausendstel, DateiDezimaltrenner));
+    } else if (i < Reste.size() && SchreibbarerRest(Reste[i])) {
+      Text += Reste[i];
     }
-    Text += "\r\n";
+    Haenge(Text, "\r\n");
   }
-  // Läse sich der Latin-1-Text als UTF-8 (etwa eine Kante aus Ã und ¤, deren Knoten fehlen),
-  // ergäbe er einen anderen Graphen: dann UTF-8 mit Kennung.
-  if (GiltAlsUtf8(Text)) return std::string(Utf8Kennung) + Utf8AusLatin1(Text);
-  return Text;
+  // Latin-1, wie immer. Läse sich der Text aber als UTF-8 (etwa eine Kante aus Ã und ¤, deren
+  // Knoten fehlen), ergäbe er einen anderen Graphen, und ein Rest aus einer Datei in UTF-8 kann
+  // Zeichen jenseits von Latin-1 tragen: dann UTF-8 mit Kennung.
+  std::string Latin1;
+  bool Weit = false;
+  for (const char32_t c : Text) {
+    Weit = Weit || c > 0xFF;
+    Latin1 += static_cast<char>(static_cast<unsigned char>(c & 0xFF));
+  }
+  if (!Weit && !GiltAlsUtf8(Latin1)) return Latin1;
+  std::string Utf8Text(Utf8Kennung);
+  for (const char32_t c : Text)
+    Utf8Text += Utf8(c);
+  return Utf8Text;
 }

@@ -4,6 +4,7 @@
 
 #include "graph/Gewicht.h"
 #include "graph/Graphabfragen.h"
+#include "graph/Kantenrest.h"
 #include "texte/Fehler.h"
 #include "texte/Zeichen.h"
 
@@ -179,11 +180,8 @@ void KantenHinweise(const TEingabe& E, const TEingabezeilen& Zeilen, std::vector
                              "Analysen mit Gewichten lehnen den Graphen ab"),
                    {Nr, Text}});
     }
-    if (Zeile.size() > 2 && !G.Gewichte[k].Angegeben) {
-      H.push_back(
-          {KERN_TEXT("Eingabe",
-                     "Zeile %1 der Liste der Kanten: »%2« hat mehr als zwei Zeichen; nur %3 zählt"),
-           {Nr, Text, Namenszeichen(Kante.Knoten1) + Namenszeichen(Kante.Knoten2)}});
+    if (const std::u32string& Rest = E.Reste[static_cast<std::size_t>(k - 1)]; !Rest.empty()) {
+      if (auto M = Resthinweis(TZeilenquelle::Liste, z, Zeile, Rest, Kante)) H.push_back(*M);
     }
     // Leerzeichen und das Zeichen 0 haben oben schon ihren eigenen Hinweis.
     const auto Fremd = [&](char c) { return c != ' ' && c != '\0' && !IstKnoten(G, c); };
@@ -212,6 +210,7 @@ TEingabe LiesEingabe(const TEingabezeilen& KnotenZeilen, const TEingabezeilen& K
   TGraph& G = E.Graph;
   G.AnzKnoten = static_cast<int32_t>(E.KnotenZeile.size());
   G.AnzKanten = static_cast<int32_t>(E.KantenZeile.size());
+  E.Reste.resize(E.KantenZeile.size());
   for (int i = 1; i <= G.AnzKnoten; ++i) {
     const auto z = static_cast<std::size_t>(E.KnotenZeile[static_cast<std::size_t>(i - 1)] - 1);
     G.Knoten[i] = Zeichen(KnotenZeilen[z], 0);
@@ -219,10 +218,14 @@ TEingabe LiesEingabe(const TEingabezeilen& KnotenZeilen, const TEingabezeilen& K
   for (int k = 1; k <= G.AnzKanten; ++k) {
     const auto z = static_cast<std::size_t>(E.KantenZeile[static_cast<std::size_t>(k - 1)] - 1);
     G.Kanten[k] = TKante{Zeichen(KantenZeilen[z], 0), Zeichen(KantenZeilen[z], 1)};
-    // Was hinter den beiden Zeichen steht, ist ein Gewicht oder bleibt ohne Bedeutung.
+    // Was hinter den beiden Zeichen steht, ist ein Gewicht oder bleibt ohne Bedeutung; dann
+    // behält es das Dokument, wie es dasteht.
     if (KantenZeilen[z].size() > 2) {
-      if (const auto Wert = LiesGewicht(std::u32string_view(KantenZeilen[z]).substr(2))) {
+      const std::u32string_view Rest = std::u32string_view(KantenZeilen[z]).substr(2);
+      if (const auto Wert = LiesGewicht(Rest)) {
         G.Gewichte[k] = TGewicht{*Wert, true};
+      } else {
+        E.Reste[static_cast<std::size_t>(k - 1)] = Rest;
       }
     }
   }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "graph/Kantenrest.h"
 #include "graph/U_Graph.h"
 #include "texte/Meldung.h"
 
@@ -15,6 +16,7 @@ struct TEingabe {
   TGraph Graph;
   std::vector<int> KnotenZeile;  // [i - 1]: Zeile im Memo (ab 1, leere mitgezählt) von Knoten i
   std::vector<int> KantenZeile;  // [k - 1]: Zeile im Memo von Kante k
+  TKantenreste Reste;            // [k - 1]: was Kante k hinter ihren Zeichen trägt, ohne Gewicht
   std::vector<TMeldung> Hinweise;
 };
 

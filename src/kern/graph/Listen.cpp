@@ -26,6 +26,20 @@ std::vector<TLatin1Text> KantenZeilen(const TGraph& Graph, char Dezimaltrenner) 
   return Zeilen;
 }
 
+TEingabezeilen Kantenlistenzeilen(const TGraph& Graph, const TKantenreste& Reste,
+                                  char Dezimaltrenner) {
+  TEingabezeilen Zeilen;
+  const std::vector<TLatin1Text> Ohne = KantenZeilen(Graph, Dezimaltrenner);
+  for (std::size_t i = 0; i < Ohne.size(); ++i) {
+    std::u32string Zeile;
+    for (const char c : Ohne[i])
+      Zeile += static_cast<char32_t>(static_cast<unsigned char>(c));
+    if (i < Reste.size() && !Graph.Gewichte[static_cast<int>(i) + 1].Angegeben) Zeile += Reste[i];
+    Zeilen.push_back(std::move(Zeile));
+  }
+  return Zeilen;
+}
+
 TLatin1Text KantenlisteText(const TKantenliste& Liste, std::string_view Trenner) {
   TLatin1Text Text;
   for (int k = 1; k <= Liste.Anzahl; ++k) {

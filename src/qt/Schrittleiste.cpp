@@ -161,6 +161,7 @@ TSchrittleiste::TSchrittleiste(QWidget* Eltern) : QWidget(Eltern) {
   LB_Schritttext->setObjectName(QStringLiteral("LB_Schritttext"));
   LB_Schritttext->setWordWrap(true);
   LB_Schritttext->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  FaerbeAnleitung(LB_Schritttext, QPalette::WindowText, QPalette::Window);
   Schriftgroessen();
 
   Zeile = new QHBoxLayout;
@@ -476,10 +477,10 @@ void TSchrittleiste::Auffrischen() {
     LB_Schritttext->setText(
         tr("Keine Schritte. Nach einem Befehl aus den Menüs lassen sich "
            "seine Schritte hier einzeln durchgehen."));
-    LB_Schritttext->setEnabled(false);
+    LB_Schritttext->setForegroundRole(QPalette::PlaceholderText);
     return;
   }
-  LB_Schritttext->setEnabled(true);
+  LB_Schritttext->setForegroundRole(QPalette::WindowText);
   LB_Nummer->setText(tr("Schritt %1 von %2").arg(Index + 1).arg(Anzahl()));
   LB_Schritttext->setText(Texte.at(Index));
 }

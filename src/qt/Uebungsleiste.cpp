@@ -10,6 +10,7 @@
 
 #include "aufzeichnung/Protokoll.h"
 #include "qt/Meldungstext.h"
+#include "qt/Zugang.h"
 #include "uebung/Aufgabengraph.h"
 
 namespace {
@@ -105,6 +106,7 @@ TUebungsleiste::TUebungsleiste(QWidget* Eltern) : QWidget(Eltern) {
   ED_Zug->setAccessibleDescription(
       tr("Ein Knoten wie B, eine Kante wie AB, bei der Matrix etwa AB 1; Eingabe prüft den Zug."));
   ED_Zug->setClearButtonEnabled(true);
+  FaerbeAnleitung(ED_Zug, QPalette::Text, QPalette::Base);
   // Den Knopf, der das Feld leert, legt Qt ohne Namen an.
   for (QToolButton* Leeren : ED_Zug->findChildren<QToolButton*>()) {
     Leeren->setAccessibleName(tr("Zug löschen"));

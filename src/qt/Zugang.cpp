@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QStringList>
 
 #include "qt/Ansage.h"
@@ -142,6 +143,34 @@ class TLesetextzugang : public QAccessibleWidget, public QAccessibleTextInterfac
   [[nodiscard]] TLesetext* Label() const { return static_cast<TLesetext*>(widget()); }
 };
 
+class TAnleitungsfarbe : public QObject {
+ public:
+  TAnleitungsfarbe(QWidget* W, QPalette::ColorRole S, QPalette::ColorRole G)
+      : QObject(W), Schrift(S), Grund(G) {
+    Setze(W);
+    W->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* Objekt, QEvent* Ereignis) override {
+    if (Ereignis->type() == QEvent::PaletteChange) Setze(static_cast<QWidget*>(Objekt));
+    return false;
+  }
+
+ private:
+  // Ist die Farbe schon richtig, bleibt die Palette: so ruft das Setzen sich nicht selbst auf.
+  void Setze(QWidget* W) const {
+    QPalette P = W->palette();
+    const QColor Farbe =
+        Gedaempft(P.color(QPalette::Active, Schrift), P.color(QPalette::Active, Grund));
+    if (P.color(QPalette::Active, QPalette::PlaceholderText) == Farbe) return;
+    P.setColor(QPalette::PlaceholderText, Farbe);
+    W->setPalette(P);
+  }
+
+  QPalette::ColorRole Schrift;
+  QPalette::ColorRole Grund;
+};
+
 QAccessibleInterface* Fabrik(const QString& Klasse, QObject* Objekt) {
   if (Klasse == QLatin1String("TAnsage")) return new TAnsagezugang(static_cast<TAnsage*>(Objekt));
   if (Klasse == QLatin1String("TUmschaltknopf"))
@@ -192,6 +221,10 @@ QColor Fokusfarbe(const QPalette& P) {
                               {AlsRgb(P.color(QPalette::Active, QPalette::Window)),
                                AlsRgb(P.color(QPalette::Active, QPalette::Base))},
                               4.5));
+}
+
+void FaerbeAnleitung(QWidget* W, QPalette::ColorRole Schrift, QPalette::ColorRole Grund) {
+  new TAnleitungsfarbe(W, Schrift, Grund);
 }
 
 QColor Gedaempft(const QColor& Text, const QColor& Grund) {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPalette>
 #include <QString>
+#include <QWidget>
 
 #include "ausgabe/Vorlesen.h"
 #include "zeichnung/Farbtafel.h"
@@ -28,3 +29,7 @@ double Kontrast(const QColor& a, const QColor& b);
 QColor Fokusfarbe(const QPalette& Palette);
 // Eine gedämpfte Textfarbe (veraltete Matrix), die gegen Grund noch 4,5:1 erreicht.
 QColor Gedaempft(const QColor& Text, const QColor& Grund);
+// Anleitungen (der leere Schritttext, der Platzhalter eines Felds) sind kein gesperrter Text:
+// Die Rolle PlaceholderText von W wird die gedämpfte Schrift auf seinem Grund, auch nach jedem
+// Wechsel der Palette (hell, dunkel).
+void FaerbeAnleitung(QWidget* W, QPalette::ColorRole Schrift, QPalette::ColorRole Grund);

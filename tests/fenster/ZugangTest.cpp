@@ -10,6 +10,8 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Fensterprobe.h"
@@ -706,6 +708,48 @@ class ZugangTest : public QObject, protected TFensterprobe {
       const QImage Gitter = G->viewport()->grab().toImage();
       const QColor F = Gitter.pixelColor(QPoint(Zelle.center().x(), Zelle.top()) * Dichte);
       QVERIFY2(Kontrast(F, G->palette().color(QPalette::Base)) >= 3, qPrintable(F.name()));
+    }
+  }
+
+  // Anleitungen sind kein gesperrter Text: der leere Schritttext und der Platzhalter im Feld des
+  // Zugs ("etwa D 5 C") mit mindestens 4,5:1 gegen ihren Grund, gemessen an den gezeichneten
+  // Pixeln, im hellen wie im dunklen Stil; gedämpft, also schwächer als gewöhnliche Schrift.
+  void anleitungenMitKontrast_data() {
+    QTest::addColumn<bool>("Dunkel");
+    QTest::newRow("hell") << false;
+    QTest::newRow("dunkel") << true;
+  }
+  void anleitungenMitKontrast() {
+    QFETCH(bool, Dunkel);
+    if (Dunkel) {
+      QPalette P = Fenster->palette();
+      for (const auto& [Rolle, Farbe] : {std::pair{QPalette::Window, QColor("#353535")},
+                                         {QPalette::Base, QColor("#2a2a2a")},
+                                         {QPalette::WindowText, QColor("#ffffff")},
+                                         {QPalette::Text, QColor("#ffffff")}})
+        P.setColor(Rolle, Farbe);
+      Fenster->setPalette(P);
+    }
+    Befehl("MI_Ueben_dijkstra")->trigger();
+    Fenster->M_Knoten->setFocus();  // keine blinkende Schreibmarke im Feld
+    auto* Schritttext = Fenster->findChild<QLabel*>(QStringLiteral("LB_Schritttext"));
+    QLineEdit* Zug = Fenster->Uebung->Leiste->ED_Zug;
+    QVERIFY(Schritttext->text().startsWith(QStringLiteral("Keine Schritte.")));
+    QVERIFY(Schritttext->isEnabled());
+    QCOMPARE(Zug->placeholderText(), QStringLiteral("etwa D 5 C"));
+    QVERIFY(Zug->text().isEmpty());
+    for (const auto& [W, Schrift, Grund] :
+         {std::tuple{static_cast<QWidget*>(Schritttext), QPalette::WindowText, QPalette::Window},
+          {static_cast<QWidget*>(Zug), QPalette::Text, QPalette::Base}}) {
+      const QImage Bild = W->grab(W->rect().adjusted(4, 4, -4, -4)).toImage();
+      const QColor Hinten = W->palette().color(Grund);
+      double Staerkster = 0;
+      for (int y = 0; y < Bild.height(); ++y) {
+        for (int x = 0; x < Bild.width(); ++x)
+          Staerkster = std::max(Staerkster, Kontrast(Bild.pixelColor(x, y), Hinten));
+      }
+      QVERIFY2(Staerkster >= 4.5 && Staerkster < Kontrast(W->palette().color(Schrift), Hinten),
+               qPrintable(QStringLiteral("%1: %2:1").arg(W->objectName()).arg(Staerkster)));
     }
   }
 

@@ -217,6 +217,7 @@ TEST_P(Kontrast_, SchriftMindestensVierEinhalbLinienUndFormenMindestensDrei) {
   const TPalette& P = GetParam().Farben;
   const TRgb Hinten = P(TFarbe::Hintergrund);
   int Texte = 0;
+  int Beringt = 0;
   for (const auto& [G, Z] :
        {std::pair{Vielfalt(), Vielfaltszustand()}, std::pair{Zehn, Faerbung()}}) {
     const TZeichnung B = BaueZeichnung(G, Z, {}, Angaben());
@@ -254,9 +255,18 @@ TEST_P(Kontrast_, SchriftMindestensVierEinhalbLinienUndFormenMindestensDrei) {
         EXPECT_GE(Kontrast(P(F.Flaeche), Hinten), 3.0)
             << "Rolle " << static_cast<int>(F.Rolle) << " Fläche " << static_cast<int>(F.Flaeche);
       }
+      // Eine Farbe der Färbung, die sich kaum vom Grund abhebt (Gelb auf Weiß, Dunkelblau auf
+      // Schwarz), trägt einen Ring, der es tut.
+      if (Klasse && Kontrast(P(F.Flaeche), Hinten) < 3.0) {
+        EXPECT_TRUE(F.Linie != TFarbe::Keine && F.Strichbreite > 0 &&
+                    Kontrast(P(F.Linie), Hinten) >= 3.0)
+            << "Fläche " << static_cast<int>(F.Flaeche) << " ohne Ring";
+        ++Beringt;
+      }
     }
   }
   EXPECT_GT(Texte, 40);
+  EXPECT_GT(Beringt, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -198,3 +198,43 @@ test('Bearbeitungen werden angesagt, der Fokus kehrt aus dem Menü zurück', asy
   assert.deepEqual(s.verstoesse, []);
   await s.schliesse();
 });
+
+// Anleitungen sind kein gesperrter Text: der leere Schritttext und der Platzhalter im Feld des
+// Zugs ("etwa D 5 C") mit mindestens 4,5:1 gegen ihren Grund.
+test('Anleitungen mit Kontrast', async () => {
+  const s = await oeffneSeite();
+  const p = s.seite;
+  await waehle(p, 'MI_Ueben', 'MI_Ueben_dijkstra');
+  assert.equal(await p.getAttribute('#ED_Zug', 'placeholder'), 'etwa D 5 C');
+  const gemessen = await p.evaluate(() => {
+    const rgb = (/** @type {string} */ s) => (s.match(/[\d.]+/g) ?? []).map(Number);
+    const linear = (/** @type {number} */ c) => (c / 255 <= 0.04045 ? c / 255 / 12.92 : ((c / 255 + 0.055) / 1.055) ** 2.4);
+    const hell = (/** @type {number[]} */ f) => 0.2126 * linear(f[0]) + 0.7152 * linear(f[1]) + 0.0722 * linear(f[2]);
+    const kontrast = (/** @type {number[]} */ a, /** @type {number[]} */ b) =>
+      (Math.max(hell(a), hell(b)) + 0.05) / (Math.min(hell(a), hell(b)) + 0.05);
+    /** Der erste Grund, der nicht durchsichtig ist. @param {Element | null} e */
+    const grund = (e) => {
+      for (; e; e = e.parentElement) {
+        const f = rgb(getComputedStyle(e).backgroundColor);
+        if (f.length < 4 || f[3] > 0) return f;
+      }
+      return [255, 255, 255];
+    };
+    const text = /** @type {HTMLElement} */ (document.getElementById('LB_Schritttext'));
+    const zug = /** @type {HTMLElement} */ (document.getElementById('ED_Zug'));
+    const platzhalter = getComputedStyle(zug, '::placeholder');
+    return {
+      anleitung: text.textContent,
+      schritttext: kontrast(rgb(getComputedStyle(text).color), grund(text)),
+      platzhalter: kontrast(rgb(platzhalter.color), grund(zug)),
+      // Eine Deckkraft unter 1 (Firefox: 0,54) mischte den Platzhalter mit dem Grund.
+      deckkraft: Number(platzhalter.opacity),
+    };
+  });
+  assert.match(gemessen.anleitung ?? '', /^Keine Schritte\./);
+  assert.ok(gemessen.schritttext >= 4.5, `Schritttext ${gemessen.schritttext.toFixed(2)}:1`);
+  assert.ok(gemessen.platzhalter >= 4.5, `Platzhalter ${gemessen.platzhalter.toFixed(2)}:1`);
+  assert.equal(gemessen.deckkraft, 1);
+  assert.deepEqual(s.verstoesse, []);
+  await s.schliesse();
+});

@@ -14,6 +14,7 @@
 #include "texte/Zahlformat.h"
 #include "zeichnung/Farbtafel.h"
 #include "zeichnung/Schriftmass.h"
+#include "zeichnung/Tafelsatz.h"
 #include "zeichnung/Zeichnung.h"
 
 namespace {
@@ -638,6 +639,33 @@ TEST(Tafel, ZuBreiteTabelleWirdKleinerUndBleibtImFeld) {
               B.Tafelfeld.x + B.Tafelfeld.Breite + 0.5 * F.Groesse)
         << F.Text;
   }
+}
+
+// Auf einem Telefon (378 Pixel breit) kürzte die Tafel im Bild ihren Kopf zu "Kn…" und setzte
+// die Tabelle winzig; neben dem Bild gesetzt, bekommt der Graph ihren Platz, und Tafeltexte gibt
+// Zeilen, Kopf und Zellen ungekürzt.
+TEST(Tafel, AufDemTelefonNebenDemBildUngekuerztUndDerGraphBekommtDieBreite) {
+  TBildzustand Z = Vielfaltszustand();
+  Z.Tabelle.Kopf = {
+      {"", "Knoten", {}}, {"", "Distanz", {}}, {"", "Vorgänger", {}}, {"", "fertig", {}}};
+  Z.Tabelle.Zeilen = {{"A", "0", "–", "✓"}, {"B", "7", "A", ""}, {"C", "∞", "–", ""}};
+  TZeichenangaben A = Angaben(378, 490);
+  const TZeichnung Im = BaueZeichnung(Vielfalt(), Z, {}, A);
+  ASSERT_GT(Im.Tafelfeld.Breite, 0);
+  A.TafelImBild = false;
+  const TZeichnung Daneben = BaueZeichnung(Vielfalt(), Z, {}, A);
+  EXPECT_EQ(Daneben.Tafelfeld.Breite, 0);
+  EXPECT_GT(Daneben.Grafik.Breite, Im.Grafik.Breite + Im.Tafelfeld.Breite);
+  for (const TForm& F : Daneben.Formen) {
+    EXPECT_NE(F.Rolle, TRolle::Tafel);
+    EXPECT_NE(F.Rolle, TRolle::Tabellenkopf);
+  }
+  const TTafeltexte T = Tafeltexte(Z, {});
+  EXPECT_EQ(T.Zeilen, (std::vector<std::string>{"Stapel: A, B, C", "Besucht: A, B"}));
+  EXPECT_EQ(T.Kopf, (std::vector<std::string>{"Knoten", "Distanz", "Vorgänger", "fertig"}));
+  EXPECT_EQ(T.Zellen.size(), 3U);
+  EXPECT_EQ(T.Zellen[2], (std::vector<std::string>{"C", "∞", "–", ""}));
+  EXPECT_EQ(T.Markiert, 2);
 }
 
 // ---- Ablehnung und Grenzen ---------------------------------------------------------------

@@ -35,6 +35,7 @@
 
 #include "ausgabe/Svg.h"
 #include "ausgabe/Tikz.h"
+#include "zeichnung/Tafelsatz.h"
 #include "zeichnung/Zeichnung.h"
 
 #define AUSGABE extern "C" __attribute__((used, visibility("default")))
@@ -50,6 +51,8 @@ struct TStand {
   TGraph LageGraph;        // der letzte Graph, den die Listen ergaben; zu ihm gehört die Lage
   bool Gerichtet = false;  // der Schalter "gerichtet" des Dokuments
   bool MitGrad = true;
+  // Falsch: auf dem schmalen Schirm steht die Tafel unter dem Bild (gr_bildtafel), nicht darin.
+  bool TafelImBild = true;
   // Das Ergebnis des letzten Befehls, solange die Listen denselben Graphen ergeben.
   std::optional<TGraph> Ergebnisgraph;
   TAnalyseergebnis Ergebnis;
@@ -605,6 +608,8 @@ TZeichenangaben Angaben(double Breite, double Hoehe, bool MitLauf, double Vergro
     A.AblehnungHinweis = Meldungstext(Stand.AblehnungHinweis);
   }
   A.Lauf = MitLauf && Stand.Ergebnisgraph && !Stand.Lauf.Leer() ? &Stand.Lauf : nullptr;
+  // Nur der Schirm setzt die Tafel daneben; Exporte zeichnen sie immer.
+  A.TafelImBild = !MitLauf || Stand.TafelImBild;
   return A;
 }
 
@@ -627,6 +632,26 @@ AUSGABE const char* gr_bild(double Breite, double Hoehe, double Vergroesserung) 
   if (Stand.Fokus && Stand.Eingabe) HaengeAuswahlringAn(Stand.Zeichnung, Stand.Auswahl);
   return Gib(
       SvgDokument(Stand.Zeichnung, TPalette::Hell(), Bildtitel(), Stand.Zeichnung.Unterschrift));
+}
+
+// Ob das Bild des Schirms (gr_bild) die Tafel enthält; 0: die Seite setzt sie darunter.
+AUSGABE void gr_tafel_im_bild(int Im) {
+  Stand.TafelImBild = Im != 0;
+}
+
+// Die Tafel des gezeigten Stands als Texte, ungekürzt: Zeilen, Kopf und Zellen der Tabelle, die
+// markierte Zeile (ab 1; 0: keine).
+AUSGABE const char* gr_bildtafel() {
+  const TTafeltexte T = Tafeltexte(Gezeigt(), Uebersetzer());
+  std::vector<std::string> Zellen;
+  for (const std::vector<std::string>& Z : T.Zellen)
+    Zellen.push_back(Texte(Z));
+  return Gib(TJsonObjekt()
+                 .Feld("zeilen", Texte(T.Zeilen))
+                 .Feld("kopf", Texte(T.Kopf))
+                 .Feld("zellen", JsonReihe(Zellen, [](const std::string& s) { return s; }))
+                 .Feld("markiert", Zahl(T.Markiert))
+                 .Fertig());
 }
 
 // Die SVG-Datei des Exports: dieselbe Zeichnung wie im Fenster, ohne den Platz des Laufs.

@@ -5,7 +5,7 @@
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { oeffneSeite, beendeBrowser, waehle, desktopJson, gezeigtesErgebnis, vergleiche, knotenmitte, Beispielordner } from './seite.mjs';
+import { oeffneSeite, beendeBrowser, waehle, desktopJson, gezeigtesErgebnis, vergleiche, knotenmitte, Beispielordner, liesAufteilung, einBild } from './seite.mjs';
 
 after(beendeBrowser);
 
@@ -88,4 +88,35 @@ test('der Graph steht still, während die Schritte laufen', async () => {
   }
   assert.deepEqual(s.verstoesse, []);
   await s.schliesse();
+});
+
+test('auf dem Telefon untereinander, die Tafel lesbar unter dem Bild, der Graph über die Breite', async () => {
+  for (const [breite, hoehe, touch] of [[390, 844, true], [1024, 768, true], [1280, 800, false], [1920, 1080, false]]) {
+    const s = await oeffneSeite({ breite, hoehe, touch });
+    const p = s.seite;
+    const i = await p.evaluate(() => Zustand.tafel.beispiele.findIndex((/** @type {any} */ b) => b.datei === 'stadtplan.txt'));
+    await p.evaluate((i) => waehleBeispiel(i), i);
+    await waehle(p, 'MI_Wege', 'MI_Dijkstra');
+    await p.focus('#PB_Graph');
+    await p.keyboard.press('Home');
+    for (let k = 0; k < 7; k++) await p.keyboard.press('ArrowRight');
+    await einBild(p);
+    const a = await p.evaluate(liesAufteilung);
+    const wo = `${breite}×${hoehe}: ${JSON.stringify(a)}`;
+    assert.ok(a.uebersteht <= 0, wo);
+    if (breite < 500) {
+      assert.ok(a.bildOben < a.listenOben, wo + ': das Bild zuerst');
+      assert.equal(a.tafelImBild, false, wo);
+      assert.equal(a.tafelDarunter, true, wo);
+      assert.deepEqual(a.kopf, ['Knoten', 'Distanz', 'Vorgänger', 'fertig'], wo);
+      assert.ok(a.kleinsteSchrift >= 12, wo);
+      assert.deepEqual(a.abgeschnitten, [], wo);
+      assert.ok(a.knotenbreite >= 0.6, wo + ': der Graph nutzt die Breite');
+    } else {
+      assert.equal(a.tafelImBild, true, wo);
+      assert.equal(a.tafelDarunter, false, wo);
+    }
+    assert.deepEqual(s.verstoesse, [], wo);
+    await s.schliesse();
+  }
 });

@@ -11,7 +11,7 @@ import net from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { Seite, Beispielordner, desktopJson, liesErgebnis, vergleiche } from './seite.mjs';
+import { Seite, Beispielordner, desktopJson, liesErgebnis, liesAufteilung, vergleiche } from './seite.mjs';
 import { firefoxPfad, starteFirefox } from './marionette.mjs';
 
 const Ordner = mkdtempSync(join(tmpdir(), 'graphen-ff-'));
@@ -162,6 +162,33 @@ test('in Firefox mit dem Finger: zweimal Tippen ins Leere ist ein Knoten und ein
       { type: 'keyDown', value: '\uE009' }, { type: 'keyDown', value: 'z' }, { type: 'keyUp', value: 'z' }, { type: 'keyUp', value: '\uE009' }] }] });
     await s.ruf('WebDriver:ReleaseActions');
     assert.equal(await s.eigenschaft('#M_Knoten', 'value'), vorher, wo + ': ein Rückgängig');
+  }
+  nichtsHinaus();
+});
+
+test('in Firefox bei 390×844, 1024×768, 1280×800 und 1920×1080: die Tafel lesbar, auf dem Telefon unter dem Bild', { skip: ohne }, async () => {
+  const s = sitzung();
+  for (const [breite, hoehe] of [[390, 844], [1024, 768], [1280, 800], [1920, 1080]]) {
+    await s.ansicht(breite, hoehe);
+    // Dijkstra auf dem Stadtplan, beim achten Schritt, wie im Bild des README.
+    const a = await s.imSeitenraum(`const i = Zustand.tafel.beispiele.findIndex((b) => b.datei === 'stadtplan.txt');
+      dateiUebernommen();
+      waehleBeispiel(i);
+      document.getElementById('MI_Wege').click();
+      document.getElementById('MI_Dijkstra').click();
+      waehleSchritt(7);
+      zeichneJetzt();
+      return { ...(${liesAufteilung.toString()})(), breite: innerWidth, hoehe: innerHeight };`);
+    writeFileSync(join(Ordner, `firefox-${breite}.png`), await s.foto());
+    const wo = `${breite}×${hoehe}: ${JSON.stringify(a)}`;
+    assert.deepEqual([a.breite, a.hoehe], [breite, hoehe], wo);
+    assert.ok(a.uebersteht <= 0, wo);
+    assert.equal(a.tafelImBild, breite >= 500, wo);
+    assert.equal(a.tafelDarunter, breite < 500, wo);
+    if (breite < 500) {
+      assert.ok(a.bildOben < a.listenOben, wo);
+      assert.ok(a.kleinsteSchrift >= 12 && a.abgeschnitten.length === 0 && a.knotenbreite >= 0.6, wo);
+    }
   }
   nichtsHinaus();
 });

@@ -54,7 +54,7 @@ export async function starteFirefox(einstellungen = {}) {
     ...Object.entries({ ...Still, ...einstellungen }).map(([k, w]) => `user_pref(${JSON.stringify(k)}, ${JSON.stringify(w)});`),
     '',
   ].join('\n'));
-  const prozess = spawn(pfad, ['--headless', '--marionette', '--no-remote', '--profile', profil, 'about:blank'],
+  const prozess = spawn(pfad, ['--headless', '--marionette', '-remote-allow-system-access', '--no-remote', '--profile', profil, 'about:blank'],
     { stdio: ['ignore', 'pipe', 'pipe'], env: { ...process.env, MOZ_CRASHREPORTER_DISABLE: '1', MOZ_REMOTE_SETTINGS_DEVTOOLS: '1', LANG: 'de_DE.UTF-8' } });
   let ausgabe = '';
   for (const strom of [prozess.stdout, prozess.stderr]) strom.on('data', (d) => { ausgabe += d.toString(); });
@@ -194,12 +194,22 @@ class TMarionette {
     return JSON.parse(text.value);
   }
 
-  /** Setzt den sichtbaren Bereich der Seite (nicht das Fenster samt Leisten) auf diese Größe.
+  /** Setzt den sichtbaren Bereich der Seite (nicht das Fenster samt Leisten) auf diese Größe in
+   * CSS-Pixeln. Schmaler als 500 Pixel wird ein Fenster von Firefox nicht: dann vergrößert die
+   * Ansicht der Seite (wie ein Telefon mit mehr Pixeln je CSS-Pixel), in Schritten von 1/60.
    * @param {number} breite @param {number} hoehe */
   async ansicht(breite, hoehe) {
-    await this.ruf('WebDriver:SetWindowRect', { width: breite, height: hoehe });
-    const innen = (await this.ruf('WebDriver:ExecuteScript', { script: 'return [innerWidth, innerHeight]', args: [] })).value;
-    await this.ruf('WebDriver:SetWindowRect', { width: 2 * breite - innen[0], height: 2 * hoehe - innen[1] });
+    const faktor = breite >= 500 ? 1 : 60 / Math.floor((60 * breite) / 500);
+    await this.ruf('Marionette:SetContext', { value: 'chrome' });
+    await this.ruf('WebDriver:ExecuteScript', { script: 'gBrowser.selectedBrowser.fullZoom = arguments[0];', args: [faktor] });
+    await this.ruf('Marionette:SetContext', { value: 'content' });
+    const rand = async () => {
+      const r = (await this.ruf('WebDriver:GetWindowRect')).width;
+      const [b, h] = (await this.ruf('WebDriver:ExecuteScript', { script: 'return [innerWidth, innerHeight]', args: [] })).value;
+      return { b: r - b * faktor, h: (await this.ruf('WebDriver:GetWindowRect')).height - h * faktor };
+    };
+    const r = await rand();
+    await this.ruf('WebDriver:SetWindowRect', { width: Math.round(breite * faktor + r.b), height: Math.round(hoehe * faktor + r.h) });
   }
 
   /** Tippt mit dem Finger an diesen Stellen (Bildpunkte der Seite), nacheinander.

@@ -103,6 +103,28 @@ export function liesErgebnis() {
   };
 }
 
+/** Wie die Seite aufgeteilt ist: was seitlich übersteht, wo Bild und Listen stehen, wie weit
+ * die Knoten das Bild ausfüllen, die Tafel im Bild oder darunter (mit Schriftgröße und ob ein
+ * Kopf abgeschnitten ist). Läuft in der Seite, wie liesErgebnis. */
+export function liesAufteilung() {
+  const ort = (/** @type {string} */ id) => /** @type {HTMLElement} */ (document.getElementById(id)).getBoundingClientRect();
+  const bild = ort('bild');
+  const knoten = [...document.querySelectorAll('#bild circle[data-platz]')].map((k) => k.getBoundingClientRect());
+  const tafel = /** @type {HTMLElement} */ (document.getElementById('tafelbereich'));
+  const zellen = [...tafel.querySelectorAll('th, td')].map((z) => /** @type {HTMLElement} */ (z));
+  return {
+    uebersteht: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+    bildOben: ort('PB_Graph').top,
+    listenOben: ort('listen').top,
+    knotenbreite: (Math.max(...knoten.map((k) => k.right)) - Math.min(...knoten.map((k) => k.left))) / bild.width,
+    tafelImBild: document.querySelectorAll('#bild svg .tafel').length > 0,
+    tafelDarunter: !tafel.hidden && tafel.getBoundingClientRect().height > 0,
+    kopf: [...tafel.querySelectorAll('th')].map((z) => z.textContent),
+    kleinsteSchrift: Math.min(...zellen.map((z) => parseFloat(getComputedStyle(z).fontSize))),
+    abgeschnitten: zellen.filter((z) => z.scrollWidth > z.clientWidth).map((z) => z.textContent),
+  };
+}
+
 /** @param {import('playwright-core').Page} seite */
 export const gezeigtesErgebnis = (seite) => seite.evaluate(liesErgebnis);
 

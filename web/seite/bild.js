@@ -49,6 +49,8 @@ function zeichneJetzt() {
   Bild.breite = Math.max(100, Math.round(r.width / f));
   Bild.hoehe = Math.max(100, Math.round(r.height / f));
   performance.mark('zeichnen-anfang');
+  const imBild = tafelImBild(Bild.breite);
+  Kern.ruf('gr_tafel_im_bild', imBild ? 1 : 0);
   const svg = Kern.text('gr_bild', Bild.breite, Bild.hoehe, f);
   // Ohne die XML-Zeile: im HTML steht das SVG mitten im Dokument.
   Bild.inhalt.innerHTML = svg.slice(svg.indexOf('<svg'));
@@ -57,6 +59,7 @@ function zeichneJetzt() {
     bild.setAttribute('width', String(Bild.breite * f));
     bild.setAttribute('height', String(Bild.hoehe * f));
   }
+  zeigeTafel(!imBild);
   performance.mark('zeichnen-ende');
   performance.measure('zeichnen', 'zeichnen-anfang', 'zeichnen-ende');
   // Die Namen für den Bildschirmleser nach dem Bild, nicht vor ihm: das Tippen bleibt flüssig.

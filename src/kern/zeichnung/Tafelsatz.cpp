@@ -73,6 +73,18 @@ std::vector<std::vector<std::string>> Zelltexte(const TTabelle& T, const TUebers
 
 }  // namespace
 
+TTafeltexte Tafeltexte(const TBildzustand& Z, const TUebersetzer& Text) {
+  TTafeltexte T;
+  for (const TMeldung& M : Z.Daten)
+    T.Zeilen.push_back(Uebersetzt(Text, M));
+  if (!Z.Tabelle.Leer()) {
+    T.Kopf = Kopftexte(Z.Tabelle, Text);
+    T.Zellen = Zelltexte(Z.Tabelle, Text);
+    T.Markiert = Z.Tabelle.Markiert;
+  }
+  return T;
+}
+
 TTafelsatz SetzeTafel(const TBildzustand& Z, const TUebersetzer& Text, double s,
                       double Hoechstbreite) {
   TTafelsatz T;

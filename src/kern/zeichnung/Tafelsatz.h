@@ -28,6 +28,16 @@ struct TTafelsatz {
   [[nodiscard]] bool Leer() const { return Zeilen.empty() && Kopf.empty() && Zellen.empty(); }
 };
 
+// Die Tafel als Texte in der Sprache des Bildes, ungekürzt und ohne Umbruch: für eine Oberfläche,
+// die sie selbst setzt (die Seite auf dem Telefon, unter dem Bild).
+struct TTafeltexte {
+  std::vector<std::string> Zeilen;
+  std::vector<std::string> Kopf;
+  std::vector<std::vector<std::string>> Zellen;
+  int Markiert = 0;  // 1 .. Zellen.size(); 0: keine
+};
+TTafeltexte Tafeltexte(const TBildzustand& Z, const TUebersetzer& Text);
+
 // Setzt die Tafel in der Schrift; Zeilen brechen bei Hoechstbreite um, eine zu breite Tabelle
 // wird kleiner gesetzt.
 TTafelsatz SetzeTafel(const TBildzustand& Z, const TUebersetzer& Text, double Schrift,

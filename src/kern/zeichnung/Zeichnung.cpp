@@ -494,7 +494,9 @@ TZeichnung BaueZeichnung(const TGraph& G, const TBildzustand& Z, const TLage& La
   const TUnterschriftsatz Satz = SetzeUnterschrift(Bild.Unterschrift, M);
   Unterschrifthoehe = Satz.Hoehe;
   double Tafelbreite_ = 0;
-  const TTafelsatz Tafel = SetzeTafel(Z, A.Text, ls, 0.34 * W - 2 * lh);
+  // Steht die Tafel neben dem Bild (die Seite auf dem Telefon), bekommt der Graph ihren Platz.
+  const TTafelsatz Tafel =
+      A.TafelImBild ? SetzeTafel(Z, A.Text, ls, 0.34 * W - 2 * lh) : TTafelsatz{};
   if (!Tafel.Leer()) Tafelbreite_ = std::min(0.34 * W, Tafel.Breite + 2 * lh);
   // Reserviert der Lauf eine Tafel, bleibt ihr Platz frei, auch wenn dieser Stand keine hat.
   if (A.Lauf != nullptr) {
@@ -506,7 +508,7 @@ TZeichnung BaueZeichnung(const TGraph& G, const TBildzustand& Z, const TLage& La
     }
     for (const std::string& U : A.Lauf->Unterschriften)
       Unterschrifthoehe = std::max(Unterschrifthoehe, SetzeUnterschrift(U, M).Hoehe);
-    if (A.Lauf->TafelEm > 0)
+    if (A.Lauf->TafelEm > 0 && A.TafelImBild)
       Tafelbreite_ = std::max(Tafelbreite_, std::min(0.34 * W, A.Lauf->TafelEm * ls + 2 * lh));
   }
   const double LH = Legendenhoehe(Legendenzeilenzahl, lh);

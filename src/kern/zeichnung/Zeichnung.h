@@ -40,6 +40,9 @@ struct TZeichenangaben {
   double Knotenradius = 0;
   // Ansicht: der Schirm zeigt die Zeichnung um diesen Faktor größer; die Knoten wachsen mit.
   double Vergroesserung = 1;
+  // Falsch: die Tafel steht nicht im Bild, sondern daneben (Tafeltexte); der Graph bekommt
+  // ihren Platz.
+  bool TafelImBild = true;
 };
 
 struct TZeichnung {

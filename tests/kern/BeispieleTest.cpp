@@ -11,6 +11,7 @@
 
 #include "Graphen.h"
 #include "analysen/Analyse.h"
+#include "analysen/AnalyseFaerbung.h"
 #include "analysen/Begruendung.h"
 #include "dateien/Beispiele.h"
 #include "dateien/Graphdatei.h"
@@ -183,7 +184,7 @@ TEST(Beispiele, LandkarteBrauchtVierFarben) {
       Beispiele(), [](const TBeispiel& E) { return std::string(E.Datei) == "landkarte.txt"; });
   ASSERT_NE(B, Beispiele().end());
   const TAnalyseergebnis E = Analysiere(Beispielgraph(*B), TArt("faerbung"));
-  EXPECT_EQ(E.Farbzahl, 4);
+  EXPECT_EQ(NutzlastVon<TFarbergebnis>(E).Farbzahl, 4);
   EXPECT_EQ(DeutscherText(E.Begruendung),
             "4 Farben genügen: Im Bild verbindet keine Kante zwei Knoten derselben Farbe. Weniger "
             "gehen nicht: D, B, L, F sind paarweise benachbart und brauchen 4 verschiedene "

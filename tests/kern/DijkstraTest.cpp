@@ -8,6 +8,7 @@
 #include "Graphen.h"
 #include "WildeGraphen.h"
 #include "analysen/Analyse.h"
+#include "analysen/Dijkstra.h"
 #include "texte/Fehler.h"
 
 namespace {
@@ -105,8 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Dijkstra, FelderDesErgebnisses) {
   const TAnalyseergebnis E = Analysiere(Stadtplan(), Dijkstra(), {1, 5});
   using D = std::optional<std::int64_t>;
-  EXPECT_EQ(E.Distanzen, (std::vector<D>{0, 7000, 9000, 20000, 20000, 11000}));
-  EXPECT_EQ(E.Vorgaenger, (std::vector<int>{0, 1, 1, 3, 6, 3}));
+  EXPECT_EQ(NutzlastVon<TDistanzergebnis>(E).Distanzen,
+            (std::vector<D>{0, 7000, 9000, 20000, 20000, 11000}));
+  EXPECT_EQ(NutzlastVon<TDistanzergebnis>(E).Vorgaenger, (std::vector<int>{0, 1, 1, 3, 6, 3}));
   ASSERT_TRUE(E.Weg.has_value());
   ASSERT_EQ(E.Weg->Liste.Anzahl, 3);
   const std::vector<TSchrittkennung> Weg{{2, 1, 3}, {7, 3, 6}, {9, 6, 5}};
@@ -121,8 +123,9 @@ TEST(Dijkstra, FelderDesErgebnisses) {
   EXPECT_EQ(E.Bild.Tabelle.Markiert, 5);
 
   const TAnalyseergebnis Getrennt = Analysiere(Graph("ABC", {"AB 2"}), Dijkstra(), {1, 3});
-  EXPECT_EQ(Getrennt.Distanzen, (std::vector<D>{0, 2000, std::nullopt}));
-  EXPECT_EQ(Getrennt.Vorgaenger, (std::vector<int>{0, 1, 0}));
+  EXPECT_EQ(NutzlastVon<TDistanzergebnis>(Getrennt).Distanzen,
+            (std::vector<D>{0, 2000, std::nullopt}));
+  EXPECT_EQ(NutzlastVon<TDistanzergebnis>(Getrennt).Vorgaenger, (std::vector<int>{0, 1, 0}));
   EXPECT_FALSE(Getrennt.Weg.has_value());
   EXPECT_FALSE(Getrennt.Gewicht.has_value());
 }
@@ -237,10 +240,10 @@ TEST(Dijkstra, WieNachgerechnetAufZufallsgraphen) {
     const int Start = 1 + Runde % n;
     const int Ziel = 1 + (Runde / 7) % n;
     const TAnalyseergebnis E = AnalysiereSchrittweise(G, Dijkstra(), {Start, Ziel});
-    ASSERT_EQ(E.Distanzen, Nachgerechnet(G, Start));
+    ASSERT_EQ(NutzlastVon<TDistanzergebnis>(E).Distanzen, Nachgerechnet(G, Start));
     for (int v = 1; v <= n; ++v) {
-      const int p = E.Vorgaenger[static_cast<std::size_t>(v - 1)];
-      const auto& Dv = E.Distanzen[static_cast<std::size_t>(v - 1)];
+      const int p = NutzlastVon<TDistanzergebnis>(E).Vorgaenger[static_cast<std::size_t>(v - 1)];
+      const auto& Dv = NutzlastVon<TDistanzergebnis>(E).Distanzen[static_cast<std::size_t>(v - 1)];
       if (v == Start || !Dv) {
         ASSERT_EQ(p, 0) << v;
         continue;
@@ -252,13 +255,16 @@ TEST(Dijkstra, WieNachgerechnetAufZufallsgraphen) {
         const TKante& K = G.Kanten[k];
         const bool Passt = (K.Knoten1 == G.Knoten[p] && K.Knoten2 == G.Knoten[v]) ||
                            (K.Knoten2 == G.Knoten[p] && K.Knoten1 == G.Knoten[v]);
-        Traegt = Traegt ||
-                 (Passt &&
-                  *E.Distanzen[static_cast<std::size_t>(p - 1)] + G.Gewichte[k].Tausendstel == *Dv);
+        Traegt =
+            Traegt ||
+            (Passt && *NutzlastVon<TDistanzergebnis>(E).Distanzen[static_cast<std::size_t>(p - 1)] +
+                              G.Gewichte[k].Tausendstel ==
+                          *Dv);
       }
       ASSERT_TRUE(Traegt) << v;
     }
-    const auto& DZiel = E.Distanzen[static_cast<std::size_t>(Ziel - 1)];
+    const auto& DZiel =
+        NutzlastVon<TDistanzergebnis>(E).Distanzen[static_cast<std::size_t>(Ziel - 1)];
     ASSERT_EQ(E.Weg.has_value(), DZiel.has_value());
     if (E.Weg) {
       ASSERT_EQ(E.Gewicht, DZiel);
@@ -277,13 +283,14 @@ TEST(Dijkstra, WieNachgerechnetAufZufallsgraphen) {
     int Fertige = 0;
     for (const TSchritt& S : E.Schritte) {
       if (S.Art != TSchrittart::Fertig) continue;
-      const std::int64_t d = *E.Distanzen[static_cast<std::size_t>(S.Nach - 1)];
+      const std::int64_t d =
+          *NutzlastVon<TDistanzergebnis>(E).Distanzen[static_cast<std::size_t>(S.Nach - 1)];
       ASSERT_GE(d, Zuletzt);
       Zuletzt = d;
       ++Fertige;
     }
     int Erreichte = 0;
-    for (const auto& d : E.Distanzen)
+    for (const auto& d : NutzlastVon<TDistanzergebnis>(E).Distanzen)
       Erreichte += d ? 1 : 0;
     ASSERT_EQ(Fertige, Erreichte);
   }

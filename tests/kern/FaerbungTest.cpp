@@ -11,6 +11,7 @@
 #include "WildeGraphen.h"
 #include "algorithmen/Faerbung.h"
 #include "analysen/Analyse.h"
+#include "analysen/AnalyseFaerbung.h"
 #include "aufzeichnung/Protokoll.h"
 #include "ausgabe/ErgebnisJson.h"
 #include "dateien/Graphtext.h"
@@ -235,9 +236,9 @@ TEST_P(Farbfaelle, MeldungUndFarben) {
   EXPECT_EQ(R.Farbzahl, F.Farbzahl);
   EXPECT_EQ(R.Grund, F.Grund);
   const TAnalyseergebnis E = Analysiere(G, TArt("faerbung"));
-  EXPECT_EQ(E.Farben, F.Farben);
+  EXPECT_EQ(NutzlastVon<TFarbergebnis>(E).Farben, F.Farben);
   EXPECT_EQ(E.Bild.Farben, F.Farben);
-  EXPECT_EQ(E.Farbzahl, F.Farbzahl);
+  EXPECT_EQ(NutzlastVon<TFarbergebnis>(E).Farbzahl, F.Farbzahl);
   EXPECT_EQ(*E.Antwort, F.Grund != TFarbgrund::Schlinge);
   EXPECT_EQ(DeutscherText(E.Text), F.Text);
 }
@@ -443,7 +444,7 @@ TEST(Faerbung, SchritteDerKrone) {
   EXPECT_EQ(T.Zeilen[2], (std::vector<TZelle>{"C", "2", ""}));
   EXPECT_EQ(E.Schritte[3].Bild.Farben, (std::vector<int>{1, 1, 0, 0, 0, 0}));
   EXPECT_EQ(E.Schritte[13].Bild.Farben, (std::vector<int>{1, 1, 2, 2, 3, 3}));
-  EXPECT_EQ(E.Schritte[14].Bild.Farben, E.Farben);
+  EXPECT_EQ(E.Schritte[14].Bild.Farben, NutzlastVon<TFarbergebnis>(E).Farben);
   EXPECT_EQ(E.Schritte[15].Art, TSchrittart::Begruendung);
   // Das Ergebnis zeigt beide Färbungen in der Tabelle, die kleinste im Bild.
   EXPECT_EQ(E.Bild.Tabelle.Kopf.size(), 4U);

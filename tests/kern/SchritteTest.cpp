@@ -13,6 +13,7 @@
 #include "analysen/Begruendung.h"
 #include "aufzeichnung/Protokoll.h"
 #include "graph/Graphabfragen.h"
+#include "texte/Json.h"
 #include "zeichnung/Geometrie.h"
 
 namespace {
@@ -40,9 +41,16 @@ bool GleichesBild(const TBildzustand& a, const TBildzustand& b) {
          a.Daten == b.Daten && a.Tabelle == b.Tabelle && a.Farben == b.Farben;
 }
 
+// Die Nutzlast eines Ergebnisses, wie ihre Analyse sie ins JSON schreibt.
+std::string Eigenes(const TAnalyseergebnis& E) {
+  TJsonObjekt O;
+  if (E.Analyse->Jsonfelder != nullptr) E.Analyse->Jsonfelder(E, O);
+  return O.Fertig();
+}
+
 // Mit Aufzeichnung kommt genau heraus, was ohne herauskommt, für jede Analyse der Tafel und
-// jeden Start und jedes Ziel: Text, Antwort, Weg samt Kennung, Matrix, Gitter, Distanzen,
-// Farben, Teile, Bild und Begründung; der letzte Schritt zeigt das Bild des Ergebnisses.
+// jeden Start und jedes Ziel: Text, Antwort, Weg samt Kennung, Gitter, Distanzen, Farben,
+// Teile, Bild und Begründung; der letzte Schritt zeigt das Bild des Ergebnisses.
 void PruefeGleichesErgebnis(const TGraph& G, const TAufruf& Aufruf = {}) {
   for (const TAnalyse* A : Analysen()) {
     SCOPED_TRACE(A->Schluessel);
@@ -59,16 +67,10 @@ void PruefeGleichesErgebnis(const TGraph& G, const TAufruf& Aufruf = {}) {
     if (Ohne.Weg) {
       ASSERT_TRUE(GleicherWeg(*Mit.Weg, *Ohne.Weg));
     }
-    ASSERT_TRUE(Mit.Matrix == Ohne.Matrix);
     ASSERT_EQ(Mit.Gitter, Ohne.Gitter);
     ASSERT_EQ(Mit.Gewicht, Ohne.Gewicht);
-    ASSERT_EQ(Mit.Distanzen, Ohne.Distanzen);
-    ASSERT_EQ(Mit.Vorgaenger, Ohne.Vorgaenger);
-    ASSERT_EQ(Mit.Farben, Ohne.Farben);
-    ASSERT_EQ(Mit.Farbzahl, Ohne.Farbzahl);
-    ASSERT_EQ(Mit.Komponenten, Ohne.Komponenten);
-    ASSERT_EQ(Mit.Bruecken, Ohne.Bruecken);
-    ASSERT_EQ(Mit.Schnittknoten, Ohne.Schnittknoten);
+    // Was nur diese Analyse findet (Distanzen, Farben, Teile, ...), so wie sie es schreibt.
+    ASSERT_EQ(Eigenes(Mit), Eigenes(Ohne));
     ASSERT_TRUE(GleichesBild(Mit.Bild, Ohne.Bild));
     ASSERT_EQ(Mit.Begruendung, Ohne.Begruendung);
     // Wer Ja oder Nein sagt, sagt auch warum.

@@ -9,6 +9,7 @@
 #include "WildeGraphen.h"
 #include "algorithmen/Zusammenhang.h"
 #include "analysen/Analyse.h"
+#include "analysen/AnalyseZusammenhang.h"
 #include "aufzeichnung/Protokoll.h"
 #include "ausgabe/ErgebnisJson.h"
 #include "dateien/Graphtext.h"
@@ -118,9 +119,9 @@ class Zerlegefaelle : public testing::TestWithParam<TZerlegefall> {};
 TEST_P(Zerlegefaelle, TeileBrueckenSchnittknoten) {
   const TZerlegefall& F = GetParam();
   const TAnalyseergebnis E = Analysiere(Graph(F.Knoten, F.Kanten), TArt("zusammenhang"));
-  EXPECT_EQ(E.Komponenten, F.Teile);
-  EXPECT_EQ(E.Bruecken, F.Bruecken);
-  EXPECT_EQ(E.Schnittknoten, F.Schnittknoten);
+  EXPECT_EQ(NutzlastVon<TZerlegungsergebnis>(E).Komponenten, F.Teile);
+  EXPECT_EQ(NutzlastVon<TZerlegungsergebnis>(E).Bruecken, F.Bruecken);
+  EXPECT_EQ(NutzlastVon<TZerlegungsergebnis>(E).Schnittknoten, F.Schnittknoten);
   EXPECT_EQ(*E.Antwort, F.Teile.size() <= 1);
   EXPECT_EQ(DeutscherText(E.Text), F.Text);
   // Im Bild: jeder Teil in seiner Farbe, die Brücken betont.
@@ -276,7 +277,7 @@ TEST(Zusammenhang, ZweiteKanteZumVorgaenger) {
   EXPECT_EQ(DeutscherText(Rueck->Text),
             "Eine zweite Kante BA führt von B zurück zu seinem Vorgänger A mit Entdeckt(A) = 1: "
             "Low(B) sinkt von 2 auf 1.");
-  EXPECT_TRUE(E.Bruecken.empty());
+  EXPECT_TRUE(NutzlastVon<TZerlegungsergebnis>(E).Bruecken.empty());
 }
 
 // Im Ergebnis tragen die Schnittknoten einen breiten Rand, und die Legende nennt sie so; die
@@ -284,7 +285,7 @@ TEST(Zusammenhang, ZweiteKanteZumVorgaenger) {
 TEST(Zusammenhang, SchnittknotenImBild) {
   const TAnalyseergebnis E =
       Analysiere(Graph("ABCD", {"AB", "BC", "CA", "CD"}), TArt("zusammenhang"));
-  ASSERT_EQ(E.Schnittknoten, std::vector<int>{3});
+  ASSERT_EQ(NutzlastVon<TZerlegungsergebnis>(E).Schnittknoten, std::vector<int>{3});
   EXPECT_EQ(E.Bild.Knotenart(3), TKnotenart::Hervorgehoben);
   EXPECT_EQ(E.Bild.Knotenart(1), TKnotenart::Normal);
   EXPECT_GT(E.Bild.Farbe(3), 0);

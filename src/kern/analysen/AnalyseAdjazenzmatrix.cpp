@@ -5,8 +5,8 @@ namespace {
 
 TAnalyseergebnis Adjazenzmatrix(const TGraph& G, const TAufruf& /*A*/, TProtokoll* P) {
   TAnalyseergebnis E;
-  E.Matrix = P != nullptr ? Adjazenzmatrix(G, *P) : G.Adjazenzmatrix();
-  E.Gitter = Matrixgitter(G, [&E](int i, int j) { return std::to_string(E.Matrix[i][j]); });
+  const TMatrix M = P != nullptr ? Adjazenzmatrix(G, *P) : G.Adjazenzmatrix();
+  E.Gitter = Matrixgitter(G, [&M](int i, int j) { return std::to_string(M[i][j]); });
   return E;
 }
 

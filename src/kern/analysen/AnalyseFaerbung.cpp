@@ -1,6 +1,9 @@
+#include "analysen/AnalyseFaerbung.h"
+
 #include "algorithmen/Faerbung.h"
 #include "analysen/Analyse.h"
 #include "graph/Graphabfragen.h"
+#include "texte/Json.h"
 
 namespace {
 
@@ -160,8 +163,7 @@ TAnalyseergebnis Faerbung(const TGraph& G, const TAufruf& /*A*/, TProtokoll* P) 
   E.Antwort = F.Moeglich;
   E.Text = Ergebnistext(G, F);
   E.Begruendung = Begruendung(G, F);
-  E.Farben = F.Farben;
-  E.Farbzahl = F.Farbzahl;
+  E.Nutzlast = TFarbergebnis{F.Farben, F.Farbzahl};
   E.Bild = Grundbild(G);
   E.Bild.Farben = F.Farben;
   Zeugenbild(G, F, E.Bild);
@@ -190,6 +192,12 @@ TAnalyseergebnis Faerbung(const TGraph& G, const TAufruf& /*A*/, TProtokoll* P) 
   return E;
 }
 
+void Jsonfelder(const TAnalyseergebnis& E, TJsonObjekt& O) {
+  const TFarbergebnis& F = NutzlastVon<TFarbergebnis>(E);
+  O.Feld("farben", JsonGanzzahlen(F.Farben));
+  O.Feld("farbzahl", std::to_string(F.Farbzahl));
+}
+
 const TAnalyse Eintrag{
     .Schluessel = "faerbung",
     .Objektname = "MI_Faerbung",
@@ -206,6 +214,7 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::Faerbung,
     .Fuehre = Faerbung,
+    .Jsonfelder = Jsonfelder,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

@@ -1,5 +1,8 @@
+#include "analysen/AnalyseZusammenhang.h"
+
 #include "algorithmen/Zusammenhang.h"
 #include "analysen/Analyse.h"
+#include "texte/Json.h"
 
 namespace {
 
@@ -90,9 +93,7 @@ TAnalyseergebnis Zusammenhang(const TGraph& G, const TAufruf& /*A*/, TProtokoll*
   const TZerlegung Z = Zerlege(G, P);
   TAnalyseergebnis E;
   E.Antwort = Z.Teile.size() <= 1;
-  E.Komponenten = Z.Teile;
-  E.Bruecken = Z.Bruecken;
-  E.Schnittknoten = Z.Schnittknoten;
+  E.Nutzlast = TZerlegungsergebnis{Z.Teile, Z.Bruecken, Z.Schnittknoten};
   E.Begruendung = Begruendung(G, Z);
   const std::vector<std::string> W{Kantennamen(G, Z.Bruecken), Platznamen(G, Z.Schnittknoten),
                                    std::to_string(Z.Teile.size()), Platzmengen(G, Z.Teile)};
@@ -131,6 +132,13 @@ TAnalyseergebnis Zusammenhang(const TGraph& G, const TAufruf& /*A*/, TProtokoll*
   return E;
 }
 
+void Jsonfelder(const TAnalyseergebnis& E, TJsonObjekt& O) {
+  const TZerlegungsergebnis& Z = NutzlastVon<TZerlegungsergebnis>(E);
+  O.Feld("komponenten", JsonReihe(Z.Komponenten, JsonGanzzahlen));
+  O.Feld("bruecken", JsonGanzzahlen(Z.Bruecken));
+  O.Feld("schnittknoten", JsonGanzzahlen(Z.Schnittknoten));
+}
+
 const TAnalyse Eintrag{
     .Schluessel = "zusammenhang",
     .Objektname = "MI_Zusammenhang",
@@ -147,6 +155,7 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::Zerlegung,
     .Fuehre = Zusammenhang,
+    .Jsonfelder = Jsonfelder,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

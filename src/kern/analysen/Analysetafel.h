@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,8 +42,8 @@ enum class TParameter : std::uint8_t {
   StartZiel,  // einen Startknoten und, wenn gewählt, einen Zielknoten
 };
 
-// Welche Art Antwort sie gibt: davon hängt ab, welche Felder das Ergebnis füllt, was --json
-// ausgibt und wo das Fenster die Antwort zeigt.
+// Welche Art Antwort sie gibt: davon hängt ab, welche der gemeinsamen Felder das Ergebnis füllt
+// und wo das Fenster die Antwort zeigt.
 enum class TAntwortart : std::uint8_t {
   JaNein,     // Antwort und Begründung
   Weg,        // Weg: Schritte in ihrer Folge (Euler, Hamilton); dazu Antwort und Begründung
@@ -72,6 +73,7 @@ struct TGitterinhalt {
 };
 
 struct TAnalyse;
+class TJsonObjekt;
 
 // Alles, was ein Befehl zeigt, aus einem Lauf. Text, Bild, Schritte und --json stammen aus
 // denselben Feldern und widersprechen sich nicht. Welche Felder gefüllt sind, sagt die
@@ -85,24 +87,27 @@ struct TAnalyseergebnis {
   // Warum die Antwort so lautet, für Ja wie für Nein; sonst leer.
   TMeldung Begruendung;
   std::optional<TWeg> Weg;  // Weg oder Baum, je Schritt mit Kantenzeile und Plätzen
-  TMatrix Matrix{};         // bei der Adjazenzmatrix
   std::optional<TGitterinhalt> Gitter;
   std::optional<std::int64_t> Gewicht;  // Summe der Gewichte von Baum oder Weg, in Tausendsteln
-  // [i - 1] je Platz: Distanz in Tausendsteln, leer: unerreichbar; Vorgänger als Platz, 0: keiner.
-  std::vector<std::optional<std::int64_t>> Distanzen;
-  std::vector<int> Vorgaenger;
-  std::vector<int> Farben;  // [i - 1] je Platz, Farben ab 1
-  int Farbzahl = 0;
-  std::vector<std::vector<int>> Komponenten;  // Plätze je Teil
-  std::vector<int> Bruecken;                  // Kantenzeilen
-  std::vector<int> Schnittknoten;             // Plätze
-  TBildzustand Bild;                          // was das Bild danach hervorhebt
+  // Was nur diese Analyse herausfindet (Distanzen, Farben, Teile, ...), in ihrer eigenen Art;
+  // ihr Eintrag schreibt es ins JSON (TAnalyse::Jsonfelder). Lesen mit NutzlastVon.
+  std::any Nutzlast;
+  TBildzustand Bild;  // was das Bild danach hervorhebt
   // Nur mit Aufzeichnung: die Schritte in ihrer Folge. Das Bild des letzten ist genau Bild; bei
   // Ja/Nein-Fragen ist er die Begründung.
   std::vector<TSchritt> Schritte;
 
   [[nodiscard]] bool MitMeldung() const { return !Gitter.has_value(); }
 };
+
+// Die Nutzlast eines Ergebnisses in der Art ihrer Analyse; ohne Nutzlast (ein Graph ohne
+// Knoten, eine Ablehnung) die leere dieser Art.
+template <class T>
+const T& NutzlastVon(const TAnalyseergebnis& E) {
+  static const T Leer{};
+  const T* N = std::any_cast<T>(&E.Nutzlast);
+  return N != nullptr ? *N : Leer;
+}
 
 // Führt eine Analyse aus. P leer: ohne Aufzeichnung, so schnell wie möglich; sonst zeichnet sie
 // jeden Schritt in P auf. Beides gibt dasselbe Ergebnis. Wirft EGraphFehler, wenn der Graph für
@@ -123,6 +128,9 @@ struct TAnalyse {
   TParameter Parameter;
   TAntwortart Antwort;
   TAnalysefunktion Fuehre;
+  // Schreibt, was nur diese Analyse findet (ihre Nutzlast), als Felder ins JSON, hinter die
+  // gemeinsamen; nullptr: nichts Eigenes.
+  void (*Jsonfelder)(const TAnalyseergebnis& E, TJsonObjekt& O) = nullptr;
   // Taugt auch für gerichtete Graphen; sonst lehnt Analysiere einen gerichteten Graphen ab.
   bool Gerichtet = false;
 };

@@ -1,5 +1,7 @@
 // Kürzeste Wege nach Dijkstra, wie an der Tafel: je Runde wird der Knoten mit der kleinsten
 // vorläufigen Distanz fertig, dann werden seine Nachbarn verbessert.
+#include "analysen/Dijkstra.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "aufzeichnung/Ergebnis.h"
 #include "aufzeichnung/Protokoll.h"
 #include "graph/Gewicht.h"
+#include "texte/Json.h"
 
 namespace {
 
@@ -301,10 +304,13 @@ TAnalyseergebnis Fuehre(const TGraph& G, const TAufruf& A, TProtokoll* P) {
     TStill Still;
     D.Laufe(Still);
   }
+  TDistanzergebnis Distanzen;
   for (int i = 1; i <= G.AnzKnoten; ++i) {
-    E.Distanzen.push_back(D.Erreicht[i] ? std::optional<std::int64_t>(D.Distanz[i]) : std::nullopt);
-    E.Vorgaenger.push_back(D.Vorgaenger[i]);
+    Distanzen.Distanzen.push_back(D.Erreicht[i] ? std::optional<std::int64_t>(D.Distanz[i])
+                                                : std::nullopt);
+    Distanzen.Vorgaenger.push_back(D.Vorgaenger[i]);
   }
+  E.Nutzlast = std::move(Distanzen);
   if (Ziel != 0 && D.Erreicht[Ziel]) {
     E.Weg = WegZu(D, Ziel);
     E.Gewicht = D.Distanz[Ziel];
@@ -329,6 +335,14 @@ TAnalyseergebnis Fuehre(const TGraph& G, const TAufruf& A, TProtokoll* P) {
   return E;
 }
 
+void Jsonfelder(const TAnalyseergebnis& E, TJsonObjekt& O) {
+  const TDistanzergebnis& D = NutzlastVon<TDistanzergebnis>(E);
+  O.Feld("distanzen", JsonReihe(D.Distanzen, [](const std::optional<std::int64_t>& Distanz) {
+           return Distanz ? Gewichtstext(*Distanz, DateiDezimaltrenner) : std::string("null");
+         }));
+  O.Feld("vorgaenger", JsonReihe(D.Vorgaenger, JsonPlatz));
+}
+
 const TAnalyse Eintrag{
     .Schluessel = "dijkstra",
     .Objektname = "MI_Dijkstra",
@@ -345,6 +359,7 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::StartZiel,
     .Antwort = TAntwortart::Distanzen,
     .Fuehre = Fuehre,
+    .Jsonfelder = Jsonfelder,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

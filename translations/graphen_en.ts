@@ -155,6 +155,34 @@
         <source>Schalten Sie „gerichtet“ aus, um den Graphen ohne Richtungen zu betrachten.</source>
         <translation>Switch “directed” off to look at the graph without directions.</translation>
     </message>
+    <message>
+        <source>Ja, der Graph ist zweiteilig: %1 und %2.</source>
+        <translation>Yes, the graph is bipartite: %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Zweiteilig: %1 und %2</source>
+        <translation>Bipartite: %1 and %2</translation>
+    </message>
+    <message>
+        <source>Nein, der Graph ist nicht zweiteilig: Schlinge %1.</source>
+        <translation>No, the graph is not bipartite: loop %1.</translation>
+    </message>
+    <message>
+        <source>Nicht zweiteilig: Schlinge %1</source>
+        <translation>Not bipartite: loop %1</translation>
+    </message>
+    <message>
+        <source>Nein, der Graph ist nicht zweiteilig: Kreis %1.</source>
+        <translation>No, the graph is not bipartite: circuit %1.</translation>
+    </message>
+    <message>
+        <source>Knoten des ungeraden Kreises</source>
+        <translation>Node of the odd circuit</translation>
+    </message>
+    <message>
+        <source>Nicht zweiteilig: Kreis %1</source>
+        <translation>Not bipartite: circuit %1</translation>
+    </message>
 </context>
 <context>
     <name>Analysen</name>
@@ -293,6 +321,14 @@
     <message>
         <source>Zeigt die Teile des Graphen in Farben, dazu die Brücken (Kanten, ohne die ein Teil zerfällt) und die Schnittknoten (Knoten, ohne die er zerfällt); die Schritte sind eine Tiefensuche mit Entdeckungsnummer und Low je Knoten.</source>
         <translation>Shows the parts of the graph in colours, together with the bridges (edges without which a part falls apart) and the cut nodes (nodes without which it falls apart); the steps are a depth-first search with a discovery number and a low number for each node.</translation>
+    </message>
+    <message>
+        <source>Z&amp;weiteilung</source>
+        <translation>&amp;Bipartite</translation>
+    </message>
+    <message>
+        <source>Prüft, ob die Knoten so auf zwei Seiten liegen können, dass jede Kante die Seite wechselt (der Graph ist zweiteilig, bipartit); sonst nennt sie einen kürzesten Kreis ungerader Länge als Grund.</source>
+        <translation>Checks whether the nodes can lie on two sides so that every edge changes sides (the graph is bipartite); otherwise names a shortest circuit of odd length as the reason.</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1011,22 @@
     <message>
         <source>%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 zurück. Es gibt %4 verschiedene Hamiltonkreise; die Suche nimmt die Nachbarn von der höchsten Stelle abwärts und zeigt den ersten, den sie so findet.</source>
         <translation>%1 visits every node exactly once and returns to %3 via the edge %2. There are %4 different Hamiltonian circuits; the search takes the neighbours from the highest position downwards and shows the first one it finds that way.</translation>
+    </message>
+    <message>
+        <source>Jede Kante verbindet einen Knoten von Seite 1, %1, mit einem von Seite 2, %2; keine verläuft innerhalb einer Seite.</source>
+        <translation>Every edge joins a node of side 1, %1, to one of side 2, %2; none runs within one side.</translation>
+    </message>
+    <message>
+        <source>Die Schlinge %1 verbindet einen Knoten mit sich selbst, ein Kreis der Länge 1: Er müsste auf beiden Seiten zugleich liegen.</source>
+        <translation>The loop %1 joins a node to itself, a circuit of length 1: the node would have to lie on both sides at once.</translation>
+    </message>
+    <message>
+        <source>Der Kreis %1 hat %2 Kanten, eine ungerade Zahl: Seine Knoten müssten abwechselnd auf beiden Seiten liegen, und das geht bei ungerader Länge nicht auf.</source>
+        <translation>The circuit %1 has %2 edges, an odd number: its nodes would have to alternate between the two sides, and with an odd length that cannot work out.</translation>
+    </message>
+    <message>
+        <source>Der Graph hat keine Knoten: Zwei leere Seiten genügen, keine Kante bleibt innerhalb einer Seite.</source>
+        <translation>The graph has no nodes: two empty sides will do, no edge stays within one side.</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2500,34 @@
     <message>
         <source>Die Suche ist fertig: %1 Wege ab %2 geprüft. Gezeigt wird der Kreis, den sie zuerst gefunden hat: %3.</source>
         <translation>The search is finished: %1 paths from %2 checked. Shown is the circuit it found first: %3.</translation>
+    </message>
+    <message>
+        <source>Seite 1: %1</source>
+        <translation>Side 1: %1</translation>
+    </message>
+    <message>
+        <source>Seite 2: %1</source>
+        <translation>Side 2: %1</translation>
+    </message>
+    <message>
+        <source>%1 hat noch keine Seite und kommt auf Seite 1.</source>
+        <translation>%1 has no side yet and goes to side 1.</translation>
+    </message>
+    <message>
+        <source>Die Nachbarn von %1 ohne Seite kommen auf Seite %2: %3.</source>
+        <translation>The neighbours of %1 without a side go to side %2: %3.</translation>
+    </message>
+    <message>
+        <source>Alle Nachbarn von %1 liegen schon auf Seite %2.</source>
+        <translation>All neighbours of %1 already lie on side %2.</translation>
+    </message>
+    <message>
+        <source>%1 und %2 sind benachbart und liegen beide auf Seite %3: Diese Kante wechselt die Seite nicht.</source>
+        <translation>%1 and %2 are neighbours and both lie on side %3: this edge does not change sides.</translation>
+    </message>
+    <message>
+        <source>Zweiteilung: Schritt %1 von %2</source>
+        <translation>Bipartite: step %1 of %2</translation>
     </message>
 </context>
 <context>

@@ -24,8 +24,8 @@ constexpr std::string_view Anfang =
 constexpr std::string_view Ende = "<!-- Ende der Analysen -->";
 
 // Die Felder, die jedes Ergebnis hat; sie nennt der Text davor.
-const std::set<std::string> Gemeinsam{"analyse", "text", "antwort", "begruendung",
-                                      "start",   "ziel", "schritte"};
+const std::set<std::string> Gemeinsam{"analyse", "text", "antwort",  "begruendung",
+                                      "start",   "ziel", "schritte", "hinweise"};
 
 std::string OhneZugriffstaste(std::string Text) {
   std::string Ohne;

@@ -391,6 +391,36 @@ class DokumentTest : public QObject, protected TFensterprobe {
     QCOMPARE(Kanten(), E1);
   }
 
+  // Eine neue Änderung nach einem Rückgängig verwirft, was sich wiederholen ließ: das
+  // zurückgenommene Verschieben kommt weder beim Rückgängig noch beim Wiederholen wieder.
+  void neueAenderungVerwirftZurueckgenommenes() {
+    const QString K0 = Knoten();
+    const QString E0 = Kanten();
+    const TPunkt A0 = Platz(1);
+    Tippe(Fenster->M_Knoten, QStringLiteral("G\n"));
+    const QString K1 = Knoten();
+    Ziehe(1, QPoint(-80, 60));
+    QVERIFY(!(Platz(1) == A0));
+    Befehl("MI_Rueckgaengig")->trigger();
+    QCOMPARE(Platz(1), A0);
+    QVERIFY(Befehl("MI_Wiederholen")->isEnabled());
+    Tippe(Fenster->M_Kanten, QStringLiteral("AG\n"));
+    const QString E2 = Kanten();
+    QVERIFY(!Befehl("MI_Wiederholen")->isEnabled());
+    Befehl("MI_Rueckgaengig")->trigger();
+    QCOMPARE(Kanten(), E0);
+    Befehl("MI_Rueckgaengig")->trigger();
+    QCOMPARE(Knoten(), K0);
+    QCOMPARE(Platz(1), A0);
+    QVERIFY(!Befehl("MI_Rueckgaengig")->isEnabled());
+    Befehl("MI_Wiederholen")->trigger();
+    Befehl("MI_Wiederholen")->trigger();
+    QCOMPARE(Knoten(), K1);
+    QCOMPARE(Kanten(), E2);
+    QCOMPARE(Platz(1), A0);
+    QVERIFY(!Befehl("MI_Wiederholen")->isEnabled());
+  }
+
   // Das Kontextmenü einer Liste bietet dasselbe Rückgängig an wie das Menü Bearbeiten.
   void kontextmenueDerListeNimmtDasDokument() {
     QVERIFY(QTest::qWaitForWindowActive(Fenster.get()));

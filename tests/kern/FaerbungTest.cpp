@@ -116,6 +116,61 @@ TGraph Faerbbar(std::mt19937& Zufall, int n, int m, bool Dicht) {
   return Graph(Knoten, Kanten);
 }
 
+// Die chromatische Zahl über Teilmengen: Chi(S) = 1 + das kleinste Chi(S ohne U) über die
+// unabhängigen Mengen U, die den kleinsten Platz von S enthalten. Unabhängig von Reihe, Schranke
+// und Suche des Programms, schnell genug für zehn Knoten.
+int FarbzahlUeberTeilmengen(const TNachbarn& N) {
+  const unsigned Alle = (1U << N.n) - 1;
+  std::vector<bool> Unabhaengig(Alle + 1, true);
+  for (unsigned S = 1; S <= Alle; ++S) {
+    const int v = std::countr_zero(S) + 1;
+    const unsigned Rest = S & (S - 1);
+    bool Frei = Unabhaengig[Rest];
+    for (int u = 1; u <= N.n && Frei; ++u) {
+      if (((Rest >> (u - 1)) & 1U) != 0 && N.Benachbart(v, u)) Frei = false;
+    }
+    Unabhaengig[S] = Frei;
+  }
+  std::vector<int> Chi(Alle + 1, 0);
+  for (unsigned S = 1; S <= Alle; ++S) {
+    const unsigned Kleinster = S & (~S + 1);
+    Chi[S] = N.n + 1;
+    // Jede Teilmenge U von S ohne den kleinsten Platz, dazu der kleinste.
+    const unsigned Ohne = S ^ Kleinster;
+    for (unsigned U = Ohne;; U = (U - 1) & Ohne) {
+      if (Unabhaengig[U | Kleinster]) Chi[S] = std::min(Chi[S], 1 + Chi[S ^ (U | Kleinster)]);
+      if (U == 0) break;
+    }
+  }
+  return Chi[Alle];
+}
+
+// Neun und zehn Knoten, jede Dichte: dort muss die genaue Suche zurückgehen, und jede Farbe,
+// die sie beim Zurückgehen stehen ließe, verböte später eine Färbung, die es gibt.
+TEST(Faerbung, GenauWieUeberTeilmengenAufNeunUndZehnKnoten) {
+  std::mt19937 Zufall(9010);
+  const std::string Namen = "ABCDEFGHIJ";
+  for (int Runde = 0; Runde < 400; ++Runde) {
+    const int n = 9 + Runde % 2;
+    const double Dichte = 0.25 + 0.5 * static_cast<double>(Runde % 20) / 19;
+    std::bernoulli_distribution Kante(Dichte);
+    std::vector<std::string> Kanten;
+    for (int a = 0; a < n; ++a) {
+      for (int b = a + 1; b < n; ++b) {
+        if (Kante(Zufall))
+          Kanten.push_back(
+              {Namen[static_cast<std::size_t>(a)], Namen[static_cast<std::size_t>(b)]});
+      }
+    }
+    const TGraph G = Graph(Namen.substr(0, static_cast<std::size_t>(n)), Kanten);
+    SCOPED_TRACE(testing::Message() << "Runde " << Runde << ": " << Graphtext(G));
+    const TNachbarn N(G);
+    const TFaerbung F = Faerbe(G);
+    ASSERT_EQ(F.Farbzahl, FarbzahlUeberTeilmengen(N));
+    EXPECT_TRUE(N.Richtig(F.Farben));
+  }
+}
+
 // Auf Zufallsgraphen mit Mehrfachkanten, losen Enden, doppelten Namen und getrennten Teilen:
 // die kleinste Zahl wie beim Aufzählen, beide Färbungen richtig, der Grund stimmt.
 TEST(Faerbung, WieDurchAufzaehlen) {

@@ -72,12 +72,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
   Ungerichtet.Gerichtet = false;
   Pruefe(Ungerichtet == G);
   Pruefe(!D.Graph.Gerichtet || D.Warnungen.empty());
-  for (const TFesterOrt& F : D.Lage.Feste)
+  for (const TFesterOrt& F : D.Lage.Feste) {
     Pruefe(F.Platz >= 1 && F.Platz <= G.AnzKnoten && G.Knoten[F.Platz] == F.Zeichen);
-  const std::string Datei = Dateitext(D.Graph, D.Lage);
+    Pruefe(GueltigerOrt(F.Ort));
+  }
+  // Was eine Kantenzeile ohne Gewicht trägt, behält der Leser und sagt es; nur Leerraum nicht.
+  Pruefe(D.Reste.size() == static_cast<std::size_t>(G.AnzKanten));
+  Pruefe(D.Hinweise.size() <= D.Reste.size());
+  for (std::size_t k = 0; k < D.Reste.size(); ++k)
+    Pruefe(D.Reste[k].empty() || !G.Gewichte[static_cast<int>(k) + 1].Angegeben);
+  const std::string Datei = Dateitext(D.Graph, D.Lage, D.Reste);
   TSpeicherquelle Wieder(Datei);
   const TGraphdatei E = LiesGraphdatei(Wieder);
-  Pruefe(E.Graph == D.Graph && E.Warnungen.empty() && Dateitext(E.Graph, E.Lage) == Datei);
+  Pruefe(E.Graph == D.Graph && E.Warnungen.empty() && Dateitext(E.Graph, E.Lage, E.Reste) == Datei);
+  for (std::size_t k = 0; k < D.Reste.size(); ++k)
+    Pruefe(E.Reste[k] == (SchreibbarerRest(D.Reste[k]) ? D.Reste[k] : std::u32string()));
 
   // Auch die Analysen bekommen, was der Leser liefert.
   const TKantenliste Euler = G.FindeEulerkreis();

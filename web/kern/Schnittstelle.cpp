@@ -20,10 +20,12 @@
 #include "dateien/Graphdatei.h"
 #include "dateien/Graphtext.h"
 #include "dateien/Lagedatei.h"
+#include "dateien/Lagespeicher.h"
 #include "graph/Bildbearbeitung.h"
 #include "graph/Eingabe.h"
 #include "graph/Listen.h"
 #include "texte/Fehler.h"
+#include "texte/Zahlformat.h"
 #include "texte/Zeichen.h"
 #include "uebung/Aufgabengraph.h"
 #include "uebung/Uebung.h"
@@ -78,15 +80,12 @@ const char* Gib(std::string Text) {
   return Ausgabe.c_str();
 }
 
-// Orte in Bildpunkten und Kreiseinheiten: auf Tausendstel genügt; nie NaN oder unendlich.
+// Orte in Bildpunkten und Kreiseinheiten: auf Tausendstel genügt; nie NaN oder unendlich, und
+// für jede Zahl ohne Überlauf (Festkomma hält sie in einem Rahmen).
 std::string Zahl(double Wert) {
-  if (!std::isfinite(Wert)) return "0";
-  if (Wert == std::floor(Wert) && std::fabs(Wert) < 1e15)
+  if (std::isfinite(Wert) && Wert == std::floor(Wert) && std::fabs(Wert) < 1e15)
     return std::to_string(static_cast<long long>(Wert));
-  const long long t = std::llround(Wert * 1000);
-  std::string T = std::to_string(std::llabs(t) / 1000) + "." +
-                  std::to_string(1000 + std::llabs(t) % 1000).substr(1);
-  return (t < 0 ? "-" : "") + T;
+  return Festkomma(Wert, 3);
 }
 
 std::string Texte(const std::vector<std::string>& Werte) {
@@ -202,38 +201,6 @@ const char* Titeltext(const TMeldung& M) {
   static std::string T;
   T = Meldungstext(M);
   return T.c_str();
-}
-
-// Die festen Orte als Text, eine Zeile je Ort: Platz, Zeichen (Code) und beide Koordinaten mit
-// allen Stellen. Nur zwischen Seite und Kern; die Datei hat ihren eigenen Block.
-std::string Lagetext(const TLage& L) {
-  std::string T;
-  for (const TFesterOrt& O : L.Feste) {
-    char Zeile[96];
-    std::snprintf(Zeile, sizeof Zeile, "%d %d %.17g %.17g\n", O.Platz,
-                  static_cast<int>(static_cast<unsigned char>(O.Zeichen)), O.Ort.x, O.Ort.y);
-    T += Zeile;
-  }
-  return T;
-}
-
-TLage AusLagetext(const std::string& T) {
-  TLage L;
-  const char* p = T.c_str();
-  while (*p != '\0') {
-    char* Ende = nullptr;
-    const long Platz = std::strtol(p, &Ende, 10);
-    const long Zeichen = std::strtol(Ende, &Ende, 10);
-    const double x = std::strtod(Ende, &Ende);
-    const double y = std::strtod(Ende, &Ende);
-    if (Ende == p) break;
-    if (Platz >= 1 && Platz <= MaxKnoten && Zeichen >= 0 && Zeichen <= 255)
-      L.Setze(static_cast<int>(Platz), static_cast<char>(Zeichen), {x, y});
-    p = Ende;
-    while (*p == '\n' || *p == ' ')
-      ++p;
-  }
-  return L;
 }
 
 }  // namespace
@@ -471,7 +438,7 @@ AUSGABE const char* gr_lage() {
 
 // Setzt eine Lage aus gr_lage, gr_oeffne oder gr_beispiel für den Graphen der Listen.
 AUSGABE void gr_setze_lage(const char* Text) {
-  Stand.Lage = AusLagetext(Text != nullptr ? Text : "");
+  Stand.Lage = AusLagetext(Text != nullptr ? std::string_view(Text) : std::string_view());
   if (const TGraph* G = Graph()) Stand.Lage.Abgleichen(*G);
 }
 

@@ -75,6 +75,37 @@ test('eine Kantenzeile ohne lesbares Gewicht steht da, wie sie ist, mit Hinweis,
   await s.schliesse();
 });
 
+test('verdorbene Orte im Speicher des Browsers erreichen weder das Bild noch die Datei', async () => {
+  const s = await seiteMitDateifeld();
+  // Vor den Skripten der Seite, damit ihr Merken beim Verlassen den Eintrag nicht überschreibt.
+  await s.kontext.addInitScript(() => localStorage.setItem('graphen.listen', JSON.stringify({
+    knoten: 'A\nB\nC', kanten: 'AB\nBC', lage: '1 65 nan 0.75\n2 66 1e300 0\n3 67 inf 0.5\n',
+  })));
+  await s.seite.reload();
+  await s.seite.waitForSelector('body.bereit');
+  await s.seite.evaluate(() => {
+    const w = /** @type {any} */ (window);
+    delete w.showOpenFilePicker;
+    delete w.showSaveFilePicker;
+  });
+  assert.equal(await s.seite.evaluate(() => Listen.kanten.value), 'AB\nBC');
+  // Die Knoten stehen auf dem Kreis, mitten im Bild, nicht an seinem Rand.
+  const orte = await s.seite.evaluate(() => {
+    const svg = /** @type {SVGSVGElement} */ (document.querySelector('#bild svg'));
+    const box = svg.viewBox.baseVal;
+    return [...svg.querySelectorAll('circle[data-platz]')].filter((k) => /^knoten/.test(k.getAttribute('class') ?? '')).map((k) => {
+      const x = Number(k.getAttribute('cx')), y = Number(k.getAttribute('cy'));
+      return { x: (x - box.x) / box.width, y: (y - box.y) / box.height };
+    });
+  });
+  assert.equal(orte.length, 3);
+  for (const o of orte) assert.ok(o.x > 0.1 && o.x < 0.9 && o.y > 0.1 && o.y < 0.9, JSON.stringify(o));
+  const g = await speichere(s.seite);
+  assert.equal(g.daten.toString('latin1'), '3\r\nA\r\nB\r\nC\r\n---------------------\r\n2\r\nAB\r\nBC\r\n');
+  assert.deepEqual(s.verstoesse, []);
+  await s.schliesse();
+});
+
 test('Lesen wie das Programm: LF, Gewichte, UTF-8; Fehler ändern nichts', async () => {
   const ordner = mkdtempSync(join(tmpdir(), 'graphen-seite-'));
   const s = await seiteMitDateifeld();

@@ -1,14 +1,18 @@
 #include "dateien/Lagedatei.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
+#include "texte/Zahlformat.h"
+
 namespace {
 
-constexpr std::int64_t Teile = 10000;  // vier Nachkommastellen
-// Weiter draußen liegt kein Ort, den man im Fenster hinziehen könnte; so etwas ist Unsinn.
-constexpr double Grenze = 10;
+constexpr int Stellen = 4;
+// Weiter draußen liegt kein Ort, den man im Fenster hinziehen könnte; so etwas ist Unsinn. Im
+// Quadrat von -10 bis 11, also Lagegrenze in Kreiseinheiten.
+constexpr double Grenze = (Lagegrenze - 1) / 2;
 
 bool IstZiffer(char c) {
   return c >= '0' && c <= '9';
@@ -32,18 +36,11 @@ std::vector<std::string_view> Woerter(std::string_view Text) {
 }  // namespace
 
 std::string Lagezahl(double Kreiseinheit) {
-  const std::int64_t Wert = std::llround((Kreiseinheit + 1) / 2 * static_cast<double>(Teile));
-  const std::int64_t Betrag = std::llabs(Wert);
-  std::string Text = Wert < 0 ? "-" : "";
-  Text += std::to_string(Betrag / Teile);
-  const std::int64_t Rest = Betrag % Teile;
-  if (Rest == 0) return Text;
-  std::string Stellen = std::to_string(Rest);
-  Stellen.insert(0, 4 - Stellen.size(), '0');
-  while (Stellen.back() == '0')
-    Stellen.pop_back();
-  // Mit Punkt wie die Gewichte der Kanten: dieselbe Liste ergibt in jeder Sprache dieselbe Datei.
-  return Text + "." + Stellen;
+  // Für jede Zahl sicher, auch NaN und unendlich: nie außerhalb dessen, was der Leser nimmt. Mit
+  // Punkt wie die Gewichte der Kanten: dieselbe Liste ergibt in jeder Sprache dieselbe Datei.
+  const double Quadrat =
+      std::isnan(Kreiseinheit) ? 0.5 : std::clamp((Kreiseinheit + 1) / 2, -Grenze, 1 + Grenze);
+  return Kurzzahl(Quadrat, Stellen);
 }
 
 std::optional<double> WertDerLagezahl(std::string_view Text) {

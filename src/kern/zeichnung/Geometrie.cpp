@@ -221,14 +221,21 @@ std::vector<double> VerteileAufRing(const std::vector<double>& Wunsch, double Ab
 
 }  // namespace
 
-void TLage::Setze(int Platz, char Zeichen, TPunkt Ort) {
+bool GueltigerOrt(TPunkt Ort) {
+  // Auch NaN fällt hier heraus: jeder Vergleich mit ihm ist falsch.
+  return std::fabs(Ort.x) <= Lagegrenze && std::fabs(Ort.y) <= Lagegrenze;
+}
+
+bool TLage::Setze(int Platz, char Zeichen, TPunkt Ort) {
+  if (!GueltigerOrt(Ort)) return false;
   for (TFesterOrt& F : Feste) {
     if (F.Platz == Platz) {
       F = {Platz, Zeichen, Ort};
-      return;
+      return true;
     }
   }
   Feste.push_back({Platz, Zeichen, Ort});
+  return true;
 }
 
 const TPunkt* TLage::Ort(int Platz, char Zeichen) const {

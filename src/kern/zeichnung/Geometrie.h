@@ -51,10 +51,21 @@ struct TFesterOrt {
   TPunkt Ort;
 };
 
+// So weit darf ein fester Ort von der Mitte des Kreises liegen, in Kreiseinheiten, in x wie in
+// y: die Graphdatei hält die Orte im Quadrat von -10 bis 11 (Lagedatei.h).
+constexpr double Lagegrenze = 21;
+
+// Ob ein Ort fest werden kann: endlich und innerhalb der Grenze. NaN, unendlich oder 1e300 aus
+// dem Speicher des Browsers, einer Rechnung oder einer Datei setzen sich sonst in jede Zeichnung
+// und jede gespeicherte Datei fort.
+bool GueltigerOrt(TPunkt Ort);
+
 struct TLage {
   std::vector<TFesterOrt> Feste;
 
-  void Setze(int Platz, char Zeichen, TPunkt Ort);
+  // Setzt den Ort eines Platzes; einen ungültigen (GueltigerOrt) verwirft es, wie der Leser der
+  // Datei eine beschädigte Zeile: false, und der Platz bleibt, wo er war.
+  bool Setze(int Platz, char Zeichen, TPunkt Ort);
   [[nodiscard]] const TPunkt* Ort(int Platz, char Zeichen) const;
   // Verwirft die Orte der Plätze, die es nicht mehr gibt oder die jetzt anders heißen.
   void Abgleichen(const TGraph& G);

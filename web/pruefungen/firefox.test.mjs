@@ -6,7 +6,8 @@
 // (was Firefox von sich aus lädt, ist im Profil abgeschaltet).
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import net from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -166,8 +167,11 @@ test('in Firefox mit dem Finger: zweimal Tippen ins Leere ist ein Knoten und ein
   nichtsHinaus();
 });
 
-test('in Firefox bei 390×844, 1024×768, 1280×800 und 1920×1080: die Tafel lesbar, auf dem Telefon unter dem Bild', { skip: ohne }, async () => {
+const AxeQuelle = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+test('in Firefox bei 390×844, 1024×768, 1280×800 und 1920×1080: die Tafel lesbar, auf dem Telefon unter dem Bild, axe-core ohne Verstoß', { skip: ohne }, async () => {
   const s = sitzung();
+  await s.imSeitenraum(AxeQuelle);
   for (const [breite, hoehe] of [[390, 844], [1024, 768], [1280, 800], [1920, 1080]]) {
     await s.ansicht(breite, hoehe);
     // Dijkstra auf dem Stadtplan, beim achten Schritt, wie im Bild des README.
@@ -189,6 +193,9 @@ test('in Firefox bei 390×844, 1024×768, 1280×800 und 1920×1080: die Tafel le
       assert.ok(a.bildOben < a.listenOben, wo);
       assert.ok(a.kleinsteSchrift >= 12 && a.abgeschnitten.length === 0 && a.knotenbreite >= 0.6, wo);
     }
+    const verstoesse = await s.imSeitenraumWarte(`return axe.run(document, { resultTypes: ['violations'] })
+      .then((r) => r.violations.map((v) => v.id + ': ' + v.nodes.slice(0, 4).map((n) => n.target.join(' ')).join(' | ')));`);
+    assert.deepEqual(verstoesse, [], `axe-core in Firefox, ${breite}×${hoehe}`);
   }
   nichtsHinaus();
 });

@@ -194,6 +194,25 @@ class TMarionette {
     return JSON.parse(text.value);
   }
 
+  /** Wie imSeitenraum, für einen Rumpf, der ein Promise zurückgibt: wartet bis zu 30 s auf
+   * dessen Wert. @param {string} code @param {any[]} [werte] */
+  async imSeitenraumWarte(code, werte = []) {
+    await this.imSeitenraum(`Promise.resolve((() => { ${code} })()).then(
+      (w) => { document.documentElement.dataset.fertig = JSON.stringify({ w: w ?? null }); },
+      (f) => { document.documentElement.dataset.fertig = JSON.stringify({ f: String(f) }); });`, werte);
+    for (let i = 0; i < 300; i++) {
+      const t = (await this.ruf('WebDriver:ExecuteScript', { script: `const t = document.documentElement.dataset.fertig;
+        delete document.documentElement.dataset.fertig; return t ?? null;`, args: [] })).value;
+      if (t) {
+        const e = JSON.parse(t);
+        if ('f' in e) throw new Error(e.f);
+        return e.w;
+      }
+      await warte(100);
+    }
+    throw new Error('keine Antwort aus der Seite');
+  }
+
   /** Setzt den sichtbaren Bereich der Seite (nicht das Fenster samt Leisten) auf diese Größe in
    * CSS-Pixeln. Schmaler als 500 Pixel wird ein Fenster von Firefox nicht: dann vergrößert die
    * Ansicht der Seite (wie ein Telefon mit mehr Pixeln je CSS-Pixel), in Schritten von 1/60.

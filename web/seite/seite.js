@@ -220,7 +220,9 @@ function gittertabelle() {
 }
 
 /** Baut die Tabelle mit n Zeilen und Spalten unter ihren Köpfen neu. @param {number} n */
-function baueGitter(n = 10) {
+/** Das Gitter für n Knoten; Köpfe (th) nur, wenn eine Matrix ihre Namen hineinschreibt: leere
+ * Köpfe sagen einem Bildschirmleser nichts. @param {number} n @param {boolean} mitKoepfen */
+function baueGitter(n = 10, mitKoepfen = false) {
   const t = gittertabelle();
   t.setAttribute('role', 'grid');
   t.setAttribute('aria-readonly', 'true');
@@ -230,9 +232,12 @@ function baueGitter(n = 10) {
   for (let j = 0; j <= n; j++) {
     const tr = t.insertRow();
     for (let i = 0; i <= n; i++) {
-      const c = document.createElement(i === 0 || j === 0 ? 'th' : 'td');
-      if (i === 0 && j > 0) c.setAttribute('scope', 'row');
-      if (j === 0 && i > 0) c.setAttribute('scope', 'col');
+      const kopf = i === 0 || j === 0;
+      const c = document.createElement(kopf && i !== j && mitKoepfen ? 'th' : 'td');
+      if (kopf) c.className = 'kopf';
+      // Die Ecke ist weder Kopf noch Zelle.
+      if (i === 0 && j === 0) c.setAttribute('role', 'none');
+      if (c.tagName === 'TH') c.setAttribute('scope', i === 0 ? 'row' : 'col');
       if (i > 0 && j > 0) {
         c.id = `SG_Zelle_${j}_${i}`;
         c.setAttribute('aria-label', qsTranslate('Gitter', 'leer'));
@@ -281,7 +286,7 @@ function gittertaste(e) {
 
 /** Das Gitter einer Matrix-Analyse. @param {{kopf: string[], zeilen: string[][]}} g @param {string} titel */
 function zeigeGitter(g, titel) {
-  baueGitter(g.kopf.length);
+  baueGitter(g.kopf.length, true);
   const t = gittertabelle();
   for (let j = 0; j <= Gitter.n; j++) {
     for (let i = 0; i <= Gitter.n; i++) {

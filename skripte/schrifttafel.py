@@ -19,9 +19,9 @@ FREESANS = "/usr/share/fonts/truetype/freefont/FreeSans.ttf"
 FREESANS_FETT = "/usr/share/fonts/truetype/freefont/FreeSansBold.ttf"
 
 # Was Bild und Tafel außer Latin-1 zeigen: Satzzeichen der Meldungen, tiefgestellte Ziffern
-# doppelter Namen, Pfeile, Unendlich, Haken und die Sinnbilder der Steuerzeichen.
+# doppelter Namen, Pfeile, Unendlich, Ungleich, Haken und die Sinnbilder der Steuerzeichen.
 WEITERE = ([0x2013, 0x2014, 0x2018, 0x2019, 0x201A, 0x201C, 0x201D, 0x201E, 0x2022, 0x2026,
-            0x2039, 0x203A, 0x2190, 0x2192, 0x2212, 0x221E, 0x2264, 0x2265, 0x25B6, 0x2713,
+            0x2039, 0x203A, 0x2190, 0x2192, 0x2212, 0x221E, 0x2260, 0x2264, 0x2265, 0x25B6, 0x2713,
             0x2717] + list(range(0x2080, 0x208A)) + list(range(0x2400, 0x2427)))
 
 

@@ -1182,6 +1182,14 @@
         <source>Knoten des Ergebnisses</source>
         <translation>node of the result</translation>
     </message>
+    <message>
+        <source>Eingangsgrad/Ausgangsgrad</source>
+        <translation>in-degree/out-degree</translation>
+    </message>
+    <message>
+        <source>Eingangsgrad ≠ Ausgangsgrad</source>
+        <translation>in-degree ≠ out-degree</translation>
+    </message>
 </context>
 <context>
     <name>Bildexport</name>
@@ -3653,6 +3661,10 @@
         <source>Knoten %1 verschoben.</source>
         <translation>Node %1 moved.</translation>
     </message>
+    <message>
+        <source>Gerichteter Graph, Knoten: %1, Pfeile: %2</source>
+        <translation>Directed graph, nodes: %1, arcs: %2</translation>
+    </message>
 </context>
 <context>
     <name>Uebung</name>
@@ -4414,6 +4426,18 @@
     <message>
         <source>unendlich</source>
         <translation>infinity</translation>
+    </message>
+    <message>
+        <source>Eingangsgrad %1</source>
+        <translation>in-degree %1</translation>
+    </message>
+    <message>
+        <source>Ausgangsgrad %1</source>
+        <translation>out-degree %1</translation>
+    </message>
+    <message>
+        <source>Pfeil von %1 nach %2</source>
+        <translation>Arc from %1 to %2</translation>
     </message>
 </context>
 </TS>

@@ -105,7 +105,10 @@ void TZeichenflaeche::SetzeLauf(const TLaufbedarf& Neu) {
 QString TZeichenflaeche::Beschreibung() const {
   if (!Bild.Ablehnung.isEmpty()) return Bild.Ablehnung;
   // Ohne Mehrzahl im Satz: "1 Kanten" läse sich falsch.
-  QString Text = tr("Knoten: %1, Kanten: %2").arg(Bild.Graph.AnzKnoten).arg(Bild.Graph.AnzKanten);
+  QString Text = (Bild.Graph.Gerichtet ? tr("Gerichteter Graph, Knoten: %1, Pfeile: %2")
+                                       : tr("Knoten: %1, Kanten: %2"))
+                     .arg(Bild.Graph.AnzKnoten)
+                     .arg(Bild.Graph.AnzKanten);
   const QString Unterschrift = Sprechtext(Bild.Zustand.Unterschrift);
   if (!Unterschrift.isEmpty()) Text += QStringLiteral(". ") + Unterschrift;
   return Text;

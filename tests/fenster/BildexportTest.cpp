@@ -177,17 +177,26 @@ class BildexportTest : public QObject, protected TFensterprobe {
   void tikzUebersetzt_data() {
     QTest::addColumn<bool>("Sonderzeichen");
     QTest::addColumn<QString>("Unterschrift");  // leer: die der Analyse
-    QTest::newRow("Beispiel mit Eulerkreis") << false << QString();
-    QTest::newRow("Sonderzeichen mit Tiefensuche") << true << QString();
+    QTest::addColumn<bool>("Gerichtet");
+    QTest::newRow("Beispiel mit Eulerkreis") << false << QString() << false;
+    QTest::newRow("Sonderzeichen mit Tiefensuche") << true << QString() << false;
     QTest::newRow("Unterschrift mit Nummern doppelter Namen")
-        << false << QString::fromUtf8("Stapel: A₁, A₂, B₁₀");
+        << false << QString::fromUtf8("Stapel: A₁, A₂, B₁₀") << false;
+    QTest::newRow("gerichtet, Legende mit Eingangsgrad ≠ Ausgangsgrad")
+        << false << QString::fromUtf8("Pfeile A → B") << true;
   }
   void tikzUebersetzt() {
     QFETCH(bool, Sonderzeichen);
     QFETCH(QString, Unterschrift);
+    QFETCH(bool, Gerichtet);
     TBildinhalt I;
     I.Graph = Sonderzeichen ? Sonderzeichengraph() : Graph(BeispielKnoten, BeispielKanten);
-    I.Zustand = Analysiere(I.Graph, Sonderzeichen ? TArt("tiefensuche") : TArt("eulerkreis")).Bild;
+    if (Gerichtet) I.Graph = Graph("ABC", {"AB 2", "BA 3,5", "BC", "CC"});
+    I.Graph.Gerichtet = Gerichtet;
+    if (!Gerichtet) {
+      I.Zustand =
+          Analysiere(I.Graph, Sonderzeichen ? TArt("tiefensuche") : TArt("eulerkreis")).Bild;
+    }
     if (!Unterschrift.isEmpty()) I.Zustand.Unterschrift = {"", "%1", {Unterschrift.toStdString()}};
     I.Lage.Setze(1, I.Graph.Knoten[1], {0.2, 0.3});  // ein gezogener Knoten
     QTemporaryDir Tex;

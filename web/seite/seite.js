@@ -59,7 +59,8 @@ function listenGeaendert() {
   if (r.anders) setzeKnotenwahl(r.namen);
   zeigeHinweise(r.hinweise);
   Zustand.bildbeschreibung = r.gueltig
-    ? arg(qsTranslate('TZeichenflaeche', 'Knoten: %1, Kanten: %2'), r.namen.length, r.kanten)
+    ? arg(Listen.gerichtet.checked ? qsTranslate('TZeichenflaeche', 'Gerichteter Graph, Knoten: %1, Pfeile: %2')
+      : qsTranslate('TZeichenflaeche', 'Knoten: %1, Kanten: %2'), r.namen.length, r.kanten)
     : r.ablehnung;
   pruefeGitter();
   aktualisiereTitel();

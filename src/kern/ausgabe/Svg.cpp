@@ -119,6 +119,8 @@ const char* Rollenname(TRolle R) {
       return "kante-verworfen";
     case TRolle::Pfeilspitze:
       return "pfeilspitze";
+    case TRolle::Kantenspitze:
+      return "kantenspitze";
     case TRolle::Knoten:
       return "knoten";
     case TRolle::KnotenBesucht:

@@ -76,6 +76,9 @@ std::string TexCodepunkt(char32_t c, bool LeerzeichenSichtbar) {
   if (c == 0x2421) return TexCodepunkt(0x7F, true);
   if (c == 0x2423) return "\\textvisiblespace{}";
   if (c < 0x80) return {static_cast<char>(c)};
+  // Zeichen der Richtung in Legende und Tafel gerichteter Graphen.
+  if (c == 0x2260) return "\\ensuremath{\\neq}";
+  if (c == 0x2192) return "\\ensuremath{\\rightarrow}";
   // Die Nummern doppelter Namen (A₂) in Unterschriften und Tafeln.
   if (c >= 0x2080 && c <= 0x2089) {
     return "\\textsubscript{" + std::string(1, static_cast<char>('0' + (c - 0x2080))) + "}";
@@ -160,6 +163,16 @@ std::string Knotenstil(TKnotenart Art, int Farbe) {
   return S;
 }
 
+// Die Gradzahl neben einem Knoten oder losen Ende, wie im Bild: im gerichteten Graphen
+// "Eingangsgrad/Ausgangsgrad", hervorgehoben, wenn sie sich unterscheiden.
+std::string Gradknoten(bool Gerichtet, int Grad, int Eingang, int Ausgang, const std::string& Ort) {
+  const bool Markiert = Gerichtet ? Eingang != Ausgang : Grad % 2 != 0;
+  const std::string Text =
+      Gerichtet ? std::to_string(Eingang) + "/" + std::to_string(Ausgang) : std::to_string(Grad);
+  return "\\node[" + std::string(Markiert ? "grad ungerade" : "grad") + "] at " + Ort + " {" +
+         Text + "};\n";
+}
+
 std::string Name(TEndpunkt E) {
   return E.Platz > 0 ? "n" + std::to_string(E.Platz) : "e" + std::to_string(E.Ende);
 }
@@ -225,10 +238,10 @@ std::string Legendentext(const std::vector<TLegendeneintrag>& Eintraege, const T
                TexText(std::string("2") + A.Dezimaltrenner + "5") + "};\n";
           break;
         case TMuster::Gradzahl:
-          T += "\\node[grad] at " + Mitte + " {4};\n";
+          T += "\\node[grad] at " + Mitte + (E.Gerichtet ? " {2/2};\n" : " {4};\n");
           break;
         case TMuster::Gradmarke:
-          T += "\\node[grad ungerade] at " + Mitte + " {3};\n";
+          T += "\\node[grad ungerade] at " + Mitte + (E.Gerichtet ? " {2/1};\n" : " {3};\n");
           break;
         case TMuster::Marke:
           T += "\\node[ende,minimum size=0.35cm] at " + Mitte + " {};\n";
@@ -295,6 +308,8 @@ std::string TikzDokument(const TGraph& G, const TLage& Lage, const TBildzustand&
   T += "  ende/.style={circle,draw,dashed,fill=white,minimum size=" + Zahl(2 * Geo.Enderadius) +
        "cm,inner sep=0pt,outer sep=0pt,font=\\sffamily},\n";
   T += "  every loop/.style={},\n";  // sonst bekämen Schlingen eine Pfeilspitze
+  // Im gerichteten Graphen endet jede Kante in der Spitze der Standardbibliothek arrows.meta.
+  if (G.Gerichtet) T += "  pfeil/.style={-{Stealth[length=2.6mm,width=2.2mm]}},\n";
   T += "  kante/.style={thick,draw=black!75},\n";
   T += "  ergebnis/.style={line width=1.8pt,draw=" + Farbe(TFarbe::Betont) + "},\n";
   T += "  blass/.style={thin,draw=" + Farbe(TFarbe::Blass) + "},\n";
@@ -349,9 +364,9 @@ std::string TikzDokument(const TGraph& G, const TLage& Lage, const TBildzustand&
     const TKante& Kante = G.Kanten[k];
     const TKantenart Art = Bild.Kantenart(k);
     // Im Kommentar endet nur ein Zeilenumbruch etwas; dort also nur Sinnbilder.
-    T += "% Kante " + std::to_string(k) + ": " + Anzeigezeichen(Kante.Knoten1) +
-         Anzeigezeichen(Kante.Knoten2) + "\n";
-    T += "\\draw[" + std::string(Kantenstil(Art)) + "]";
+    T += (G.Gerichtet ? "% Pfeil " : "% Kante ") + std::to_string(k) + ": " +
+         Anzeigezeichen(Kante.Knoten1) + Anzeigezeichen(Kante.Knoten2) + "\n";
+    T += "\\draw[" + std::string(Kantenstil(Art)) + (G.Gerichtet ? ",pfeil" : "") + "]";
     std::string Schilderknoten;
     for (std::size_t l : Geo.LinienDerKante(k)) {
       const TLinie& L = Geo.Linien[l];
@@ -402,14 +417,10 @@ std::string TikzDokument(const TGraph& G, const TLage& Lage, const TBildzustand&
     T += ";\n";
   }
   if (A.MitGrad) {
-    for (const TKnotenort& K : Geo.Knoten) {
-      T += "\\node[" + std::string(K.Grad % 2 != 0 ? "grad ungerade" : "grad") + "] at " +
-           Punkt(K.Gradort) + " {" + std::to_string(K.Grad) + "};\n";
-    }
-    for (const TEndeort& E : Geo.Enden) {
-      T += "\\node[" + std::string(E.Grad % 2 != 0 ? "grad ungerade" : "grad") + "] at " +
-           Punkt(E.Gradort) + " {" + std::to_string(E.Grad) + "};\n";
-    }
+    for (const TKnotenort& K : Geo.Knoten)
+      T += Gradknoten(Geo.Gerichtet, K.Grad, K.Eingang, K.Ausgang, Punkt(K.Gradort));
+    for (const TEndeort& E : Geo.Enden)
+      T += Gradknoten(Geo.Gerichtet, E.Grad, E.Eingang, E.Ausgang, Punkt(E.Gradort));
   }
   const std::vector<TLegendeneintrag> Legende =
       A.MitLegende ? Legendeneintraege(G, Bild, A.MitGrad) : std::vector<TLegendeneintrag>{};

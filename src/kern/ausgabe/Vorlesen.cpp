@@ -63,12 +63,30 @@ TTeilzahlen Teilzahlen(const TGraph& G, const TGeometrie& Geo, const TBildzustan
   return T;
 }
 
+namespace {
+
+// Der Grad eines Zeichens, wie das Bild ihn zeigt: ungerichtet "Grad 3, ungerade", gerichtet
+// "Eingangsgrad 2, Ausgangsgrad 1", was sich unterscheidet, hört man an den beiden Zahlen.
+void Gradangaben(TBeschreibung& B, const TGraph& G, char Zeichen) {
+  if (G.Gerichtet) {
+    const TRichtungsgrade R = Richtungsgrade(G);
+    B.push_back(Wort(KERN_TEXT("Vorlesen", "Eingangsgrad %1"),
+                     {std::to_string(R.Eingang[Zeichenindex(Zeichen)])}));
+    B.push_back(Wort(KERN_TEXT("Vorlesen", "Ausgangsgrad %1"),
+                     {std::to_string(R.Ausgang[Zeichenindex(Zeichen)])}));
+    return;
+  }
+  const int Grad = Grade(G)[Zeichenindex(Zeichen)];
+  B.push_back(Wort(KERN_TEXT("Vorlesen", "Grad %1"), {std::to_string(Grad)}));
+  if (Grad % 2 != 0) B.push_back(Wort(KERN_TEXT("Vorlesen", "ungerade")));
+}
+
+}  // namespace
+
 TBeschreibung Knotenbeschreibung(const TGraph& G, const TBildzustand& Z, int Platz) {
   if (Platz < 1 || Platz > G.AnzKnoten) return {};
-  const int Grad = Grade(G)[Zeichenindex(G.Knoten[Platz])];
-  TBeschreibung B{Wort(KERN_TEXT("Vorlesen", "Knoten %1"), {Platzname(G, Platz)}),
-                  Wort(KERN_TEXT("Vorlesen", "Grad %1"), {std::to_string(Grad)})};
-  if (Grad % 2 != 0) B.push_back(Wort(KERN_TEXT("Vorlesen", "ungerade")));
+  TBeschreibung B{Wort(KERN_TEXT("Vorlesen", "Knoten %1"), {Platzname(G, Platz)})};
+  Gradangaben(B, G, G.Knoten[Platz]);
   switch (Z.Knotenart(Platz)) {
     case TKnotenart::Besucht:
       B.push_back(Wort(KERN_TEXT("Vorlesen", "besucht")));
@@ -101,8 +119,11 @@ TBeschreibung Knotenbeschreibung(const TGraph& G, const TBildzustand& Z, int Pla
 TBeschreibung Kantenbeschreibung(const TGraph& G, const TBildzustand& Z, int Kante, int Zeile) {
   if (Kante < 1 || Kante > G.AnzKanten) return {};
   const TKante& K = G.Kanten[Kante];
+  // Im gerichteten Graphen hört man die Richtung, nicht nur die beiden Zeichen.
   TBeschreibung B{
-      Wort(KERN_TEXT("Vorlesen", "Kante %1"), {Kantenname(G, Kante)}),
+      G.Gerichtet ? Wort(KERN_TEXT("Vorlesen", "Pfeil von %1 nach %2"),
+                         {Zeichenname(K.Knoten1), Zeichenname(K.Knoten2)})
+                  : Wort(KERN_TEXT("Vorlesen", "Kante %1"), {Kantenname(G, Kante)}),
       Wort(KERN_TEXT("Vorlesen", "Zeile %1"), {std::to_string(Zeile > 0 ? Zeile : Kante)})};
   if (K.Knoten1 == K.Knoten2) B.push_back(Wort(KERN_TEXT("Vorlesen", "Schlinge")));
   if (G.HatGewichte()) {
@@ -141,9 +162,14 @@ TBeschreibung Kantenbeschreibung(const TGraph& G, const TBildzustand& Z, int Kan
 TBeschreibung Endebeschreibung(const TGeometrie& Geo, const TBildzustand& Z, int Ende) {
   if (Ende < 1 || Ende > static_cast<int>(Geo.Enden.size())) return {};
   const TEndeort& E = Geo.Enden[static_cast<std::size_t>(Ende - 1)];
-  TBeschreibung B{Wort(KERN_TEXT("Vorlesen", "%1 ist kein Knoten"), {Zeichenname(E.Zeichen)}),
-                  Wort(KERN_TEXT("Vorlesen", "Grad %1"), {std::to_string(E.Grad)})};
-  if (E.Grad % 2 != 0) B.push_back(Wort(KERN_TEXT("Vorlesen", "ungerade")));
+  TBeschreibung B{Wort(KERN_TEXT("Vorlesen", "%1 ist kein Knoten"), {Zeichenname(E.Zeichen)})};
+  if (Geo.Gerichtet) {
+    B.push_back(Wort(KERN_TEXT("Vorlesen", "Eingangsgrad %1"), {std::to_string(E.Eingang)}));
+    B.push_back(Wort(KERN_TEXT("Vorlesen", "Ausgangsgrad %1"), {std::to_string(E.Ausgang)}));
+  } else {
+    B.push_back(Wort(KERN_TEXT("Vorlesen", "Grad %1"), {std::to_string(E.Grad)}));
+    if (E.Grad % 2 != 0) B.push_back(Wort(KERN_TEXT("Vorlesen", "ungerade")));
+  }
   if (Z.Endeart(E.Zeichen) == TKnotenart::Aktuell)
     B.push_back(Wort(KERN_TEXT("Vorlesen", "aktuell")));
   return B;

@@ -9,6 +9,15 @@ std::array<int, AnzZeichen> Grade(const TGraph& G) {
   return Grad;
 }
 
+TRichtungsgrade Richtungsgrade(const TGraph& G) {
+  TRichtungsgrade R;
+  for (int k = 1; k <= G.AnzKanten; ++k) {
+    ++R.Ausgang[Zeichenindex(G.Kanten[k].Knoten1)];
+    ++R.Eingang[Zeichenindex(G.Kanten[k].Knoten2)];
+  }
+  return R;
+}
+
 bool IstKnoten(const TGraph& G, char Zeichen) {
   for (int i = 1; i <= G.AnzKnoten; ++i) {
     if (G.Knoten[i] == Zeichen) return true;

@@ -14,6 +14,13 @@ constexpr std::size_t Zeichenindex(char c) {
 }
 // Grad je Zeichen, wie der Eulerkreis zählt: jedes Kantenende zählt, eine Schlinge zweimal.
 std::array<int, AnzZeichen> Grade(const TGraph& G);
+// In einem gerichteten Graphen je Zeichen die Pfeile, die dort enden (Eingangsgrad) und die dort
+// beginnen (Ausgangsgrad); eine Schlinge zählt bei beiden einmal. Zusammen sind sie Grade(G).
+struct TRichtungsgrade {
+  std::array<int, AnzZeichen> Eingang{};
+  std::array<int, AnzZeichen> Ausgang{};
+};
+TRichtungsgrade Richtungsgrade(const TGraph& G);
 
 // Ob ein Platz der Liste dieses Zeichen trägt; sonst ist es ein loses Kantenende.
 bool IstKnoten(const TGraph& G, char Zeichen);

@@ -20,6 +20,7 @@ enum class TRolle : std::uint8_t {
   KanteAktuell,
   KanteAbgelehnt,
   Pfeilspitze,
+  Kantenspitze,  // die Spitze eines Pfeils im gerichteten Graphen, am Rand seines Ziels
   Knoten,
   KnotenBesucht,
   KnotenAktuell,

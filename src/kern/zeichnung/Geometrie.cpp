@@ -182,6 +182,30 @@ TPunkt Gradort(const std::vector<TLinie>& Linien, TEndpunkt E, TPunkt Ort, doubl
   return Ort + Richtung(Frei ? Aussen : WeitesteLuecke(R, Aussen).Mitte) * Abstand;
 }
 
+// Wo die Kurve von außen in den Kreis um ihr Ende tritt: zuerst in Schritten vom Ende zurück bis
+// draußen, dann genau halbiert. Auch eine Schlinge, die am selben Ort beginnt, tritt so an ihrem
+// Ende wieder ein.
+double Eintritt(const TLinie& L, double Radius) {
+  const auto Drinnen = [&](double t) { return Laenge(Kurvenpunkt(L, t) - L.P3) < Radius; };
+  constexpr int Schritte = 64;
+  double Innen = 1;
+  double Aussen = -1;
+  for (int s = Schritte - 1; s >= 0; --s) {
+    const double t = static_cast<double>(s) / Schritte;
+    if (!Drinnen(t)) {
+      Aussen = t;
+      break;
+    }
+    Innen = t;
+  }
+  if (Aussen < 0) return 1;  // ganz in der Scheibe: kein Ort für eine Spitze
+  for (int i = 0; i < 20; ++i) {
+    const double t = (Innen + Aussen) / 2;
+    (Drinnen(t) ? Innen : Aussen) = t;
+  }
+  return Aussen;
+}
+
 // Verteilt die losen Enden auf einem Ring: jedes möglichst nahe seiner Wunschrichtung,
 // benachbarte mindestens Abstand (Grad) auseinander.
 std::vector<double> VerteileAufRing(const std::vector<double>& Wunsch, double Abstand) {
@@ -337,6 +361,7 @@ namespace {
 TGeometrie Lege(const TGraph& G, const std::vector<TPunkt>& Orte, const TRechteck& Flaeche,
                 double Radius, TPunkt Mitte, double Massstab) {
   TGeometrie Geo;
+  Geo.Gerichtet = G.Gerichtet;
   Geo.Flaeche = Flaeche;
   Geo.Knotenradius = Radius;
   Geo.Enderadius = 0.7 * Radius;
@@ -472,6 +497,20 @@ TGeometrie Lege(const TGraph& G, const std::vector<TPunkt>& Orte, const TRechtec
     const TEndpunkt E = SchlingenOrt[s];
     LegeSchlingen(Geo.Linien, Schlingen[s], E, Geo.Ort(E), E.Platz > 0 ? Radius : Geo.Enderadius,
                   Geo.Mitte);
+  }
+
+  if (Geo.Gerichtet) {
+    const TRichtungsgrade R = Richtungsgrade(G);
+    for (TKnotenort& K : Geo.Knoten) {
+      K.Eingang = R.Eingang[Zeichenindex(K.Zeichen)];
+      K.Ausgang = R.Ausgang[Zeichenindex(K.Zeichen)];
+    }
+    for (TEndeort& E : Geo.Enden) {
+      E.Eingang = R.Eingang[Zeichenindex(E.Zeichen)];
+      E.Ausgang = R.Ausgang[Zeichenindex(E.Zeichen)];
+    }
+    for (TLinie& L : Geo.Linien)
+      L.Spitze = Eintritt(L, L.Nach.Platz > 0 ? Radius : Geo.Enderadius);
   }
 
   for (TKnotenort& K : Geo.Knoten)

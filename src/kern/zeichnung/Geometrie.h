@@ -103,14 +103,19 @@ struct TLinie {
   double Oeffnung = 0;
   double Weite = 0;
   TPunkt P0, P1, P2, P3;
+  // Im gerichteten Graphen: bei t = Spitze tritt die Kurve in die Scheibe (oder Marke) ihres Ziels
+  // Nach ein; dort sitzt die Spitze ihres Pfeils.
+  double Spitze = 1;
 };
 
 struct TKnotenort {
   int Platz = 0;
   char Zeichen = 0;
   TPunkt Mitte;
-  int Grad = 0;    // Kantenenden mit diesem Zeichen, eine Schlinge zählt zweimal
-  TPunkt Gradort;  // Mitte der Gradzahl, in der freiesten Richtung
+  int Grad = 0;     // Kantenenden mit diesem Zeichen, eine Schlinge zählt zweimal
+  TPunkt Gradort;   // Mitte der Gradzahl, in der freiesten Richtung
+  int Eingang = 0;  // im gerichteten Graphen: Pfeile, die hier enden
+  int Ausgang = 0;  // und die hier beginnen
 };
 
 // Ein Kantenende, das keinen Knoten nennt: eine gestrichelte Marke außerhalb des Kreises.
@@ -119,10 +124,13 @@ struct TEndeort {
   TPunkt Mitte;
   int Grad = 0;
   TPunkt Gradort;
+  int Eingang = 0;
+  int Ausgang = 0;
 };
 
 // Alles, was ein Bild des Graphen an Orten braucht; Bildschirm, Dateien und TikZ zeichnen daraus.
 struct TGeometrie {
+  bool Gerichtet = false;  // die Linien sind Pfeile von Von nach Nach
   TRechteck Flaeche;
   TPunkt Mitte;         // Bildpunkt von (0, 0) in Kreiseinheiten
   double Massstab = 1;  // Bildeinheiten je Kreiseinheit

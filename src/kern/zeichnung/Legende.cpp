@@ -30,9 +30,29 @@ const TMeldung& KnotenText(TKnotenart A) {
 
 }  // namespace
 
+namespace {
+
+// Was neben einem Zeichen hervorgehoben steht: ein ungerader Grad, im gerichteten Graphen ein
+// Eingangsgrad, der vom Ausgangsgrad abweicht.
+std::array<bool, AnzZeichen> Markierte(const TGraph& G) {
+  std::array<bool, AnzZeichen> M{};
+  if (G.Gerichtet) {
+    const TRichtungsgrade R = Richtungsgrade(G);
+    for (std::size_t c = 0; c < AnzZeichen; ++c)
+      M[c] = R.Eingang[c] != R.Ausgang[c];
+  } else {
+    const std::array<int, AnzZeichen> Grad = Grade(G);
+    for (std::size_t c = 0; c < AnzZeichen; ++c)
+      M[c] = Grad[c] % 2 != 0;
+  }
+  return M;
+}
+
+}  // namespace
+
 std::vector<TLegendeneintrag> Legendeneintraege(const TGraph& G, const TBildzustand& Z,
                                                 bool MitGrad) {
-  const std::array<int, 256> Grad = Grade(G);
+  const std::array<bool, AnzZeichen> Markiert = Markierte(G);
   std::array<bool, 5> Kantenart{};
   bool Ungerade = false;
   bool Enden = false;
@@ -42,7 +62,7 @@ std::vector<TLegendeneintrag> Legendeneintraege(const TGraph& G, const TBildzust
       if (IstKnoten(G, c)) continue;
       Enden = true;
       Ungerade = Ungerade || Z.Endeart(c) == TKnotenart::Ungerade ||
-                 (MitGrad && Grad[static_cast<unsigned char>(c)] % 2 != 0);
+                 (MitGrad && Markiert[Zeichenindex(c)]);
     }
   }
   std::array<bool, 8> Knotenart{};
@@ -50,8 +70,8 @@ std::vector<TLegendeneintrag> Legendeneintraege(const TGraph& G, const TBildzust
   for (int i = 1; i <= G.AnzKnoten; ++i) {
     const TKnotenart A = Z.Knotenart(i);
     Knotenart[static_cast<std::size_t>(A)] = true;
-    Ungerade = Ungerade || A == TKnotenart::Ungerade ||
-               (MitGrad && Grad[static_cast<unsigned char>(G.Knoten[i])] % 2 != 0);
+    Ungerade =
+        Ungerade || A == TKnotenart::Ungerade || (MitGrad && Markiert[Zeichenindex(G.Knoten[i])]);
     if (Z.Farbe(i) > 0) Farben.push_back(Z.Farbe(i));
   }
   std::sort(Farben.begin(), Farben.end());
@@ -62,7 +82,7 @@ std::vector<TLegendeneintrag> Legendeneintraege(const TGraph& G, const TBildzust
 
   std::vector<TLegendeneintrag> L;
   const auto Neu = [&L](TMuster M, TMeldung Text) -> TLegendeneintrag& {
-    L.push_back({M, TKantenart::Normal, TKnotenart::Normal, {}, false, std::move(Text)});
+    L.push_back({M, TKantenart::Normal, TKnotenart::Normal, {}, false, false, std::move(Text)});
     return L.back();
   };
   if (Hat(TKantenart::Betont)) {
@@ -88,10 +108,18 @@ std::vector<TLegendeneintrag> Legendeneintraege(const TGraph& G, const TBildzust
   if (!Farben.empty())
     Neu(TMuster::Farben, {KERN_TEXT("Bild", "Farbe mit ihrer Nummer")}).Farben = Farben;
   if (Gewichte) Neu(TMuster::Gewicht, {KERN_TEXT("Bild", "Gewicht")});
-  // Wo noch andere Zahlen im Bild stehen, sagt die Legende, welche der Grad ist.
-  if (MitGrad && (Nummern || Gewichte) && G.AnzKnoten > 0)
-    Neu(TMuster::Gradzahl, {KERN_TEXT("Bild", "Grad")});
-  if (Ungerade) Neu(TMuster::Gradmarke, {KERN_TEXT("Bild", "ungerader Grad")});
+  // Wo noch andere Zahlen im Bild stehen, sagt die Legende, welche der Grad ist; im gerichteten
+  // Graphen immer, denn zwei Zahlen erklären sich nicht selbst.
+  if (MitGrad && (Nummern || Gewichte || G.Gerichtet) && G.AnzKnoten > 0) {
+    Neu(TMuster::Gradzahl, G.Gerichtet ? TMeldung{KERN_TEXT("Bild", "Eingangsgrad/Ausgangsgrad")}
+                                       : TMeldung{KERN_TEXT("Bild", "Grad")})
+        .Gerichtet = G.Gerichtet;
+  }
+  if (Ungerade) {
+    Neu(TMuster::Gradmarke, G.Gerichtet ? TMeldung{KERN_TEXT("Bild", "Eingangsgrad ≠ Ausgangsgrad")}
+                                        : TMeldung{KERN_TEXT("Bild", "ungerader Grad")})
+        .Gerichtet = G.Gerichtet;
+  }
   if (Enden) Neu(TMuster::Marke, {KERN_TEXT("Bild", "Kantenende ohne Knoten")});
   return L;
 }

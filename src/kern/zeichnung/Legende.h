@@ -28,6 +28,8 @@ struct TLegendeneintrag {
   // Bei Knoten: ohne die Füllung ihrer Art, denn im Bild füllt sie die Farbe der Färbung oder des
   // Teils; es bleibt, woran man die Art auch so erkennt (Rand, Strich).
   bool OhneFuellung = false;
+  // Bei Gradzahl und Gradmarke: im gerichteten Graphen "Eingangsgrad/Ausgangsgrad".
+  bool Gerichtet = false;
   TMeldung Text;
 
   bool operator==(const TLegendeneintrag&) const = default;

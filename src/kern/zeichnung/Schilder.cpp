@@ -336,6 +336,14 @@ TSchilder LegeSchilder(const TGeometrie& Geo, const std::vector<TPfeil>& Pfeile,
     return Beste.Luft >= 0;
   };
 
+  // Die Spitzen der Pfeile am Rand ihrer Ziele bleiben frei wie die der nummerierten Pfeile.
+  if (Geo.Gerichtet) {
+    for (const TLinie& L : Geo.Linien) {
+      const TPunkt d = Kurvenrichtung(L, L.Spitze);
+      Belegung.LegeSpitze(Kurvenpunkt(L, L.Spitze) - d * (0.25 * r), 0.32 * r);
+    }
+  }
+
   if (!Gewichte.empty()) {
     for (std::size_t l = 0; l < Geo.Linien.size(); ++l) {
       const TLinie& L = Geo.Linien[l];

@@ -124,6 +124,19 @@ TForm Pfeilspitze(TPunkt M, TPunkt d, double r, TFarbe Farbe) {
   return F;
 }
 
+// Die Spitze eines Pfeils im gerichteten Graphen: sie berührt den Rand des Ziels, in der Farbe
+// ihrer Linie; betonte Linien haben eine größere, damit die Richtung auch am Beamer zu sehen ist.
+TForm Kantenspitze(const TLinie& L, TKantenart A, double r) {
+  const TPunkt d = Kurvenrichtung(L, L.Spitze);
+  const bool Breit = A == TKantenart::Betont || A == TKantenart::Aktuell;
+  const double s = (Breit ? 1.2 : 1.0) * r;
+  // Pfeilspitze legt die Spitze 0,55 halbe Längen vor ihre Mitte.
+  TForm F = Pfeilspitze(Kurvenpunkt(L, L.Spitze) - d * (0.275 * s), d, s, Linienfarbe(A));
+  F.Rolle = TRolle::Kantenspitze;
+  F.Kante = L.Kante;
+  return F;
+}
+
 struct TKnotenstil {
   TRolle Rolle = TRolle::Knoten;
   TFarbe Flaeche = TFarbe::Knotenflaeche;
@@ -233,10 +246,22 @@ void Gewichtsschild(std::vector<TForm>& F, TPunkt M, double b, double h, const s
   F.back().Kante = Kante;
 }
 
-// Ungerade Gradzahlen stehen in einer runden Scheibe mit Rand, gerade schlicht grau.
-void Gradformen(std::vector<TForm>& F, TPunkt Ort, int Grad, double r) {
-  const std::string Text = std::to_string(Grad);
-  if (Grad % 2 == 0) {
+// Was neben einem Knoten steht: im ungerichteten Graphen der Grad, hervorgehoben, wenn er
+// ungerade ist; im gerichteten "Eingangsgrad/Ausgangsgrad", hervorgehoben, wenn sie sich
+// unterscheiden. Beides ist, was ein Eulerkreis an diesem Knoten verlangt.
+struct TGradschild {
+  std::string Text;
+  bool Markiert = false;
+};
+TGradschild Gradschild(bool Gerichtet, int Grad, int Eingang, int Ausgang) {
+  if (!Gerichtet) return {std::to_string(Grad), Grad % 2 != 0};
+  return {std::to_string(Eingang) + "/" + std::to_string(Ausgang), Eingang != Ausgang};
+}
+
+// Hervorgehobene Gradzahlen stehen in einer runden Scheibe mit Rand, die übrigen schlicht grau.
+void Gradformen(std::vector<TForm>& F, TPunkt Ort, const TGradschild& Schild, double r) {
+  const std::string& Text = Schild.Text;
+  if (!Schild.Markiert) {
     F.push_back(MittigerText(TRolle::Grad, Ort, Text, 0.5 * r, false, TFarbe::Nebentext));
     return;
   }
@@ -320,10 +345,10 @@ void Musterformen(std::vector<TForm>& F, const TLegendeneintrag& E, double x, do
       break;
     }
     case TMuster::Gradzahl:
-      Gradformen(F, M, 4, 1.8 * f);
+      Gradformen(F, M, Gradschild(E.Gerichtet, 4, 2, 2), 1.8 * f);
       break;
     case TMuster::Gradmarke:
-      Gradformen(F, M, 3, 1.8 * f);
+      Gradformen(F, M, Gradschild(E.Gerichtet, 3, 2, 1), 1.8 * f);
       break;
     case TMuster::Marke:
       Markenformen(F, M, 0.6 * f, 1.2);
@@ -546,7 +571,9 @@ TZeichnung BaueZeichnung(const TGraph& G, const TBildzustand& Z, const TLage& La
   for (TKantenart Schicht : {TKantenart::Blass, TKantenart::Abgelehnt, TKantenart::Normal,
                              TKantenart::Betont, TKantenart::Aktuell}) {
     for (const TLinie& L : Geo.Linien) {
-      if (Z.Kantenart(L.Kante) == Schicht) F.push_back(Kantenform(L, Schicht, r));
+      if (Z.Kantenart(L.Kante) != Schicht) continue;
+      F.push_back(Kantenform(L, Schicht, r));
+      if (Geo.Gerichtet) F.push_back(Kantenspitze(L, Schicht, r));
     }
   }
   for (const TPfeilort& O : Bild.Pfeile) {
@@ -583,12 +610,12 @@ TZeichnung BaueZeichnung(const TGraph& G, const TBildzustand& Z, const TLage& La
   if (A.MitGrad) {
     for (const TKnotenort& K : Geo.Knoten) {
       const std::size_t Anfang = F.size();
-      Gradformen(F, K.Gradort, K.Grad, r);
+      Gradformen(F, K.Gradort, Gradschild(Geo.Gerichtet, K.Grad, K.Eingang, K.Ausgang), r);
       for (std::size_t i = Anfang; i < F.size(); ++i)
         F[i].Platz = K.Platz;
     }
     for (const TEndeort& E : Geo.Enden)
-      Gradformen(F, E.Gradort, E.Grad, r);
+      Gradformen(F, E.Gradort, Gradschild(Geo.Gerichtet, E.Grad, E.Eingang, E.Ausgang), r);
   }
 
   for (const TGewichtsort& O : Bild.Gewichte)

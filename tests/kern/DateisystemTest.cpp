@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -714,17 +715,23 @@ void Rest(const fs::path& Name, int AlterSekunden, uid_t Besitzer = static_cast<
   ASSERT_EQ(::utimensat(AT_FDCWD, Name.c_str(), Zeiten, AT_SYMLINK_NOFOLLOW), 0);
 }
 
-// Ein Speichern, das vor dem Ersetzen endete, hinterließ .graphen-XXXXXX; das nächste Speichern
-// in den Ordner räumt eigene Reste weg, die älter als eine Minute sind, und nur diese.
-TEST_F(Dateisystem, SpeichernRaeumtEigeneAlteResteWeg) {
+// Ein Speichern, das vor dem Ersetzen endete (kill -9), hinterließ .graphen-XXXXXX; jedes
+// Speichern in den Ordner räumt eigene Reste weg, bevor es schreibt, auch ganz frische, aber nur
+// solche, die kein laufendes Speichern mehr sperrt, und nur Dateien dieses Musters.
+TEST_F(Dateisystem, SpeichernRaeumtEigeneVerlasseneResteWeg) {
   Rest(Ordner / ".graphen-Alt123", 120);
-  Rest(Ordner / ".graphen-Neu456", 10);
+  Rest(Ordner / ".graphen-Neu456", 0);
   Rest(Ordner / ".graphen-Laenger7", 120);
   Rest(Ordner / ".graphen-Kurz5", 120);
   Rest(Ordner / "graphen-Ohne12", 120);
   Rest(Ordner / ".graphen-Ordner", 120, static_cast<uid_t>(-1), true);
+  // Ein Speichern, das gerade schreibt, hält die Sperre seiner neuen Fassung.
+  Rest(Ordner / ".graphen-Offen7", 120);
+  const int Schreibend = ::open((Ordner / ".graphen-Offen7").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(Schreibend, 0);
+  ASSERT_EQ(::flock(Schreibend, LOCK_EX), 0);
   std::vector<std::string> Bleiben{".graphen-Kurz5",  ".graphen-Laenger7",
-                                   ".graphen-Neu456", ".graphen-Ordner",
+                                   ".graphen-Offen7", ".graphen-Ordner",
                                    "g.txt",           "graphen-Ohne12"};
   if (::geteuid() == 0) {
     Rest(Ordner / ".graphen-Fremd1", 120, 65534);
@@ -733,6 +740,11 @@ TEST_F(Dateisystem, SpeichernRaeumtEigeneAlteResteWeg) {
   Beispielgraph().Speichern(Ordner / "g.txt");
   std::sort(Bleiben.begin(), Bleiben.end());
   EXPECT_EQ(Eintraege(), Bleiben);
+  // Endet das Speichern, das ihn schrieb (wie bei kill -9), ist die Sperre frei: dann räumt ihn
+  // das nächste Speichern weg, sofort.
+  ::close(Schreibend);
+  Beispielgraph().Speichern(Ordner / "h.txt");
+  EXPECT_FALSE(fs::exists(Ordner / ".graphen-Offen7"));
 }
 
 // Die Standardausgabe der Befehlszeile: alles kommt an, oder ein Fehler nennt den Grund; ein

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -11,7 +12,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <ctime>
 #include <random>
 #include <string>
 #include <utility>
@@ -29,7 +29,6 @@ enum class TVorgang { Lesen, Schreiben };
 constexpr int MaxVerweise = 40;    // so viele folgt auch der Kern von Linux
 constexpr int Versuche = 100;      // zufällige Namen, bis einer frei ist
 constexpr int WartezeitMs = 5000;  // so lange darf eine Pipe mit Leser keine Daten annehmen
-constexpr std::time_t ResteNachSekunden = 60;  // älter ist kein Speichern, das noch läuft
 constexpr std::string_view Restanfang = ".graphen-";
 constexpr std::size_t Zufallszeichen = 6;
 
@@ -401,12 +400,21 @@ class TNeueDatei {
     if (Unbenannt) {
       Fd = ::open(ImOrdner.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, Modus);
       if (Fd < 0) Fehler = errno;
+      // Gesperrt, solange sie lebt: so erkennt RaeumeReste sie, sobald sie einen Namen hat.
+      if (Fd >= 0) ::flock(Fd, LOCK_EX);
       return;
     }
     for (int i = 0; i < Versuche; ++i) {
       std::string Versuch = Zufallsname(ImOrdner);
       Fd = ::open(Versuch.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOCTTY, Modus);
       if (Fd >= 0) {
+        // Zwischen Anlegen und Sperren kann ein anderes Speichern sie für einen Rest gehalten
+        // und gelöscht haben: dann hat sie keinen Namen mehr, und ein neuer Versuch folgt.
+        struct stat St {};
+        if (::flock(Fd, LOCK_EX) == 0 && ::fstat(Fd, &St) == 0 && St.st_nlink == 0) {
+          ::close(std::exchange(Fd, -1));
+          continue;
+        }
         Name = std::move(Versuch);
         return;
       }
@@ -486,20 +494,32 @@ bool IstRestname(std::string_view Name) {
   return true;
 }
 
+// Ob der Eintrag ein Rest ist, den niemand mehr schreibt: eine gewöhnliche Datei des Benutzers,
+// deren Sperre frei ist. Jedes laufende Speichern hält die Sperre seiner neuen Fassung, bis sie
+// ersetzt ist; endet es (kill -9, Absturz), gibt das System sie frei.
+bool IstVerlassen(int Ordnerfd, const char* Name) {
+  struct stat St {};
+  if (::fstatat(Ordnerfd, Name, &St, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(St.st_mode) ||
+      St.st_uid != ::geteuid()) {
+    return false;
+  }
+  TDeskriptor D(::openat(Ordnerfd, Name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (D.Fd < 0 || ::flock(D.Fd, LOCK_EX | LOCK_NB) != 0) return false;
+  // Noch dieselbe Datei unter dem Namen?
+  struct stat Offen {};
+  return ::fstat(D.Fd, &Offen) == 0 && Offen.st_ino == St.st_ino && Offen.st_dev == St.st_dev;
+}
+
 // Ein Speichern, das zwischen dem Benennen der neuen Fassung und dem Ersetzen endete (kill -9,
-// Stromausfall), hinterlässt sie unter ihrem Zufallsnamen. Solche Reste räumt das nächste
-// Speichern in denselben Ordner weg: nur gewöhnliche Dateien des Benutzers, älter als eine
-// Minute, damit kein Speichern stört, das gerade läuft. Was misslingt, bleibt liegen.
+// Stromausfall), hinterlässt sie unter ihrem Zufallsnamen. Solche Reste räumt jedes Speichern in
+// denselben Ordner weg, bevor es schreibt: nur gewöhnliche Dateien des Benutzers, die kein
+// laufendes Speichern mehr sperrt. Was misslingt, bleibt liegen.
 void RaeumeReste(const fs::path& ImOrdner) {
   DIR* Verzeichnis = ::opendir(ImOrdner.c_str());
   if (Verzeichnis == nullptr) return;
   const int Fd = ::dirfd(Verzeichnis);
-  const std::time_t Grenze = std::time(nullptr) - ResteNachSekunden;
   while (const dirent* Eintrag = ::readdir(Verzeichnis)) {
-    if (!IstRestname(Eintrag->d_name)) continue;
-    struct stat St {};
-    if (::fstatat(Fd, Eintrag->d_name, &St, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (S_ISREG(St.st_mode) && St.st_uid == ::geteuid() && St.st_mtime < Grenze) {
+    if (IstRestname(Eintrag->d_name) && IstVerlassen(Fd, Eintrag->d_name)) {
       ::unlinkat(Fd, Eintrag->d_name, 0);
     }
   }
@@ -535,6 +555,7 @@ void SchreibeAnOrtStattErsetzen(const fs::path& Ziel, const fs::path& ImOrdner,
 // Eine gewöhnliche Datei (Alt) oder eine neue (Alt == nullptr) ersetzen.
 void ErsetzeGewoehnlich(const fs::path& Ziel, const struct stat* Alt, std::string_view Inhalt) {
   const fs::path ImOrdner = Ordner(Ziel);
+  RaeumeReste(ImOrdner);
   for (const bool OhneNamen : {true, false}) {
     // Die alte Datei darf privat sein: bis zum eigenen fchmod liest niemand mit.
     TNeueDatei Neu(ImOrdner, Alt != nullptr ? 0600 : 0666, OhneNamen);
@@ -543,7 +564,6 @@ void ErsetzeGewoehnlich(const fs::path& Ziel, const struct stat* Alt, std::strin
       if (Neu.Fehler == EACCES || Neu.Fehler == EPERM) {
         if (Alt != nullptr) {
           SchreibeAnOrt(Ziel, Inhalt);
-          RaeumeReste(ImOrdner);
           return;
         }
         throw EInOutError(
@@ -573,7 +593,6 @@ void ErsetzeGewoehnlich(const fs::path& Ziel, const struct stat* Alt, std::strin
       SchreibeAnOrtStattErsetzen(Ziel, ImOrdner, Inhalt);
     }
     OrdnerSichern(ImOrdner);
-    RaeumeReste(ImOrdner);
     return;
   }
 }

@@ -30,8 +30,9 @@ class TDateiquelle : public TBytequelle {
 // und Pipes werden direkt beschrieben, ohne auf einen Leser zu warten; wer liest, bekommt
 // alles. Nur wenn der Ordner keine neue Datei zulässt oder (Sticky-Bit) eine fremde nicht
 // ersetzen lässt, die Datei selbst aber beschreibbar ist, wird sie an Ort und Stelle
-// überschrieben; dieser eine Weg ist nicht atomar. Danach räumt es eigene Reste früherer,
-// abgebrochener Speicherungen im Ordner weg (.graphen-XXXXXX, älter als eine Minute).
+// überschrieben; dieser eine Weg ist nicht atomar. Vorher räumt es eigene Reste früherer,
+// abgebrochener Speicherungen im Ordner weg (.graphen-XXXXXX, die kein laufendes Speichern mehr
+// sperrt).
 // Nach /proc und /sys wird nie geschrieben.
 void SchreibeErsetzend(const std::filesystem::path& Name, std::string_view Inhalt);
 

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr char Bestaetigung = '1';
-constexpr qint64 MaxLaenge = 64 * 1024;  // ein Pfad, nicht mehr
+constexpr qint64 MaxLaenge = qint64{64} * 1024;  // ein Pfad, nicht mehr
 
 }  // namespace
 
@@ -44,7 +44,8 @@ bool ReicheWeiter(const QString& Name, const QString& Pfad, int WarteMs) {
   return Leitung.getChar(&Antwort) && Antwort == Bestaetigung;
 }
 
-TEmpfang::TEmpfang(const QString& Name, QObject* Eltern) : QObject(Eltern) {
+TEmpfang::TEmpfang(const QString& Name, QObject* Eltern, int FristMs)
+    : QObject(Eltern), Frist(FristMs) {
   Dienst.setSocketOptions(QLocalServer::UserAccessOption);
   if (!Dienst.listen(Name)) {
     // Übrig von einem Fenster, das nicht sauber endete: ein Name ohne Hörer.
@@ -62,10 +63,26 @@ TEmpfang::TEmpfang(const QString& Name, QObject* Eltern) : QObject(Eltern) {
 
 void TEmpfang::Verbindung() {
   while (QLocalSocket* Leitung = Dienst.nextPendingConnection()) {
+    if (Offen >= MaxVerbindungen) {
+      // Ein ernst gemeinter Aufruf wartet nicht: er öffnet dann ein eigenes Fenster.
+      Leitung->abort();
+      Leitung->deleteLater();
+      continue;
+    }
+    ++Offen;
+    connect(Leitung, &QObject::destroyed, this, [this] { --Offen; });
     connect(Leitung, &QLocalSocket::disconnected, Leitung, &QObject::deleteLater);
+    // Wer nach der Frist noch keinen ganzen Pfad geschickt hat, schickt keinen mehr.
+    QTimer::singleShot(Frist, Leitung, [Leitung] {
+      Leitung->abort();
+      Leitung->deleteLater();
+    });
     connect(Leitung, &QLocalSocket::readyRead, this, [this, Leitung] {
       if (!Leitung->canReadLine()) {
-        if (Leitung->bytesAvailable() > MaxLaenge) Leitung->abort();
+        if (Leitung->bytesAvailable() > MaxLaenge) {
+          Leitung->abort();
+          Leitung->deleteLater();
+        }
         return;
       }
       const QString Pfad =

@@ -19,12 +19,17 @@ QString Empfangsname();
 bool ReicheWeiter(const QString& Name, const QString& Pfad, int WarteMs = 3000);
 
 // Das Horchen im laufenden Fenster. Eine Datei, die ankommt, während ein Dialog offen ist,
-// wartet, bis er zu ist: so mischt sie sich in keine Frage, die gerade gestellt wird.
+// wartet, bis er zu ist: so mischt sie sich in keine Frage, die gerade gestellt wird. Wer sich
+// verbindet, hat FristMs Zeit für seinen Pfad, sonst schließt das Fenster die Verbindung; mehr
+// als MaxVerbindungen zugleich nimmt es nicht an. So binden Verbindungen, die nichts senden,
+// keine Dateideskriptoren ohne Ende.
 class TEmpfang : public QObject {
   Q_OBJECT
 
  public:
-  explicit TEmpfang(const QString& Name, QObject* Eltern = nullptr);
+  static constexpr int MaxVerbindungen = 8;
+
+  explicit TEmpfang(const QString& Name, QObject* Eltern = nullptr, int FristMs = 5000);
   [[nodiscard]] bool Horcht() const { return Dienst.isListening(); }
 
  signals:
@@ -34,6 +39,9 @@ class TEmpfang : public QObject {
   void Verbindung();
   void Weitergeben();
 
+  int Frist;
+  int Offen = 0;  // angenommene Verbindungen, die noch nicht geschlossen sind (vor Dienst, das
+                  // sie beim Abbau schließt)
   QLocalServer Dienst;
   QStringList Wartend;
   QTimer Spaeter;

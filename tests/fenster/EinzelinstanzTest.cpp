@@ -5,13 +5,16 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <memory>
 #include <thread>
 
 #include "Graphen.h"
@@ -53,6 +56,33 @@ class EinzelinstanzTest : public QObject {
     QVERIFY(Reiche(Name, Pfad));
     QTRY_COMPARE(Gewuenscht.size(), 1);
     QCOMPARE(Gewuenscht.at(0).at(0).toString(), Pfad);
+  }
+
+  // Verbindungen, die nichts senden, hält das Fenster nicht ohne Ende: nach der Frist ist jede
+  // zu, und mehr als MaxVerbindungen zugleich nimmt es gar nicht an. Danach kommt ein Pfad an
+  // wie sonst.
+  void stummeVerbindungenSchliesstEs() {
+    QTemporaryDir Ordner;
+    const QString Name = Ordner.filePath(QStringLiteral("g"));
+    TEmpfang Empfang(Name, nullptr, 300);
+    QVERIFY(Empfang.Horcht());
+    std::vector<std::unique_ptr<QLocalSocket>> Stumm;
+    for (int i = 0; i < 3 * TEmpfang::MaxVerbindungen; ++i) {
+      Stumm.push_back(std::make_unique<QLocalSocket>());
+      Stumm.back()->connectToServer(Name);
+      QVERIFY(Stumm.back()->waitForConnected(1000));
+    }
+    const auto Verbunden = [&] {
+      return std::count_if(Stumm.begin(), Stumm.end(), [](const auto& L) {
+        return L->state() == QLocalSocket::ConnectedState;
+      });
+    };
+    QTest::qWait(100);
+    QVERIFY2(Verbunden() <= TEmpfang::MaxVerbindungen, qPrintable(QString::number(Verbunden())));
+    QTRY_COMPARE_WITH_TIMEOUT(Verbunden(), 0, 3000);
+    QSignalSpy Gewuenscht(&Empfang, &TEmpfang::DateiGewuenscht);
+    QVERIFY(Reiche(Name, QStringLiteral("/tmp/g.txt")));
+    QTRY_COMPARE(Gewuenscht.size(), 1);
   }
 
   // Ohne laufendes Fenster sofort nein: dann öffnet sich ein eigenes.

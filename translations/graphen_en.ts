@@ -3444,14 +3444,6 @@
         <translation>Undo</translation>
     </message>
     <message>
-        <source>Zählerstand</source>
-        <translation>Counters</translation>
-    </message>
-    <message>
-        <source>Rückmeldung</source>
-        <translation>Feedback</translation>
-    </message>
-    <message>
         <source>etwa AB</source>
         <translation>such as AB</translation>
     </message>
@@ -3478,6 +3470,26 @@
     <message>
         <source>Zug löschen</source>
         <translation>Clear move</translation>
+    </message>
+    <message>
+        <source>Eine Kante wie AB; Eingabe prüft den Zug.</source>
+        <translation>An edge such as AB; Enter checks the move.</translation>
+    </message>
+    <message>
+        <source>Ein Knoten wie B; Eingabe prüft den Zug.</source>
+        <translation>A node such as B; Enter checks the move.</translation>
+    </message>
+    <message>
+        <source>Zeile, Spalte und Eintrag wie AB 1; Eingabe prüft den Zug. Im Gitter darüber geht es auch mit den Pfeiltasten und 0 oder 1.</source>
+        <translation>Row, column and entry such as AB 1; Enter checks the move. In the grid above, the arrow keys and 0 or 1 work too.</translation>
+    </message>
+    <message>
+        <source>Ein Knoten, seine Distanz und sein Vorgänger wie D 5 C; Eingabe prüft den Zug.</source>
+        <translation>A node, its distance and its predecessor such as D 5 C; Enter checks the move.</translation>
+    </message>
+    <message>
+        <source>Ein Knoten und seine Farbe als Zahl wie D 2; Eingabe prüft den Zug.</source>
+        <translation>A node and its colour as a number such as D 2; Enter checks the move.</translation>
     </message>
 </context>
 <context>

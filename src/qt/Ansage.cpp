@@ -9,8 +9,12 @@ TAnsage::TAnsage(QWidget* Eltern) : QWidget(Eltern) {
   setObjectName(QStringLiteral("Ansage"));
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  // Nimmt keinen Platz ein und zeichnet nichts; sichtbar bleibt es nur für Bildschirmleser.
+  // Nimmt keinen Platz ein und zeichnet nichts; sichtbar ist es nur für Bildschirmleser, und
+  // erst mit der ersten Ansage: Erschiene es mit seinem Fenster (etwa der Leiste zum Üben), hörte
+  // der Bildschirmleser das als Ansage, womöglich schon mit dem Text der ersten, die dann doppelt
+  // käme.
   setFixedSize(0, 0);
+  hide();
   Uhr.setSingleShot(true);
   connect(&Uhr, &QTimer::timeout, this, &TAnsage::Senden);
 }
@@ -42,7 +46,11 @@ void TAnsage::Senden() {
   // spricht, dann das Erscheinen.
   QAccessibleEvent Name(this, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&Name);
-  QAccessibleEvent Zeigen(this, QAccessible::ObjectShow);
-  QAccessible::updateAccessibility(&Zeigen);
+  if (isHidden()) {
+    show();
+  } else {
+    QAccessibleEvent Zeigen(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&Zeigen);
+  }
   emit Angesagt(Zuletzt);
 }

@@ -9,6 +9,8 @@
 #include <algorithm>
 
 #include "aufzeichnung/Protokoll.h"
+#include "qt/Anzeige.h"
+#include "qt/Bedienung.h"
 #include "qt/Meldungstext.h"
 #include "qt/Zugang.h"
 #include "uebung/Aufgabengraph.h"
@@ -60,11 +62,11 @@ TUebungsleiste::TUebungsleiste(QWidget* Eltern) : QWidget(Eltern) {
   LB_Aufgabe->setTextFormat(Qt::PlainText);
   Senkrecht->addWidget(LB_Aufgabe);
 
-  LB_Auftrag = new QLabel(this);
+  // Auftrag, Zählerstand und Rückmeldung sind Texte zum Lesen: Tab erreicht sie, ihr Name ist
+  // ihr Text.
+  LB_Auftrag = new TLesetext(this);
   LB_Auftrag->setObjectName(QStringLiteral("LB_Auftrag"));
   LB_Auftrag->setWordWrap(true);
-  LB_Auftrag->setTextFormat(Qt::PlainText);
-  LB_Auftrag->setTextInteractionFlags(Qt::TextSelectableByMouse);
   Senkrecht->addWidget(LB_Auftrag);
 
   auto* Nummernzeile = new QHBoxLayout;
@@ -133,17 +135,13 @@ TUebungsleiste::TUebungsleiste(QWidget* Eltern) : QWidget(Eltern) {
   }
   Senkrecht->addLayout(Knoepfe);
 
-  LB_Zaehler = new QLabel(this);
+  LB_Zaehler = new TLesetext(this);
   LB_Zaehler->setObjectName(QStringLiteral("LB_Zaehler"));
-  LB_Zaehler->setAccessibleName(tr("Zählerstand"));
   Senkrecht->addWidget(LB_Zaehler);
 
-  LB_Rueckmeldung = new QLabel(this);
+  LB_Rueckmeldung = new TLesetext(this);
   LB_Rueckmeldung->setObjectName(QStringLiteral("LB_Rueckmeldung"));
-  LB_Rueckmeldung->setAccessibleName(tr("Rückmeldung"));
   LB_Rueckmeldung->setWordWrap(true);
-  LB_Rueckmeldung->setTextFormat(Qt::PlainText);
-  LB_Rueckmeldung->setTextInteractionFlags(Qt::TextSelectableByMouse);
   QFont Meldung = LB_Rueckmeldung->font();
   Meldung.setPointSizeF(Meldung.pointSizeF() * 1.15);
   LB_Rueckmeldung->setFont(Meldung);
@@ -151,16 +149,17 @@ TUebungsleiste::TUebungsleiste(QWidget* Eltern) : QWidget(Eltern) {
   LB_Rueckmeldung->hide();
   Senkrecht->addWidget(LB_Rueckmeldung);
 
-  LB_Geschafft = new QLabel(this);
+  LB_Geschafft = new TLesetext(this);
   LB_Geschafft->setObjectName(QStringLiteral("LB_Geschafft"));
   LB_Geschafft->setWordWrap(true);
-  LB_Geschafft->setTextFormat(Qt::PlainText);
   LB_Geschafft->setFont(Gross);
   LB_Geschafft->setProperty("Schriftfaktor", 1.25);
   LB_Geschafft->setStyleSheet(Stil(TRueckmeldung::Geschafft));
   LB_Geschafft->hide();
   Senkrecht->addWidget(LB_Geschafft);
   Senkrecht->addStretch(1);
+  Ansager = new TAnsage(this);
+  Ansager->setObjectName(QStringLiteral("Uebungsansage"));
 
   connect(ED_Zug, &QLineEdit::returnPressed, this, [this] {
     const QString Text = ED_Zug->text();
@@ -186,21 +185,32 @@ void TUebungsleiste::ZeigeStand(const QString& Kopf, const TUebung& U) {
   LB_Aufgabe->setText(Kopf);
   LB_Auftrag->setText(Meldungstext(U.Auftrag()));
   LB_Zaehler->setText(Meldungstext(U.Zaehlerstand()));
+  // Platzhalter und Beschreibung sagen, wie ein Zug dieser Übung aussieht; ein Bildschirmleser
+  // liest die Beschreibung, wenn das Feld den Fokus bekommt.
   switch (U.Zugart()) {
     case TZugart::Kante:
       ED_Zug->setPlaceholderText(tr("etwa AB"));
+      ED_Zug->setAccessibleDescription(tr("Eine Kante wie AB; Eingabe prüft den Zug."));
       break;
     case TZugart::Knoten:
       ED_Zug->setPlaceholderText(tr("etwa B"));
+      ED_Zug->setAccessibleDescription(tr("Ein Knoten wie B; Eingabe prüft den Zug."));
       break;
     case TZugart::Zelle:
       ED_Zug->setPlaceholderText(tr("etwa AB 1"));
+      ED_Zug->setAccessibleDescription(
+          tr("Zeile, Spalte und Eintrag wie AB 1; Eingabe prüft den Zug. Im Gitter darüber "
+             "geht es auch mit den Pfeiltasten und 0 oder 1."));
       break;
     case TZugart::Distanz:
       ED_Zug->setPlaceholderText(tr("etwa D 5 C"));
+      ED_Zug->setAccessibleDescription(
+          tr("Ein Knoten, seine Distanz und sein Vorgänger wie D 5 C; Eingabe prüft den Zug."));
       break;
     case TZugart::Farbe:
       ED_Zug->setPlaceholderText(tr("etwa D 2"));
+      ED_Zug->setAccessibleDescription(
+          tr("Ein Knoten und seine Farbe als Zahl wie D 2; Eingabe prüft den Zug."));
       break;
   }
   const bool Matrix = U.Zugart() == TZugart::Zelle;
@@ -213,8 +223,10 @@ void TUebungsleiste::ZeigeStand(const QString& Kopf, const TUebung& U) {
   BT_Tipp->setEnabled(!U.Fertig());
   const std::vector<TMeldung> Teile = U.Zusammenfassung();
   if (Teile.empty()) {
-    LB_Geschafft->hide();
+    Verberge(LB_Geschafft);
   } else {
+    // Neu geschafft: die Zusammenfassung gehört zur Ansage des letzten Zugs.
+    NeuGeschafft = LB_Geschafft->isHidden();
     LB_Geschafft->setText(AusUtf8(Zusammenfassungstext(Teile, Kerntext)));
     LB_Geschafft->show();
   }
@@ -226,28 +238,46 @@ void TUebungsleiste::ZeigeUntauglich(const QString& Kopf, const QString& Grund,
   LB_Auftrag->setText(Erlaeuterung);
   LB_Zaehler->clear();
   GR_Uebung->hide();
-  LB_Geschafft->hide();
+  Verberge(LB_Geschafft);
   for (QWidget* W : {static_cast<QWidget*>(ED_Zug), static_cast<QWidget*>(BT_Tipp),
                      static_cast<QWidget*>(BT_Loesung), static_cast<QWidget*>(BT_Rueckgaengig)})
     W->setEnabled(false);
   ZeigeRueckmeldung(Grund, TRueckmeldung::Hinweis);
 }
 
-void TUebungsleiste::ZeigeRueckmeldung(const QString& Text, TRueckmeldung Art) {
+void TUebungsleiste::ZeigeRueckmeldung(const QString& Text, TRueckmeldung Art,
+                                       const QString& Gesprochen) {
   if (Art == TRueckmeldung::Keine || Text.isEmpty()) {
     LB_Rueckmeldung->clear();
-    LB_Rueckmeldung->hide();
+    Verberge(LB_Rueckmeldung);
     return;
   }
   QString Vorn;
   if (Art == TRueckmeldung::Falsch) Vorn = tr("Nicht erlaubt: ");
   LB_Rueckmeldung->setText(Vorn + Text);
   LB_Rueckmeldung->setStyleSheet(Stil(Art));
-  LB_Rueckmeldung->setAccessibleDescription(LB_Rueckmeldung->text());
   LB_Rueckmeldung->show();
-  // Ein Bildschirmleser liest die Rückmeldung vor, ohne dass der Fokus das Eingabefeld verlässt.
-  QAccessibleEvent Ereignis(LB_Rueckmeldung, QAccessible::Alert);
-  QAccessible::updateAccessibility(&Ereignis);
+  // Ein Bildschirmleser hört die Rückmeldung einmal, ohne dass der Fokus das Eingabefeld
+  // verlässt: über die Ansage, die auch die Schrittleiste nimmt. Ein Alert reichte Qt 6.4 nicht
+  // an AT-SPI weiter.
+  QString Gesagt = Vorn + (Gesprochen.isEmpty() ? Text : Gesprochen);
+  if (NeuGeschafft && LB_Geschafft->isVisible()) Gesagt += QLatin1Char(' ') + LB_Geschafft->text();
+  NeuGeschafft = false;
+  Ansager->Sage(Gesagt);
+}
+
+// Ein Text der Leiste verschwindet; hatte er den Fokus (Tab führt zu ihm), geht der ins Feld des
+// Zugs, nicht irgendwohin im Fenster.
+void TUebungsleiste::Verberge(QWidget* W) {
+  if (W->hasFocus()) FokusAufEingabe();
+  W->hide();
+}
+
+void TUebungsleiste::SageAufgabe() {
+  QStringList Teile{MitSchlusspunkt(LB_Aufgabe->text()), LB_Auftrag->text()};
+  if (LB_Rueckmeldung->isVisible()) Teile << LB_Rueckmeldung->text();
+  Teile.removeAll(QString());
+  Ansager->Sage(Teile.join(QLatin1Char(' ')));
 }
 
 void TUebungsleiste::FokusAufEingabe() {

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "Gitter.h"
+#include "qt/Ansage.h"
 #include "uebung/Uebung.h"
 
 // Die Leiste einer Übung (rechts im Fenster): Aufgabe und Auftrag, die Nummer der Aufgabe, ein
@@ -28,7 +29,11 @@ class TUebungsleiste : public QWidget {
   void ZeigeStand(const QString& Kopf, const TUebung& U);
   // Keine Übung möglich (der Graph taugt nicht): Kopf, Grund und Erläuterung.
   void ZeigeUntauglich(const QString& Kopf, const QString& Grund, const QString& Erlaeuterung);
-  void ZeigeRueckmeldung(const QString& Text, TRueckmeldung Art);
+  // Die Rückmeldung steht in der Leiste und wird einmal angesagt, in ihrer gesprochenen Fassung,
+  // wenn es eine gibt (Wörter statt Zeichen).
+  void ZeigeRueckmeldung(const QString& Text, TRueckmeldung Art, const QString& Gesprochen = {});
+  // Sagt an, was zu tun ist: Kopf, Auftrag und eine Rückmeldung, die schon dasteht.
+  void SageAufgabe();
   void SetzeNummer(std::uint32_t Nummer);
   // Das Eingabefeld für Züge, oder bei der Matrix das Gitter, bekommt den Fokus.
   void FokusAufEingabe();
@@ -63,7 +68,10 @@ class TUebungsleiste : public QWidget {
 
  private:
   void ZeigeGitter(const TUebung& U);
+  void Verberge(QWidget* W);
   QLabel* LB_Nummer;
   QLabel* LB_Zug;
+  TAnsage* Ansager;
   int Knotenzahl = 0;
+  bool NeuGeschafft = false;
 };

@@ -6,6 +6,7 @@
 #include "aufzeichnung/Protokoll.h"
 #include "qt/Arbeitsblattausgabe.h"
 #include "qt/Meldungstext.h"
+#include "qt/Zugang.h"
 #include "texte/Fehler.h"
 #include "uebung/Aufgabengraph.h"
 
@@ -119,6 +120,7 @@ void TUebungssteuerung::Starte(const TAnalyse& A) {
   DW_Ueben->raise();
   Neu();
   Leiste->FokusAufEingabe();
+  Leiste->SageAufgabe();
 }
 
 void TUebungssteuerung::Neu() {
@@ -167,6 +169,7 @@ void TUebungssteuerung::NeueAufgabe(std::uint32_t N) {
   emit AufgabennameGeaendert();
   Neu();
   Leiste->FokusAufEingabe();
+  Leiste->SageAufgabe();
 }
 
 void TUebungssteuerung::NeueZufaellige() {
@@ -260,7 +263,8 @@ void TUebungssteuerung::Zeige(const TUrteil* Letztes) {
     Leiste->ZeigeRueckmeldung(MitSchlusspunkt(Meldungstext(Letztes->Text)),
                               Letztes->Erlaubt  ? TUebungsleiste::TRueckmeldung::Richtig
                               : Letztes->Fehler ? TUebungsleiste::TRueckmeldung::Falsch
-                                                : TUebungsleiste::TRueckmeldung::Hinweis);
+                                                : TUebungsleiste::TRueckmeldung::Hinweis,
+                              MitSchlusspunkt(Sprechtext(Letztes->Text)));
   }
   F.Bildsteuerung->ZeigeErgebnis(Jetzt->Graph(), Jetzt->Bild());
 }

@@ -5,6 +5,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "Fensterprobe.h"
 #include "Graphen.h"
@@ -16,7 +18,8 @@
 // was dort ankommt. Läuft unter Xvfb in einer eigenen D-Bus-Sitzung (dbus-run-session).
 namespace {
 
-// Zeilen hinaus: "BEREIT", "ANSAGE\t<Text>", "FOKUS\t<Rolle>\t<Beschriftung oder Name>",
+// Zeilen hinaus: "BEREIT", "ANSAGE\t<Text>", "FOKUS\t<Rolle>\t<Beschriftung oder Name>" und
+// gleich danach "BESCHREIBUNG\t<Beschreibung>",
 // "JETZT\t<Name>", "MATRIX\t<Spaltenköpfe>\t<Zeilenköpfe>\t<Zelle 2, 3>". Zeilen herein: "JETZT"
 // (den Namen des Fokus frisch lesen) und "MATRIX".
 const char* const Lauscher = R"PY(
@@ -45,6 +48,7 @@ def ereignis(e):
         elif e.type.startswith('object:state-changed:focused') and e.detail1:
             letzter[0] = quelle
             schreibe('FOKUS', quelle.getRoleName(), beschriftung(quelle) or quelle.name)
+            schreibe('BESCHREIBUNG', quelle.description)
     except Exception as fehler:
         schreibe('FEHLER', str(fehler))
 
@@ -204,6 +208,48 @@ class VorleserX11Test : public QObject, protected TFensterprobe {
     QTest::keyClick(Fenster->SG_Matrix, Qt::Key_Down);
     QTRY_VERIFY_WITH_TIMEOUT(Felder("FOKUS").contains(QString::fromUtf8("table cell\tB–A: 1")),
                              5000);
+  }
+
+  // Eine Übung ganz mit Tastatur und Ohr: Die Aufgabe wird angesagt, das Feld des Zugs nennt,
+  // was es erwartet, jede Rückmeldung kommt genau einmal als Ansage, richtig wie falsch, und Tab
+  // erreicht den Zählerstand als Text.
+  void uebungWirdGehoert() {
+    Setze(QStringLiteral("A\nB\nC"), QStringLiteral("AB\nBC\nCA"));
+    const qsizetype Vorher = Ansagen().size();
+    Befehl("MI_Ueben_eulerkreis")->trigger();
+    TUebungsleiste* L = Fenster->Uebung->Leiste;
+    QTRY_VERIFY(L->ED_Zug->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(Ansagen().size() > Vorher, 5000);
+    QTest::qWait(300);
+    QCOMPARE(Ansagen().size(), Vorher + 1);
+    const QString Aufgabe = Ansagen().last();
+    QVERIFY2(Aufgabe.startsWith(QStringLiteral("Eulerkreis finden am Graphen der Listen. ")) &&
+                 Aufgabe.contains(L->LB_Auftrag->text()),
+             qPrintable(Aufgabe));
+    QTRY_VERIFY_WITH_TIMEOUT(Felder("FOKUS").contains(QStringLiteral("text\tZug:")), 5000);
+    const QString Hinweis = Felder("BESCHREIBUNG").last();
+    QVERIFY2(Hinweis.contains(QStringLiteral("AB")) && !Hinweis.contains(QStringLiteral("Matrix")),
+             qPrintable(Hinweis));
+    const std::vector<std::pair<QString, QString>> Zuege{{"AB", "Richtig: über AB nach B."},
+                                                         {"CA", "Nicht erlaubt: "},
+                                                         {"BC", "Richtig: über BC nach C."}};
+    for (const auto& [Zug, Erwartet] : Zuege) {
+      const qsizetype Bisher = Ansagen().size();
+      L->ED_Zug->setText(Zug);
+      QTest::keyClick(L->ED_Zug, Qt::Key_Return);
+      QTRY_VERIFY_WITH_TIMEOUT(Ansagen().size() > Bisher, 5000);
+      QTest::qWait(300);
+      QCOMPARE(Ansagen().size(), Bisher + 1);
+      QVERIFY2(Ansagen().last().startsWith(Erwartet), qPrintable(Ansagen().last()));
+      QCOMPARE(Ansagen().last(), L->LB_Rueckmeldung->text());
+    }
+    for (int i = 0; i < 4; ++i)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Felder("FOKUS").contains(QString::fromUtf8("label\tZüge: 2, Fehler: 1, Tipps: 0")), 5000);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Felder("FOKUS").contains(QString::fromUtf8("label\tRichtig: über BC nach C.")), 5000);
   }
 
   // Start und Ziel: beim Fokus mit ihrem Wert, jede Wahl als Ansage.

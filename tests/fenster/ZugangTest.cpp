@@ -621,6 +621,16 @@ class ZugangTest : public QObject, protected TFensterprobe {
       ++Knoepfe;
     }
     QVERIFY(Knoepfe >= 7);
+    // Tab führt zu Zählerstand und Rückmeldung; verschwindet die Rückmeldung (ein Tipp ersetzt
+    // sie), bleibt der Fokus in der Leiste.
+    L->ED_Zug->setText(QStringLiteral("AB"));
+    QTest::keyClick(L->ED_Zug, Qt::Key_Return);
+    L->LB_Rueckmeldung->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(L->LB_Rueckmeldung->hasFocus());
+    QTest::keyClick(Fenster.get(), Qt::Key_P, Qt::AltModifier);
+    QTRY_VERIFY(L->LB_Rueckmeldung->text().startsWith(QStringLiteral("Tipp: ")));
+    QVERIFY2(L->isAncestorOf(QApplication::focusWidget()),
+             qPrintable(QApplication::focusWidget()->objectName()));
     auto* Leeren = L->ED_Zug->findChild<QToolButton*>();
     QVERIFY(Leeren);
     QCOMPARE(QAccessible::queryAccessibleInterface(Leeren)->text(QAccessible::Name),

@@ -73,7 +73,6 @@ function baueUebungsleiste() {
     rueckmeldung(ging ? qsTranslate('TUebungssteuerung', 'Dein letzter Zug ist zurückgenommen.')
       : qsTranslate('TUebungssteuerung', 'Noch kein Zug, den du zurücknehmen könntest.'), 'hinweis');
   };
-  uebungsfeld('LB_Zaehler').setAttribute('aria-label', qsTranslate('TUebungsleiste', 'Zählerstand'));
   setzeTitel(uebungsfeld('BT_UebenBeenden'), qsTranslate('TUebungssteuerung', 'Üb&ung beenden'));
   uebungsfeld('BT_UebenBeenden').onclick = beendeUebung;
 }

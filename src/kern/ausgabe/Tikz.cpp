@@ -263,45 +263,16 @@ std::string Legendentext(const std::vector<TLegendeneintrag>& Eintraege, const T
   return T;
 }
 
-}  // namespace
+// TikZ zählt y nach oben: ein Punkt des Bildes in einem Bild der Höhe Hoehe.
+struct TTikzort {
+  double Hoehe;
+  std::string operator()(TPunkt P) const { return "(" + Zahl(P.x) + "," + Zahl(Hoehe - P.y) + ")"; }
+};
 
-std::string TexZeichen(char Zeichen) {
-  return TexCodepunkt(static_cast<unsigned char>(Zeichen), true);
-}
-
-std::string TexText(std::string_view Utf8Text) {
+// Die tikzpicture beginnt mit den Stilen aller Rollen.
+std::string Stile(const TGeometrie& Geo) {
+  const std::string Durchmesser = Zahl(2 * Geo.Knotenradius) + "cm";
   std::string T;
-  for (char32_t c : Codepunkte(Utf8Text))
-    T += TexCodepunkt(c, false);
-  return T;
-}
-
-std::string TikzDokument(const TGraph& G, const TLage& Lage, const TBildzustand& Bild,
-                         const TTikzAngaben& A) {
-  const TGeometrie Geo = BerechneGeometrie(G, Lage, {0, 0, A.Breite, A.Hoehe}, TikzKnotenradius);
-  const double r = Geo.Knotenradius;
-  // TikZ zählt y nach oben.
-  const auto Punkt = [&](TPunkt P) { return "(" + Zahl(P.x) + "," + Zahl(A.Hoehe - P.y) + ")"; };
-  const std::string Durchmesser = Zahl(2 * r) + "cm";
-  // Die Schilder liegen, wo das Bild sie hinlegt; ihre Größe passt zu \small.
-  TSchildmasse Masse;
-  Masse.Nummernhoehe = 0.82 * r;
-  Masse.Gewichtshoehe = 0.72 * r;
-  Masse.MitGrad = A.MitGrad;
-  const TSchilder Schilder =
-      LegeSchilder(Geo, Bild.Pfeile, Gewichtstexte(G, A.Dezimaltrenner), Masse);
-  std::string T;
-  T += "% Bild eines Graphen, geschrieben von Graphen.\n";
-  T += "% Die tikzpicture laesst sich in ein Arbeitsblatt kopieren; sie braucht "
-       "\\usepackage{tikz}\n";
-  T += "% und \\usetikzlibrary{arrows.meta,decorations.markings}.\n";
-  T += "\\documentclass[tikz,border=3mm]{standalone}\n";
-  T += "\\usepackage[utf8]{inputenc}\n";
-  T += "\\usepackage[T1]{fontenc}\n";
-  // Mit Latin Modern, wo es sie gibt, sind die Schriften Vektoren statt Rasterbilder.
-  T += "\\IfFileExists{lmodern.sty}{\\usepackage{lmodern}}{}\n";
-  T += "\\usetikzlibrary{arrows.meta,decorations.markings}\n";
-  T += "\\begin{document}\n";
   T += "\\begin{tikzpicture}[\n";
   T += "  knoten/.style={circle,draw,thick,fill=white,minimum size=" + Durchmesser +
        ",inner sep=0pt,outer sep=0pt,font=\\sffamily\\bfseries},\n";
@@ -309,7 +280,7 @@ std::string TikzDokument(const TGraph& G, const TLage& Lage, const TBildzustand&
        "cm,inner sep=0pt,outer sep=0pt,font=\\sffamily},\n";
   T += "  every loop/.style={},\n";  // sonst bekämen Schlingen eine Pfeilspitze
   // Im gerichteten Graphen endet jede Kante in der Spitze der Standardbibliothek arrows.meta.
-  if (G.Gerichtet) T += "  pfeil/.style={-{Stealth[length=2.6mm,width=2.2mm]}},\n";
+  if (Geo.Gerichtet) T += "  pfeil/.style={-{Stealth[length=2.6mm,width=2.2mm]}},\n";
   T += "  kante/.style={thick,draw=black!75},\n";
   T += "  ergebnis/.style={line width=1.8pt,draw=" + Farbe(TFarbe::Betont) + "},\n";
   T += "  blass/.style={thin,draw=" + Farbe(TFarbe::Blass) + "},\n";
@@ -344,6 +315,12 @@ std::string TikzDokument(const TGraph& G, const TLage& Lage, const TBildzustand&
          ",text=" + (SchriftAuf(TPalette::Hell()(F)) == TFarbe::Weiss ? "white" : "black") + "},\n";
   }
   T += "]\n";
+  return T;
+}
+
+// Knoten und lose Enden mit ihren Namen.
+std::string Knotentext(const TGeometrie& Geo, const TBildzustand& Bild, const TTikzort& Punkt) {
+  std::string T;
   for (const TKnotenort& K : Geo.Knoten) {
     const int Farbe = Bild.Farbe(K.Platz);
     std::string Stil = Knotenstil(Bild.Knotenart(K.Platz), Farbe);
@@ -360,6 +337,66 @@ std::string TikzDokument(const TGraph& G, const TLage& Lage, const TBildzustand&
     T += "\\node[ende" + Knotenstil(Ende.Art, 0) + "] (e" + std::to_string(e + 1) + ") at " +
          Punkt(Geo.Enden[e].Mitte) + " {" + TexZeichen(Ende.Zeichen) + "};\n";
   }
+  return T;
+}
+
+// Wie TikZ die Linie zieht: gerade, gebogen oder als Schlinge.
+std::string Linienoptionen(const TGeometrie& Geo, const TLinie& L) {
+  if (L.Art == TLinienart::Bogen) {
+    // Positiv biegt im Bild nach rechts; Punkt spiegelt y und der Schirm auch, so bleibt
+    // rechts rechts.
+    return (L.Biegung > 0 ? "bend right=" : "bend left=") +
+           Winkelzahl(L.Biegung > 0 ? L.Biegung : -L.Biegung);
+  }
+  if (L.Art != TLinienart::Schlinge) return {};
+  const double Weite = L.Weite - (L.Von.Platz > 0 ? Geo.Knotenradius : Geo.Enderadius);
+  // "loop" zuletzt: out, in und max distance setzen sonst ihren eigenen Weg ohne Schlinge.
+  // "loop" setzt selbst looseness und min distance; die Weite hält max distance.
+  return "out=" + Winkelzahl(-(L.Richtung + L.Oeffnung)) +
+         ",in=" + Winkelzahl(-(L.Richtung - L.Oeffnung)) + ",max distance=" + Zahl(Weite) +
+         "cm,loop";
+}
+
+// Eine Linie als edge samt Pfeilen und Gewicht; Schilder, die neben ihr stehen, kommen zu
+// Schilderknoten.
+std::string Linientext(const TGeometrie& Geo, std::size_t l, const TSchilder& Schilder,
+                       TKantenart Art, const TTikzort& Punkt, std::string& Schilderknoten) {
+  const TLinie& L = Geo.Linien[l];
+  std::string Optionen = Linienoptionen(Geo, L);
+  std::string Marken;
+  for (const TPfeilort& P : Schilder.Pfeile) {
+    if (P.Linie != l) continue;
+    Marken += ",mark=at position " + Zahl(P.t) + " with {\\arrow" +
+              (P.Vorwaerts ? "" : "reversed") + "{Stealth[length=3mm,width=2.4mm]}}";
+    Schilderknoten += " node[" + std::string(Nummernstil(Art)) + ",at={" + Punkt(P.Schild) +
+                      "}] {" + std::to_string(P.Nummer) + "}";
+  }
+  if (!Marken.empty()) {
+    if (!Optionen.empty()) Optionen += ",";
+    Optionen += "postaction={decorate},decoration={markings" + Marken + "}";
+  }
+  // Das Gewicht als Beschriftung der Kante, wo es auf ihr sitzt; sonst an seinem Ort.
+  std::string Gewicht;
+  for (const TGewichtsort& W : Schilder.Gewichte) {
+    if (W.Linie != l) continue;
+    const TPunkt Auf = Kurvenpunkt(L, W.t);
+    if (L.Art != TLinienart::Schlinge && std::hypot(Auf.x - W.Mitte.x, Auf.y - W.Mitte.y) < 1e-6) {
+      Gewicht = " node[gewicht,pos=" + Zahl(W.t) + "] {" + TexText(W.Text) + "}";
+    } else {
+      Schilderknoten += " node[gewicht,at={" + Punkt(W.Mitte) + "}] {" + TexText(W.Text) + "}";
+    }
+  }
+  std::string T = " (" + Name(L.Von) + ") edge";
+  if (!Optionen.empty()) T += "[" + Optionen + "]";
+  T += Gewicht;
+  T += L.Art == TLinienart::Schlinge ? " ()" : " (" + Name(L.Nach) + ")";
+  return T;
+}
+
+// Je Kantenzeile ein \draw mit allen ihren Linien.
+std::string Kantentext(const TGraph& G, const TGeometrie& Geo, const TBildzustand& Bild,
+                       const TSchilder& Schilder, const TTikzort& Punkt) {
+  std::string T;
   for (int k = 1; k <= G.AnzKanten; ++k) {
     const TKante& Kante = G.Kanten[k];
     const TKantenart Art = Bild.Kantenart(k);
@@ -368,60 +405,65 @@ std::string TikzDokument(const TGraph& G, const TLage& Lage, const TBildzustand&
          Anzeigezeichen(Kante.Knoten1) + Anzeigezeichen(Kante.Knoten2) + "\n";
     T += "\\draw[" + std::string(Kantenstil(Art)) + (G.Gerichtet ? ",pfeil" : "") + "]";
     std::string Schilderknoten;
-    for (std::size_t l : Geo.LinienDerKante(k)) {
-      const TLinie& L = Geo.Linien[l];
-      std::string Optionen;
-      if (L.Art == TLinienart::Bogen) {
-        // Positiv biegt im Bild nach rechts; Punkt spiegelt y und der Schirm auch, so bleibt
-        // rechts rechts.
-        Optionen = (L.Biegung > 0 ? "bend right=" : "bend left=") +
-                   Winkelzahl(L.Biegung > 0 ? L.Biegung : -L.Biegung);
-      } else if (L.Art == TLinienart::Schlinge) {
-        const double Weite = L.Weite - (L.Von.Platz > 0 ? r : Geo.Enderadius);
-        // "loop" zuletzt: out, in und max distance setzen sonst ihren eigenen Weg ohne Schlinge.
-        // "loop" setzt selbst looseness und min distance; die Weite hält max distance.
-        Optionen = "out=" + Winkelzahl(-(L.Richtung + L.Oeffnung)) +
-                   ",in=" + Winkelzahl(-(L.Richtung - L.Oeffnung)) +
-                   ",max distance=" + Zahl(Weite) + "cm,loop";
-      }
-      std::string Marken;
-      for (const TPfeilort& P : Schilder.Pfeile) {
-        if (P.Linie != l) continue;
-        Marken += ",mark=at position " + Zahl(P.t) + " with {\\arrow" +
-                  (P.Vorwaerts ? "" : "reversed") + "{Stealth[length=3mm,width=2.4mm]}}";
-        Schilderknoten += " node[" + std::string(Nummernstil(Art)) + ",at={" + Punkt(P.Schild) +
-                          "}] {" + std::to_string(P.Nummer) + "}";
-      }
-      if (!Marken.empty()) {
-        if (!Optionen.empty()) Optionen += ",";
-        Optionen += "postaction={decorate},decoration={markings" + Marken + "}";
-      }
-      // Das Gewicht als Beschriftung der Kante, wo es auf ihr sitzt; sonst an seinem Ort.
-      std::string Gewicht;
-      for (const TGewichtsort& W : Schilder.Gewichte) {
-        if (W.Linie != l) continue;
-        const TPunkt Auf = Kurvenpunkt(L, W.t);
-        if (L.Art != TLinienart::Schlinge &&
-            std::hypot(Auf.x - W.Mitte.x, Auf.y - W.Mitte.y) < 1e-6) {
-          Gewicht = " node[gewicht,pos=" + Zahl(W.t) + "] {" + TexText(W.Text) + "}";
-        } else {
-          Schilderknoten += " node[gewicht,at={" + Punkt(W.Mitte) + "}] {" + TexText(W.Text) + "}";
-        }
-      }
-      T += " (" + Name(L.Von) + ") edge";
-      if (!Optionen.empty()) T += "[" + Optionen + "]";
-      T += Gewicht;
-      T += L.Art == TLinienart::Schlinge ? " ()" : " (" + Name(L.Nach) + ")";
-    }
+    for (std::size_t l : Geo.LinienDerKante(k))
+      T += Linientext(Geo, l, Schilder, Art, Punkt, Schilderknoten);
     T += Schilderknoten;
     T += ";\n";
   }
-  if (A.MitGrad) {
-    for (const TKnotenort& K : Geo.Knoten)
-      T += Gradknoten(Geo.Gerichtet, K.Grad, K.Eingang, K.Ausgang, Punkt(K.Gradort));
-    for (const TEndeort& E : Geo.Enden)
-      T += Gradknoten(Geo.Gerichtet, E.Grad, E.Eingang, E.Ausgang, Punkt(E.Gradort));
-  }
+  return T;
+}
+
+// Die Gradzahlen an Knoten und losen Enden.
+std::string Gradtext(const TGeometrie& Geo, const TTikzort& Punkt) {
+  std::string T;
+  for (const TKnotenort& K : Geo.Knoten)
+    T += Gradknoten(Geo.Gerichtet, K.Grad, K.Eingang, K.Ausgang, Punkt(K.Gradort));
+  for (const TEndeort& E : Geo.Enden)
+    T += Gradknoten(Geo.Gerichtet, E.Grad, E.Eingang, E.Ausgang, Punkt(E.Gradort));
+  return T;
+}
+
+}  // namespace
+
+std::string TexZeichen(char Zeichen) {
+  return TexCodepunkt(static_cast<unsigned char>(Zeichen), true);
+}
+
+std::string TexText(std::string_view Utf8Text) {
+  std::string T;
+  for (char32_t c : Codepunkte(Utf8Text))
+    T += TexCodepunkt(c, false);
+  return T;
+}
+
+std::string TikzDokument(const TGraph& G, const TLage& Lage, const TBildzustand& Bild,
+                         const TTikzAngaben& A) {
+  const TGeometrie Geo = BerechneGeometrie(G, Lage, {0, 0, A.Breite, A.Hoehe}, TikzKnotenradius);
+  const double r = Geo.Knotenradius;
+  const TTikzort Punkt{A.Hoehe};
+  // Die Schilder liegen, wo das Bild sie hinlegt; ihre Größe passt zu \small.
+  TSchildmasse Masse;
+  Masse.Nummernhoehe = 0.82 * r;
+  Masse.Gewichtshoehe = 0.72 * r;
+  Masse.MitGrad = A.MitGrad;
+  const TSchilder Schilder =
+      LegeSchilder(Geo, Bild.Pfeile, Gewichtstexte(G, A.Dezimaltrenner), Masse);
+  std::string T;
+  T += "% Bild eines Graphen, geschrieben von Graphen.\n";
+  T += "% Die tikzpicture laesst sich in ein Arbeitsblatt kopieren; sie braucht "
+       "\\usepackage{tikz}\n";
+  T += "% und \\usetikzlibrary{arrows.meta,decorations.markings}.\n";
+  T += "\\documentclass[tikz,border=3mm]{standalone}\n";
+  T += "\\usepackage[utf8]{inputenc}\n";
+  T += "\\usepackage[T1]{fontenc}\n";
+  // Mit Latin Modern, wo es sie gibt, sind die Schriften Vektoren statt Rasterbilder.
+  T += "\\IfFileExists{lmodern.sty}{\\usepackage{lmodern}}{}\n";
+  T += "\\usetikzlibrary{arrows.meta,decorations.markings}\n";
+  T += "\\begin{document}\n";
+  T += Stile(Geo);
+  T += Knotentext(Geo, Bild, Punkt);
+  T += Kantentext(G, Geo, Bild, Schilder, Punkt);
+  if (A.MitGrad) T += Gradtext(Geo, Punkt);
   const std::vector<TLegendeneintrag> Legende =
       A.MitLegende ? Legendeneintraege(G, Bild, A.MitGrad) : std::vector<TLegendeneintrag>{};
   if (!A.Unterschrift.empty() || !Legende.empty()) {

@@ -110,6 +110,17 @@ void Umdrehen(TLinie& L) {
   L.Biegung = -L.Biegung;
 }
 
+// Wo die Linie im Abstand aus ihrem Anfang (sonst ihrem Ende) tritt; tut sie es nie, ihr
+// anderes Ende.
+TPunkt Austritt(const TLinie& L, bool Anfang, double Abstand) {
+  const TPunkt Ort = Anfang ? L.P0 : L.P3;
+  for (int s = 1; s <= 32; ++s) {
+    const TPunkt P = Kurvenpunkt(L, Anfang ? s / 32.0 : 1 - s / 32.0);
+    if (Laenge(P - Ort) >= Abstand) return P;
+  }
+  return Anfang ? L.P3 : L.P0;
+}
+
 // Richtungen, in denen Linien den Endpunkt verlassen, gemessen dort, wo sie im Abstand aus
 // dem Knoten treten: ein stark gebogener kurzer Bogen beginnt steil, läuft aber woandershin.
 std::vector<double> Abgaenge(const std::vector<TLinie>& Linien, TEndpunkt E, double Abstand) {
@@ -118,16 +129,7 @@ std::vector<double> Abgaenge(const std::vector<TLinie>& Linien, TEndpunkt E, dou
     if (L.Art == TLinienart::Schlinge || Laenge(L.P3 - L.P0) < 1e-9) continue;
     for (const bool Anfang : {true, false}) {
       if (!((Anfang ? L.Von : L.Nach) == E)) continue;
-      const TPunkt Ort = Anfang ? L.P0 : L.P3;
-      TPunkt Weiter = Anfang ? L.P3 : L.P0;
-      for (int s = 1; s <= 32; ++s) {
-        const TPunkt P = Kurvenpunkt(L, Anfang ? s / 32.0 : 1 - s / 32.0);
-        if (Laenge(P - Ort) >= Abstand) {
-          Weiter = P;
-          break;
-        }
-      }
-      R.push_back(Winkel(Weiter - Ort));
+      R.push_back(Winkel(Austritt(L, Anfang, Abstand) - (Anfang ? L.P0 : L.P3)));
     }
   }
   return R;
@@ -357,39 +359,26 @@ double Knotenradius(const TRechteck& Flaeche, double Knotenabstand, double Vergr
 
 namespace {
 
-// Legt alles bei gegebenem Maßstab: Knoten, lose Enden, Linien, Schlingen, Gradzahlen.
-TGeometrie Lege(const TGraph& G, const std::vector<TPunkt>& Orte, const TRechteck& Flaeche,
-                double Radius, TPunkt Mitte, double Massstab) {
-  TGeometrie Geo;
-  Geo.Gerichtet = G.Gerichtet;
-  Geo.Flaeche = Flaeche;
-  Geo.Knotenradius = Radius;
-  Geo.Enderadius = 0.7 * Radius;
-  Geo.Mitte = Mitte;
-  Geo.Massstab = Massstab;
-  const int n = G.AnzKnoten;
-  const std::array<int, 256> Grad = Grade(G);
-  double Kreis = Geo.Massstab;
-  for (int i = 1; i <= n; ++i) {
-    const TPunkt P = Geo.AlsBildpunkt(Orte[static_cast<std::size_t>(i - 1)]);
-    Geo.Knoten.push_back({i, G.Knoten[i], P, Grad[Zeichenindex(G.Knoten[i])], P});
-    Kreis = std::max(Kreis, Laenge(P - Geo.Mitte));
-  }
+using TEndpunkte = std::array<std::vector<TEndpunkt>, 256>;
 
-  // Endpunkte je Zeichen: alle Plätze mit diesem Zeichen, sonst ein loses Ende.
-  std::array<std::vector<TEndpunkt>, 256> Endpunkte;
-  for (int i = 1; i <= n; ++i)
-    Endpunkte[Zeichenindex(G.Knoten[i])].push_back({i, 0});
+// Endpunkte je Zeichen: alle Plätze mit diesem Zeichen, sonst ein loses Ende.
+TEndpunkte Endpunkte(const TGraph& G, const std::array<int, 256>& Grad, TGeometrie& Geo) {
+  TEndpunkte E;
+  for (int i = 1; i <= G.AnzKnoten; ++i)
+    E[Zeichenindex(G.Knoten[i])].push_back({i, 0});
   for (int k = 1; k <= G.AnzKanten; ++k) {
     for (char c : {G.Kanten[k].Knoten1, G.Kanten[k].Knoten2}) {
-      auto& E = Endpunkte[Zeichenindex(c)];
-      if (!E.empty()) continue;
+      auto& Z = E[Zeichenindex(c)];
+      if (!Z.empty()) continue;
       Geo.Enden.push_back({c, {}, Grad[Zeichenindex(c)], {}});
-      E.push_back({0, static_cast<int>(Geo.Enden.size())});
+      Z.push_back({0, static_cast<int>(Geo.Enden.size())});
     }
   }
+  return E;
+}
 
-  // Die Linien jeder Kantenzeile: ein Paar je passender Kombination der Endpunkte.
+// Die Linien jeder Kantenzeile: ein Paar je passender Kombination der Endpunkte.
+void LegeLinien(const TGraph& G, const TEndpunkte& Endpunkte, TGeometrie& Geo) {
   for (int k = 1; k <= G.AnzKanten; ++k) {
     const char a = G.Kanten[k].Knoten1;
     const char b = G.Kanten[k].Knoten2;
@@ -405,53 +394,87 @@ TGeometrie Lege(const TGraph& G, const std::vector<TPunkt>& Orte, const TRechtec
       }
     }
   }
+}
 
-  // Lose Enden auf einen Ring außerhalb der Knoten, jedes nahe den Knoten, an denen es hängt.
+// Der Winkel, in dem jedes lose Ende gern läge: in Richtung der Knoten, an denen es hängt; ein
+// Ende ohne Knoten folgt einem benachbarten Ende, sonst unten.
+std::vector<double> Endwuensche(const TGeometrie& Geo) {
   const std::size_t m = Geo.Enden.size();
-  if (m > 0) {
-    std::vector<TPunkt> Summe(m);
-    std::vector<std::vector<int>> Nachbarenden(m);
-    for (const TLinie& L : Geo.Linien) {
-      for (const auto& [E, Anderes] : {std::pair{L.Von, L.Nach}, std::pair{L.Nach, L.Von}}) {
-        if (E.Ende == 0) continue;
-        const auto e = static_cast<std::size_t>(E.Ende - 1);
-        if (Anderes.Platz > 0) {
-          const TPunkt v = Geo.Ort(Anderes) - Geo.Mitte;
-          if (Laenge(v) > 1e-9) Summe[e] = Summe[e] + v * (1 / Laenge(v));
-        } else if (Anderes.Ende != E.Ende) {
-          Nachbarenden[e].push_back(Anderes.Ende - 1);
-        }
+  std::vector<TPunkt> Summe(m);
+  std::vector<std::vector<int>> Nachbarenden(m);
+  for (const TLinie& L : Geo.Linien) {
+    for (const auto& [E, Anderes] : {std::pair{L.Von, L.Nach}, std::pair{L.Nach, L.Von}}) {
+      if (E.Ende == 0) continue;
+      const auto e = static_cast<std::size_t>(E.Ende - 1);
+      if (Anderes.Platz > 0) {
+        const TPunkt v = Geo.Ort(Anderes) - Geo.Mitte;
+        if (Laenge(v) > 1e-9) Summe[e] = Summe[e] + v * (1 / Laenge(v));
+      } else if (Anderes.Ende != E.Ende) {
+        Nachbarenden[e].push_back(Anderes.Ende - 1);
       }
     }
-    std::vector<double> Wunsch(m, 90);
-    std::vector<bool> Bekannt(m, false);
-    for (std::size_t e = 0; e < m; ++e) {
-      if (Laenge(Summe[e]) > 1e-6) {
-        Wunsch[e] = Winkel(Summe[e]);
-        Bekannt[e] = true;
-      }
-    }
-    // Enden ohne Knoten folgen einem benachbarten Ende, sonst unten.
-    for (int Durchgang = 0; Durchgang < 2; ++Durchgang) {
-      for (std::size_t e = 0; e < m; ++e) {
-        if (Bekannt[e]) continue;
-        for (int f : Nachbarenden[e]) {
-          if (!Bekannt[static_cast<std::size_t>(f)]) continue;
-          Wunsch[e] = Wunsch[static_cast<std::size_t>(f)] + 1;
-          Bekannt[e] = true;
-          break;
-        }
-      }
-    }
-    const double Ring = Kreis + Endeabstand * Radius;
-    const double Sehne = 2 * Geo.Enderadius + 0.8 * Radius;
-    const double Abstand = 2 * std::asin(std::min(1.0, Sehne / (2 * Ring))) / ZuBogen;
-    const std::vector<double> W = VerteileAufRing(Wunsch, Abstand);
-    for (std::size_t e = 0; e < m; ++e)
-      Geo.Enden[e].Mitte = Geo.Mitte + Richtung(W[e]) * Ring;
   }
+  std::vector<double> Wunsch(m, 90);
+  std::vector<bool> Bekannt(m, false);
+  for (std::size_t e = 0; e < m; ++e) {
+    if (Laenge(Summe[e]) > 1e-6) {
+      Wunsch[e] = Winkel(Summe[e]);
+      Bekannt[e] = true;
+    }
+  }
+  for (int Durchgang = 0; Durchgang < 2; ++Durchgang) {
+    for (std::size_t e = 0; e < m; ++e) {
+      if (Bekannt[e]) continue;
+      const auto Gefunden =
+          std::find_if(Nachbarenden[e].begin(), Nachbarenden[e].end(),
+                       [&](int f) { return Bekannt[static_cast<std::size_t>(f)]; });
+      if (Gefunden == Nachbarenden[e].end()) continue;
+      Wunsch[e] = Wunsch[static_cast<std::size_t>(*Gefunden)] + 1;
+      Bekannt[e] = true;
+    }
+  }
+  return Wunsch;
+}
 
-  // Gerade und Bögen: k Linien zwischen denselben Enden mit Versatz (i - (k - 1) / 2) * Schritt.
+// Lose Enden auf einen Ring außerhalb der Knoten, jedes nahe den Knoten, an denen es hängt.
+void LegeLoseEnden(TGeometrie& Geo, double Kreis) {
+  const std::size_t m = Geo.Enden.size();
+  if (m == 0) return;
+  const std::vector<double> Wunsch = Endwuensche(Geo);
+  const double Radius = Geo.Knotenradius;
+  const double Ring = Kreis + Endeabstand * Radius;
+  const double Sehne = 2 * Geo.Enderadius + 0.8 * Radius;
+  const double Abstand = 2 * std::asin(std::min(1.0, Sehne / (2 * Ring))) / ZuBogen;
+  const std::vector<double> W = VerteileAufRing(Wunsch, Abstand);
+  for (std::size_t e = 0; e < m; ++e)
+    Geo.Enden[e].Mitte = Geo.Mitte + Richtung(W[e]) * Ring;
+}
+
+// Gerade und Bögen: k Linien zwischen denselben Enden mit Versatz (i - (k - 1) / 2) * Schritt.
+void LegeBoegen(TGeometrie& Geo, const std::vector<std::size_t>& Gruppe) {
+  const double Radius = Geo.Knotenradius;
+  const TLinie& Erste = Geo.Linien[Gruppe[0]];
+  const bool Vorwaerts = Rang(Erste.Von) < Rang(Erste.Nach);
+  const TPunkt A = Geo.Ort(Vorwaerts ? Erste.Von : Erste.Nach);
+  const TPunkt B = Geo.Ort(Vorwaerts ? Erste.Nach : Erste.Von);
+  const auto k = static_cast<double>(Gruppe.size());
+  const double Hoechst = Mittenanteil * Laenge(B - A) * std::sin(GroessteBiegung * ZuBogen);
+  const double Schritt = k > 1 ? std::min(1.1 * Radius, 2 * Hoechst / (k - 1)) : 0;
+  for (std::size_t i = 0; i < Gruppe.size(); ++i) {
+    TLinie& L = Geo.Linien[Gruppe[i]];
+    const TLinie B0 = Bogen(A, B, (static_cast<double>(i) - (k - 1) / 2) * Schritt);
+    L.Art = B0.Art;
+    L.Biegung = B0.Biegung;
+    L.P0 = B0.P0;
+    L.P1 = B0.P1;
+    L.P2 = B0.P2;
+    L.P3 = B0.P3;
+    if (Rang(L.Von) > Rang(L.Nach)) Umdrehen(L);
+  }
+}
+
+// Die Linien zwischen denselben Enden als Gruppen von Bögen, die Schlingen je Ort.
+void LegeKurven(TGeometrie& Geo) {
   std::vector<std::vector<std::size_t>> Gruppen;
   std::map<std::pair<int, int>, std::size_t> Gruppe_je_Paar;
   std::vector<std::vector<std::size_t>> Schlingen;
@@ -473,49 +496,55 @@ TGeometrie Lege(const TGraph& G, const std::vector<TPunkt>& Orte, const TRechtec
     if (Neu) Gruppen.emplace_back();
     Gruppen[Pos->second].push_back(l);
   }
-  for (const auto& Gruppe : Gruppen) {
-    const TLinie& Erste = Geo.Linien[Gruppe[0]];
-    const bool Vorwaerts = Rang(Erste.Von) < Rang(Erste.Nach);
-    const TPunkt A = Geo.Ort(Vorwaerts ? Erste.Von : Erste.Nach);
-    const TPunkt B = Geo.Ort(Vorwaerts ? Erste.Nach : Erste.Von);
-    const auto k = static_cast<double>(Gruppe.size());
-    const double Hoechst = Mittenanteil * Laenge(B - A) * std::sin(GroessteBiegung * ZuBogen);
-    const double Schritt = k > 1 ? std::min(1.1 * Radius, 2 * Hoechst / (k - 1)) : 0;
-    for (std::size_t i = 0; i < Gruppe.size(); ++i) {
-      TLinie& L = Geo.Linien[Gruppe[i]];
-      const TLinie B0 = Bogen(A, B, (static_cast<double>(i) - (k - 1) / 2) * Schritt);
-      L.Art = B0.Art;
-      L.Biegung = B0.Biegung;
-      L.P0 = B0.P0;
-      L.P1 = B0.P1;
-      L.P2 = B0.P2;
-      L.P3 = B0.P3;
-      if (Rang(L.Von) > Rang(L.Nach)) Umdrehen(L);
-    }
-  }
+  for (const auto& Gruppe : Gruppen)
+    LegeBoegen(Geo, Gruppe);
   for (std::size_t s = 0; s < Schlingen.size(); ++s) {
     const TEndpunkt E = SchlingenOrt[s];
-    LegeSchlingen(Geo.Linien, Schlingen[s], E, Geo.Ort(E), E.Platz > 0 ? Radius : Geo.Enderadius,
-                  Geo.Mitte);
+    LegeSchlingen(Geo.Linien, Schlingen[s], E, Geo.Ort(E),
+                  E.Platz > 0 ? Geo.Knotenradius : Geo.Enderadius, Geo.Mitte);
   }
+}
 
-  if (Geo.Gerichtet) {
-    const TRichtungsgrade R = Richtungsgrade(G);
-    for (TKnotenort& K : Geo.Knoten) {
-      K.Eingang = R.Eingang[Zeichenindex(K.Zeichen)];
-      K.Ausgang = R.Ausgang[Zeichenindex(K.Zeichen)];
-    }
-    for (TEndeort& E : Geo.Enden) {
-      E.Eingang = R.Eingang[Zeichenindex(E.Zeichen)];
-      E.Ausgang = R.Ausgang[Zeichenindex(E.Zeichen)];
-    }
-    for (TLinie& L : Geo.Linien)
-      L.Spitze = Eintritt(L, L.Nach.Platz > 0 ? Radius : Geo.Enderadius);
+// Im gerichteten Graphen: Eingangs- und Ausgangsgrad je Knoten und Ende, und wo jede Linie in
+// den Rand ihres Ziels tritt (dort sitzt ihre Spitze).
+void LegeRichtungen(const TGraph& G, TGeometrie& Geo) {
+  const TRichtungsgrade R = Richtungsgrade(G);
+  for (TKnotenort& K : Geo.Knoten) {
+    K.Eingang = R.Eingang[Zeichenindex(K.Zeichen)];
+    K.Ausgang = R.Ausgang[Zeichenindex(K.Zeichen)];
   }
+  for (TEndeort& E : Geo.Enden) {
+    E.Eingang = R.Eingang[Zeichenindex(E.Zeichen)];
+    E.Ausgang = R.Ausgang[Zeichenindex(E.Zeichen)];
+  }
+  for (TLinie& L : Geo.Linien)
+    L.Spitze = Eintritt(L, L.Nach.Platz > 0 ? Geo.Knotenradius : Geo.Enderadius);
+}
 
+// Legt alles bei gegebenem Maßstab: Knoten, lose Enden, Linien, Schlingen, Gradzahlen.
+TGeometrie Lege(const TGraph& G, const std::vector<TPunkt>& Orte, const TRechteck& Flaeche,
+                double Radius, TPunkt Mitte, double Massstab) {
+  TGeometrie Geo;
+  Geo.Gerichtet = G.Gerichtet;
+  Geo.Flaeche = Flaeche;
+  Geo.Knotenradius = Radius;
+  Geo.Enderadius = 0.7 * Radius;
+  Geo.Mitte = Mitte;
+  Geo.Massstab = Massstab;
+  const std::array<int, 256> Grad = Grade(G);
+  double Kreis = Geo.Massstab;
+  for (int i = 1; i <= G.AnzKnoten; ++i) {
+    const TPunkt P = Geo.AlsBildpunkt(Orte[static_cast<std::size_t>(i - 1)]);
+    Geo.Knoten.push_back({i, G.Knoten[i], P, Grad[Zeichenindex(G.Knoten[i])], P});
+    Kreis = std::max(Kreis, Laenge(P - Geo.Mitte));
+  }
+  LegeLinien(G, Endpunkte(G, Grad, Geo), Geo);
+  LegeLoseEnden(Geo, Kreis);
+  LegeKurven(Geo);
+  if (Geo.Gerichtet) LegeRichtungen(G, Geo);
   for (TKnotenort& K : Geo.Knoten)
     K.Gradort = Gradort(Geo.Linien, {K.Platz, 0}, K.Mitte, 1.7 * Radius, Geo.Mitte);
-  for (std::size_t e = 0; e < m; ++e) {
+  for (std::size_t e = 0; e < Geo.Enden.size(); ++e) {
     TEndeort& E = Geo.Enden[e];
     E.Gradort = Gradort(Geo.Linien, {0, static_cast<int>(e) + 1}, E.Mitte,
                         Geo.Enderadius + 0.55 * Radius, Geo.Mitte);

@@ -299,6 +299,225 @@ TPunkt Neben(const TLinie& L, double t, double Abstand) {
   return P + TPunkt{-r.y, r.x} * Abstand;
 }
 
+// Ein Schild: der erste Ort mit genug Luft, sonst der mit der meisten.
+struct TWahl {
+  TKasten K;
+  double t = 0.5;
+  double Luft = -1e300;
+
+  // Nimmt den Ort, wenn er mehr Luft hat; true, sobald die Wahl genug Luft hat.
+  bool Nimm(const TKasten& Kasten, double Stelle, double Spielraum) {
+    if (Spielraum > Luft + 1e-9) *this = {Kasten, Stelle, Spielraum};
+    return Luft >= 0;
+  }
+};
+
+// Die Pfeile: einer je passende Linie der Kantenzeile; sind die Plätze bekannt, gilt der Pfeil
+// nur für die Linie zwischen ihnen.
+std::vector<TPfeilort> Pfeilorte(const TGeometrie& Geo, const std::vector<TPfeil>& Pfeile) {
+  std::vector<TPfeilort> Orte;
+  for (const TPfeil& P : Pfeile) {
+    for (std::size_t l : Geo.LinienDerKante(P.Kante)) {
+      const TLinie& L = Geo.Linien[l];
+      const auto Beruehrt = [&](int Platz) {
+        return Platz == 0 || L.Von.Platz == Platz || L.Nach.Platz == Platz;
+      };
+      if (!Beruehrt(P.VonPlatz) || !Beruehrt(P.NachPlatz)) continue;
+      const bool Vorwaerts =
+          P.VonPlatz != 0 ? L.Von.Platz == P.VonPlatz : Geo.Zeichen(L.Von) == P.Von;
+      TPfeilort O;
+      O.Linie = l;
+      O.Vorwaerts = Vorwaerts || L.Art == TLinienart::Schlinge;
+      O.Nummer = P.Nummer;
+      Orte.push_back(O);
+    }
+  }
+  return Orte;
+}
+
+// Legt die Schilder eines Bildes nacheinander in die Belegung.
+class TSchildleger {
+ public:
+  TSchildleger(const TGeometrie& Geo, const TSchildmasse& M)
+      : Geo(Geo),
+        M(M),
+        Belegung(Geo, M.MitGrad),
+        r(Geo.Knotenradius),
+        Dicht(Geo.Linien.size() > 40),
+        Stufen(Dicht ? 2 : 4),
+        Spitze(0.3 * Geo.Knotenradius) {}
+
+  // Die Spitzen der Pfeile am Rand ihrer Ziele bleiben frei wie die der nummerierten Pfeile.
+  void HalteSpitzenFrei() {
+    for (const TLinie& L : Geo.Linien) {
+      const TPunkt d = Kurvenrichtung(L, L.Spitze);
+      Belegung.LegeSpitze(Kurvenpunkt(L, L.Spitze) - d * (0.25 * r), 0.32 * r);
+    }
+  }
+
+  void LegeGewichte(const std::vector<std::string>& Gewichte, std::vector<TGewichtsort>& Orte) {
+    for (std::size_t l = 0; l < Geo.Linien.size(); ++l) {
+      const auto k = static_cast<std::size_t>(Geo.Linien[l].Kante - 1);
+      if (k >= Gewichte.size() || Gewichte[k].empty()) continue;
+      const std::string& Text = Gewichte[k];
+      TWahl Beste = Gewichtswahl(l, Text, M.Gewichtshoehe);
+      // Passt es nirgends, versucht es ein kleineres Schild; nicht in sehr dichten Bildern, wo
+      // das selten hilft und die Zeit verdoppelte.
+      if (Beste.Luft < 0 && !Dicht) {
+        const TWahl Kleiner = Gewichtswahl(l, Text, 0.8 * M.Gewichtshoehe);
+        if (Kleiner.Luft > Beste.Luft) Beste = Kleiner;
+      }
+      Belegung.Lege(Beste.K, false);
+      Orte.push_back({l, Beste.t, Beste.K.M, Beste.K.b, Beste.K.h, Text});
+    }
+  }
+
+  void LegeNummern(std::vector<TPfeilort>& Orte) {
+    std::vector<int> JeLinie(Geo.Linien.size(), 0);
+    for (const TPfeilort& O : Orte)
+      ++JeLinie[O.Linie];
+    // Bei sehr vielen Pfeilen (doppelte Namen vervielfachen sie) nur die erste Wahl, damit das
+    // Bild beim Tippen nicht stehen bleibt.
+    Suchen = Orte.size() * Geo.Linien.size() <= 40000;
+    std::vector<int> Gesetzt(Geo.Linien.size(), 0);
+    for (TPfeilort& O : Orte) {
+      const TLinie& L = Geo.Linien[O.Linie];
+      const int n = JeLinie[O.Linie];
+      const double Mitte = static_cast<double>(++Gesetzt[O.Linie]) / (n + 1);
+      const double Spanne = 0.3 / n;
+      const std::string Text = std::to_string(O.Nummer);
+      TWahl Beste = Nummernwahl(O, Text, Mitte, Spanne, M.Nummernhoehe);
+      // Passt es nirgends, versucht es ein kleineres Schild (wie bei den Gewichten).
+      if (Beste.Luft < 0 && Suchen && !Dicht) {
+        const TWahl Kleiner = Nummernwahl(O, Text, Mitte, Spanne, 0.8 * M.Nummernhoehe);
+        if (Kleiner.Luft > Beste.Luft) Beste = Kleiner;
+      }
+      O.t = Beste.t;
+      O.Schild = Beste.K.M;
+      O.Breite = Beste.K.b;
+      O.Hoehe = Beste.K.h;
+      Belegung.Lege(Beste.K, true);
+      Belegung.LegeSpitze(Kurvenpunkt(L, O.t), Spitze);
+    }
+  }
+
+ private:
+  const TGeometrie& Geo;
+  const TSchildmasse& M;
+  TBelegung Belegung;
+  double r;
+  bool Dicht;
+  int Stufen;
+  double Spitze;
+  bool Suchen = true;
+
+  // Ein Gewichtsschild der Höhe h auf der Linie, wie im Schulbuch; geht das nirgends, daneben.
+  TWahl Gewichtswahl(std::size_t l, const std::string& Text, double h) {
+    const TLinie& L = Geo.Linien[l];
+    const double b = Gewichtsbreite(Text, h);
+    TWahl Beste;
+    // Neben der Linie muss jede fremde weiter weg sein als die eigene.
+    const auto Versuche = [&](TPunkt Mitte, double t, bool AufDerLinie, double Abstand = 0) {
+      const TKasten K{Mitte, b, h};
+      const double Fremd = AufDerLinie ? 0.1 * h : std::fabs(Abstand) - 0.5 * h + 0.3 * h;
+      return Beste.Nimm(K, t, Belegung.Spielraum(K, false, l, !AufDerLinie, Fremd, Beste.Luft));
+    };
+    if (L.Art == TLinienart::Schlinge) {
+      // Vor der Spitze, weit genug, dass das Schild die Schlinge nicht berührt.
+      const double Abstand = 0.5 * std::hypot(b, h) + 0.15 * h;
+      for (double t : {0.5, 0.38, 0.62}) {
+        if (Versuche(Beschriftungsort(L, t, Abstand), t, false)) break;
+      }
+      return Beste;
+    }
+    bool Fertig = false;
+    for (double t : Stellen(0.5, 0.3, Stufen)) {
+      if ((Fertig = Versuche(Kurvenpunkt(L, t), t, true))) break;
+    }
+    const double Nah = 0.5 * h + 0.35 * r;
+    for (double Abstand : {Nah, -Nah, Nah + 0.7 * h, -Nah - 0.7 * h}) {
+      for (double t : Stellen(0.5, 0.3, Stufen)) {
+        if (Fertig) break;
+        Fertig = Versuche(Neben(L, t, Seite(L) * Abstand), t, false, Abstand);
+      }
+    }
+    return Beste;
+  }
+
+  // Was ein Nummernschild bei seiner Suche weiß.
+  struct TNummernsuche {
+    const TPfeilort& O;
+    const TLinie& L;
+    double b;
+    double h;
+    double Fremdabstand;
+    TWahl Beste;
+  };
+
+  // Neben der Linie halten fremde Linien mehr Abstand als die eigene; auf ihr genügt, dass
+  // keine durch das Schild läuft.
+  bool Versuche(TNummernsuche& N, TPunkt Ort, double t, bool AufDerLinie = false) {
+    const TKasten K{Ort, N.b, N.h};
+    double Luft = Belegung.Spielraum(K, true, N.O.Linie, !AufDerLinie,
+                                     AufDerLinie ? 0.1 * N.h : N.Fremdabstand, N.Beste.Luft);
+    if (Luft > N.Beste.Luft) {
+      Luft =
+          std::min(Luft, Belegung.Spitzenraum(Kurvenpunkt(N.L, t), Spitze, N.O.Linie, N.h, Luft));
+    }
+    return N.Beste.Nimm(K, t, Luft);
+  }
+
+  // Alle Orte für ein Nummernschild der Höhe h, der beste zuerst gefunden.
+  TWahl Nummernwahl(const TPfeilort& O, const std::string& Text, double Mitte, double Spanne,
+                    double h) {
+    const double b = Nummernbreite(Text, h);
+    TNummernsuche N{O, Geo.Linien[O.Linie], b, h, 0.45 * r + 0.6 * h, {}};
+    if (N.L.Art == TLinienart::Schlinge) {
+      bool Fertig = false;
+      for (double Abstand : {0.55 * std::hypot(b, h), 0.55 * std::hypot(b, h) + 0.5 * h}) {
+        for (double t : Stellen(Mitte, Spanne, Stufen)) {
+          if (Fertig) break;
+          Fertig = Versuche(N, Beschriftungsort(N.L, t, Abstand), t) || !Suchen;
+        }
+      }
+      return N.Beste;
+    }
+    NebenDerLinie(N, Mitte, Spanne);
+    return N.Beste;
+  }
+
+  void NebenDerLinie(TNummernsuche& N, double Mitte, double Spanne) {
+    const double Nah = 0.5 * N.h + 0.45 * r;
+    const double Weit = Nah + 0.45 * N.h;
+    const bool Gerade = N.L.Art == TLinienart::Gerade;
+    // Kurze Linien zwischen nahen Knoten brauchen ein Schild weiter draußen.
+    const double Fern = Weit + 0.6 * N.h;
+    bool Fertig = false;
+    for (double Abstand : {Nah, -Nah, 0.0, Weit, -Weit, Fern, -Fern}) {
+      // Ein Bogen trägt seine Nummer außen, wo die Nachbarbögen nicht sind.
+      if (Abstand < 0 && !Gerade) continue;
+      for (double t : Stellen(Mitte, Spanne, Stufen)) {
+        if (Fertig) break;
+        Fertig =
+            Abstand == 0 ? AufDerLinie(N, t) : Versuche(N, Neben(N.L, t, Seite(N.L) * Abstand), t);
+        Fertig = Fertig || !Suchen;
+      }
+    }
+  }
+
+  // Wo es daneben zu eng ist: das Schild auf der Linie, die Spitze gleich dahinter, sonst davor.
+  bool AufDerLinie(TNummernsuche& N, double t) {
+    const double Versatz = (N.b / 2 + 0.45 * r) / std::max(Kurvenlaenge(N.L), 1e-9);
+    bool Fertig = false;
+    for (const double Richtung : {1.0, -1.0}) {
+      const double Spitzenort = t + (N.O.Vorwaerts ? Richtung : -Richtung) * Versatz;
+      if (Fertig || Spitzenort < 0.1 || Spitzenort > 0.9) continue;
+      Fertig = Versuche(N, Kurvenpunkt(N.L, t), Spitzenort, true);
+    }
+    return Fertig;
+  }
+};
+
 }  // namespace
 
 double Nummernschrift(double h) {
@@ -320,177 +539,10 @@ double Gewichtsbreite(const std::string& Text, double h) {
 TSchilder LegeSchilder(const TGeometrie& Geo, const std::vector<TPfeil>& Pfeile,
                        const std::vector<std::string>& Gewichte, const TSchildmasse& M) {
   TSchilder S;
-  TBelegung Belegung(Geo, M.MitGrad);
-  const double r = Geo.Knotenradius;
-  const bool Dicht = Geo.Linien.size() > 40;
-  const int Stufen = Dicht ? 2 : 4;
-
-  // Ein Schild: der erste Ort mit genug Luft, sonst der mit der meisten.
-  struct TWahl {
-    TKasten K;
-    double t = 0.5;
-    double Luft = -1e300;
-  };
-  const auto Waehle = [](TWahl& Beste, const TKasten& K, double t, double Luft) {
-    if (Luft > Beste.Luft + 1e-9) Beste = {K, t, Luft};
-    return Beste.Luft >= 0;
-  };
-
-  // Die Spitzen der Pfeile am Rand ihrer Ziele bleiben frei wie die der nummerierten Pfeile.
-  if (Geo.Gerichtet) {
-    for (const TLinie& L : Geo.Linien) {
-      const TPunkt d = Kurvenrichtung(L, L.Spitze);
-      Belegung.LegeSpitze(Kurvenpunkt(L, L.Spitze) - d * (0.25 * r), 0.32 * r);
-    }
-  }
-
-  if (!Gewichte.empty()) {
-    for (std::size_t l = 0; l < Geo.Linien.size(); ++l) {
-      const TLinie& L = Geo.Linien[l];
-      const auto k = static_cast<std::size_t>(L.Kante - 1);
-      if (k >= Gewichte.size() || Gewichte[k].empty()) continue;
-      const std::string& Text = Gewichte[k];
-      const auto Suche = [&](double h) {
-        const double b = Gewichtsbreite(Text, h);
-        TWahl Beste;
-        // Neben der Linie muss jede fremde weiter weg sein als die eigene.
-        const auto Versuche = [&](TPunkt Mitte, double t, bool AufDerLinie, double Abstand = 0) {
-          const TKasten K{Mitte, b, h};
-          const double Fremd = AufDerLinie ? 0.1 * h : std::fabs(Abstand) - 0.5 * h + 0.3 * h;
-          return Waehle(Beste, K, t,
-                        Belegung.Spielraum(K, false, l, !AufDerLinie, Fremd, Beste.Luft));
-        };
-        bool Fertig = false;
-        if (L.Art == TLinienart::Schlinge) {
-          // Vor der Spitze, weit genug, dass das Schild die Schlinge nicht berührt.
-          const double Abstand = 0.5 * std::hypot(b, h) + 0.15 * h;
-          for (double t : {0.5, 0.38, 0.62}) {
-            if ((Fertig = Versuche(Beschriftungsort(L, t, Abstand), t, false))) break;
-          }
-          return Beste;
-        }
-        // Auf der Linie, wie im Schulbuch; geht das nirgends, daneben.
-        for (double t : Stellen(0.5, 0.3, Stufen)) {
-          if ((Fertig = Versuche(Kurvenpunkt(L, t), t, true))) break;
-        }
-        const double Nah = 0.5 * h + 0.35 * r;
-        for (double Abstand : {Nah, -Nah, Nah + 0.7 * h, -Nah - 0.7 * h}) {
-          for (double t : Stellen(0.5, 0.3, Stufen)) {
-            if (Fertig) break;
-            Fertig = Versuche(Neben(L, t, Seite(L) * Abstand), t, false, Abstand);
-          }
-        }
-        return Beste;
-      };
-      TWahl Beste = Suche(M.Gewichtshoehe);
-      // Passt es nirgends, versucht es ein kleineres Schild; nicht in sehr dichten Bildern, wo
-      // das selten hilft und die Zeit verdoppelte.
-      if (Beste.Luft < 0 && !Dicht) {
-        const TWahl Kleiner = Suche(0.8 * M.Gewichtshoehe);
-        if (Kleiner.Luft > Beste.Luft) Beste = Kleiner;
-      }
-      Belegung.Lege(Beste.K, false);
-      S.Gewichte.push_back({l, Beste.t, Beste.K.M, Beste.K.b, Beste.K.h, Text});
-    }
-  }
-
-  // Die Pfeile: einer je passende Linie der Kantenzeile.
-  std::vector<int> JeLinie(Geo.Linien.size(), 0);
-  for (const TPfeil& P : Pfeile) {
-    for (std::size_t l : Geo.LinienDerKante(P.Kante)) {
-      const TLinie& L = Geo.Linien[l];
-      // Sind die Plätze bekannt, gilt der Pfeil nur für die Linie zwischen ihnen.
-      const auto Beruehrt = [&](int Platz) {
-        return Platz == 0 || L.Von.Platz == Platz || L.Nach.Platz == Platz;
-      };
-      if (!Beruehrt(P.VonPlatz) || !Beruehrt(P.NachPlatz)) continue;
-      const bool Vorwaerts =
-          P.VonPlatz != 0 ? L.Von.Platz == P.VonPlatz : Geo.Zeichen(L.Von) == P.Von;
-      TPfeilort O;
-      O.Linie = l;
-      O.Vorwaerts = Vorwaerts || L.Art == TLinienart::Schlinge;
-      O.Nummer = P.Nummer;
-      S.Pfeile.push_back(O);
-      ++JeLinie[l];
-    }
-  }
-  // Bei sehr vielen Pfeilen (doppelte Namen vervielfachen sie) nur die erste Wahl, damit das
-  // Bild beim Tippen nicht stehen bleibt.
-  const bool Suchen = S.Pfeile.size() * Geo.Linien.size() <= 40000;
-  const double Spitze = 0.3 * r;
-  std::vector<int> Gesetzt(Geo.Linien.size(), 0);
-  for (TPfeilort& O : S.Pfeile) {
-    const TLinie& L = Geo.Linien[O.Linie];
-    const int n = JeLinie[O.Linie];
-    const double Mitte = static_cast<double>(++Gesetzt[O.Linie]) / (n + 1);
-    const double Spanne = 0.3 / n;
-    const std::string Text = std::to_string(O.Nummer);
-    // Alle Orte für ein Schild der Höhe h, der beste zuerst gefunden.
-    const auto Suche = [&](double h) {
-      const double b = Nummernbreite(Text, h);
-      const double Fremdabstand = 0.45 * r + 0.6 * h;
-      TWahl Beste;
-      // Neben der Linie halten fremde Linien mehr Abstand als die eigene; auf ihr genügt, dass
-      // keine durch das Schild läuft.
-      const auto Versuche = [&](TPunkt Ort, double t, bool AufDerLinie = false) {
-        const TKasten K{Ort, b, h};
-        double Luft = Belegung.Spielraum(K, true, O.Linie, !AufDerLinie,
-                                         AufDerLinie ? 0.1 * h : Fremdabstand, Beste.Luft);
-        if (Luft > Beste.Luft) {
-          Luft = std::min(Luft, Belegung.Spitzenraum(Kurvenpunkt(L, t), Spitze, O.Linie, h, Luft));
-        }
-        return Waehle(Beste, K, t, Luft);
-      };
-      bool Fertig = false;
-      if (L.Art == TLinienart::Schlinge) {
-        for (double Abstand : {0.55 * std::hypot(b, h), 0.55 * std::hypot(b, h) + 0.5 * h}) {
-          for (double t : Stellen(Mitte, Spanne, Stufen)) {
-            if (Fertig) break;
-            Fertig = Versuche(Beschriftungsort(L, t, Abstand), t) || !Suchen;
-          }
-        }
-        return Beste;
-      }
-      const double Nah = 0.5 * h + 0.45 * r;
-      const double Weit = Nah + 0.45 * h;
-      const bool Gerade = L.Art == TLinienart::Gerade;
-      const double Laenge = Kurvenlaenge(L);
-      // Kurze Linien zwischen nahen Knoten brauchen ein Schild weiter draußen.
-      const double Fern = Weit + 0.6 * h;
-      for (double Abstand : {Nah, -Nah, 0.0, Weit, -Weit, Fern, -Fern}) {
-        // Ein Bogen trägt seine Nummer außen, wo die Nachbarbögen nicht sind.
-        if (Abstand < 0 && !Gerade) continue;
-        for (double t : Stellen(Mitte, Spanne, Stufen)) {
-          if (Fertig) break;
-          if (Abstand == 0) {
-            // Wo es daneben zu eng ist: das Schild auf der Linie, die Spitze gleich dahinter,
-            // sonst davor.
-            const double Versatz = (b / 2 + 0.45 * r) / std::max(Laenge, 1e-9);
-            for (const double Richtung : {1.0, -1.0}) {
-              const double Spitzenort = t + (O.Vorwaerts ? Richtung : -Richtung) * Versatz;
-              if (Fertig || Spitzenort < 0.1 || Spitzenort > 0.9) continue;
-              Fertig = Versuche(Kurvenpunkt(L, t), Spitzenort, true);
-            }
-          } else {
-            Fertig = Versuche(Neben(L, t, Seite(L) * Abstand), t);
-          }
-          Fertig = Fertig || !Suchen;
-        }
-      }
-      return Beste;
-    };
-    TWahl Beste = Suche(M.Nummernhoehe);
-    // Passt es nirgends, versucht es ein kleineres Schild (wie bei den Gewichten).
-    if (Beste.Luft < 0 && Suchen && !Dicht) {
-      const TWahl Kleiner = Suche(0.8 * M.Nummernhoehe);
-      if (Kleiner.Luft > Beste.Luft) Beste = Kleiner;
-    }
-    O.t = Beste.t;
-    O.Schild = Beste.K.M;
-    O.Breite = Beste.K.b;
-    O.Hoehe = Beste.K.h;
-    Belegung.Lege(Beste.K, true);
-    Belegung.LegeSpitze(Kurvenpunkt(L, O.t), Spitze);
-  }
+  TSchildleger Leger(Geo, M);
+  if (Geo.Gerichtet) Leger.HalteSpitzenFrei();
+  if (!Gewichte.empty()) Leger.LegeGewichte(Gewichte, S.Gewichte);
+  S.Pfeile = Pfeilorte(Geo, Pfeile);
+  Leger.LegeNummern(S.Pfeile);
   return S;
 }

@@ -1,6 +1,7 @@
 #include "zeichnung/Schriftmass.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "texte/Zeichen.h"
 #include "zeichnung/Schrifttafel.h"
@@ -94,28 +95,52 @@ double Mittenversatz(double Groesse) {
   return Versalhoehe / 2 * Groesse;
 }
 
-std::vector<std::string> Umbrechen(const std::string& Text, double Groesse, bool Fett,
-                                   double Breite) {
-  // Wörter samt dem, was ihnen folgt: ein Leerzeichen (fällt am Zeilenende weg) oder nichts
-  // (nach einem Bindestrich).
-  struct TWort {
-    std::string Text;
-    bool Leerzeichen = false;
-  };
-  std::vector<TWort> Woerter(1);
+namespace {
+
+// Ein Wort samt dem, was ihm folgt: ein Leerzeichen (fällt am Zeilenende weg) oder nichts (nach
+// einem Bindestrich).
+struct TWort {
+  std::string Text;
+  bool Leerzeichen = false;
+};
+
+std::vector<TWort> Woerter(const std::string& Text) {
+  std::vector<TWort> W(1);
   for (char c : Text) {
     if (c == ' ') {
-      Woerter.back().Leerzeichen = true;
-      Woerter.emplace_back();
+      W.back().Leerzeichen = true;
+      W.emplace_back();
       continue;
     }
-    Woerter.back().Text += c;
-    if (c == '-') Woerter.emplace_back();
+    W.back().Text += c;
+    if (c == '-') W.emplace_back();
   }
+  return W;
+}
+
+// Wie viel vom Anfang der Zeile in die Breite passt, mindestens ein Zeichen; dazu, wie viele
+// Zeichen es sind.
+std::pair<std::string, std::size_t> PassenderAnfang(const std::u32string& C, double Groesse,
+                                                    bool Fett, double Breite) {
+  std::string Anfang;
+  std::size_t Passt = 0;
+  for (std::size_t i = 0; i < C.size(); ++i) {
+    const std::string Mehr = Anfang + Utf8(C[i]);
+    if (i > 0 && Textbreite(Mehr, Groesse, Fett) > Breite) break;
+    Anfang = Mehr;
+    Passt = i + 1;
+  }
+  return {Anfang, Passt};
+}
+
+}  // namespace
+
+std::vector<std::string> Umbrechen(const std::string& Text, double Groesse, bool Fett,
+                                   double Breite) {
   std::vector<std::string> Zeilen;
   std::string Zeile;
   bool Luecke = false;  // zwischen Zeile und nächstem Wort steht ein Leerzeichen
-  for (const TWort& W : Woerter) {
+  for (const TWort& W : Woerter(Text)) {
     const std::string Laenger = Zeile + (Luecke ? " " : "") + W.Text;
     if (!Zeile.empty() && Textbreite(Laenger, Groesse, Fett) > Breite) {
       Zeilen.push_back(Zeile);
@@ -126,14 +151,7 @@ std::vector<std::string> Umbrechen(const std::string& Text, double Groesse, bool
     // Ein Wort, das allein zu breit ist, bricht zwischen Zeichen.
     while (Textbreite(Zeile, Groesse, Fett) > Breite) {
       const std::u32string C = Codepunkte(Zeile);
-      std::size_t Passt = 0;
-      std::string Anfang;
-      for (std::size_t i = 0; i < C.size(); ++i) {
-        const std::string Mehr = Anfang + Utf8(C[i]);
-        if (i > 0 && Textbreite(Mehr, Groesse, Fett) > Breite) break;
-        Anfang = Mehr;
-        Passt = i + 1;
-      }
+      const auto [Anfang, Passt] = PassenderAnfang(C, Groesse, Fett, Breite);
       if (Passt >= C.size()) break;
       Zeilen.push_back(Anfang);
       Zeile = Zeile.substr(Anfang.size());

@@ -85,60 +85,76 @@ TTafeltexte Tafeltexte(const TBildzustand& Z, const TUebersetzer& Text) {
   return T;
 }
 
+namespace {
+
+// Lange Zeilen (ein Weg durch zehn Knoten) brechen um, statt abgeschnitten zu werden;
+// Folgezeilen sind schmaler um ihren Einzug.
+std::vector<std::string> Zeilenteile(const std::string& Zeile, double s, double Hoechstbreite) {
+  std::vector<std::string> Teile = Umbrechen(Zeile, s, false, Hoechstbreite);
+  if (Teile.size() > 1) {
+    std::string Rest = Zeile.substr(std::min(Zeile.size(), Teile[0].size()));
+    while (!Rest.empty() && Rest.front() == ' ')
+      Rest.erase(0, 1);
+    std::vector<std::string> Weiter = Umbrechen(Rest, s, false, Hoechstbreite - Einzug(s));
+    Teile.resize(1);
+    Teile.insert(Teile.end(), Weiter.begin(), Weiter.end());
+  }
+  return Teile;
+}
+
+// Kürzt jede Spalte gleich viel, bis die Tabelle in die Breite passt.
+void KuerzeSpalten(TTafelsatz& T, const TTabellenmass& M, double ts, double Hoechstbreite) {
+  const double Faktor = Hoechstbreite / M.Breite;
+  for (std::size_t j = 0; j < M.Spalten.size(); ++j) {
+    const double Platz = M.Spalten[j] * Faktor - (j + 1 < M.Spalten.size() ? 0.9 * ts : 0);
+    if (j < T.Kopf.size()) T.Kopf[j] = Gekuerzt(T.Kopf[j], ts, Platz);
+    for (auto& Z : T.Zellen) {
+      if (j < Z.size()) Z[j] = Gekuerzt(Z[j], ts, Platz);
+    }
+  }
+}
+
+// Die Tabelle unter den Zeilen. Zu breit: kleiner setzen, bis sie passt, höchstens auf 60 %;
+// was dann noch nicht passt, wird in jeder Spalte gleich viel gekürzt.
+void SetzeTabelle(const TTabelle& Tabelle, const TUebersetzer& Text, double s, double Hoechstbreite,
+                  TTafelsatz& T) {
+  T.Kopf = Kopftexte(Tabelle, Text);
+  T.Zellen = Zelltexte(Tabelle, Text);
+  T.Markiert = Tabelle.Markiert;
+  double ts = s;
+  TTabellenmass M = Tabellenmass(T.Kopf, T.Zellen, ts);
+  if (M.Breite > Hoechstbreite) {
+    ts = std::max(0.6 * s, s * Hoechstbreite / M.Breite);
+    M = Tabellenmass(T.Kopf, T.Zellen, ts);
+  }
+  if (M.Breite > Hoechstbreite) {
+    KuerzeSpalten(T, M, ts, Hoechstbreite);
+    M = Tabellenmass(T.Kopf, T.Zellen, ts);
+  }
+  T.Tabellenschrift = ts;
+  T.Spalten = M.Spalten;
+  T.Tabellenzeile = 1.3 * Zeilenhoehe(ts);
+  T.Breite = std::max(T.Breite, M.Breite);
+  if (!T.Zeilen.empty()) T.Hoehe += 0.5 * T.Zeilenabstand;
+  T.Hoehe += static_cast<double>(T.Zellen.size() + (T.Kopf.empty() ? 0 : 1)) * T.Tabellenzeile;
+}
+
+}  // namespace
+
 TTafelsatz SetzeTafel(const TBildzustand& Z, const TUebersetzer& Text, double s,
                       double Hoechstbreite) {
   TTafelsatz T;
   T.Zeilenabstand = Zeilenhoehe(s);
   Hoechstbreite = std::max(Hoechstbreite, 4 * s);
-  // Lange Zeilen (ein Weg durch zehn Knoten) brechen um, statt abgeschnitten zu werden.
   for (const TMeldung& M : Z.Daten) {
-    const std::string Zeile = Uebersetzt(Text, M);
-    std::vector<std::string> Teile = Umbrechen(Zeile, s, false, Hoechstbreite);
-    // Folgezeilen sind schmaler um ihren Einzug.
-    if (Teile.size() > 1) {
-      std::string Rest = Zeile.substr(std::min(Zeile.size(), Teile[0].size()));
-      while (!Rest.empty() && Rest.front() == ' ')
-        Rest.erase(0, 1);
-      std::vector<std::string> Weiter = Umbrechen(Rest, s, false, Hoechstbreite - Einzug(s));
-      Teile.resize(1);
-      Teile.insert(Teile.end(), Weiter.begin(), Weiter.end());
-    }
+    const std::vector<std::string> Teile = Zeilenteile(Uebersetzt(Text, M), s, Hoechstbreite);
     for (std::size_t i = 0; i < Teile.size(); ++i) {
       T.Zeilen.push_back({Teile[i], i > 0});
       T.Breite = std::max(T.Breite, Textbreite(Teile[i], s) + (i > 0 ? Einzug(s) : 0));
     }
   }
   T.Hoehe = static_cast<double>(T.Zeilen.size()) * T.Zeilenabstand;
-  if (!Z.Tabelle.Leer()) {
-    T.Kopf = Kopftexte(Z.Tabelle, Text);
-    T.Zellen = Zelltexte(Z.Tabelle, Text);
-    T.Markiert = Z.Tabelle.Markiert;
-    // Zu breit: kleiner setzen, bis die Tabelle passt, höchstens auf 60 %; was dann noch nicht
-    // passt, wird in jeder Spalte gleich viel gekürzt.
-    double ts = s;
-    TTabellenmass M = Tabellenmass(T.Kopf, T.Zellen, ts);
-    if (M.Breite > Hoechstbreite) {
-      ts = std::max(0.6 * s, s * Hoechstbreite / M.Breite);
-      M = Tabellenmass(T.Kopf, T.Zellen, ts);
-    }
-    if (M.Breite > Hoechstbreite) {
-      const double Faktor = Hoechstbreite / M.Breite;
-      for (std::size_t j = 0; j < M.Spalten.size(); ++j) {
-        const double Platz = M.Spalten[j] * Faktor - (j + 1 < M.Spalten.size() ? 0.9 * ts : 0);
-        if (j < T.Kopf.size()) T.Kopf[j] = Gekuerzt(T.Kopf[j], ts, Platz);
-        for (auto& Z : T.Zellen) {
-          if (j < Z.size()) Z[j] = Gekuerzt(Z[j], ts, Platz);
-        }
-      }
-      M = Tabellenmass(T.Kopf, T.Zellen, ts);
-    }
-    T.Tabellenschrift = ts;
-    T.Spalten = M.Spalten;
-    T.Tabellenzeile = 1.3 * Zeilenhoehe(ts);
-    T.Breite = std::max(T.Breite, M.Breite);
-    if (!T.Zeilen.empty()) T.Hoehe += 0.5 * T.Zeilenabstand;
-    T.Hoehe += static_cast<double>(T.Zellen.size() + (T.Kopf.empty() ? 0 : 1)) * T.Tabellenzeile;
-  }
+  if (!Z.Tabelle.Leer()) SetzeTabelle(Z.Tabelle, Text, s, Hoechstbreite, T);
   return T;
 }
 

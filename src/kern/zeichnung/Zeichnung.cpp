@@ -483,6 +483,152 @@ TLaufbedarf Laufbedarf(const TGraph& G, const std::vector<const TBildzustand*>& 
   return B;
 }
 
+namespace {
+
+// Die Legende gesetzt: ihre Einträge, deren Texte und Breiten, verteilt auf Zeilen.
+struct TLegendensatz {
+  std::vector<TLegendeneintrag> Eintraege;
+  std::vector<std::string> Texte;
+  std::vector<double> Breiten;
+  std::vector<std::vector<std::size_t>> Zeilen;
+};
+
+TLegendensatz SetzeLegende(const TGraph& G, const TBildzustand& Z, const TZeichenangaben& A,
+                           const TMasse& M) {
+  const double ls = M.Legendenschrift;
+  const double lh = Zeilenhoehe(ls);
+  TLegendensatz L;
+  L.Eintraege = Legendeneintraege(G, Z, A.MitGrad);
+  for (const TLegendeneintrag& E : L.Eintraege) {
+    L.Texte.push_back(Uebersetzt(A.Text, E.Text));
+    L.Breiten.push_back(Eintragsbreite(E, Textbreite(L.Texte.back(), ls), lh));
+  }
+  L.Zeilen = Legendenzeilen(L.Breiten, lh, M.Innen);
+  return L;
+}
+
+// Wie viel Platz Legende, Unterschrift und Tafel bekommen: mindestens eine Zeile, im Lauf so
+// viel wie sein größter Schritt, so rückt das Bild nicht, wenn ein Befehl sein Ergebnis
+// einzeichnet oder ein Schritt eine längere Legende hat. Reserviert der Lauf eine Tafel, bleibt
+// ihr Platz frei, auch wenn dieser Stand keine hat.
+struct TRandbedarf {
+  std::size_t Legendenzeilen = 0;
+  double Unterschrifthoehe = 0;
+  double Tafelbreite = 0;
+};
+
+TRandbedarf Randbedarf(const TZeichenangaben& A, const TMasse& M, double W, TRandbedarf B) {
+  if (A.Lauf == nullptr) return B;
+  const double ls = M.Legendenschrift;
+  const double lh = Zeilenhoehe(ls);
+  for (const std::vector<double>& L : A.Lauf->Legenden) {
+    std::vector<double> Breiten(L);
+    for (double& b : Breiten)
+      b *= ls;
+    B.Legendenzeilen = std::max(B.Legendenzeilen, Legendenzeilen(Breiten, lh, M.Innen).size());
+  }
+  for (const std::string& U : A.Lauf->Unterschriften)
+    B.Unterschrifthoehe = std::max(B.Unterschrifthoehe, SetzeUnterschrift(U, M).Hoehe);
+  if (A.Lauf->TafelEm > 0 && A.TafelImBild)
+    B.Tafelbreite = std::max(B.Tafelbreite, std::min(0.34 * W, A.Lauf->TafelEm * ls + 2 * lh));
+  return B;
+}
+
+// Die Kanten in Schichten (Hervorgehobenes liegt oben) und die Spitzen der Pfeile.
+void Kantenformen(const TZeichnung& Bild, const TBildzustand& Z, std::vector<TForm>& F) {
+  const TGeometrie& Geo = Bild.Geo;
+  const double r = Geo.Knotenradius;
+  for (TKantenart Schicht : {TKantenart::Blass, TKantenart::Abgelehnt, TKantenart::Normal,
+                             TKantenart::Betont, TKantenart::Aktuell}) {
+    for (const TLinie& L : Geo.Linien) {
+      if (Z.Kantenart(L.Kante) != Schicht) continue;
+      F.push_back(Kantenform(L, Schicht, r));
+      if (Geo.Gerichtet) F.push_back(Kantenspitze(L, Schicht, r));
+    }
+  }
+  for (const TPfeilort& O : Bild.Pfeile) {
+    const TLinie& L = Geo.Linien[O.Linie];
+    TPunkt d = Kurvenrichtung(L, O.t);
+    if (!O.Vorwaerts) d = {-d.x, -d.y};
+    F.push_back(Pfeilspitze(Kurvenpunkt(L, O.t), d, r, Linienfarbe(Z.Kantenart(L.Kante))));
+    F.back().Kante = L.Kante;
+  }
+}
+
+// Lose Enden als gestrichelte Marken mit ihrem Zeichen, dann die Knoten.
+void EndenUndKnoten(const TGeometrie& Geo, const TBildzustand& Z, std::vector<TForm>& F) {
+  const double r = Geo.Knotenradius;
+  for (const TEndeort& E : Geo.Enden) {
+    if (Z.Endeart(E.Zeichen) == TKnotenart::Ungerade) {
+      F.push_back(Kreisform(TRolle::UngeraderRing, E.Mitte, Geo.Enderadius + 0.14 * r,
+                            TFarbe::Ungerade, TFarbe::Keine, 0.22 * r));
+    }
+    Markenformen(F, E.Mitte, Geo.Enderadius, std::max(1.2, 0.06 * r));
+    F.push_back(MittigerText(TRolle::Endename, E.Mitte, Bildzeichen(E.Zeichen), 0.8 * r, false,
+                             TFarbe::Text, 1.6 * Geo.Enderadius));
+  }
+  for (const TKnotenort& K : Geo.Knoten) {
+    const TKnotenart Art = Z.Knotenart(K.Platz);
+    if (Art == TKnotenart::Ungerade) {
+      // Ein Ring außen, damit der Knoten selbst lesbar bleibt.
+      F.push_back(Kreisform(TRolle::UngeraderRing, K.Mitte, 1.16 * r, TFarbe::Ungerade,
+                            TFarbe::Keine, 0.24 * r));
+      F.back().Platz = K.Platz;
+    }
+    const int Farbe = Z.Farbe(K.Platz);
+    Knotenformen(F, K.Mitte, r, Knotenstil(Art, Farbe, r), Bildzeichen(K.Zeichen), K.Platz, Farbe);
+  }
+}
+
+// Gradzahlen, Gewichte und die Nummern der Schritte.
+void Schildformen(const TZeichnung& Bild, const TBildzustand& Z, bool MitGrad,
+                  std::vector<TForm>& F) {
+  const TGeometrie& Geo = Bild.Geo;
+  const double r = Geo.Knotenradius;
+  if (MitGrad) {
+    for (const TKnotenort& K : Geo.Knoten) {
+      const std::size_t Anfang = F.size();
+      Gradformen(F, K.Gradort, Gradschild(Geo.Gerichtet, K.Grad, K.Eingang, K.Ausgang), r);
+      for (std::size_t i = Anfang; i < F.size(); ++i)
+        F[i].Platz = K.Platz;
+    }
+    for (const TEndeort& E : Geo.Enden)
+      Gradformen(F, E.Gradort, Gradschild(Geo.Gerichtet, E.Grad, E.Eingang, E.Ausgang), r);
+  }
+  for (const TGewichtsort& O : Bild.Gewichte)
+    Gewichtsschild(F, O.Mitte, O.Breite, O.Hoehe, O.Text, Geo.Linien[O.Linie].Kante);
+  for (const TPfeilort& O : Bild.Pfeile) {
+    const TLinie& L = Geo.Linien[O.Linie];
+    const TKantenart Art = Z.Kantenart(L.Kante);
+    Nummernschild(F, O.Schild, O.Breite, O.Hoehe, std::to_string(O.Nummer), Linienfarbe(Art),
+                  SchriftAufLinie(Art), L.Kante);
+  }
+}
+
+// Die Zeilen der Legende mittig: erst verteilen, dann zeichnen.
+void Legendenformen(const TLegendensatz& L, const TRechteck& Feld, const TMasse& M,
+                    char Dezimaltrenner, std::vector<TForm>& F) {
+  const double ls = M.Legendenschrift;
+  const double lh = Zeilenhoehe(ls);
+  for (std::size_t z = 0; z < L.Zeilen.size(); ++z) {
+    double Summe = 0;
+    for (std::size_t i : L.Zeilen[z])
+      Summe += L.Breiten[i] + 1.5 * lh;
+    double x = Feld.x + Feld.Breite / 2 - (Summe - 1.5 * lh) / 2;
+    const double y = Feld.y + static_cast<double>(z) * 1.4 * lh + 0.2 * lh;
+    for (std::size_t i : L.Zeilen[z]) {
+      const TLegendeneintrag& E = L.Eintraege[i];
+      Musterformen(F, E, x, y + 0.5 * lh, lh, Dezimaltrenner);
+      F.push_back(Textform(TRolle::Legende,
+                           {x + (Musterbreite(E) + 0.6) * lh, y + 0.5 * lh + Mittenversatz(ls)},
+                           L.Texte[i], ls, false, TFarbe::Text));
+      x += L.Breiten[i] + 1.5 * lh;
+    }
+  }
+}
+
+}  // namespace
+
 TZeichnung BaueZeichnung(const TGraph& G, const TBildzustand& Z, const TLage& Lage,
                          const TZeichenangaben& A) {
   TZeichnung Bild;
@@ -502,52 +648,28 @@ TZeichnung BaueZeichnung(const TGraph& G, const TBildzustand& Z, const TLage& La
   const double lh = Zeilenhoehe(ls);
   double Unten = H - M.Rand;
 
-  // Legende und Unterschrift haben immer mindestens eine Zeile Platz und im Lauf so viel wie
-  // sein größter Schritt: so rückt das Bild nicht, wenn ein Befehl sein Ergebnis einzeichnet
-  // oder ein Schritt eine längere Legende hat.
-  const std::vector<TLegendeneintrag> Legende = Legendeneintraege(G, Z, A.MitGrad);
-  std::vector<std::string> Legendentexte;
-  std::vector<double> Breiten;
-  for (const TLegendeneintrag& E : Legende) {
-    Legendentexte.push_back(Uebersetzt(A.Text, E.Text));
-    Breiten.push_back(Eintragsbreite(E, Textbreite(Legendentexte.back(), ls), lh));
-  }
-  const std::vector<std::vector<std::size_t>> Zeilen = Legendenzeilen(Breiten, lh, M.Innen);
-  std::size_t Legendenzeilenzahl = Zeilen.size();
-  double Unterschrifthoehe = 0;
+  const TLegendensatz Legende = SetzeLegende(G, Z, A, M);
   Bild.Unterschrift = Uebersetzt(A.Text, Z.Unterschrift);
   const TUnterschriftsatz Satz = SetzeUnterschrift(Bild.Unterschrift, M);
-  Unterschrifthoehe = Satz.Hoehe;
-  double Tafelbreite_ = 0;
   // Steht die Tafel neben dem Bild (die Seite auf dem Telefon), bekommt der Graph ihren Platz.
   const TTafelsatz Tafel =
       A.TafelImBild ? SetzeTafel(Z, A.Text, ls, 0.34 * W - 2 * lh) : TTafelsatz{};
-  if (!Tafel.Leer()) Tafelbreite_ = std::min(0.34 * W, Tafel.Breite + 2 * lh);
-  // Reserviert der Lauf eine Tafel, bleibt ihr Platz frei, auch wenn dieser Stand keine hat.
-  if (A.Lauf != nullptr) {
-    for (const std::vector<double>& L : A.Lauf->Legenden) {
-      std::vector<double> B(L);
-      for (double& b : B)
-        b *= ls;
-      Legendenzeilenzahl = std::max(Legendenzeilenzahl, Legendenzeilen(B, lh, M.Innen).size());
-    }
-    for (const std::string& U : A.Lauf->Unterschriften)
-      Unterschrifthoehe = std::max(Unterschrifthoehe, SetzeUnterschrift(U, M).Hoehe);
-    if (A.Lauf->TafelEm > 0 && A.TafelImBild)
-      Tafelbreite_ = std::max(Tafelbreite_, std::min(0.34 * W, A.Lauf->TafelEm * ls + 2 * lh));
-  }
-  const double LH = Legendenhoehe(Legendenzeilenzahl, lh);
+  const TRandbedarf B = Randbedarf(A, M, W,
+                                   {Legende.Zeilen.size(), Satz.Hoehe,
+                                    Tafel.Leer() ? 0 : std::min(0.34 * W, Tafel.Breite + 2 * lh)});
+  const double LH = Legendenhoehe(B.Legendenzeilen, lh);
   const TRechteck Legendenfeld{M.Rand, Unten - LH, M.Innen, LH};
   Unten -= LH + 0.4 * M.Rand;
-  const TRechteck Unterschriftfeld{M.Rand, Unten - Unterschrifthoehe, M.Innen, Unterschrifthoehe};
-  Unten -= Unterschrifthoehe + 0.5 * M.Rand;
+  const TRechteck Unterschriftfeld{M.Rand, Unten - B.Unterschrifthoehe, M.Innen,
+                                   B.Unterschrifthoehe};
+  Unten -= B.Unterschrifthoehe + 0.5 * M.Rand;
   double Rechts = W - M.Rand;
-  if (Tafelbreite_ > 0) {
+  if (B.Tafelbreite > 0) {
     if (!Tafel.Leer()) {
-      Bild.Tafelfeld = {Rechts - Tafelbreite_, M.Rand, Tafelbreite_,
+      Bild.Tafelfeld = {Rechts - B.Tafelbreite, M.Rand, B.Tafelbreite,
                         std::min(Unten - M.Rand, Tafel.Hoehe + 1.2 * lh)};
     }
-    Rechts -= Tafelbreite_ + M.Rand;
+    Rechts -= B.Tafelbreite + M.Rand;
   }
 
   Bild.Grafik = {M.Rand, M.Rand, std::max(1.0, Rechts - M.Rand), std::max(1.0, Unten - M.Rand)};
@@ -556,78 +678,18 @@ TZeichnung BaueZeichnung(const TGraph& G, const TBildzustand& Z, const TLage& La
   Bild.Geo = BerechneGeometrie(
       G, Lage, Bild.Grafik,
       A.Knotenradius > 0 ? A.Knotenradius : Knotenradius(Bild.Grafik, Abstand, A.Vergroesserung));
-  const TGeometrie& Geo = Bild.Geo;
-  const double r = Geo.Knotenradius;
+  const double r = Bild.Geo.Knotenradius;
   TSchildmasse SM;
   SM.Nummernhoehe = 0.84 * r;
   SM.Gewichtshoehe = 0.72 * r;
   SM.MitGrad = A.MitGrad;
-  TSchilder Schilder = LegeSchilder(Geo, Z.Pfeile, Gewichtstexte(G, A.Dezimaltrenner), SM);
+  TSchilder Schilder = LegeSchilder(Bild.Geo, Z.Pfeile, Gewichtstexte(G, A.Dezimaltrenner), SM);
   Bild.Pfeile = std::move(Schilder.Pfeile);
   Bild.Gewichte = std::move(Schilder.Gewichte);
   std::vector<TForm>& F = Bild.Formen;
-
-  // Linien in Schichten: Hervorgehobenes liegt oben.
-  for (TKantenart Schicht : {TKantenart::Blass, TKantenart::Abgelehnt, TKantenart::Normal,
-                             TKantenart::Betont, TKantenart::Aktuell}) {
-    for (const TLinie& L : Geo.Linien) {
-      if (Z.Kantenart(L.Kante) != Schicht) continue;
-      F.push_back(Kantenform(L, Schicht, r));
-      if (Geo.Gerichtet) F.push_back(Kantenspitze(L, Schicht, r));
-    }
-  }
-  for (const TPfeilort& O : Bild.Pfeile) {
-    const TLinie& L = Geo.Linien[O.Linie];
-    TPunkt d = Kurvenrichtung(L, O.t);
-    if (!O.Vorwaerts) d = {-d.x, -d.y};
-    F.push_back(Pfeilspitze(Kurvenpunkt(L, O.t), d, r, Linienfarbe(Z.Kantenart(L.Kante))));
-    F.back().Kante = L.Kante;
-  }
-
-  // Lose Enden: gestrichelte Marken mit ihrem Zeichen.
-  for (const TEndeort& E : Geo.Enden) {
-    if (Z.Endeart(E.Zeichen) == TKnotenart::Ungerade) {
-      F.push_back(Kreisform(TRolle::UngeraderRing, E.Mitte, Geo.Enderadius + 0.14 * r,
-                            TFarbe::Ungerade, TFarbe::Keine, 0.22 * r));
-    }
-    Markenformen(F, E.Mitte, Geo.Enderadius, std::max(1.2, 0.06 * r));
-    F.push_back(MittigerText(TRolle::Endename, E.Mitte, Bildzeichen(E.Zeichen), 0.8 * r, false,
-                             TFarbe::Text, 1.6 * Geo.Enderadius));
-  }
-
-  for (const TKnotenort& K : Geo.Knoten) {
-    const TKnotenart Art = Z.Knotenart(K.Platz);
-    if (Art == TKnotenart::Ungerade) {
-      // Ein Ring außen, damit der Knoten selbst lesbar bleibt.
-      F.push_back(Kreisform(TRolle::UngeraderRing, K.Mitte, 1.16 * r, TFarbe::Ungerade,
-                            TFarbe::Keine, 0.24 * r));
-      F.back().Platz = K.Platz;
-    }
-    const int Farbe = Z.Farbe(K.Platz);
-    Knotenformen(F, K.Mitte, r, Knotenstil(Art, Farbe, r), Bildzeichen(K.Zeichen), K.Platz, Farbe);
-  }
-
-  if (A.MitGrad) {
-    for (const TKnotenort& K : Geo.Knoten) {
-      const std::size_t Anfang = F.size();
-      Gradformen(F, K.Gradort, Gradschild(Geo.Gerichtet, K.Grad, K.Eingang, K.Ausgang), r);
-      for (std::size_t i = Anfang; i < F.size(); ++i)
-        F[i].Platz = K.Platz;
-    }
-    for (const TEndeort& E : Geo.Enden)
-      Gradformen(F, E.Gradort, Gradschild(Geo.Gerichtet, E.Grad, E.Eingang, E.Ausgang), r);
-  }
-
-  for (const TGewichtsort& O : Bild.Gewichte)
-    Gewichtsschild(F, O.Mitte, O.Breite, O.Hoehe, O.Text, Geo.Linien[O.Linie].Kante);
-
-  for (const TPfeilort& O : Bild.Pfeile) {
-    const TLinie& L = Geo.Linien[O.Linie];
-    const TKantenart Art = Z.Kantenart(L.Kante);
-    Nummernschild(F, O.Schild, O.Breite, O.Hoehe, std::to_string(O.Nummer), Linienfarbe(Art),
-                  SchriftAufLinie(Art), L.Kante);
-  }
-
+  Kantenformen(Bild, Z, F);
+  EndenUndKnoten(Bild.Geo, Z, F);
+  Schildformen(Bild, Z, A.MitGrad, F);
   for (std::size_t i = 0; i < Satz.Zeilen.size(); ++i) {
     F.push_back(
         Textform(TRolle::Unterschrift,
@@ -635,24 +697,7 @@ TZeichnung BaueZeichnung(const TGraph& G, const TBildzustand& Z, const TLage& La
                              Oberlaenge(Satz.Groesse)},
                  Satz.Zeilen[i], Satz.Groesse, true, TFarbe::Text, TAnker::Mitte));
   }
-
-  // Die Zeilen der Legende mittig: erst verteilen, dann zeichnen.
-  for (std::size_t z = 0; z < Zeilen.size(); ++z) {
-    double Summe = 0;
-    for (std::size_t i : Zeilen[z])
-      Summe += Breiten[i] + 1.5 * lh;
-    double x = Legendenfeld.x + Legendenfeld.Breite / 2 - (Summe - 1.5 * lh) / 2;
-    const double y = Legendenfeld.y + static_cast<double>(z) * 1.4 * lh + 0.2 * lh;
-    for (std::size_t i : Zeilen[z]) {
-      const TLegendeneintrag& E = Legende[i];
-      Musterformen(F, E, x, y + 0.5 * lh, lh, A.Dezimaltrenner);
-      F.push_back(Textform(TRolle::Legende,
-                           {x + (Musterbreite(E) + 0.6) * lh, y + 0.5 * lh + Mittenversatz(ls)},
-                           Legendentexte[i], ls, false, TFarbe::Text));
-      x += Breiten[i] + 1.5 * lh;
-    }
-  }
-
+  Legendenformen(Legende, Legendenfeld, M, A.Dezimaltrenner, F);
   if (Bild.Tafelfeld.Breite > 0) {
     Tafelformen(F, Tafel, Bild.Tafelfeld, ls);
     for (const TTafelzeile& T : Tafel.Zeilen)

@@ -2640,6 +2640,26 @@
         <source>Wiederholt.</source>
         <translation>Redone.</translation>
     </message>
+    <message>
+        <source>Farben wie das &amp;System</source>
+        <translation>Colours like the &amp;system</translation>
+    </message>
+    <message>
+        <source>Hell oder dunkel, wie der Browser es vom System erfährt.</source>
+        <translation>Light or dark, as the browser learns from the system.</translation>
+    </message>
+    <message>
+        <source>&amp;Helle Farben</source>
+        <translation>&amp;Light colours</translation>
+    </message>
+    <message>
+        <source>&amp;Dunkle Farben</source>
+        <translation>&amp;Dark colours</translation>
+    </message>
+    <message>
+        <source>Für dunkle Räume: die Seite und das Bild dunkel. Gedruckt und exportiert wird hell.</source>
+        <translation>For dark rooms: the page and the picture dark. Printing and exports stay light.</translation>
+    </message>
 </context>
 <context>
     <name>Spannbaum</name>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
@@ -286,6 +287,64 @@ TEST(Kontrast, WerteNachWcag) {
   EXPECT_NEAR(Kontrast({0xC8, 0xC8, 0xC8}, {255, 255, 255}), 1.67, 0.01);
   EXPECT_EQ(TPalette::Fuer({0x20, 0x20, 0x20}), TPalette::Dunkel({0x20, 0x20, 0x20}));
   EXPECT_EQ(TPalette::Fuer({0xF0, 0xF0, 0xF0}), TPalette::Hell());
+}
+
+// ---- Farbfehlsichtigkeit --------------------------------------------------------------------
+
+// Wie Farbfehlsichtige eine Farbe sehen: die Matrizen von Machado, Oliveira und Fernandes (2009)
+// für völlige Protanopie, Deuteranopie und Tritanopie, auf linearem sRGB; verglichen im
+// CIE-Lab-Raum (D65).
+using TMatrix = std::array<std::array<double, 3>, 3>;
+constexpr std::array<std::pair<const char*, TMatrix>, 3> Fehlsichtigkeiten{{
+    {"Protanopie",
+     {{{0.152286, 1.052583, -0.204868},
+       {0.114503, 0.786281, 0.099216},
+       {-0.003882, -0.048116, 1.051998}}}},
+    {"Deuteranopie",
+     {{{0.367322, 0.860646, -0.227968},
+       {0.280085, 0.672501, 0.047413},
+       {-0.011820, 0.042940, 0.968881}}}},
+    {"Tritanopie",
+     {{{1.255528, -0.076749, -0.178779},
+       {-0.078411, 0.930809, 0.147602},
+       {0.004733, 0.691367, 0.303900}}}},
+}};
+
+std::array<double, 3> GesehenInLab(TRgb F, const TMatrix& M) {
+  const auto Linear = [](std::uint8_t k) {
+    const double c = k / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  const std::array<double, 3> L{Linear(F.Rot), Linear(F.Gruen), Linear(F.Blau)};
+  std::array<double, 3> G{};
+  for (std::size_t i = 0; i < 3; ++i)
+    G[i] = std::clamp(M[i][0] * L[0] + M[i][1] * L[1] + M[i][2] * L[2], 0.0, 1.0);
+  const double X = (0.4124 * G[0] + 0.3576 * G[1] + 0.1805 * G[2]) / 0.95047;
+  const double Y = 0.2126 * G[0] + 0.7152 * G[1] + 0.0722 * G[2];
+  const double Z = (0.0193 * G[0] + 0.1192 * G[1] + 0.9505 * G[2]) / 1.08883;
+  const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+  return {116 * f(Y) - 16, 500 * (f(X) - f(Y)), 200 * (f(Y) - f(Z))};
+}
+
+// Die Farben eines Ergebnisses, die in einem Bild nebeneinander stehen (Baumkanten, der aktuelle
+// Schritt, ungerade Grade, fertige Knoten, die übrigen und die blassen Kanten), bleiben für jede
+// der drei Fehlsichtigkeiten auseinanderzuhalten: ein Abstand von mindestens 8 im Lab-Raum (die
+// helle Palette hat knapp 9 zwischen Aktuell und Ungerade bei Deuteranopie), in hell und dunkel.
+TEST_P(Kontrast_, ErgebnisfarbenAuchFuerFarbfehlsichtigeVerschieden) {
+  const TPalette& P = GetParam().Farben;
+  const std::vector<TFarbe> Rollen{TFarbe::Kante,   TFarbe::Blass,    TFarbe::Betont,
+                                   TFarbe::Aktuell, TFarbe::Ungerade, TFarbe::Besucht};
+  for (const auto& [Name, M] : Fehlsichtigkeiten) {
+    for (std::size_t i = 0; i < Rollen.size(); ++i) {
+      for (std::size_t j = i + 1; j < Rollen.size(); ++j) {
+        const auto a = GesehenInLab(P(Rollen[i]), M);
+        const auto b = GesehenInLab(P(Rollen[j]), M);
+        EXPECT_GE(std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]), 8.0)
+            << Name << ": Farbe " << static_cast<int>(Rollen[i]) << " und "
+            << static_cast<int>(Rollen[j]);
+      }
+    }
+  }
 }
 
 // ---- Nichts nur durch Farbe -----------------------------------------------------------------

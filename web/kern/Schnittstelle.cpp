@@ -55,6 +55,9 @@ struct TStand {
   bool MitGrad = true;
   // Falsch: auf dem schmalen Schirm steht die Tafel unter dem Bild (gr_bildtafel), nicht darin.
   bool TafelImBild = true;
+  // Das Bild des Schirms in der dunklen Palette des Kerns (wie das Fenster in dunkler Umgebung);
+  // Exporte bleiben hell.
+  bool Dunkel = false;
   // Das Ergebnis des letzten Befehls, solange die Listen denselben Graphen ergeben.
   std::optional<TGraph> Ergebnisgraph;
   TAnalyseergebnis Ergebnis;
@@ -590,6 +593,13 @@ std::string Bildtitel() {
   return Uebersetze("Bildexport", "Graph");
 }
 
+// Der Grund des dunklen Bildes; die Seite malt ihre Fläche darunter in derselben Farbe.
+constexpr TRgb Dunkelgrund{0x1E, 0x1E, 0x1E};
+
+TPalette Schirmpalette() {
+  return Stand.Dunkel ? TPalette::Dunkel(Dunkelgrund) : TPalette::Hell();
+}
+
 }  // namespace
 
 // Das Bild, wie das Fenster es zeigt, als SVG in dieser Größe (Bildpunkte); die Seite zeigt es
@@ -598,7 +608,26 @@ AUSGABE const char* gr_bild(double Breite, double Hoehe, double Vergroesserung) 
   Stand.Zeichnung = Zeichne(Breite, Hoehe, true, Vergroesserung);
   if (Stand.Fokus && Stand.Eingabe) HaengeAuswahlringAn(Stand.Zeichnung, Stand.Auswahl);
   return Gib(
-      SvgDokument(Stand.Zeichnung, TPalette::Hell(), Bildtitel(), Stand.Zeichnung.Unterschrift));
+      SvgDokument(Stand.Zeichnung, Schirmpalette(), Bildtitel(), Stand.Zeichnung.Unterschrift));
+}
+
+// Das Bild des Schirms hell (0) oder dunkel (1).
+AUSGABE void gr_dunkel(int Dunkel) {
+  Stand.Dunkel = Dunkel != 0;
+}
+
+// Die Farben des Schirmbilds, die auch die Seite um das Bild braucht (Grund, Tafel unter dem
+// Bild, Ring und Gummiband über dem Bild), als "#rrggbb".
+AUSGABE const char* gr_palette() {
+  const TPalette P = Schirmpalette();
+  return Gib(TJsonObjekt()
+                 .Text("hintergrund", Hexfarbe(P(TFarbe::Hintergrund)))
+                 .Text("text", Hexfarbe(P(TFarbe::Text)))
+                 .Text("betont", Hexfarbe(P(TFarbe::Betont)))
+                 .Text("tafel", Hexfarbe(P(TFarbe::Tafel)))
+                 .Text("tafelrand", Hexfarbe(P(TFarbe::Tafelrand)))
+                 .Text("markiert", Hexfarbe(P(TFarbe::Markiert)))
+                 .Fertig());
 }
 
 // Ob das Bild des Schirms (gr_bild) die Tafel enthält; 0: die Seite setzt sie darunter.

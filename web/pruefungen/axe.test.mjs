@@ -89,3 +89,34 @@ test('axe-core: Üben, die Dialoge und das Telefon', async () => {
   assert.deepEqual(t.verstoesse, []);
   await t.schliesse();
 });
+
+test('axe-core: dunkel beim Start, mit Dijkstra, beim Üben, im Dialog und auf dem Telefon', async () => {
+  for (const [breite, hoehe] of [[1280, 800], [390, 844]]) {
+    const s = await oeffneSeite({ breite, hoehe, touch: breite < 500, farbschema: 'dark' });
+    const p = s.seite;
+    await pruefeAxe(p, `dunkel ${breite}: Anfang`);
+    await p.evaluate(() => waehleBeispiel(Zustand.tafel.beispiele.findIndex((/** @type {any} */ b) => b.datei === 'stadtplan.txt')));
+    await waehle(p, 'MI_Wege', 'MI_Dijkstra');
+    await pruefeAxe(p, `dunkel ${breite}: Dijkstra`);
+    if (breite < 500) {
+      await s.schliesse();
+      continue;
+    }
+    await waehle(p, 'MI_Darstellung', 'MI_Adjazenzmatrix');
+    await p.click('#M_Kanten');
+    await p.keyboard.press('Control+End');
+    await p.keyboard.type('AG\n');
+    await pruefeAxe(p, 'dunkel: veraltete Matrix, Hinweis');
+    await waehle(p, 'MI_Ueben', 'MI_Ueben_tiefensuche');
+    await p.fill('#ED_Zug', 'Z');
+    await p.keyboard.press('Enter');
+    await pruefeAxe(p, 'dunkel: Üben, abgelehnter Zug');
+    await waehle(p, 'MI_Hilfe', 'MI_Kurzanleitung');
+    await pruefeAxe(p, 'dunkel: Kurzanleitung');
+    await p.keyboard.press('Escape');
+    await p.click('#MI_Ansicht');
+    await pruefeAxe(p, 'dunkel: Menü Ansicht');
+    assert.deepEqual(s.verstoesse, []);
+    await s.schliesse();
+  }
+});

@@ -193,9 +193,14 @@ test('in Firefox bei 390×844, 1024×768, 1280×800 und 1920×1080: die Tafel le
       assert.ok(a.bildOben < a.listenOben, wo);
       assert.ok(a.kleinsteSchrift >= 12 && a.abgeschnitten.length === 0 && a.knotenbreite >= 0.6, wo);
     }
-    const verstoesse = await s.imSeitenraumWarte(`return axe.run(document, { resultTypes: ['violations'] })
-      .then((r) => r.violations.map((v) => v.id + ': ' + v.nodes.slice(0, 4).map((n) => n.target.join(' ')).join(' | ')));`);
-    assert.deepEqual(verstoesse, [], `axe-core in Firefox, ${breite}×${hoehe}`);
+    // Hell und, bei 1280×800, auch dunkel.
+    for (const farben of breite === 1280 ? ['hell', 'dunkel'] : ['hell']) {
+      const verstoesse = await s.imSeitenraumWarte(`waehleFarben(werte[0]);
+        return axe.run(document, { resultTypes: ['violations'] })
+          .then((r) => r.violations.map((v) => v.id + ': ' + v.nodes.slice(0, 4).map((n) => n.target.join(' ')).join(' | ')));`, [farben]);
+      assert.deepEqual(verstoesse, [], `axe-core in Firefox, ${breite}×${hoehe}, ${farben}`);
+    }
+    await s.imSeitenraum(`waehleFarben('system');`);
   }
   nichtsHinaus();
 });

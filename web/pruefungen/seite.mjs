@@ -33,7 +33,7 @@ export async function beendeBrowser() {
 /**
  * Öffnet die Seite in einem frischen Kontext (leerer Speicher des Browsers) und sammelt, was
  * nicht sein darf: Anfragen ins Netz, Fehler in der Konsole, Ausnahmen der Seite.
- * @param {{sprache?: string, breite?: number, hoehe?: number, touch?: boolean}} [o]
+ * @param {{sprache?: string, breite?: number, hoehe?: number, touch?: boolean, farbschema?: 'light' | 'dark'}} [o]
  */
 export async function oeffneSeite(o = {}) {
   const b = await starteBrowser();
@@ -41,6 +41,7 @@ export async function oeffneSeite(o = {}) {
     locale: o.sprache ?? 'de-DE',
     viewport: { width: o.breite ?? 1600, height: o.hoehe ?? 1000 },
     hasTouch: o.touch ?? false,
+    colorScheme: o.farbschema ?? 'light',
     acceptDownloads: true,
   });
   const seite = await kontext.newPage();

@@ -3,8 +3,9 @@
 // Buchstabe), Einträge mit ihrer Taste, alles mit der Tastatur bedienbar (Pfeile, Eingabe,
 // Escape) und mit den Rollen, die ein Vorleser kennt.
 
-/** @typedef {{id: string, titel: string, taste?: string, hilfe?: string, aktion?: () => void,
- *   aktiv?: () => boolean, haken?: () => boolean, trenner?: boolean}} TEintrag */
+/** Ein Eintrag; haken: ein Schalter, wahl: einer aus einer Gruppe (wie die Farben).
+ * @typedef {{id: string, titel: string, taste?: string, hilfe?: string, aktion?: () => void,
+ *   aktiv?: () => boolean, haken?: () => boolean, wahl?: () => boolean, trenner?: boolean}} TEintrag */
 /** @typedef {{id: string, titel: string, eintraege: TEintrag[]}} TMenue */
 
 /** @type {TMenue[]} */
@@ -78,8 +79,8 @@ function menueeintrag(e, danach) {
   b.type = 'button';
   b.id = e.id;
   b.tabIndex = -1;
-  const haken = e.haken ? e.haken() : undefined;
-  b.setAttribute('role', haken === undefined ? 'menuitem' : 'menuitemcheckbox');
+  const haken = e.haken ? e.haken() : e.wahl ? e.wahl() : undefined;
+  b.setAttribute('role', e.wahl ? 'menuitemradio' : haken === undefined ? 'menuitem' : 'menuitemcheckbox');
   if (haken !== undefined) b.setAttribute('aria-checked', String(haken));
   const titel = document.createElement('span');
   titel.className = 'eintragstitel';

@@ -61,7 +61,7 @@ html = html.replace('/*STARTPRUEFUNG*/', () =>
 // auch keine data:-Adresse, die die Sicherheitsregel der Seite abwiese.
 html = html.replace('/*KERN*/', () => alsSkript(readFileSync(kern, 'utf8')) +
   `\nconst GraphenKernWasm = "${readFileSync(wasm).toString('base64')}";`);
-html = html.replace(/<!--SKRIPTE ([^>]*)-->/, (_, liste) => '<script>\n' + liste.trim().split(/\s+/)
+html = html.replace(/<!--SKRIPTE ([^>]*)-->/g, (_, liste) => '<script>\n' + liste.trim().split(/\s+/)
   .map((/** @type {string} */ name) => alsSkript(readFileSync(join(ordner, name), 'utf8'))).join('\n') +
   '\n</script>');
 mkdirSync(dirname(ziel), { recursive: true });

@@ -20,6 +20,7 @@
 #include "qt/Programm.h"
 #include "qt/Schrittausgabe.h"
 #include "qt/Sprache.h"
+#include "uebung/Arbeitsblatt.h"
 #include "uebung/Aufgabengraph.h"
 #include "uebung/Uebung.h"
 
@@ -140,7 +141,9 @@ TAuftrag Befehlszeile::Lies(const QStringList& Argumente) {
       tr("ANALYSE"));
   const QCommandLineOption Von(
       QStringLiteral("von"),
-      tr("Der Startknoten für Analysen, die einen nehmen (sonst der erste Knoten)."), tr("KNOTEN"));
+      tr("Der Startknoten für Analysen, die einen nehmen (sonst der erste Knoten); mit "
+         "--arbeitsblatt für dessen Aufgaben, die einen nehmen."),
+      tr("KNOTEN"));
   const QCommandLineOption Nach(QStringLiteral("nach"),
                                 tr("Der Zielknoten für Analysen, die einen nehmen."), tr("KNOTEN"));
   const QCommandLineOption Json(
@@ -152,10 +155,13 @@ TAuftrag Befehlszeile::Lies(const QStringList& Argumente) {
          "je Aufgabe ihren Graphen als BLATT-1.txt, ..., ohne Fenster. Mit GRAPHDATEI nimmt jede "
          "Aufgabe diesen Graphen, sonst einen erzeugten."),
       tr("BLATT"));
-  const QCommandLineOption Aufgaben(QStringLiteral("aufgaben"),
-                                    tr("Die Aufgaben des Arbeitsblatts, durch Kommas getrennt: %1.")
-                                        .arg(Aufgabenliste(QStringLiteral(", "))),
-                                    tr("LISTE"));
+  const QCommandLineOption Aufgaben(
+      QStringLiteral("aufgaben"),
+      tr("Die Aufgaben des Arbeitsblatts, durch Kommas getrennt: %1. Ohne sie: %2.")
+          .arg(Aufgabenliste(QStringLiteral(", ")),
+               QString::fromLatin1(Standardaufgaben.data(),
+                                   static_cast<qsizetype>(Standardaufgaben.size()))),
+      tr("LISTE"));
   const QCommandLineOption Saat(
       QStringLiteral("seed"),
       tr("Die Nummer des Arbeitsblatts (1 bis %1): Dieselbe Nummer gibt dasselbe Blatt; ohne "
@@ -232,15 +238,11 @@ TAuftrag Befehlszeile::Lies(const QStringList& Argumente) {
     }
   }
   if (Parser.isSet(Arbeitsblatt)) {
-    for (const QCommandLineOption* Andere : {&Export, &Schritte, &Zeige, &Von, &Nach, &Json}) {
+    for (const QCommandLineOption* Andere : {&Export, &Schritte, &Zeige, &Nach, &Json}) {
       if (Parser.isSet(*Andere)) {
         Fehler(tr("--arbeitsblatt und --%1 gehen nicht zusammen.").arg(Andere->names().first()));
         return A;
       }
-    }
-    if (!Parser.isSet(Aufgaben)) {
-      Fehler(tr("Es fehlen die Aufgaben: --aufgaben %1").arg(Aufgabenliste()));
-      return A;
     }
     if (Parser.isSet(Saat)) {
       // Nur Ziffern: " 5" oder "+5" stehen nie auf einem Blatt, und toUInt nähme sie.
@@ -268,6 +270,7 @@ TAuftrag Befehlszeile::Lies(const QStringList& Argumente) {
     }
     A.Blatt = Parser.value(Arbeitsblatt);
     A.Aufgaben = Parser.value(Aufgaben);
+    A.Knoten.Von = Parser.value(Von);
     A.Rueckgabe = 0;
     A.Art = TAuftrag::TArt::Arbeitsblatt;
     return A;
@@ -382,8 +385,8 @@ int StarteGraphen(int argc, char* argv[]) {
       WaehlePlattformOhneFenster();
       QApplication Anwendung(argc, argv);
       SetzeAnwendungsdaten();
-      return ArbeitsblattAusBefehlszeile(Auftrag.Blatt, Auftrag.Aufgaben, Auftrag.Nummer,
-                                         Auftrag.Gruppen, Auftrag.Datei);
+      return ArbeitsblattAusBefehlszeile({Auftrag.Blatt, Auftrag.Aufgaben, Auftrag.Nummer,
+                                          Auftrag.Gruppen, Auftrag.Knoten.Von, Auftrag.Datei});
     }
     case TAuftrag::TArt::Export: {
       // PNG und PDF malt QPainter: dazu braucht es Schriften, aber keine Widgets.

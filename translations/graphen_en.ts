@@ -444,6 +444,18 @@
         <source>Arbeitsblatt</source>
         <translation>Worksheet</translation>
     </message>
+    <message>
+        <source>Der Graph von Aufgabe %1 hat keinen Knoten %2, an dem sie beginnen könnte; erzeugte Graphen haben sicher die Knoten A bis E</source>
+        <translation>The graph of task %1 has no node %2 to start at; generated graphs always have the nodes A to E</translation>
+    </message>
+    <message>
+        <source>zum Üben im Programm: Aufgabe %1, Startknoten %2</source>
+        <translation>to practise in the program: task %1, start node %2</translation>
+    </message>
+    <message>
+        <source>»%1« ist kein Startknoten: Ein Knoten ist ein Zeichen</source>
+        <translation>“%1” is not a start node: a node is one character</translation>
+    </message>
 </context>
 <context>
     <name>Aufgabe</name>
@@ -706,10 +718,6 @@
         <translation>Unknown analysis “%1”; the known ones are: %2.</translation>
     </message>
     <message>
-        <source>Der Startknoten für Analysen, die einen nehmen (sonst der erste Knoten).</source>
-        <translation>The start node for analyses that take one (otherwise the first node).</translation>
-    </message>
-    <message>
         <source>KNOTEN</source>
         <translation>NODE</translation>
     </message>
@@ -754,10 +762,6 @@
         <translation>SHEET</translation>
     </message>
     <message>
-        <source>Die Aufgaben des Arbeitsblatts, durch Kommas getrennt: %1.</source>
-        <translation>The tasks of the worksheet, separated by commas: %1.</translation>
-    </message>
-    <message>
         <source>LISTE</source>
         <translation>LIST</translation>
     </message>
@@ -786,16 +790,20 @@
         <translation>--arbeitsblatt and --%1 do not go together.</translation>
     </message>
     <message>
-        <source>Es fehlen die Aufgaben: --aufgaben %1</source>
-        <translation>The tasks are missing: --aufgaben %1</translation>
-    </message>
-    <message>
         <source>--seed %1: Die Nummer muss eine ganze Zahl von 1 bis %2 sein.</source>
         <translation>--seed %1: the number must be a whole number from 1 to %2.</translation>
     </message>
     <message>
         <source>--gruppen %1: Es gibt eine oder zwei Gruppen.</source>
         <translation>--gruppen %1: there are one or two groups.</translation>
+    </message>
+    <message>
+        <source>Der Startknoten für Analysen, die einen nehmen (sonst der erste Knoten); mit --arbeitsblatt für dessen Aufgaben, die einen nehmen.</source>
+        <translation>The start node for analyses that take one (otherwise the first node); with --arbeitsblatt for those of its tasks that take one.</translation>
+    </message>
+    <message>
+        <source>Die Aufgaben des Arbeitsblatts, durch Kommas getrennt: %1. Ohne sie: %2.</source>
+        <translation>The tasks of the worksheet, separated by commas: %1. Without it: %2.</translation>
     </message>
 </context>
 <context>
@@ -2780,6 +2788,18 @@
         <source>&amp;Weiter...</source>
         <translation>&amp;Continue...</translation>
     </message>
+    <message>
+        <source>erster Knoten</source>
+        <translation>first node</translation>
+    </message>
+    <message>
+        <source>Wo Dijkstra, Tiefensuche, Breitensuche und Prim beginnen; leer: beim ersten Knoten.</source>
+        <translation>Where Dijkstra, depth-first search, breadth-first search and Prim start; empty: at the first node.</translation>
+    </message>
+    <message>
+        <source>Start&amp;knoten:</source>
+        <translation>Start &amp;node:</translation>
+    </message>
 </context>
 <context>
     <name>TDateiDialog</name>
@@ -3408,10 +3428,6 @@
         <translation>Number of the task</translation>
     </message>
     <message>
-        <source>Dieselbe Nummer gibt allen denselben Graphen; Eingabe bestätigen lädt die Aufgabe.</source>
-        <translation>The same number gives everyone the same graph; pressing Enter loads the task.</translation>
-    </message>
-    <message>
         <source>&amp;Neue Aufgabe</source>
         <translation>Ne&amp;w task</translation>
     </message>
@@ -3511,6 +3527,10 @@
         <source>Ein Knoten und seine Farbe als Zahl wie D 2; Eingabe prüft den Zug.</source>
         <translation>A node and its colour as a number such as D 2; Enter checks the move.</translation>
     </message>
+    <message>
+        <source>Dieselbe Nummer gibt allen denselben Graphen; die Eingabetaste oder „Neue Aufgabe“ lädt die getippte Nummer.</source>
+        <translation>The same number gives everyone the same graph; Enter or “New task” loads the typed number.</translation>
+    </message>
 </context>
 <context>
     <name>TUebungssteuerung</name>
@@ -3521,10 +3541,6 @@
     <message>
         <source>&amp;Neue Aufgabe</source>
         <translation>&amp;New task</translation>
-    </message>
-    <message>
-        <source>Ein frischer Graph für die gewählte Übung, mit einer Nummer: Dieselbe Nummer gibt allen denselben Graphen.</source>
-        <translation>A fresh graph for the chosen exercise, with a number: the same number gives everyone the same graph.</translation>
     </message>
     <message>
         <source>Üb&amp;ung beenden</source>
@@ -3581,6 +3597,10 @@
     <message>
         <source>Noch kein Zug, den du zurücknehmen könntest.</source>
         <translation>There is no move yet that you could undo.</translation>
+    </message>
+    <message>
+        <source>Ein frischer Graph für die gewählte Übung, mit einer Nummer: Dieselbe Nummer gibt allen denselben Graphen; eine getippte Nummer gilt.</source>
+        <translation>A fresh graph for the chosen exercise, with a number: the same number gives everyone the same graph; a typed number is used.</translation>
     </message>
 </context>
 <context>
@@ -4117,10 +4137,6 @@
         <translation>The adjacency matrix holds only 0 and 1; several edges between %1 and %2 also give 1.</translation>
     </message>
     <message>
-        <source>In der Adjazenzmatrix stehen nur 0 und 1.</source>
-        <translation>The adjacency matrix holds only 0 and 1.</translation>
-    </message>
-    <message>
         <source>In Zeile %1, Spalte %2 steht schon %3.</source>
         <translation>Row %1, column %2 already holds %3.</translation>
     </message>
@@ -4351,6 +4367,10 @@
     <message>
         <source>Diese Übung gibt es nur für ungerichtete Graphen</source>
         <translation>This exercise exists only for undirected graphs</translation>
+    </message>
+    <message>
+        <source>In die Adjazenzmatrix gehört 0 oder 1: Tippe »%1%2 1«, wenn eine Kante %1 und %2 verbindet, sonst »%1%2 0«.</source>
+        <translation>The adjacency matrix holds 0 or 1: type “%1%2 1” if an edge joins %1 and %2, otherwise “%1%2 0”.</translation>
     </message>
 </context>
 <context>

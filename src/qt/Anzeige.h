@@ -34,6 +34,7 @@ struct TBlattwahl {
   std::uint32_t Nummer = 1;
   int Gruppen = 1;
   bool GraphDerListen = false;  // jede Aufgabe mit dem Graphen der Listen statt erzeugter
+  QString Start;                // Startknoten der Aufgaben, die einen nehmen; leer: der erste
 };
 
 // Die Antwort auf "Änderungen speichern?".

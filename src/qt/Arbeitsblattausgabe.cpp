@@ -68,21 +68,34 @@ QStringList SchreibeArbeitsblatt(const QString& Datei, const TBlattauftrag& Auft
   return Namen;
 }
 
-int ArbeitsblattAusBefehlszeile(const QString& Datei, const QString& Aufgaben, std::uint32_t Nummer,
-                                int Gruppen, const QString& Graphdatei) {
+char Blattstart(const QString& Name) {
+  if (Name.isEmpty()) return 0;
+  const std::u32string Zeichen = Name.toStdU32String();
+  if (Zeichen.size() != 1 || Zeichen[0] > 0xFF) {
+    throw EGraphFehler(
+        Fehlercode::UnbekannterKnoten,
+        {KERN_TEXT("Arbeitsblatt", "»%1« ist kein Startknoten: Ein Knoten ist ein Zeichen"),
+         {Name.toStdString()}});
+  }
+  return static_cast<char>(static_cast<unsigned char>(Zeichen[0]));
+}
+
+int ArbeitsblattAusBefehlszeile(const TBlattangabe& Angabe) {
   return FuehreInBefehlszeileAus([&] {
     // Falsche Endung und falsche Aufgaben melden sich, bevor die Graphdatei gelesen wird.
-    AlsPdf(Datei);
+    AlsPdf(Angabe.Datei);
     TBlattauftrag Auftrag;
-    Auftrag.Analysen = LiesAufgabenliste(Aufgaben.toStdString());
-    Auftrag.Nummer = Nummer == 0 ? ZufaelligeNummer() : Nummer;
-    Auftrag.Gruppen = Gruppen;
-    if (!Graphdatei.isEmpty()) {
-      const TGraphdatei Datei = LadeInBefehlszeile(Graphdatei);
+    Auftrag.Analysen = LiesAufgabenliste(Angabe.Aufgaben.isEmpty() ? std::string(Standardaufgaben)
+                                                                   : Angabe.Aufgaben.toStdString());
+    Auftrag.Nummer = Angabe.Nummer == 0 ? ZufaelligeNummer() : Angabe.Nummer;
+    Auftrag.Gruppen = Angabe.Gruppen;
+    Auftrag.Start = Blattstart(Angabe.Start);
+    if (!Angabe.Graphdatei.isEmpty()) {
+      const TGraphdatei Datei = LadeInBefehlszeile(Angabe.Graphdatei);
       Auftrag.Graph = Datei.Graph;
       Auftrag.Lage = Datei.Lage;
     }
-    SchreibeArbeitsblatt(Datei, Auftrag, Graphdatei);
+    SchreibeArbeitsblatt(Angabe.Datei, Auftrag, Angabe.Graphdatei);
     return 0;
   });
 }
@@ -98,11 +111,13 @@ class TArbeitsblattausgabe {
 
 void ErstelleArbeitsblatt(TForm1& F, TAnzeige& Anzeige) {
   // Die letzte Wahl bleibt, solange das Programm läuft.
-  static TBlattwahl Letzte{{QStringLiteral("eulerkreis"), QStringLiteral("adjazenzmatrix"),
-                            QStringLiteral("tiefensuche")},
-                           ZufaelligeNummer(),
-                           1,
-                           false};
+  static TBlattwahl Letzte{
+      QString::fromLatin1(Standardaufgaben.data(), static_cast<qsizetype>(Standardaufgaben.size()))
+          .split(QLatin1Char(',')),
+      ZufaelligeNummer(),
+      1,
+      false,
+      {}};
   const std::optional<TBlattwahl> Wahl = Anzeige.WaehleArbeitsblatt(&F, Letzte);
   if (!Wahl || Wahl->Aufgaben.isEmpty()) return;
   Letzte = *Wahl;
@@ -110,6 +125,7 @@ void ErstelleArbeitsblatt(TForm1& F, TAnzeige& Anzeige) {
   Auftrag.Analysen = LiesAufgabenliste(Wahl->Aufgaben.join(QLatin1Char(',')).toStdString());
   Auftrag.Nummer = Wahl->Nummer;
   Auftrag.Gruppen = Wahl->Gruppen;
+  Auftrag.Start = Blattstart(Wahl->Start);
   // Ergeben die Listen keinen Graphen, meldet sich das wie bei jedem Befehl.
   if (Wahl->GraphDerListen) {
     Auftrag.Graph = *F.LiesGraph();

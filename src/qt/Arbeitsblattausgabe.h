@@ -18,10 +18,23 @@ class TForm1;
 QStringList SchreibeArbeitsblatt(const QString& Datei, const TBlattauftrag& Auftrag,
                                  const QString& Graphdatei);
 
-// graphen --arbeitsblatt BLATT.pdf --aufgaben a,b,c [--seed N] [--gruppen 2] [GRAPHDATEI].
-// Nummer 0: eine zufällige. Fehler nach stderr; Rückgabe 0 oder 1.
-int ArbeitsblattAusBefehlszeile(const QString& Datei, const QString& Aufgaben, std::uint32_t Nummer,
-                                int Gruppen, const QString& Graphdatei);
+// Was die Befehlszeile für ein Blatt nennt.
+struct TBlattangabe {
+  QString Datei;
+  QString Aufgaben;          // leer: die Standardaufgaben
+  std::uint32_t Nummer = 0;  // 0: eine zufällige
+  int Gruppen = 1;
+  QString Start;  // --von; leer: der erste Knoten
+  QString Graphdatei;
+};
+
+// graphen --arbeitsblatt BLATT.pdf [--aufgaben a,b,c] [--seed N] [--gruppen 2] [--von C]
+// [GRAPHDATEI]. Fehler nach stderr; Rückgabe 0 oder 1.
+int ArbeitsblattAusBefehlszeile(const TBlattangabe& Angabe);
+
+// Der Startknoten, wie ihn Dialog oder Befehlszeile nennen, als Zeichen; leer: 0. Wirft
+// EGraphFehler, wenn es nicht ein Zeichen ist.
+char Blattstart(const QString& Name);
 
 // Eine Nummer für Blatt oder Aufgabe, wenn keine genannt ist: vierstellig, leicht anzusagen.
 std::uint32_t ZufaelligeNummer();

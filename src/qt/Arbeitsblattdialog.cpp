@@ -1,11 +1,13 @@
 #include "Arbeitsblattdialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -57,6 +59,19 @@ std::optional<TBlattwahl> FrageArbeitsblatt(QWidget* Eltern, const TBlattwahl& V
       new QCheckBox(TArbeitsblattdialog::tr("Jede Aufgabe mit dem Graphen der &Listen"), &Dialog);
   Listen->setObjectName(QStringLiteral("CB_GraphDerListen"));
   Listen->setChecked(Vorschlag.GraphDerListen);
+  // Ein Zeichen; erzeugte Graphen haben sicher A bis E, der der Listen seine eigenen Knoten.
+  auto* Start = new QComboBox(&Dialog);
+  Start->setObjectName(QStringLiteral("CB_Blattstart"));
+  Start->setEditable(true);
+  Start->addItem(QString());
+  for (char c = 'A'; c <= 'H'; ++c)
+    Start->addItem(QString(QLatin1Char(c)));
+  Start->lineEdit()->setMaxLength(1);
+  Start->lineEdit()->setPlaceholderText(TArbeitsblattdialog::tr("erster Knoten"));
+  Start->setCurrentText(Vorschlag.Start);
+  Start->setToolTip(TArbeitsblattdialog::tr(
+      "Wo Dijkstra, Tiefensuche, Breitensuche und Prim beginnen; leer: beim ersten Knoten."));
+  Formular->addRow(TArbeitsblattdialog::tr("Start&knoten:"), Start);
   Formular->addRow(Gruppen);
   Formular->addRow(Listen);
   Senkrecht->addLayout(Formular);
@@ -90,6 +105,7 @@ std::optional<TBlattwahl> FrageArbeitsblatt(QWidget* Eltern, const TBlattwahl& V
   }
   Wahl.Nummer = static_cast<std::uint32_t>(Nummer->value());
   Wahl.GraphDerListen = Listen->isChecked();
+  Wahl.Start = Start->currentText().trimmed();
   Wahl.Gruppen = Gruppen->isChecked() && !Wahl.GraphDerListen ? 2 : 1;
   return Wahl;
 }

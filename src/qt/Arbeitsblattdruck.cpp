@@ -257,10 +257,7 @@ class TBlattmaler {
     if (!A.Datei.empty()) {
       Herkunft << Text({KERN_TEXT("Arbeitsblatt", "Graphdatei: %1"), {A.Datei}});
     }
-    if (A.Uebungsnummer != 0) {
-      Herkunft << Text({KERN_TEXT("Arbeitsblatt", "zum Üben im Programm: Aufgabe %1"),
-                        {std::to_string(A.Uebungsnummer)}});
-    }
+    if (A.Uebungsnummer != 0) Herkunft << Text(Uebungshinweis(A));
     if (!Herkunft.isEmpty()) Absatz(Herkunft.join(QStringLiteral("; ")), Klein);
     Y += 2;
     if (A.Loesung.Gitter) {

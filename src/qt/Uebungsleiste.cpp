@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -74,10 +75,11 @@ TUebungsleiste::TUebungsleiste(QWidget* Eltern) : QWidget(Eltern) {
   LB_Nummer->setObjectName(QStringLiteral("LB_Nummer"));
   SB_Nummer = new QSpinBox(this);
   SB_Nummer->setObjectName(QStringLiteral("SB_Nummer"));
-  SB_Nummer->setRange(1, static_cast<int>(GroessteAufgabe));
+  SB_Nummer->setRange(1, static_cast<int>(GroessteUebungsnummer));
   SB_Nummer->setAccessibleName(tr("Nummer der Aufgabe"));
   SB_Nummer->setToolTip(
-      tr("Dieselbe Nummer gibt allen denselben Graphen; Eingabe bestätigen lädt die Aufgabe."));
+      tr("Dieselbe Nummer gibt allen denselben Graphen; die Eingabetaste oder „Neue Aufgabe“ "
+         "lädt die getippte Nummer."));
   LB_Nummer->setBuddy(SB_Nummer);
   BT_NeueAufgabe = new QPushButton(tr("&Neue Aufgabe"), this);
   BT_NeueAufgabe->setObjectName(QStringLiteral("BT_NeueAufgabe"));
@@ -169,6 +171,8 @@ TUebungsleiste::TUebungsleiste(QWidget* Eltern) : QWidget(Eltern) {
   connect(BT_Loesung, &QPushButton::clicked, this, &TUebungsleiste::LoesungGewuenscht);
   connect(BT_Rueckgaengig, &QPushButton::clicked, this, &TUebungsleiste::RueckgaengigGewuenscht);
   connect(BT_NeueAufgabe, &QPushButton::clicked, this, &TUebungsleiste::NeueAufgabeGewuenscht);
+  // Nur der Schüler ändert den Wert mit Signal; SetzeNummer schweigt.
+  connect(SB_Nummer, &QSpinBox::valueChanged, this, [this] { NummerGetippt = true; });
   connect(SB_Nummer, &QSpinBox::editingFinished, this, [this] {
     // Nur die Eingabetaste lädt, nicht das Verlassen des Felds: sonst ersetzte schon ein Tab
     // durch die Leiste die Listen.
@@ -178,7 +182,13 @@ TUebungsleiste::TUebungsleiste(QWidget* Eltern) : QWidget(Eltern) {
 }
 
 void TUebungsleiste::SetzeNummer(std::uint32_t Nummer) {
+  const QSignalBlocker Still(SB_Nummer);
   SB_Nummer->setValue(static_cast<int>(Nummer));
+  NummerGetippt = false;
+}
+
+std::uint32_t TUebungsleiste::GetippteNummer() const {
+  return NummerGetippt ? static_cast<std::uint32_t>(SB_Nummer->value()) : 0;
 }
 
 void TUebungsleiste::ZeigeStand(const QString& Kopf, const TUebung& U) {

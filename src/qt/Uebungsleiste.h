@@ -35,6 +35,8 @@ class TUebungsleiste : public QWidget {
   // Sagt an, was zu tun ist: Kopf, Auftrag und eine Rückmeldung, die schon dasteht.
   void SageAufgabe();
   void SetzeNummer(std::uint32_t Nummer);
+  // Die Nummer, die der Schüler seit der letzten Aufgabe ins Feld getippt hat; 0: keine.
+  [[nodiscard]] std::uint32_t GetippteNummer() const;
   // Das Eingabefeld für Züge, oder bei der Matrix das Gitter, bekommt den Fokus.
   void FokusAufEingabe();
   // Nach einem Eintrag im Gitter weiter zur nächsten Zelle, wie beim Ausfüllen auf Papier.
@@ -74,4 +76,5 @@ class TUebungsleiste : public QWidget {
   TAnsage* Ansager;
   int Knotenzahl = 0;
   bool NeuGeschafft = false;
+  bool NummerGetippt = false;
 };

@@ -25,7 +25,7 @@ TUebungssteuerung::TUebungssteuerung(TForm1& Fenster, QMenu* Menue, TAnzeige& A)
   MI_NeueAufgabe->setObjectName(QStringLiteral("MI_NeueAufgabe"));
   MI_NeueAufgabe->setStatusTip(
       tr("Ein frischer Graph für die gewählte Übung, mit einer Nummer: Dieselbe Nummer gibt "
-         "allen denselben Graphen."));
+         "allen denselben Graphen; eine getippte Nummer gilt."));
   MI_UebenBeenden = Menue->addAction(tr("Üb&ung beenden"));
   MI_UebenBeenden->setObjectName(QStringLiteral("MI_UebenBeenden"));
   MI_UebenBeenden->setStatusTip(tr("Schließt die Leiste der Übung."));
@@ -136,9 +136,9 @@ void TUebungssteuerung::Neu() {
                             tr("„Neue Aufgabe“ schreibt einen passenden Graphen in die Listen."));
     return;
   }
-  // Eine erzeugte Aufgabe beginnt wie auf dem Arbeitsblatt beim ersten Knoten, sonst gilt der
-  // gewählte Startknoten.
-  const TAufruf Aufruf = Erzeugt ? TAufruf{} : F.Knotenwahl->Aufruf();
+  // Es gilt der gewählte Startknoten; eine neue Aufgabe beginnt ohne Wahl beim ersten Knoten,
+  // wie auf dem Arbeitsblatt, wenn es keinen anderen nennt.
+  const TAufruf Aufruf = F.Knotenwahl->Aufruf();
 
   try {
     Jetzt.emplace(*Analyse, E->Graph, Aufruf);
@@ -155,13 +155,15 @@ void TUebungssteuerung::NeueAufgabe(std::uint32_t N) {
   Baue();
   DW_Ueben->show();
   DW_Ueben->raise();
-  const TGraph G = Aufgabengraph(AufgabeZu(*Analyse)->Bedarf, N);
+  const TGraph G = Uebungsgraph(AufgabeZu(*Analyse)->Bedarf, N);
   // Ein neues Dokument ohne Datei, auf dem Kreis in der Folge der Liste: so kreuzen sich die
   // Kanten nicht. Ungespeichertes fragt das Fenster vorher nach.
   Laedt = true;
   const bool Geoeffnet = F.OeffneAufgabe(G);
   Laedt = false;
   if (!Geoeffnet) return;
+  F.Knotenwahl->WaehleStart(0);
+  F.Knotenwahl->WaehleZiel(0);
   Erzeugt = G;
   ErzeugtFuer = AufgabeZu(*Analyse)->Bedarf;
   Nummer = N;
@@ -172,8 +174,10 @@ void TUebungssteuerung::NeueAufgabe(std::uint32_t N) {
   Leiste->SageAufgabe();
 }
 
+// Eine getippte Nummer gilt ("alle öffnen Aufgabe 4711"), sonst eine frische.
 void TUebungssteuerung::NeueZufaellige() {
-  FuehreSicherAus(Anzeige, &F, [this] { NeueAufgabe(ZufaelligeNummer()); });
+  const std::uint32_t Getippt = Leiste != nullptr ? Leiste->GetippteNummer() : 0;
+  FuehreSicherAus(Anzeige, &F, [&] { NeueAufgabe(Getippt != 0 ? Getippt : ZufaelligeNummer()); });
 }
 
 void TUebungssteuerung::Beende() {

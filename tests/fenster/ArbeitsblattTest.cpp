@@ -1,9 +1,13 @@
 #include <QDir>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -11,6 +15,7 @@
 
 #include "PruefAnzeige.h"
 #include "Unit1.h"
+#include "qt/Arbeitsblattdialog.h"
 #include "uebung/Arbeitsblatt.h"
 
 // Das Arbeitsblatt, wie ein Lehrer es auf der Befehlszeile und im Fenster erstellt: Dateien,
@@ -152,6 +157,25 @@ class ArbeitsblattTest : public QObject {
     QCOMPARE(Ort("1").y(), Ort("2").y());
   }
 
+  // Ohne --aufgaben die drei, die auch der Dialog vorschlägt; --von gilt für die Aufgaben, die
+  // einen Start nehmen, und der Hinweis zum Üben nennt ihn.
+  void ohneAufgabenMitStart() {
+    QTemporaryDir Ordner;
+    const QString Blatt = Ordner.filePath(QStringLiteral("blatt.tex"));
+    const TLauf L = Graphen({QStringLiteral("--arbeitsblatt"), Blatt, QStringLiteral("--seed"),
+                             QStringLiteral("12"), QStringLiteral("--von"), QStringLiteral("C")});
+    QVERIFY2(L.Status == 0, qPrintable(L.Fehler));
+    const QString Tex = QString::fromUtf8(Inhalt(Blatt));
+    for (const char* Aufgabe :
+         {"% Aufgabe 1: eulerkreis", "% Aufgabe 2: adjazenzmatrix", "% Aufgabe 3: tiefensuche"})
+      QVERIFY2(Tex.contains(QLatin1String(Aufgabe)), Aufgabe);
+    QVERIFY(!Tex.contains(QStringLiteral("% Aufgabe 4")));
+    QVERIFY(Tex.contains(QStringLiteral("Führe die Tiefensuche ab C durch")));
+    QVERIFY(Tex.contains(QStringLiteral("zum Üben im Programm: Aufgabe 14,{} Startknoten C")));
+    QVERIFY(Tex.contains(
+        QRegularExpression(QStringLiteral("zum Üben im Programm: Aufgabe 12(?![0-9,])"))));
+  }
+
   // Fehler wie sonst auf der Befehlszeile: Meldung, Rückgabe 1, eine vorhandene Datei bleibt.
   void fehler_data() {
     QTest::addColumn<QStringList>("Argumente");
@@ -159,8 +183,13 @@ class ArbeitsblattTest : public QObject {
     QTest::newRow("unbekannte Aufgabe")
         << QStringList{"--aufgaben", "eulerkreis,rundreise"}
         << QString::fromUtf8("Zu »rundreise« gibt es keine Aufgabe; möglich sind: existenz, ");
-    QTest::newRow("ohne Aufgaben")
-        << QStringList{} << QString::fromUtf8("Es fehlen die Aufgaben: --aufgaben ");
+    QTest::newRow("Start fehlt") << QStringList{"--aufgaben", "eulerkreis,dijkstra", "--von", "Z"}
+                                 << QString::fromUtf8(
+                                        "Der Graph von Aufgabe 2 hat keinen Knoten Z, an dem sie "
+                                        "beginnen könnte");
+    QTest::newRow("Start zu lang")
+        << QStringList{"--aufgaben", "prim", "--von", "AB"}
+        << QString::fromUtf8("»AB« ist kein Startknoten: Ein Knoten ist ein Zeichen");
     QTest::newRow("Nummer null") << QStringList{"--aufgaben", "eulerkreis", "--seed", "0"}
                                  << QString::fromUtf8(
                                         "--seed 0: Die Nummer muss eine ganze Zahl "
@@ -258,7 +287,7 @@ class ArbeitsblattTest : public QObject {
     class TBlattanzeige : public TPruefAnzeige {
      public:
       std::optional<TBlattwahl> WaehleArbeitsblatt(QWidget*, const TBlattwahl&) override {
-        return TBlattwahl{{QStringLiteral("eulerkreis")}, 17, 1, false};
+        return TBlattwahl{{QStringLiteral("eulerkreis")}, 17, 1, false, {}};
       }
     };
     TBlattanzeige Anzeige;
@@ -278,6 +307,24 @@ class ArbeitsblattTest : public QObject {
     QCOMPARE(QDir(Ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("klasse.tex")});
   }
 
+  // Der Dialog fragt auch nach dem Startknoten; leer heißt der erste.
+  void dialogFragtDenStart() {
+    QTimer::singleShot(0, [] {
+      auto* D = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      QVERIFY(D != nullptr);
+      auto* Start = D->findChild<QComboBox*>(QStringLiteral("CB_Blattstart"));
+      QVERIFY(Start != nullptr);
+      QCOMPARE(Start->currentText(), QString());
+      Start->setCurrentText(QStringLiteral("C"));
+      D->accept();
+    });
+    const std::optional<TBlattwahl> Wahl =
+        FrageArbeitsblatt(nullptr, TBlattwahl{{QStringLiteral("prim")}, 5, 1, false, {}});
+    QVERIFY(Wahl.has_value());
+    QCOMPARE(Wahl->Start, QStringLiteral("C"));
+    QCOMPARE(Wahl->Aufgaben, QStringList{QStringLiteral("prim")});
+  }
+
   // Im Fenster: die Wahl im Dialog, dann der Dateiname; gemeldet werden die geschriebenen
   // Dateien. Mit dem Graphen der Listen nimmt jede Aufgabe ihn.
   void imFenster() {
@@ -289,8 +336,11 @@ class ArbeitsblattTest : public QObject {
       }
     };
     TBlattanzeige Anzeige;
-    Anzeige.Wahl =
-        TBlattwahl{{QStringLiteral("adjazenzmatrix"), QStringLiteral("tiefensuche")}, 17, 1, true};
+    Anzeige.Wahl = TBlattwahl{{QStringLiteral("adjazenzmatrix"), QStringLiteral("tiefensuche")},
+                              17,
+                              1,
+                              true,
+                              QStringLiteral("B")};
     TForm1 Fenster(Anzeige);
     QTemporaryDir Ordner;
     Anzeige.Antworten.push_back(TDateiwahl{Ordner.filePath(QStringLiteral("klasse7b")), 1});
@@ -301,6 +351,9 @@ class ArbeitsblattTest : public QObject {
                                         "klasse7b.tex, klasse7b.pdf.")});
     QVERIFY(Inhalt(Ordner.filePath(QStringLiteral("klasse7b.pdf"))).startsWith("%PDF-"));
     QVERIFY(Inhalt(Ordner.filePath(QStringLiteral("klasse7b-1.txt"))).contains("\r\nDF\r\nEF\r\n"));
+    // Der gewählte Start gilt für die Tiefensuche.
+    QVERIFY(QString::fromUtf8(Inhalt(Ordner.filePath(QStringLiteral("klasse7b.tex"))))
+                .contains(QStringLiteral("Führe die Tiefensuche ab B durch")));
     // Abgebrochen: nichts geschrieben, nichts gemeldet.
     Anzeige.Wahl.reset();
     Fenster.findChild<QAction*>(QStringLiteral("MI_Arbeitsblatt"))->trigger();

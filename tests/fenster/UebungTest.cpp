@@ -181,6 +181,28 @@ class UebungTest : public QObject, protected TFensterprobe {
     QVERIFY(S().Aufgabenname().isEmpty());
   }
 
+  // "Alle öffnen Aufgabe 4712": Knopf und Menü nehmen die getippte Nummer, ungetippt eine
+  // frische; die Gruppe B eines Blatts übt man mit 100000 mehr.
+  void neueAufgabeNimmtDieGetippteNummer() {
+    Starte("dijkstra");
+    L().SB_Nummer->setFocus();
+    L().SB_Nummer->selectAll();
+    QTest::keyClicks(L().SB_Nummer, QStringLiteral("4712"));
+    QTest::mouseClick(L().BT_NeueAufgabe, Qt::LeftButton);
+    QVERIFY2(L().LB_Aufgabe->text().startsWith(QStringLiteral("Aufgabe 4712: ")),
+             qPrintable(L().LB_Aufgabe->text()));
+    QTest::mouseClick(L().BT_NeueAufgabe, Qt::LeftButton);
+    QVERIFY2(!L().LB_Aufgabe->text().startsWith(QStringLiteral("Aufgabe 4712: ")),
+             qPrintable(L().LB_Aufgabe->text()));
+    L().SB_Nummer->setFocus();
+    L().SB_Nummer->selectAll();
+    QTest::keyClicks(L().SB_Nummer, QStringLiteral("104711"));
+    S().MI_NeueAufgabe->trigger();
+    QVERIFY(L().LB_Aufgabe->text().startsWith(QStringLiteral("Aufgabe 104711: ")));
+    QCOMPARE(S().Uebung()->Graph(), Aufgabengraph(TBedarf::Gewichtet, 4711, 1));
+    QVERIFY(Anzeige->Fehler.isEmpty());
+  }
+
   // Ändern sich die Listen, beginnt die Übung mit dem neuen Graphen von vorn.
   void listenAendernBeginntNeu() {
     Setze(QStringLiteral("A\nB\nC\n"), QStringLiteral("AB\nBC\nCA\n"));

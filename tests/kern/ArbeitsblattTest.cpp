@@ -45,9 +45,14 @@ TEST(Arbeitsblatt, AufgabenUndLoesungen) {
     const TBlattaufgabe& A = B[0].Aufgaben[i];
     const TBlattaufgabe& Z = B[1].Aufgaben[i];
     EXPECT_EQ(A.Uebungsnummer, 300 + i);
-    EXPECT_EQ(Z.Uebungsnummer, 0U);
+    // Auch Gruppe B übt ihren Graphen im Programm, unter 100000 mehr.
+    EXPECT_EQ(Z.Uebungsnummer, 100300 + i);
     EXPECT_EQ(A.Graph,
               Aufgabengraph(AufgabeZu(*A.Analyse)->Bedarf, static_cast<std::uint32_t>(300 + i)));
+    EXPECT_EQ(A.Graph, Uebungsgraph(AufgabeZu(*A.Analyse)->Bedarf, A.Uebungsnummer));
+    EXPECT_EQ(Z.Graph, Uebungsgraph(AufgabeZu(*Z.Analyse)->Bedarf, Z.Uebungsnummer));
+    EXPECT_NE(T.find("zum Üben im Programm: Aufgabe " + std::to_string(Z.Uebungsnummer)),
+              std::string::npos);
     EXPECT_FALSE(A.Graph == Z.Graph);
     EXPECT_EQ(A.Graph.AnzKanten, Z.Graph.AnzKanten);
     EXPECT_EQ(A.Zeilen, Loesungszeilen(AnalysiereSchrittweise(A.Graph, *A.Analyse), DeutscherText));

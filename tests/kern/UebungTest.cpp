@@ -500,6 +500,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "In der Adjazenzmatrix stehen nur 0 und 1; auch mehrere Kanten zwischen C und "
                    "B ergeben 1.",
                    true},
+        // Eine andere Zahl ist ein Vertipper: Er zählt nicht und sagt, was erwartet wird.
+        TRuegefall{"MatrixVertippt",
+                   "adjazenzmatrix",
+                   Graph("ABC", {"AB", "BB", "BC", "BC"}),
+                   {},
+                   "AB 2",
+                   "In die Adjazenzmatrix gehört 0 oder 1: Tippe »AB 1«, wenn eine Kante A und "
+                   "B verbindet, sonst »AB 0«.",
+                   false},
         TRuegefall{"MatrixSchonDa",
                    "adjazenzmatrix",
                    Graph("AB", {"AB"}),

@@ -1022,7 +1022,7 @@ AUSGABE const char* gr_uebung_stand() {
 AUSGABE const char* gr_aufgabe(const char* Schluessel, int Nummer) {
   const TAnalyse* A = AnalyseNach(Schluessel != nullptr ? Schluessel : "");
   if (A == nullptr || AufgabeZu(*A) == nullptr || Nummer < 0) return Gib("{}");
-  const TGraph G = Aufgabengraph(AufgabeZu(*A)->Bedarf, static_cast<std::uint32_t>(Nummer));
+  const TGraph G = Uebungsgraph(AufgabeZu(*A)->Bedarf, static_cast<std::uint32_t>(Nummer));
   return Gib(TJsonObjekt()
                  .Feld("knoten", Texte(AlsUtf8(KnotenZeilen(G))))
                  .Feld("kanten", Texte(AlsUtf8(KantenZeilen(G, Dezimaltrenner()))))

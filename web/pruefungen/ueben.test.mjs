@@ -87,6 +87,17 @@ test('Tiefensuche: Klicks auf die Knoten in der Folge der Suche; ein falscher wi
   await p.press('#SB_Nummer', 'Enter');
   await p.waitForFunction(() => /Aufgabe 4711/.test(document.getElementById('LB_Aufgabe')?.textContent ?? ''));
   assert.equal(await p.evaluate(() => Listen.kanten.value), zweimal, 'dieselbe Nummer, derselbe Graph');
+  // Der Knopf nimmt die getippte Nummer („alle öffnen Aufgabe 4712“), ungetippt eine frische.
+  await p.fill('#SB_Nummer', '4712');
+  await p.click('#BT_NeueAufgabe');
+  await p.waitForFunction(() => /Aufgabe 4712:/.test(document.getElementById('LB_Aufgabe')?.textContent ?? ''));
+  await p.click('#BT_NeueAufgabe');
+  await p.waitForFunction(() => !/Aufgabe 4712:/.test(document.getElementById('LB_Aufgabe')?.textContent ?? ''));
+  // Die Gruppe B eines Blatts übt man mit 100000 mehr.
+  await p.fill('#SB_Nummer', '104711');
+  await p.press('#SB_Nummer', 'Enter');
+  await p.waitForFunction(() => /Aufgabe 104711:/.test(document.getElementById('LB_Aufgabe')?.textContent ?? ''));
+  assert.notEqual(await p.evaluate(() => Listen.kanten.value), zweimal, 'Gruppe B hat einen anderen Graphen');
   await p.click('#BT_UebenBeenden');
   assert.equal(await p.locator('#DW_Ueben').isVisible(), false);
   assert.deepEqual(s.verstoesse, []);

@@ -4,6 +4,9 @@
 // Regeln des Verfahrens. Geübt wird am Graphen der Listen; "Neue Aufgabe" schreibt einen
 // erzeugten Graphen hinein. Ändern sich die Listen, beginnt die Übung von vorn.
 
+/** Die größte Nummer von "Neue Aufgabe": bis 99999 Gruppe A, darüber Gruppe B. */
+const GroessteUebungsnummer = 199999;
+
 const Uebung = {
   /** @type {{schluessel: string, objektname: string, titel: string, hilfe: string}[]} */
   liste: [],
@@ -14,6 +17,8 @@ const Uebung = {
   nummer: 0,
   erzeugt: /** @type {string | null} */ (null),
   zugart: '',
+  /** Ob der Schüler seit der letzten Aufgabe eine Nummer ins Feld getippt hat. */
+  getippt: false,
   leiste: /** @type {HTMLElement} */ (document.getElementById('DW_Ueben')),
 };
 
@@ -38,14 +43,16 @@ function baueUebungsleiste() {
   uebungsfeld('UE_Titel').textContent = qsTranslate('TUebungssteuerung', 'Üben');
   setzeTitel(uebungsfeld('LB_NummerAufgabe'), qsTranslate('TUebungsleiste', 'Au&fgabe:'));
   const nummer = /** @type {HTMLInputElement} */ (uebungsfeld('SB_Nummer'));
-  nummer.max = '99999';
+  // Bis 99999 die Graphen der Gruppe A, darüber die der Gruppe B (wie im Fenster).
+  nummer.max = String(GroessteUebungsnummer);
   nummer.setAttribute('aria-label', qsTranslate('TUebungsleiste', 'Nummer der Aufgabe'));
-  nummer.title = qsTranslate('TUebungsleiste', 'Dieselbe Nummer gibt allen denselben Graphen; Eingabe bestätigen lädt die Aufgabe.');
+  nummer.title = qsTranslate('TUebungsleiste', 'Dieselbe Nummer gibt allen denselben Graphen; die Eingabetaste oder „Neue Aufgabe“ lädt die getippte Nummer.');
   nummer.onkeydown = (e) => {
-    if (e.key === 'Enter') neueAufgabe(Math.max(1, Math.min(99999, Number(nummer.value) || 1)));
+    if (e.key === 'Enter') neueAufgabe(getippteNummer() || 1);
   };
+  nummer.oninput = () => { Uebung.getippt = true; };
   setzeTitel(uebungsfeld('BT_NeueAufgabe'), qsTranslate('TUebungsleiste', '&Neue Aufgabe'));
-  uebungsfeld('BT_NeueAufgabe').onclick = () => neueAufgabe(zufaelligeNummer());
+  uebungsfeld('BT_NeueAufgabe').onclick = () => neueAufgabe(getippteNummer() || zufaelligeNummer());
   setzeTitel(uebungsfeld('LB_Zug'), qsTranslate('TUebungsleiste', '&Zug:'));
   const zug = /** @type {HTMLInputElement} */ (uebungsfeld('ED_Zug'));
   zug.setAttribute('aria-label', qsTranslate('TUebungsleiste', 'Zug eintippen'));
@@ -77,6 +84,12 @@ function baueUebungsleiste() {
   uebungsfeld('BT_UebenBeenden').onclick = beendeUebung;
 }
 
+/** Die Nummer, die der Schüler seit der letzten Aufgabe ins Feld getippt hat; 0: keine. */
+function getippteNummer() {
+  const n = Math.round(Number(/** @type {HTMLInputElement} */ (uebungsfeld('SB_Nummer')).value));
+  return Uebung.getippt && n >= 1 ? Math.min(GroessteUebungsnummer, n) : 0;
+}
+
 /** Wie die Auswahl einer Nummer im Fenster: eine leicht ansagbare aus 1000 .. 9999. */
 function zufaelligeNummer() {
   return 1000 + Math.floor(Math.random() * 9000);
@@ -88,8 +101,8 @@ function uebungsmenue() {
   const e = Uebung.liste.map((u) => ({ id: u.objektname, titel: u.titel, hilfe: u.hilfe, aktion: () => starteUebung(u.schluessel) }));
   e.push({ id: 'N_Ueben', titel: '', trenner: true });
   e.push({ id: 'MI_NeueAufgabe', titel: qsTranslate('TUebungssteuerung', '&Neue Aufgabe'),
-    hilfe: qsTranslate('TUebungssteuerung', 'Ein frischer Graph für die gewählte Übung, mit einer Nummer: Dieselbe Nummer gibt allen denselben Graphen.'),
-    aktion: () => neueAufgabe(zufaelligeNummer()) });
+    hilfe: qsTranslate('TUebungssteuerung', 'Ein frischer Graph für die gewählte Übung, mit einer Nummer: Dieselbe Nummer gibt allen denselben Graphen; eine getippte Nummer gilt.'),
+    aktion: () => neueAufgabe(getippteNummer() || zufaelligeNummer()) });
   e.push({ id: 'MI_UebenBeenden', titel: qsTranslate('TUebungssteuerung', 'Üb&ung beenden'),
     hilfe: qsTranslate('TUebungssteuerung', 'Schließt die Leiste der Übung.'), aktiv: () => Uebung.aktiv, aktion: beendeUebung });
   return { id: 'MI_Ueben', titel: qsTranslate('TForm1', '&Üben'), eintraege: e };
@@ -119,10 +132,9 @@ function neuBeginnen() {
     return zeigeUntauglich(qsTranslate('TUebungssteuerung', 'Die Listen ergeben keinen Graphen; was nicht stimmt, steht im Bild.'),
       qsTranslate('TUebungssteuerung', '„Neue Aufgabe“ schreibt einen passenden Graphen in die Listen.'));
   }
-  // Eine erzeugte Aufgabe beginnt wie auf dem Arbeitsblatt beim ersten Knoten.
-  const erzeugt = Uebung.erzeugt !== null && Uebung.erzeugt === graphschluessel();
-  const r = Kern.json('gr_uebung_starte', Uebung.schluessel, erzeugt ? 0 : Number(Knotenwahl.start.value),
-    erzeugt ? 0 : Number(Knotenwahl.ziel.value));
+  // Es gilt der gewählte Startknoten; eine neue Aufgabe beginnt ohne Wahl beim ersten Knoten.
+  const r = Kern.json('gr_uebung_starte', Uebung.schluessel, Number(Knotenwahl.start.value),
+    Number(Knotenwahl.ziel.value));
   if (r.fehler !== undefined) return zeigeUntauglich(r.fehler, r.hinweis);
   zeigeUebung(r, null);
 }
@@ -207,7 +219,10 @@ function neueAufgabe(nummer) {
     dateiUebernommen();
     Uebung.nummer = nummer;
     Uebung.erzeugt = graphschluessel();
+    Knotenwahl.start.value = '0';
+    Knotenwahl.ziel.value = '0';
     /** @type {HTMLInputElement} */ (uebungsfeld('SB_Nummer')).value = String(nummer);
+    Uebung.getippt = false;
     neuBeginnen();
     fokusAufZug();
   });

@@ -31,6 +31,18 @@ std::string Leerzeichenfrei(std::string_view T) {
   return std::string(T.substr(a, b - a + 1));
 }
 
+// Der gewählte Start, wo die Aufgabe einen nimmt: der erste Platz mit dem Zeichen.
+TAufruf Blattaufruf(const TGraph& G, const TAnalyse& A, char Start, std::size_t Nummer) {
+  if (Start == 0 || A.Parameter == TParameter::Keine) return {};
+  for (int i = 1; i <= G.AnzKnoten; ++i) {
+    if (G.Knoten[i] == Start) return {i, 0};
+  }
+  Abgelehnt({KERN_TEXT("Arbeitsblatt",
+                       "Der Graph von Aufgabe %1 hat keinen Knoten %2, an dem sie beginnen "
+                       "könnte; erzeugte Graphen haben sicher die Knoten A bis E"),
+             {std::to_string(Nummer), Zeichenname(Start)}});
+}
+
 }  // namespace
 
 std::vector<const TAnalyse*> LiesAufgabenliste(std::string_view Liste) {
@@ -81,8 +93,9 @@ std::vector<TArbeitsblatt> ErstelleArbeitsblaetter(const TBlattauftrag& Auftrag,
       } else {
         const auto Nummer = static_cast<std::uint32_t>(Auftrag.Nummer + i);
         T.Graph = Aufgabengraph(AufgabeZu(A)->Bedarf, Nummer, g);
-        if (g == 0) T.Uebungsnummer = Nummer;
+        T.Uebungsnummer = Uebungsnummer(Nummer, g);
       }
+      T.Aufruf = Blattaufruf(T.Graph, A, Auftrag.Start, i + 1);
       T.Auftrag = AufgabeZu(A)->Blatttext(T.Graph, T.Aufruf);
       T.Loesung = AnalysiereSchrittweise(T.Graph, A, T.Aufruf);
       T.Zeilen = Loesungszeilen(T.Loesung, Text);
@@ -91,6 +104,15 @@ std::vector<TArbeitsblatt> ErstelleArbeitsblaetter(const TBlattauftrag& Auftrag,
     Blaetter.push_back(std::move(B));
   }
   return Blaetter;
+}
+
+TMeldung Uebungshinweis(const TBlattaufgabe& A) {
+  const std::string Nummer = std::to_string(A.Uebungsnummer);
+  if (A.Aufruf.Start > 1) {
+    return {KERN_TEXT("Arbeitsblatt", "zum Üben im Programm: Aufgabe %1, Startknoten %2"),
+            {Nummer, Platzname(A.Graph, A.Aufruf.Start)}};
+  }
+  return {KERN_TEXT("Arbeitsblatt", "zum Üben im Programm: Aufgabe %1"), {Nummer}};
 }
 
 std::string BlattTex(std::string_view Utf8) {
@@ -195,10 +217,7 @@ class TTexblatt {
       if (!A.Datei.empty()) {
         Herkunft.push_back(Tex({KERN_TEXT("Arbeitsblatt", "Graphdatei: %1"), {A.Datei}}));
       }
-      if (A.Uebungsnummer != 0) {
-        Herkunft.push_back(Tex({KERN_TEXT("Arbeitsblatt", "zum Üben im Programm: Aufgabe %1"),
-                                {std::to_string(A.Uebungsnummer)}}));
-      }
+      if (A.Uebungsnummer != 0) Herkunft.push_back(Tex(Uebungshinweis(A)));
       if (!Herkunft.empty()) T += "{\\footnotesize " + Verbunden(Herkunft, "; ") + "}\\par\n";
       T += "\\nopagebreak\\smallskip\n\\begin{center}\n";
       if (A.Loesung.Gitter) {

@@ -22,7 +22,7 @@ struct TBlattaufgabe {
   TLage Lage;  // die Orte der Knoten im Bild; leer: der Kreis
   TAufruf Aufruf;
   // Die Nummer der Übung mit demselben Graphen ("Neue Aufgabe" unter Üben); 0: der Graph kam
-  // aus einer Datei oder gehört zur Gruppe B.
+  // aus einer Datei.
   std::uint32_t Uebungsnummer = 0;
   TMeldung Auftrag;
   TAnalyseergebnis Loesung;         // mit Schritten
@@ -43,7 +43,13 @@ struct TBlattauftrag {
   // Gesetzt: jede Aufgabe mit diesem Graphen und dieser Lage; sonst je Aufgabe ein erzeugter.
   std::optional<TGraph> Graph;
   TLage Lage;
+  // Der Startknoten der Aufgaben, die einen nehmen (Dijkstra, Suchen, Prim), als Zeichen; 0: der
+  // erste Knoten.
+  char Start = 0;
 };
+
+// Die Aufgaben, wenn keine genannt sind: dieselben, die der Dialog zuerst vorschlägt.
+inline constexpr std::string_view Standardaufgaben = "eulerkreis,adjazenzmatrix,tiefensuche";
 
 // Die Analysen aus "eulerkreis,adjazenzmatrix,tiefensuche" (die Namen der Tafel). Wirft
 // EGraphFehler, wenn ein Name keine Aufgabe hat oder die Liste leer ist.
@@ -51,13 +57,17 @@ std::vector<const TAnalyse*> LiesAufgabenliste(std::string_view Liste);
 
 // Je Gruppe ein Blatt. Aufgabe i eines Blatts ohne Datei hat den Graphen der Übung Nummer + i - 1
 // (Gruppe B einen anderen, ebenso schweren). Text macht die Meldungen zu Text, für die Zeilen der
-// Lösung. Wirft EGraphFehler bei mehr als zwei Gruppen oder Gruppen mit einem festen Graphen.
+// Lösung. Wirft EGraphFehler bei mehr als zwei Gruppen, Gruppen mit einem festen Graphen oder
+// einem Startknoten, den ein Graph nicht hat.
 std::vector<TArbeitsblatt> ErstelleArbeitsblaetter(const TBlattauftrag& Auftrag,
                                                    const TUebersetzer& Text);
 
 // Das ganze Dokument für pdflatex (UTF-8): erst die Blätter, dann ihre Lösungen, die Bilder als
 // tikzpicture. Dieselben Blätter geben Byte für Byte dieselbe Datei.
 std::string ArbeitsblattTex(const std::vector<TArbeitsblatt>& Blaetter, const TUebersetzer& Text);
+
+// "zum Üben im Programm: Aufgabe 4711", mit dem Startknoten, wenn es nicht der erste ist.
+TMeldung Uebungshinweis(const TBlattaufgabe& A);
 
 // Ein UTF-8-Text als TeX, wie TexText, dazu Pfeile und Zeichen der Mathematik (→, ∞, ≤).
 std::string BlattTex(std::string_view Utf8);

@@ -250,3 +250,14 @@ TGraph Aufgabengraph(TBedarf Bedarf, std::uint32_t Nummer, int Gruppe) {
   if (Bedarf == TBedarf::Gewichtet) Gewichte(G, Z);
   return G;
 }
+
+TGraph Uebungsgraph(TBedarf Bedarf, std::uint32_t Nummer) {
+  if (Nummer > NummernGruppeB) return Aufgabengraph(Bedarf, Nummer - NummernGruppeB, 1);
+  return Aufgabengraph(Bedarf, Nummer, 0);
+}
+
+std::uint32_t Uebungsnummer(std::uint32_t Nummer, int Gruppe) {
+  // Ein Blatt mit einer Nummer nahe der größten hat Aufgaben darüber: die übt man nicht.
+  if (Nummer < 1 || Nummer > GroessteAufgabe || Gruppe < 0 || Gruppe > 1) return 0;
+  return Gruppe == 0 ? Nummer : NummernGruppeB + Nummer;
+}

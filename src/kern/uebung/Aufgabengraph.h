@@ -18,6 +18,17 @@ TGraph Aufgabengraph(TBedarf Bedarf, std::uint32_t Nummer, int Gruppe = 0);
 // ansagen kann.
 constexpr std::uint32_t GroessteAufgabe = 99999;
 
+// Zum Üben hat auch der Graph der Gruppe B eine Nummer: die der Gruppe A plus diese (Aufgabe
+// 4711 der Gruppe B übt man als Aufgabe 104711).
+constexpr std::uint32_t NummernGruppeB = 100000;
+constexpr std::uint32_t GroessteUebungsnummer = NummernGruppeB + GroessteAufgabe;
+
+// Der Graph von "Neue Aufgabe" mit dieser Nummer: bis GroessteAufgabe der der Gruppe A, darüber
+// der der Gruppe B.
+TGraph Uebungsgraph(TBedarf Bedarf, std::uint32_t Nummer);
+// Die Nummer, unter der man den Graphen einer Gruppe (0: A, 1: B) übt; 0: keine.
+std::uint32_t Uebungsnummer(std::uint32_t Nummer, int Gruppe);
+
 // Wie oft sich zwei Kanten kreuzen, wenn die Knoten in der Folge ihrer Plätze auf dem Kreis
 // stehen: Zwei Sehnen kreuzen sich genau dann, wenn ihre Enden auf dem Kreis abwechseln.
 int Kreuzungen(const TGraph& G);

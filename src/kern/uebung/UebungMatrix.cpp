@@ -31,15 +31,23 @@ class TMatrixpruefer final : public TPruefer {
     const int s = Z.Platz;
     if (z < 1 || z > n || s < 1 || s > n) return {};
     const std::vector<std::string> W{Name(z), Name(s), std::to_string(M[z][s]), Verbindende(z, s)};
+    // Die Zahl der Kanten statt 1 ist ein Denkfehler; jede andere Zahl ein Vertipper, der
+    // nicht zählt.
     if (Z.Wert != 0 && Z.Wert != 1) {
+      if (Z.Wert == Anzahl(z, s) && Z.Wert > 1) {
+        return {false,
+                {KERN_TEXT("Uebung",
+                           "In der Adjazenzmatrix stehen nur 0 und 1; auch mehrere Kanten "
+                           "zwischen %1 und %2 ergeben 1."),
+                 W},
+                true};
+      }
       return {false,
-              Mehrfach(z, s)
-                  ? TMeldung{KERN_TEXT("Uebung",
-                                       "In der Adjazenzmatrix stehen nur 0 und 1; auch "
-                                       "mehrere Kanten zwischen %1 und %2 ergeben 1."),
-                             W}
-                  : TMeldung{KERN_TEXT("Uebung", "In der Adjazenzmatrix stehen nur 0 und 1.")},
-              true};
+              {KERN_TEXT("Uebung",
+                         "In die Adjazenzmatrix gehört 0 oder 1: Tippe »%1%2 1«, wenn eine Kante "
+                         "%1 und %2 verbindet, sonst »%1%2 0«."),
+               W},
+              false};
     }
     if (Z.Wert == M[z][s]) {
       if (Eingetragen[Zelle(z, s)]) {
@@ -138,11 +146,11 @@ class TMatrixpruefer final : public TPruefer {
     const int k = ErsteKante(G, G.Knoten[a], G.Knoten[b]);
     return k > 0 ? Kantenname(G, k) : std::string();
   }
-  [[nodiscard]] bool Mehrfach(int a, int b) const {
-    int Anzahl = 0;
+  [[nodiscard]] int Anzahl(int a, int b) const {
+    int Kanten = 0;
     for (int k = 1; k <= G.AnzKanten; ++k)
-      Anzahl += Verbindet(G.Kanten[k], G.Knoten[a], G.Knoten[b]) ? 1 : 0;
-    return Anzahl > 1;
+      Kanten += Verbindet(G.Kanten[k], G.Knoten[a], G.Knoten[b]) ? 1 : 0;
+    return Kanten;
   }
 };
 

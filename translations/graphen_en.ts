@@ -1892,16 +1892,20 @@
         <translation>In the tree: %1</translation>
     </message>
     <message>
-        <source>Kanten aus dem Baum heraus: %1</source>
-        <translation>Edges leaving the tree: %1</translation>
-    </message>
-    <message>
         <source>Der Graph hat keine Knoten: es gibt keinen Start.</source>
         <translation>The graph has no nodes: there is no start.</translation>
     </message>
     <message>
         <source>Minimaler Spannbaum nach Prim ab %1: Gewicht %2</source>
         <translation>Minimum spanning tree by Prim from %1: weight %2</translation>
+    </message>
+    <message>
+        <source>Zur Wahl standen, leichteste zuerst: %1</source>
+        <translation>The choice was among, lightest first: %1</translation>
+    </message>
+    <message>
+        <source>Kanten aus dem Baum heraus, leichteste zuerst: %1</source>
+        <translation>Edges leaving the tree, lightest first: %1</translation>
     </message>
 </context>
 <context>

@@ -70,7 +70,8 @@ TEST(Prim, SchritteMitDemRandDesBaums) {
                 "verbunden: neuer Baum ab E, dem ersten Knoten außerhalb.",
                 "Alle Knoten sind im Baum: fertig mit 3 Kanten und dem Gewicht 6.",
             }));
-  // Nach BC: der Baum mit Pfeilen in Wachstumsrichtung, die Tafel mit dem Rand des Baums.
+  // Nach BC: der Baum mit Pfeilen in Wachstumsrichtung, die Tafel mit dem Rand des Baums, aus
+  // dem BC gewählt wurde (leichteste zuerst: der Vergleich, der die Wahl begründet).
   const TSchritt& S = E.Schritte[2];
   EXPECT_EQ(S.Art, TSchrittart::Aufgenommen);
   EXPECT_EQ(S.Kante, 2);
@@ -89,7 +90,10 @@ TEST(Prim, SchritteMitDemRandDesBaums) {
     Tafel.push_back(DeutscherText(M));
   EXPECT_EQ(Tafel,
             (std::vector<std::string>{"Baumkanten: BA, BC", "Gewicht bisher: 3", "Im Baum: A, B, C",
-                                      "Kanten aus dem Baum heraus: CD (3), BD (5)"}));
+                                      "Zur Wahl standen, leichteste zuerst: BC (2), AC (2,5), "
+                                      "BD (5)"}));
+  EXPECT_EQ(DeutscherText(E.Schritte[0].Bild.Daten.back()),
+            "Kanten aus dem Baum heraus, leichteste zuerst: AB (1), BC (2), BD (5)");
   ASSERT_TRUE(E.Weg.has_value());
   EXPECT_EQ(Kantenzeilen(*E.Weg), (std::vector<int>{1, 2, 4}));
   EXPECT_EQ(E.Gewicht, 6000);

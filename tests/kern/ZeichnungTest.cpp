@@ -139,6 +139,16 @@ INSTANTIATE_TEST_SUITE_P(
                     TUmbruchfall{"Passt", "kurz", 14, false, 1000}),
     [](const testing::TestParamInfo<TUmbruchfall>& I) { return std::string(I.param.Name); });
 
+// Eine Kante mit ihrem Gewicht bleibt beisammen: keine Zeile der Tafel beginnt mit "(2)", bei
+// keiner Breite.
+TEST(Umbruch, KlammerBleibtBeimWortDavor) {
+  const std::string Text = "Zur Wahl standen: AB (1), DE (2), CF (2,5), FG (9)";
+  for (double Breite = 40; Breite <= 400; Breite += 1) {
+    for (const std::string& Zeile : Umbrechen(Text, 14, false, Breite))
+      EXPECT_NE(Zeile.front(), '(') << Breite << ": " << Zeile;
+  }
+}
+
 // ---- Zahlen ---------------------------------------------------------------------------------
 
 TEST(Zahlformat, PunktImmerKeineMinusNullUnendlichWirdNull) {

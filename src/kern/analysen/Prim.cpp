@@ -122,20 +122,37 @@ class TSchreiber {
       Drin.push_back(Platzname(G, i));
     }
     Schritt.Bild.Knoten[static_cast<std::size_t>(Platz - 1)] = TKnotenart::Aktuell;
-    // Woraus der nächste Schritt wählt: jede Kantenzeile einmal, auch bei doppelten Namen.
-    std::vector<std::string> Rand;
-    std::vector<int> Gesehen;
-    for (const TPlatzkante& R : S.Kanten) {
-      if (!S.Heraus(R) || std::find(Gesehen.begin(), Gesehen.end(), R.Kante) != Gesehen.end())
-        continue;
-      Gesehen.push_back(R.Kante);
-      Rand.push_back(KanteMitGewicht(G, R.Kante));
-    }
     Schritt.Bild.Daten = Baumtafel(G, S.Baum, S.Gewicht);
     Schritt.Bild.Daten.push_back({KERN_TEXT("Prim", "Im Baum: %1"), {Aufzaehlung(Drin)}});
+    // Nach einer Wahl stehen da, woraus sie wählte: so sieht man den Vergleich, der sie begründet.
+    const std::string Rand = Aufzaehlung(Randkanten(S, K != nullptr ? Platz : 0));
     Schritt.Bild.Daten.push_back(
-        {KERN_TEXT("Prim", "Kanten aus dem Baum heraus: %1"), {Aufzaehlung(Rand)}});
+        K != nullptr
+            ? TMeldung{KERN_TEXT("Prim", "Zur Wahl standen, leichteste zuerst: %1"), {Rand}}
+            : TMeldung{KERN_TEXT("Prim", "Kanten aus dem Baum heraus, leichteste zuerst: %1"),
+                       {Rand}});
     P.Neu(std::move(Schritt));
+  }
+
+  // Die Kanten aus dem Baum heraus, als wäre Neu noch nicht darin (0: der Baum, wie er ist), nach
+  // Gewicht und bei gleichem in der Folge der Liste; jede Kantenzeile einmal, auch bei doppelten
+  // Namen.
+  static std::vector<std::string> Randkanten(const TPrim& S, int Neu) {
+    const auto Drin = [&](int i) { return S.ImBaum[i] && i != Neu; };
+    std::vector<const TPlatzkante*> Rand;
+    for (const TPlatzkante& R : S.Kanten) {
+      const bool Doppelt = std::any_of(Rand.begin(), Rand.end(),
+                                       [&](const TPlatzkante* A) { return A->Kante == R.Kante; });
+      if (Drin(R.Von) != Drin(R.Nach) && !Doppelt) Rand.push_back(&R);
+    }
+    std::stable_sort(Rand.begin(), Rand.end(), [](const TPlatzkante* a, const TPlatzkante* b) {
+      return a->Gewicht < b->Gewicht;
+    });
+    std::vector<std::string> Namen;
+    Namen.reserve(Rand.size());
+    for (const TPlatzkante* R : Rand)
+      Namen.push_back(KanteMitGewicht(S.Graph, R->Kante));
+    return Namen;
   }
 };
 

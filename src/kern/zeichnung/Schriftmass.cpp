@@ -106,8 +106,10 @@ struct TWort {
 
 std::vector<TWort> Woerter(const std::string& Text) {
   std::vector<TWort> W(1);
-  for (char c : Text) {
-    if (c == ' ') {
+  for (std::size_t i = 0; i < Text.size(); ++i) {
+    const char c = Text[i];
+    // Vor einer Klammer bricht keine Zeile: "DE (2)" bleibt beisammen.
+    if (c == ' ' && (i + 1 >= Text.size() || Text[i + 1] != '(')) {
       W.back().Leerzeichen = true;
       W.emplace_back();
       continue;

@@ -279,10 +279,6 @@
         <translation>&amp;Shortest Paths (Dijkstra)</translation>
     </message>
     <message>
-        <source>Kürzeste Wege ab dem Startknoten (sonst dem ersten) in der Tabelle Knoten | Distanz | Vorgänger | fertig; mit Ziel der Weg dorthin und seine Länge. Ohne Gewichte zählt jede Kante 1. Bei gleicher Distanz ist der Knoten weiter oben in der Liste zuerst fertig.</source>
-        <translation>Shortest paths from the start node (otherwise the first) in the table Node | Distance | Predecessor | final; with a target, the path there and its length. Without weights every edge counts 1. At equal distance the node higher up in the list becomes final first.</translation>
-    </message>
-    <message>
         <source>&amp;Gewichtsmatrix</source>
         <translation>&amp;Weight Matrix</translation>
     </message>
@@ -329,6 +325,10 @@
     <message>
         <source>Prüft, ob die Knoten so auf zwei Seiten liegen können, dass jede Kante die Seite wechselt (der Graph ist zweiteilig, bipartit); sonst nennt sie einen kürzesten Kreis ungerader Länge als Grund.</source>
         <translation>Checks whether the nodes can lie on two sides so that every edge changes sides (the graph is bipartite); otherwise names a shortest circuit of odd length as the reason.</translation>
+    </message>
+    <message>
+        <source>Kürzeste Wege ab dem Startknoten (sonst dem ersten), Runde für Runde in der Tabelle: je Runde die vorläufigen Distanzen, verbesserte durchgestrichen, endgültige im Kasten, dazu der Vorgänger; mit Ziel der Weg dorthin und seine Länge. Ohne Gewichte zählt jede Kante 1. Bei gleicher Distanz ist der Knoten weiter oben in der Liste zuerst fertig.</source>
+        <translation>Shortest paths from the start node (otherwise the first), round by round in the table: each round the tentative distances, improved ones crossed out, final ones boxed, and the predecessor; with a target the path there and its length. Without weights every edge counts 1. With equal distances the node higher up in the list is final first.</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1198,10 @@
         <source>Eingangsgrad ≠ Ausgangsgrad</source>
         <translation>in-degree ≠ out-degree</translation>
     </message>
+    <message>
+        <source>wird geprüft</source>
+        <translation>being checked</translation>
+    </message>
 </context>
 <context>
     <name>Bildexport</name>
@@ -1584,10 +1588,6 @@
         <translation>%1 is final: smallest tentative distance %2, via %3.</translation>
     </message>
     <message>
-        <source>%1: %2 statt %3, über %4 (%5 + %6 mit %7).</source>
-        <translation>%1: %2 instead of %3, via %4 (%5 + %6 with %7).</translation>
-    </message>
-    <message>
         <source>Kürzeste Wege ab %1 (Distanz und Vorgänger): %2.</source>
         <translation>Shortest paths from %1 (distance and predecessor): %2.</translation>
     </message>
@@ -1650,6 +1650,18 @@
     <message>
         <source>Von %1 aus ist kein anderer Knoten erreichbar. Nicht erreichbar: %2.</source>
         <translation>No other node can be reached from %1. Not reachable: %2.</translation>
+    </message>
+    <message>
+        <source>%1 bleibt %2, denn %3 + %4 = %5 ist nicht kürzer (über %6 mit %7).</source>
+        <translation>%1 stays %2, because %3 + %4 = %5 is not shorter (via %6, edge %7).</translation>
+    </message>
+    <message>
+        <source>%1: %2 statt %3, denn %4 + %5 = %2 ist kürzer (über %6 mit %7).</source>
+        <translation>%1: %2 instead of %3, because %4 + %5 = %2 is shorter (via %6, edge %7).</translation>
+    </message>
+    <message>
+        <source>Je Runde eine Spalte; durchgestrichen: später kürzer; im Kasten: fertig.</source>
+        <translation>One column per round; crossed out: shorter later; boxed: final.</translation>
     </message>
 </context>
 <context>
@@ -4494,6 +4506,26 @@
     <message>
         <source>Pfeil von %1 nach %2</source>
         <translation>Arc from %1 to %2</translation>
+    </message>
+    <message>
+        <source>wird geprüft</source>
+        <translation>being checked</translation>
+    </message>
+    <message>
+        <source>durchgestrichen</source>
+        <translation>crossed out</translation>
+    </message>
+    <message>
+        <source>endgültig</source>
+        <translation>final</translation>
+    </message>
+    <message>
+        <source>noch einzutragen</source>
+        <translation>still to fill in</translation>
+    </message>
+    <message>
+        <source>Runde %1:</source>
+        <translation>round %1:</translation>
     </message>
 </context>
 </TS>

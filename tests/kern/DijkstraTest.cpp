@@ -9,6 +9,7 @@
 #include "WildeGraphen.h"
 #include "analysen/Analyse.h"
 #include "analysen/Dijkstra.h"
+#include "graph/Gewicht.h"
 #include "texte/Fehler.h"
 
 namespace {
@@ -130,50 +131,78 @@ TEST(Dijkstra, FelderDesErgebnisses) {
   EXPECT_FALSE(Getrennt.Gewicht.has_value());
 }
 
-// Die Schritte wie an der Tafel: jedes Fertigwerden, jede Verbesserung.
+// Die Schritte wie an der Tafel: jedes Fertigwerden und jede Prüfung eines Nachbarn, auch die,
+// die nichts ändert ("C bleibt 9, denn 7 + 10 = 17 ist nicht kürzer").
 TEST(Dijkstra, SchritteWieAnDerTafel) {
   const TAnalyseergebnis E = AnalysiereSchrittweise(Stadtplan(), Dijkstra(), {1, 5});
   EXPECT_EQ(Schritttexte(E),
             (std::vector<std::string>{
                 "Start bei A: A hat die Distanz 0, alle anderen Knoten ∞ (noch nicht erreicht).",
                 "A ist fertig: Distanz 0, der Start.",
-                "B: 7 statt ∞, über A (0 + 7 mit AB).",
-                "C: 9 statt ∞, über A (0 + 9 mit AC).",
-                "F: 14 statt ∞, über A (0 + 14 mit AF).",
+                "B: 7 statt ∞, denn 0 + 7 = 7 ist kürzer (über A mit AB).",
+                "C: 9 statt ∞, denn 0 + 9 = 9 ist kürzer (über A mit AC).",
+                "F: 14 statt ∞, denn 0 + 14 = 14 ist kürzer (über A mit AF).",
                 "B ist fertig: kleinste vorläufige Distanz 7, über A.",
-                "D: 22 statt ∞, über B (7 + 15 mit BD).",
+                "C bleibt 9, denn 7 + 10 = 17 ist nicht kürzer (über B mit BC).",
+                "D: 22 statt ∞, denn 7 + 15 = 22 ist kürzer (über B mit BD).",
                 "C ist fertig: kleinste vorläufige Distanz 9, über A.",
-                "D: 20 statt 22, über C (9 + 11 mit CD).",
-                "F: 11 statt 14, über C (9 + 2 mit CF).",
+                "D: 20 statt 22, denn 9 + 11 = 20 ist kürzer (über C mit CD).",
+                "F: 11 statt 14, denn 9 + 2 = 11 ist kürzer (über C mit CF).",
                 "F ist fertig: kleinste vorläufige Distanz 11, über C.",
-                "E: 20 statt ∞, über F (11 + 9 mit EF).",
+                "E: 20 statt ∞, denn 11 + 9 = 20 ist kürzer (über F mit EF).",
                 "D ist fertig: kleinste vorläufige Distanz 20, über C.",
+                "E bleibt 20, denn 20 + 6 = 26 ist nicht kürzer (über D mit DE).",
                 "E ist fertig: kleinste vorläufige Distanz 20, über F.",
                 "Kein Knoten hat mehr eine vorläufige Distanz: alle sind fertig.",
             }));
-  // Nach "F: 11 statt 14": die Tafel mit der Zeile von F markiert, B, C und A fertig.
-  const TSchritt& S = E.Schritte[9];
+  // "C bleibt 9": B wird abgearbeitet (aktuell), C geprüft, BC ist der Schritt.
+  const TSchritt& Bleibt = E.Schritte[6];
+  EXPECT_EQ(Bleibt.Art, TSchrittart::Beibehalten);
+  EXPECT_EQ(Bleibt.Von, 2);
+  EXPECT_EQ(Bleibt.Nach, 3);
+  EXPECT_EQ(Bleibt.Kante, 4);
+  EXPECT_EQ(Bleibt.Bild.Knotenart(2), TKnotenart::Aktuell);
+  EXPECT_EQ(Bleibt.Bild.Knotenart(3), TKnotenart::Geprueft);
+  EXPECT_EQ(Bleibt.Bild.Kantenart(4), TKantenart::Aktuell);
+  EXPECT_EQ(Bleibt.Bild.Tabelle.Markiert, 3);
+  // Nach "F: 11 statt 14": die Tafel Runde für Runde, überholte Werte durchgestrichen, die
+  // fertigen im Kasten, die Zeile von F markiert.
+  const TSchritt& S = E.Schritte[10];
   EXPECT_EQ(S.Art, TSchrittart::Verbesserung);
   EXPECT_EQ(S.Kante, 7);
   EXPECT_EQ(S.Von, 3);
   EXPECT_EQ(S.Nach, 6);
   const TTabelle& T = S.Bild.Tabelle;
   EXPECT_EQ(T.Markiert, 6);
-  ASSERT_EQ(T.Kopf.size(), 4U);
-  EXPECT_EQ(DeutscherText(T.Kopf[1]), "Distanz");
-  EXPECT_EQ(T.Zeilen, (std::vector<std::vector<TZelle>>{{"A", "0", "–", "✓"},
-                                                        {"B", "7", "A", "✓"},
-                                                        {"C", "9", "A", "✓"},
-                                                        {"D", "20", "C", ""},
-                                                        {"E", "∞", "–", ""},
-                                                        {"F", "11", "C", ""}}));
-  EXPECT_EQ(S.Bild.Knotenart(6), TKnotenart::Aktuell);
+  std::vector<std::string> Kopf;
+  for (const TMeldung& M : T.Kopf)
+    Kopf.push_back(DeutscherText(M));
+  EXPECT_EQ(Kopf, (std::vector<std::string>{"Knoten", "1", "2", "3", "Vorgänger"}));
+  EXPECT_EQ(T.Zeilen, (std::vector<std::vector<TZelle>>{{"A", "0", "", "", "–"},
+                                                        {"B", "7", "7", "", "A"},
+                                                        {"C", "9", "9", "9", "A"},
+                                                        {"D", "∞", "22", "20", "C"},
+                                                        {"E", "∞", "∞", "∞", "–"},
+                                                        {"F", "14", "14", "11", "C"}}));
+  using Z = TZellart;
+  const Z N = Z::Normal;
+  EXPECT_EQ(T.Zellarten, (std::vector<std::vector<Z>>{{N, Z::Endgueltig, N, N, N},
+                                                      {N, N, Z::Endgueltig, N, N},
+                                                      {N, N, N, Z::Endgueltig, N},
+                                                      {N, N, Z::Gestrichen, N, N},
+                                                      {N, N, N, N, N},
+                                                      {N, Z::Gestrichen, Z::Gestrichen, N, N}}));
+  EXPECT_EQ(S.Bild.Knotenart(3), TKnotenart::Aktuell);
+  EXPECT_EQ(S.Bild.Knotenart(6), TKnotenart::Geprueft);
   EXPECT_EQ(S.Bild.Knotenart(4), TKnotenart::Vorlaeufig);
   EXPECT_EQ(S.Bild.Knotenart(2), TKnotenart::Fertig);
   EXPECT_EQ(S.Bild.Knotenart(5), TKnotenart::Normal);
   EXPECT_EQ(S.Bild.Kantenart(7), TKantenart::Aktuell);
   EXPECT_EQ(S.Bild.Kantenart(6), TKantenart::Betont);  // CD: von D's Vorgänger her
   EXPECT_EQ(S.Bild.Kantenart(3), TKantenart::Normal);  // AF: ersetzt
+  // Das Ergebnis hat die ganze Tafel, mit und ohne Aufzeichnung dieselbe.
+  EXPECT_EQ(E.Bild.Tabelle, Analysiere(Stadtplan(), Dijkstra(), {1, 5}).Bild.Tabelle);
+  EXPECT_EQ(E.Bild.Tabelle.Kopf.size(), 8U);
 }
 
 TEST(Dijkstra, UnerreichbareNenntDerLetzteSchritt) {
@@ -293,6 +322,47 @@ TEST(Dijkstra, WieNachgerechnetAufZufallsgraphen) {
     for (const auto& d : NutzlastVon<TDistanzergebnis>(E).Distanzen)
       Erreichte += d ? 1 : 0;
     ASSERT_EQ(Fertige, Erreichte);
+    // Nach jedem Fertigwerden wird jeder noch nicht fertige Nachbar genau einmal geprüft,
+    // ob es etwas verbessert oder nicht; und im Kasten der Tafel steht die Distanz.
+    std::vector<bool> Fertig(static_cast<std::size_t>(n) + 1, false);
+    std::vector<int> Geprueft;
+    int u = 0;
+    const auto PruefeRunde = [&] {
+      if (u == 0) return;
+      std::vector<int> Erwartet;
+      for (int v = 1; v <= n; ++v) {
+        bool Nachbar = false;
+        for (int k = 1; k <= G.AnzKanten; ++k) {
+          const TKante& K = G.Kanten[k];
+          Nachbar = Nachbar || (v != u && ((K.Knoten1 == G.Knoten[u] && K.Knoten2 == G.Knoten[v]) ||
+                                           (K.Knoten2 == G.Knoten[u] && K.Knoten1 == G.Knoten[v])));
+        }
+        if (Nachbar && !Fertig[static_cast<std::size_t>(v)]) Erwartet.push_back(v);
+      }
+      ASSERT_EQ(Geprueft, Erwartet) << "Runde von " << u;
+    };
+    for (const TSchritt& S : E.Schritte) {
+      if (S.Art == TSchrittart::Fertig || S.Art == TSchrittart::Ende) {
+        PruefeRunde();
+        Geprueft.clear();
+        u = S.Nach;
+        if (u != 0) Fertig[static_cast<std::size_t>(u)] = true;
+      } else if (S.Art == TSchrittart::Verbesserung || S.Art == TSchrittart::Beibehalten) {
+        ASSERT_EQ(S.Von, u);
+        Geprueft.push_back(S.Nach);
+      }
+    }
+    const TTabelle& T = E.Bild.Tabelle;
+    for (int v = 1; v <= n; ++v) {
+      const auto& Zeile = T.Zeilen[static_cast<std::size_t>(v - 1)];
+      int Kaesten = 0;
+      for (std::size_t s = 0; s < Zeile.size(); ++s) {
+        if (T.Zellart(static_cast<std::size_t>(v - 1), s) != TZellart::Endgueltig) continue;
+        ++Kaesten;
+        ASSERT_EQ(Zeile[s], TZelle(Gewichtswert(*E.Distanzen[static_cast<std::size_t>(v - 1)])));
+      }
+      ASSERT_EQ(Kaesten, E.Distanzen[static_cast<std::size_t>(v - 1)] ? 1 : 0) << v;
+    }
   }
 }
 

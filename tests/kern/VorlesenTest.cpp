@@ -178,19 +178,16 @@ TEST(Vorlesen, WoerterStattZeichen) {
     }
   }
   EXPECT_GT(Zeilen, 100);
-  // Dijkstra am Anfang: der Start und der ferne Knoten H.
+  // Dijkstra am Anfang: der Start und der ferne Knoten H (die erste Zeile der Tafel erklärt die
+  // Tabelle); am Ende Runde für Runde, was durchgestrichen und was endgültig ist, ohne die
+  // leeren Zellen nach dem Fertigwerden.
   const TAnalyseergebnis D = AnalysiereSchrittweise(G, TArt("dijkstra"), {1, 0});
   const TBildzustand& Start = D.Schritte.front().Bild;
-  EXPECT_EQ(Satz(Tafelbeschreibung(Start, 1)),
-            "Knoten A, Distanz 0, kein Vorgänger, fertig: nein, aktuelle Zeile");
-  EXPECT_EQ(Satz(Tafelbeschreibung(Start, 8)),
-            "Knoten H, Distanz unendlich, kein Vorgänger, fertig: nein");
-  EXPECT_EQ(Satz(Tafelbeschreibung(D.Schritte.back().Bild, 2)),
-            "Knoten B, Distanz 2,5, Vorgänger A, fertig: ja");
-  // Beim Üben zeigt die Tafel nur, was schon fertig ist.
-  const TUebung U(TArt("dijkstra"), G, {1, 0});
-  EXPECT_EQ(Satz(Tafelbeschreibung(U.Bild(), 2)),
-            "Knoten B, Distanz leer, Vorgänger leer, fertig: nein");
+  EXPECT_EQ(Satz(Tafelbeschreibung(Start, 2)),
+            "Knoten A, Runde 1: 0, kein Vorgänger, aktuelle Zeile");
+  EXPECT_EQ(Satz(Tafelbeschreibung(Start, 9)), "Knoten H, Runde 1: unendlich, kein Vorgänger");
+  EXPECT_EQ(Satz(Tafelbeschreibung(D.Schritte.back().Bild, 3)),
+            "Knoten B, Runde 1: 2,5, Runde 2: 2,5, Runde 3: 2,5 endgültig, Vorgänger A");
   EXPECT_EQ(Gesprochen(D.Schritte.front().Text, DeutscherText),
             "Start bei A: A hat die Distanz 0, alle anderen Knoten unendlich (noch nicht "
             "erreicht).");

@@ -1,5 +1,5 @@
 // Kürzeste Wege nach Dijkstra, wie an der Tafel: je Runde wird der Knoten mit der kleinsten
-// vorläufigen Distanz fertig, dann werden seine Nachbarn verbessert.
+// vorläufigen Distanz fertig, dann wird jeder Nachbar geprüft, ob der Weg über ihn kürzer ist.
 #include "analysen/Dijkstra.h"
 
 #include <optional>
@@ -8,6 +8,7 @@
 
 #include "algorithmen/Gewichtsgraph.h"
 #include "analysen/Analyse.h"
+#include "analysen/Rundentafel.h"
 #include "aufzeichnung/Ergebnis.h"
 #include "aufzeichnung/Protokoll.h"
 #include "graph/Gewicht.h"
@@ -15,7 +16,8 @@
 
 namespace {
 
-// Der Stand des Algorithmus; Beobachter lesen ihn, ändern ihn nie.
+// Der Stand des Algorithmus; Beobachter lesen ihn, ändern ihn nie. Die Tafel Runde für Runde
+// gehört dazu: Sie steht auch im Ergebnis ohne Aufzeichnung.
 struct TDijkstra {
   TDijkstra(const TGraph& G, int Start) : Graph(G), Wahl(LeichtesteKanten(G)), Start(Start) {}
 
@@ -27,6 +29,7 @@ struct TDijkstra {
   TFeld<bool, MaxKnoten> Fertig{};
   TFeld<int, MaxKnoten> Vorgaenger{};  // Platz, 0: keiner
   TFeld<int, MaxKnoten> Ueber{};       // Kantenzeile vom Vorgänger her
+  TRundentafel Runden;
 
   // Der Knoten mit der kleinsten vorläufigen Distanz; bei gleicher der erste Platz.
   [[nodiscard]] int Naechster() const {
@@ -37,14 +40,17 @@ struct TDijkstra {
     return Wahl;
   }
 
-  // Meldet dem Beobachter jeden Schritt: Beginn, Fertig, Verbesserung, Ende.
+  // Meldet dem Beobachter jeden Schritt: Beginn, Fertig, jede Prüfung eines Nachbarn (ob sie
+  // verbessert oder nicht), Ende.
   template <class TBeobachter>
   void Laufe(TBeobachter& B) {
     Distanz[Start] = 0;
     Erreicht[Start] = true;
+    Runden.Beginne(Graph.AnzKnoten, Start);
     B.Beginn(*this);
     for (int u = Naechster(); u != 0; u = Naechster()) {
       Fertig[u] = true;
+      Runden.Fertig(u);
       B.Fertig(*this, u);
       for (int v = 1; v <= Graph.AnzKnoten; ++v) {
         const int k = Wahl[u][v];
@@ -52,13 +58,17 @@ struct TDijkstra {
         if (v == u || k == 0 || Fertig[v]) continue;
         const std::int64_t Neu = Distanz[u] + Graph.Gewichte[k].Tausendstel;
         // Nur echt kürzer: ein gleich langer Weg ersetzt den zuerst gefundenen nicht.
-        if (Erreicht[v] && Neu >= Distanz[v]) continue;
+        if (Erreicht[v] && Neu >= Distanz[v]) {
+          B.Beibehalten(*this, u, v, k);
+          continue;
+        }
         const std::optional<std::int64_t> Alt =
             Erreicht[v] ? std::optional<std::int64_t>(Distanz[v]) : std::nullopt;
         Distanz[v] = Neu;
         Erreicht[v] = true;
         Vorgaenger[v] = u;
         Ueber[v] = k;
+        Runden.Setze(v, Neu);
         B.Verbesserung(*this, v, Alt);
       }
     }
@@ -70,13 +80,10 @@ struct TDijkstra {
 struct TStill {
   void Beginn(const TDijkstra&) {}
   void Fertig(const TDijkstra&, int) {}
+  void Beibehalten(const TDijkstra&, int, int, int) {}
   void Verbesserung(const TDijkstra&, int, const std::optional<std::int64_t>&) {}
   void Ende(const TDijkstra&) {}
 };
-
-std::string Distanztext(const TDijkstra& D, int i) {
-  return D.Erreicht[i] ? Gewichtswert(D.Distanz[i]) : "\u221e";
-}
 
 // Der Weg vom Start zum Platz über die Vorgänger, als Schritte in Gehrichtung.
 TWeg WegZu(const TDijkstra& D, int Ziel) {
@@ -92,25 +99,17 @@ TWeg WegZu(const TDijkstra& D, int Ziel) {
   return Weg;
 }
 
-// Die Tafel der Schule: Knoten | Distanz | Vorgänger | fertig, eine Zeile je Platz.
+// Die Tafel der Schule, Runde für Runde; markiert ist die Zeile des Knotens, um den es geht.
 TTabelle Tafel(const TDijkstra& D, int Markiert) {
-  TTabelle T;
-  T.Kopf = {{KERN_TEXT("Dijkstra", "Knoten")},
-            {KERN_TEXT("Dijkstra", "Distanz")},
-            {KERN_TEXT("Dijkstra", "Vorgänger")},
-            {KERN_TEXT("Dijkstra", "fertig")}};
-  T.Arten = {TSpaltenart::Wert, TSpaltenart::Wert, TSpaltenart::Vorgaenger, TSpaltenart::Fertig};
-  for (int i = 1; i <= D.Graph.AnzKnoten; ++i) {
-    T.Zeilen.push_back({Platzname(D.Graph, i), Distanztext(D, i),
-                        D.Vorgaenger[i] != 0 ? Platzname(D.Graph, D.Vorgaenger[i]) : "\u2013",
-                        D.Fertig[i] ? "\u2713" : ""});
-  }
-  T.Markiert = Markiert;
-  return T;
+  std::vector<int> Vorgaenger;
+  for (int i = 1; i <= D.Graph.AnzKnoten; ++i)
+    Vorgaenger.push_back(D.Vorgaenger[i]);
+  return D.Runden.Tabelle(D.Graph, Vorgaenger, Markiert);
 }
 
-// Fertige Knoten, vorläufige, der aktuelle; die Kanten von den Vorgängern her betont.
-TBildzustand Stand(const TDijkstra& D, int Aktuell, int Kante) {
+// Fertige Knoten, vorläufige, der aktuelle (dessen Kanten geprüft werden) und der geprüfte
+// Nachbar; die Kanten von den Vorgängern her betont, die geprüfte Kante als aktueller Schritt.
+TBildzustand Stand(const TDijkstra& D, int Aktuell, int Geprueft, int Kante) {
   TBildzustand B = Grundbild(D.Graph);
   B.Ergebnisname = {KERN_TEXT("Dijkstra", "Kante vom Vorgänger")};
   for (int i = 1; i <= D.Graph.AnzKnoten; ++i) {
@@ -119,8 +118,10 @@ TBildzustand Stand(const TDijkstra& D, int Aktuell, int Kante) {
     if (D.Ueber[i] != 0) B.Kanten[static_cast<std::size_t>(D.Ueber[i] - 1)] = TKantenart::Betont;
   }
   if (Aktuell != 0) B.Knoten[static_cast<std::size_t>(Aktuell - 1)] = TKnotenart::Aktuell;
+  if (Geprueft != 0) B.Knoten[static_cast<std::size_t>(Geprueft - 1)] = TKnotenart::Geprueft;
   if (Kante != 0) B.Kanten[static_cast<std::size_t>(Kante - 1)] = TKantenart::Aktuell;
-  B.Tabelle = Tafel(D, Aktuell);
+  B.Daten = {Rundenerklaerung()};
+  B.Tabelle = Tafel(D, Geprueft != 0 ? Geprueft : Aktuell);
   return B;
 }
 
@@ -128,20 +129,21 @@ TBildzustand Stand(const TDijkstra& D, int Aktuell, int Kante) {
 struct TAufzeichnung {
   TProtokoll& P;
 
-  void Schreibe(const TDijkstra& D, TSchrittart Art, int Platz, TMeldung Text) {
+  void Schreibe(const TDijkstra& D, TSchrittart Art, int Von, int Nach, int Kante, TMeldung Text) {
     if (!P.NimmtAuf()) return;
     TSchritt S;
     S.Art = Art;
-    S.Kante = D.Ueber[Platz];
-    S.Von = D.Vorgaenger[Platz];
-    S.Nach = Platz;
+    S.Kante = Kante;
+    S.Von = Von;
+    S.Nach = Nach;
     S.Text = std::move(Text);
-    S.Bild = Stand(D, Platz, S.Kante);
+    S.Bild = Art == TSchrittart::Fertig || Art == TSchrittart::Start ? Stand(D, Nach, 0, Kante)
+                                                                     : Stand(D, Von, Nach, Kante);
     P.Neu(std::move(S));
   }
 
   void Beginn(const TDijkstra& D) {
-    Schreibe(D, TSchrittart::Start, D.Start,
+    Schreibe(D, TSchrittart::Start, 0, D.Start, 0,
              {KERN_TEXT("Dijkstra",
                         "Start bei %1: %1 hat die Distanz 0, alle anderen Knoten ∞ (noch nicht "
                         "erreicht)."),
@@ -151,14 +153,25 @@ struct TAufzeichnung {
   void Fertig(const TDijkstra& D, int u) {
     if (u == D.Start) {
       Schreibe(
-          D, TSchrittart::Fertig, u,
+          D, TSchrittart::Fertig, 0, u, 0,
           {KERN_TEXT("Dijkstra", "%1 ist fertig: Distanz 0, der Start."), {Platzname(D.Graph, u)}});
       return;
     }
     Schreibe(
-        D, TSchrittart::Fertig, u,
+        D, TSchrittart::Fertig, D.Vorgaenger[u], u, D.Ueber[u],
         {KERN_TEXT("Dijkstra", "%1 ist fertig: kleinste vorläufige Distanz %2, über %3."),
          {Platzname(D.Graph, u), Gewichtswert(D.Distanz[u]), Platzname(D.Graph, D.Vorgaenger[u])}});
+  }
+
+  // "D bleibt 9, denn 2 + 8 = 10 ist nicht kürzer": auch eine Prüfung, die nichts ändert.
+  void Beibehalten(const TDijkstra& D, int u, int v, int k) {
+    const std::int64_t w = D.Graph.Gewichte[k].Tausendstel;
+    Schreibe(D, TSchrittart::Beibehalten, u, v, k,
+             {KERN_TEXT("Dijkstra",
+                        "%1 bleibt %2, denn %3 + %4 = %5 ist nicht kürzer (über %6 mit %7)."),
+              {Platzname(D.Graph, v), Gewichtswert(D.Distanz[v]), Gewichtswert(D.Distanz[u]),
+               Gewichtswert(w), Gewichtswert(D.Distanz[u] + w), Platzname(D.Graph, u),
+               Kantenname(D.Graph, k)}});
   }
 
   void Verbesserung(const TDijkstra& D, int v, const std::optional<std::int64_t>& Alt) {
@@ -166,12 +179,14 @@ struct TAufzeichnung {
     const std::vector<std::string> Werte{Platzname(D.Graph, v),
                                          Gewichtswert(D.Distanz[v]),
                                          Alt ? Gewichtswert(*Alt) : "\u221e",
-                                         Platzname(D.Graph, u),
                                          Gewichtswert(D.Distanz[u]),
                                          Gewichtswert(D.Graph.Gewichte[D.Ueber[v]].Tausendstel),
+                                         Platzname(D.Graph, u),
                                          Kantenname(D.Graph, D.Ueber[v])};
-    Schreibe(D, TSchrittart::Verbesserung, v,
-             {KERN_TEXT("Dijkstra", "%1: %2 statt %3, über %4 (%5 + %6 mit %7)."), Werte});
+    Schreibe(
+        D, TSchrittart::Verbesserung, u, v, D.Ueber[v],
+        {KERN_TEXT("Dijkstra", "%1: %2 statt %3, denn %4 + %5 = %2 ist kürzer (über %6 mit %7)."),
+         Werte});
   }
 
   void Ende(const TDijkstra&) {}
@@ -262,7 +277,7 @@ TMeldung Ergebnistext(const TDijkstra& D, int Ziel, const TAnalyseergebnis& E) {
 // Das Bild des Ergebnisses: ohne Ziel der Baum der kürzesten Wege, mit Ziel der Weg dorthin
 // als nummerierte Pfeile.
 TBildzustand Ergebnisbild(const TDijkstra& D, int Ziel, const TAnalyseergebnis& E) {
-  TBildzustand B = Stand(D, 0, 0);
+  TBildzustand B = Stand(D, 0, 0, 0);
   B.Tabelle.Markiert = Ziel;
   const std::string Start = Platzname(D.Graph, D.Start);
   if (Ziel == 0) {
@@ -351,8 +366,10 @@ const TAnalyse Eintrag{
     .Titel = {KERN_TEXT("Analysen", "&Kürzeste Wege (Dijkstra)")},
     .Taste = "Ctrl+9",
     .Hilfe = {KERN_TEXT("Analysen",
-                        "Kürzeste Wege ab dem Startknoten (sonst dem ersten) in der Tabelle Knoten "
-                        "| Distanz | Vorgänger | fertig; mit Ziel der Weg dorthin und seine Länge. "
+                        "Kürzeste Wege ab dem Startknoten (sonst dem ersten), Runde für Runde in "
+                        "der Tabelle: je Runde die vorläufigen Distanzen, verbesserte "
+                        "durchgestrichen, endgültige im Kasten, dazu der Vorgänger; mit Ziel der "
+                        "Weg dorthin und seine Länge. "
                         "Ohne Gewichte zählt jede Kante 1. Bei gleicher Distanz ist der Knoten "
                         "weiter oben in der Liste zuerst fertig.")},
     .Schrittzaehler = {KERN_TEXT("Schritte", "Dijkstra: Schritt %1 von %2")},

@@ -25,6 +25,7 @@ enum class TKnotenart : std::uint8_t {
   Vorlaeufig,     // erreicht, aber noch nicht fertig (Dijkstra: vorläufige Distanz)
   Fertig,         // endgültig (Dijkstra: Distanz steht fest)
   Hervorgehoben,  // gehört zum Ergebnis (Schnittknoten, ...); die Legende nennt Knotenergebnis
+  Geprueft,       // wird gerade geprüft (Dijkstra: der Nachbar des aktuellen Knotens)
 };
 
 // Ein nummerierter Pfeil entlang einer Kantenzeile, in Schrittrichtung.
@@ -43,21 +44,33 @@ struct TEndeart {
   TKnotenart Art = TKnotenart::Normal;
 };
 
+// Wie eine Zelle der Tabelle erscheint, wie an der Tafel: ein überholter Wert durchgestrichen,
+// ein endgültiger im Kasten, ein noch einzutragender als "?".
+enum class TZellart : std::uint8_t { Normal, Gestrichen, Endgueltig, Offen };
+
 // Was die Zeichen einer Spalte bedeuten; ein Bildschirmleser sagt sie als Wörter, die keine
 // Sprachausgabe überspringt.
 enum class TSpaltenart : std::uint8_t {
   Wert,        // "Distanz 5", "∞" als "unendlich", leer als "leer"
   Vorgaenger,  // "–": kein Vorgänger
   Fertig,      // "✓": fertig, leer: nicht fertig
+  Runde,       // Dijkstra Runde für Runde: "Runde 2: 9"; leer (schon fertig) schweigt
 };
 
-// Die Tafel neben dem Bild als Tabelle, etwa Knoten | Distanz | Vorgänger | fertig; die Zeile
-// des aktuellen Schritts ist markiert.
+// Die Tafel neben dem Bild als Tabelle, etwa Knoten | 1 | 2 | 3 | Vorgänger; die Zeile des
+// aktuellen Schritts ist markiert.
 struct TTabelle {
   std::vector<TMeldung> Kopf;               // Spaltenüberschriften
   std::vector<std::vector<TZelle>> Zeilen;  // so viele Zellen wie der Kopf
   int Markiert = 0;                         // Zeile 1 .. Zeilen.size(); 0: keine
   std::vector<TSpaltenart> Arten;           // je Spalte; fehlt eine, ist sie ein Wert
+  // [Zeile][Spalte] wie an der Tafel; fehlt eine, ist die Zelle gewöhnlich.
+  std::vector<std::vector<TZellart>> Zellarten;
+
+  [[nodiscard]] TZellart Zellart(std::size_t Zeile, std::size_t Spalte) const {
+    return Zeile < Zellarten.size() && Spalte < Zellarten[Zeile].size() ? Zellarten[Zeile][Spalte]
+                                                                        : TZellart::Normal;
+  }
 
   [[nodiscard]] bool Leer() const { return Kopf.empty() && Zeilen.empty(); }
   bool operator==(const TTabelle&) const = default;

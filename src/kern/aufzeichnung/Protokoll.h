@@ -32,6 +32,7 @@ enum class TSchrittart : std::uint8_t {
   Abgeschnitten,  // Hamilton: der Weg bis hier führt zu keinem Kreis, die Suche geht zurück
   Fertig,         // Dijkstra: ein Knoten ist fertig, seine Distanz steht fest
   Verbesserung,   // Dijkstra: eine vorläufige Distanz wird kleiner
+  Beibehalten,    // Dijkstra: eine Kante führt zu keinem kürzeren Weg, die Distanz bleibt
   Aufgenommen,    // Spannbaum: eine Kante kommt in den Baum
   Abgelehnt,      // eine Kante wird angesehen und verworfen (schlösse einen Kreis, ...)
   Gefaerbt,       // Färbung: ein Knoten bekommt seine Farbe

@@ -133,6 +133,8 @@ const char* Rollenname(TRolle R) {
       return "knoten-vorlaeufig";
     case TRolle::KnotenFertig:
       return "knoten-fertig";
+    case TRolle::KnotenGeprueft:
+      return "knoten-geprueft";
     case TRolle::UngeraderRing:
       return "ungerader-ring";
     case TRolle::Knotenname:
@@ -165,6 +167,10 @@ const char* Rollenname(TRolle R) {
       return "tabellenzeile";
     case TRolle::MarkierteZeile:
       return "markierte-zeile";
+    case TRolle::Gestrichen:
+      return "gestrichen";
+    case TRolle::Endwert:
+      return "endwert";
     case TRolle::Ablehnung:
       return "ablehnung";
     case TRolle::AblehnungHinweis:

@@ -153,6 +153,9 @@ std::string Knotenstil(TKnotenart Art, int Farbe) {
     case TKnotenart::Hervorgehoben:
       S = ",hervorgehoben";
       break;
+    case TKnotenart::Geprueft:
+      S = ",geprueft";
+      break;
     case TKnotenart::Blass:
       S = ",blasser knoten";
       break;
@@ -293,6 +296,9 @@ std::string Stile(const TGeometrie& Geo) {
   T += "  vorlaeufig/.style={dashed},\n";
   T += "  aktiv/.style={fill=" + Farbe(TFarbe::Aktuell) + ",text=white,line width=1.6pt},\n";
   T += "  hervorgehoben/.style={draw=" + Farbe(TFarbe::Betont) + ",line width=2pt},\n";
+  // Geprüft: ein gestrichelter Ring außen, auch ohne Farbe von "aktuell" und "fertig" zu trennen.
+  T += "  geprueft/.style={draw=" + Farbe(TFarbe::Betont) +
+       ",line width=1.6pt,double=white,double distance=1pt,dashed},\n";
   T += "  blasser knoten/.style={draw=" + Farbe(TFarbe::Blass) +
        ",text=" + Farbe(TFarbe::Nebentext) + "},\n";
   T += "  nummer/.style={rectangle,rounded corners=1pt,solid,line width=0.4pt,"

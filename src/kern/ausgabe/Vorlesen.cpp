@@ -100,6 +100,9 @@ TBeschreibung Knotenbeschreibung(const TGraph& G, const TBildzustand& Z, int Pla
     case TKnotenart::Fertig:
       B.push_back(Wort(KERN_TEXT("Vorlesen", "fertig")));
       break;
+    case TKnotenart::Geprueft:
+      B.push_back(Wort(KERN_TEXT("Vorlesen", "wird geprüft")));
+      break;
     case TKnotenart::Blass:
       B.push_back(Wort(KERN_TEXT("Vorlesen", "nicht im Ergebnis")));
       break;
@@ -175,6 +178,21 @@ TBeschreibung Endebeschreibung(const TGeometrie& Geo, const TBildzustand& Z, int
   return B;
 }
 
+// Was die Art einer Zelle dem Bildschirmleser sagt; gewöhnlich nichts.
+TMeldung Zellartwort(TZellart Art) {
+  switch (Art) {
+    case TZellart::Gestrichen:
+      return {KERN_TEXT("Vorlesen", "durchgestrichen")};
+    case TZellart::Endgueltig:
+      return {KERN_TEXT("Vorlesen", "endgültig")};
+    case TZellart::Offen:
+      return {KERN_TEXT("Vorlesen", "noch einzutragen")};
+    case TZellart::Normal:
+      break;
+  }
+  return {};
+}
+
 TBeschreibung Tafelbeschreibung(const TBildzustand& Z, int Zeile) {
   if (Zeile < 1) return {};
   const auto i = static_cast<std::size_t>(Zeile - 1);
@@ -188,6 +206,14 @@ TBeschreibung Tafelbeschreibung(const TBildzustand& Z, int Zeile) {
     if (Art == TSpaltenart::Fertig) {
       B.push_back(Zellen[s].Leer() ? Wort(KERN_TEXT("Vorlesen", "fertig: nein"))
                                    : Wort(KERN_TEXT("Vorlesen", "fertig: ja")));
+      continue;
+    }
+    if (Art == TSpaltenart::Runde) {
+      if (Zellen[s].Leer()) continue;
+      TAngabe A{TMeldung{KERN_TEXT("Vorlesen", "Runde %1:"), {std::to_string(s)}},
+                Zellen[s].Meldung()};
+      if (const TMeldung W = Zellartwort(Z.Tabelle.Zellart(r, s)); !W.Leer()) A.push_back(W);
+      B.push_back(std::move(A));
       continue;
     }
     if (Art == TSpaltenart::Vorgaenger && Zellen[s] == TZelle(Strich)) {

@@ -27,6 +27,7 @@ enum class TRolle : std::uint8_t {
   KnotenBlass,
   KnotenVorlaeufig,
   KnotenFertig,
+  KnotenGeprueft,
   UngeraderRing,
   Knotenname,
   Farbnummer,  // die Nummer der Farbe im Knoten
@@ -43,6 +44,8 @@ enum class TRolle : std::uint8_t {
   Tabellenkopf,
   Tabellenzeile,
   MarkierteZeile,
+  Gestrichen,  // der Strich durch einen überholten Wert der Tabelle
+  Endwert,     // der Kasten um einen endgültigen Wert der Tabelle
   Ablehnung,
   AblehnungHinweis,
   Auswahl,  // der Ring um den ausgewählten Teil, nur auf dem Schirm

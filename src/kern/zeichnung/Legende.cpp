@@ -13,7 +13,10 @@ const TMeldung& KnotenText(TKnotenart A) {
   static const TMeldung Vorlaeufig{KERN_TEXT("Bild", "vorläufig")};
   static const TMeldung Fertig{KERN_TEXT("Bild", "fertig")};
   static const TMeldung Hervorgehoben{KERN_TEXT("Bild", "Knoten des Ergebnisses")};
+  static const TMeldung Geprueft{KERN_TEXT("Bild", "wird geprüft")};
   switch (A) {
+    case TKnotenart::Geprueft:
+      return Geprueft;
     case TKnotenart::Hervorgehoben:
       return Hervorgehoben;
     case TKnotenart::Aktuell:
@@ -35,7 +38,7 @@ namespace {
 // Was im Bild vorkommt und darum in die Legende gehört.
 struct TBildinhalt {
   std::array<bool, 5> Kantenart{};
-  std::array<bool, 8> Knotenart{};
+  std::array<bool, 9> Knotenart{};
   bool Ungerade = false;
   bool Enden = false;
   std::vector<int> Farben;  // aufsteigend, jede einmal
@@ -135,8 +138,8 @@ std::vector<TLegendeneintrag> Legendeneintraege(const TGraph& G, const TBildzust
   const bool Gewichte = G.HatGewichte() && G.AnzKanten > 0;
   std::vector<TLegendeneintrag> L;
   Kanteneintraege(Z, B, L);
-  for (TKnotenart A : {TKnotenart::Aktuell, TKnotenart::Besucht, TKnotenart::Vorlaeufig,
-                       TKnotenart::Fertig, TKnotenart::Hervorgehoben}) {
+  for (TKnotenart A : {TKnotenart::Aktuell, TKnotenart::Geprueft, TKnotenart::Besucht,
+                       TKnotenart::Vorlaeufig, TKnotenart::Fertig, TKnotenart::Hervorgehoben}) {
     if (!B.Hat(A)) continue;
     const bool Benannt = A == TKnotenart::Hervorgehoben && !Z.Knotenergebnis.Leer();
     TLegendeneintrag& E = Neu(L, TMuster::Knoten, Benannt ? Z.Knotenergebnis : KnotenText(A));

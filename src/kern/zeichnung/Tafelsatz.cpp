@@ -15,17 +15,36 @@ double Einzug(double Schrift) {
 
 constexpr const char* Marke = "\u25B6";  // vor der markierten Zeile, auch ohne Farbe zu sehen
 
-// Der Text, gekürzt mit "…", bis er fett in die Breite passt.
-std::string Gekuerzt(const std::string& Text, double s, double Breite) {
-  if (Textbreite(Text, s, true) <= Breite) return Text;
-  const std::u32string C = Codepunkte(Text);
-  std::string Anfang;
-  for (char32_t c : C) {
-    const std::string Mehr = Anfang + Utf8(c);
-    if (Textbreite(Mehr + "\u2026", s, true) > Breite) break;
-    Anfang = Mehr;
+// Um einen Wert im Kasten bleibt so viel Luft, in Vielfachen der Schrift.
+constexpr double Kastenluft = 0.25;
+
+// Eine Zelle im Feld (x, y: links oben; Breite samt Abstand zur nächsten Spalte): ein überholter
+// Wert grau und waagrecht durchgestrichen, ein endgültiger fett im Kasten, ein offener als
+// graues Fragezeichen.
+void Zellformen(std::vector<TForm>& F, const std::string& Text, TZellart Art, const TRechteck& Feld,
+                double s, TRolle R, bool Fett) {
+  const double Mitte = Feld.y + Feld.Hoehe / 2;
+  const double x = Feld.x + (Art == TZellart::Endgueltig ? Kastenluft * s : 0);
+  const bool Dick = Fett || Art == TZellart::Endgueltig;
+  const TFarbe Farbe =
+      Art == TZellart::Gestrichen || Art == TZellart::Offen ? TFarbe::Nebentext : TFarbe::Text;
+  F.push_back(Textform(R, {x, Mitte + Mittenversatz(s)}, Text, s, Dick, Farbe));
+  const double b = Textbreite(Text, s, Dick);
+  if (Art == TZellart::Gestrichen) {
+    TForm Strich;
+    Strich.Art = TFormart::Pfad;
+    Strich.Rolle = TRolle::Gestrichen;
+    Strich.P[0] = {x - 0.1 * s, Mitte};
+    Strich.P[1] = {x + b + 0.1 * s, Mitte};
+    Strich.Punktzahl = 2;
+    Strich.Linie = TFarbe::Text;
+    Strich.Strichbreite = std::max(1.0, 0.09 * s);
+    F.push_back(Strich);
+  } else if (Art == TZellart::Endgueltig) {
+    const double h = 1.15 * s;
+    F.push_back(Rechteckform(TRolle::Endwert, Feld.x, Mitte - h / 2, b + 2 * Kastenluft * s, h,
+                             0.12 * s, TFarbe::Text, TFarbe::Keine, std::max(1.0, 0.08 * s)));
   }
-  return Anfang + "\u2026";
 }
 
 struct TTabellenmass {
@@ -34,7 +53,8 @@ struct TTabellenmass {
 };
 
 TTabellenmass Tabellenmass(const std::vector<std::string>& Kopf,
-                           const std::vector<std::vector<std::string>>& Zellen, double s) {
+                           const std::vector<std::vector<std::string>>& Zellen,
+                           const std::vector<std::vector<TZellart>>& Arten, double s) {
   TTabellenmass M;
   std::size_t n = Kopf.size();
   for (const auto& Z : Zellen)
@@ -42,9 +62,14 @@ TTabellenmass Tabellenmass(const std::vector<std::string>& Kopf,
   M.Spalten.assign(n, 0);
   for (std::size_t j = 0; j < Kopf.size(); ++j)
     M.Spalten[j] = Textbreite(Kopf[j], s, true);
-  for (const auto& Z : Zellen) {
-    for (std::size_t j = 0; j < Z.size(); ++j)
-      M.Spalten[j] = std::max(M.Spalten[j], Textbreite(Z[j], s, true));
+  for (std::size_t i = 0; i < Zellen.size(); ++i) {
+    const auto& Z = Zellen[i];
+    for (std::size_t j = 0; j < Z.size(); ++j) {
+      const bool Kasten =
+          i < Arten.size() && j < Arten[i].size() && Arten[i][j] == TZellart::Endgueltig;
+      M.Spalten[j] =
+          std::max(M.Spalten[j], Textbreite(Z[j], s, true) + (Kasten ? 2 * Kastenluft * s : 0));
+    }
   }
   for (std::size_t j = 0; j < n; ++j) {
     M.Spalten[j] += j + 1 < n ? 0.9 * s : 0;
@@ -102,34 +127,20 @@ std::vector<std::string> Zeilenteile(const std::string& Zeile, double s, double 
   return Teile;
 }
 
-// Kürzt jede Spalte gleich viel, bis die Tabelle in die Breite passt.
-void KuerzeSpalten(TTafelsatz& T, const TTabellenmass& M, double ts, double Hoechstbreite) {
-  const double Faktor = Hoechstbreite / M.Breite;
-  for (std::size_t j = 0; j < M.Spalten.size(); ++j) {
-    const double Platz = M.Spalten[j] * Faktor - (j + 1 < M.Spalten.size() ? 0.9 * ts : 0);
-    if (j < T.Kopf.size()) T.Kopf[j] = Gekuerzt(T.Kopf[j], ts, Platz);
-    for (auto& Z : T.Zellen) {
-      if (j < Z.size()) Z[j] = Gekuerzt(Z[j], ts, Platz);
-    }
-  }
-}
-
-// Die Tabelle unter den Zeilen. Zu breit: kleiner setzen, bis sie passt, höchstens auf 60 %;
-// was dann noch nicht passt, wird in jeder Spalte gleich viel gekürzt.
+// Die Tabelle unter den Zeilen.
 void SetzeTabelle(const TTabelle& Tabelle, const TUebersetzer& Text, double s, double Hoechstbreite,
                   TTafelsatz& T) {
   T.Kopf = Kopftexte(Tabelle, Text);
   T.Zellen = Zelltexte(Tabelle, Text);
+  T.Zellarten = Tabelle.Zellarten;
   T.Markiert = Tabelle.Markiert;
+  // Zu breit: kleiner setzen, bis die Tabelle passt, höchstens auf 45 %. Gekürzt wird nichts,
+  // kein Kopf und kein Wert: lieber wird die Tafel breiter als die Hoechstbreite.
   double ts = s;
-  TTabellenmass M = Tabellenmass(T.Kopf, T.Zellen, ts);
+  TTabellenmass M = Tabellenmass(T.Kopf, T.Zellen, T.Zellarten, ts);
   if (M.Breite > Hoechstbreite) {
-    ts = std::max(0.6 * s, s * Hoechstbreite / M.Breite);
-    M = Tabellenmass(T.Kopf, T.Zellen, ts);
-  }
-  if (M.Breite > Hoechstbreite) {
-    KuerzeSpalten(T, M, ts, Hoechstbreite);
-    M = Tabellenmass(T.Kopf, T.Zellen, ts);
+    ts = std::max(0.45 * s, s * Hoechstbreite / M.Breite);
+    M = Tabellenmass(T.Kopf, T.Zellen, T.Zellarten, ts);
   }
   T.Tabellenschrift = ts;
   T.Spalten = M.Spalten;
@@ -163,7 +174,9 @@ double Tafelbreite(const TBildzustand& Z, const TUebersetzer& Text, double s) {
   for (const TMeldung& M : Z.Daten)
     b = std::max(b, Textbreite(Uebersetzt(Text, M), s));
   if (!Z.Tabelle.Leer())
-    b = std::max(b, Tabellenmass(Kopftexte(Z.Tabelle, Text), Zelltexte(Z.Tabelle, Text), s).Breite);
+    b = std::max(b, Tabellenmass(Kopftexte(Z.Tabelle, Text), Zelltexte(Z.Tabelle, Text),
+                                 Z.Tabelle.Zellarten, s)
+                        .Breite);
   return b;
 }
 
@@ -185,17 +198,20 @@ void Tafelformen(std::vector<TForm>& F, const TTafelsatz& T, const TRechteck& Fe
   if (!T.Zeilen.empty()) y += 0.5 * T.Zeilenabstand;
   const double ts = T.Tabellenschrift;
   const double zh = T.Tabellenzeile;
-  const auto Zeile = [&](const std::vector<std::string>& Zellen, TRolle R, bool Fett) {
+  const auto Zeile = [&](const std::vector<std::string>& Zellen, TRolle R, bool Fett,
+                         std::size_t Nummer) {
     double x = Links;
     for (std::size_t j = 0; j < Zellen.size() && j < T.Spalten.size(); ++j) {
-      F.push_back(
-          Textform(R, {x, y + zh / 2 + Mittenversatz(ts)}, Zellen[j], ts, Fett, TFarbe::Text));
+      const TZellart Art = Nummer < T.Zellarten.size() && j < T.Zellarten[Nummer].size()
+                               ? T.Zellarten[Nummer][j]
+                               : TZellart::Normal;
+      Zellformen(F, Zellen[j], Art, {x, y, T.Spalten[j], zh}, ts, R, Fett);
       x += T.Spalten[j];
     }
   };
   if (!T.Kopf.empty()) {
     if (y + zh > Unten) return;
-    Zeile(T.Kopf, TRolle::Tabellenkopf, true);
+    Zeile(T.Kopf, TRolle::Tabellenkopf, true, T.Zellarten.size());
     y += zh;
     TForm Strich;
     Strich.Art = TFormart::Pfad;
@@ -218,7 +234,7 @@ void Tafelformen(std::vector<TForm>& F, const TTafelsatz& T, const TRechteck& Fe
       F.push_back(MittigerText(TRolle::MarkierteZeile, {Links - 0.4 * lh, y + zh / 2}, Marke,
                                0.6 * ts, false, TFarbe::Text));
     }
-    Zeile(T.Zellen[i], Markiert ? TRolle::MarkierteZeile : TRolle::Tabellenzeile, Markiert);
+    Zeile(T.Zellen[i], Markiert ? TRolle::MarkierteZeile : TRolle::Tabellenzeile, Markiert, i);
     y += zh;
   }
 }

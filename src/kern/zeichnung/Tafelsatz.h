@@ -17,8 +17,9 @@ struct TTafelsatz {
   std::vector<TTafelzeile> Zeilen;
   std::vector<std::string> Kopf;
   std::vector<std::vector<std::string>> Zellen;
-  int Markiert = 0;             // 1 .. Zellen.size(); 0: keine
-  std::vector<double> Spalten;  // Breite jeder Spalte samt Abstand
+  std::vector<std::vector<TZellart>> Zellarten;  // wie in TTabelle
+  int Markiert = 0;                              // 1 .. Zellen.size(); 0: keine
+  std::vector<double> Spalten;                   // Breite jeder Spalte samt Abstand
   double Tabellenschrift = 12;
   double Zeilenabstand = 0;  // der Daten
   double Tabellenzeile = 0;  // Höhe einer Zeile der Tabelle
@@ -39,7 +40,7 @@ struct TTafeltexte {
 TTafeltexte Tafeltexte(const TBildzustand& Z, const TUebersetzer& Text);
 
 // Setzt die Tafel in der Schrift; Zeilen brechen bei Hoechstbreite um, eine zu breite Tabelle
-// wird kleiner gesetzt.
+// wird kleiner gesetzt, bis auf 45 %; gekürzt wird keine Zelle, eher wird die Tafel breiter.
 TTafelsatz SetzeTafel(const TBildzustand& Z, const TUebersetzer& Text, double Schrift,
                       double Hoechstbreite);
 // Die Breite der Tafel ohne Umbruch; so viel reserviert ein Lauf.

@@ -145,6 +145,7 @@ struct TKnotenstil {
   double Randbreite = 1;
   bool Gestrichelt = false;
   bool Doppelrand = false;  // besucht, fertig: ein zweiter Ring innen, auch ohne Farbe zu sehen
+  bool Aussenring = false;  // geprüft: ein gestrichelter Ring außen, auch ohne Farbe zu sehen
 };
 
 TKnotenstil Knotenstil(TKnotenart A, int Farbe, double r) {
@@ -168,6 +169,14 @@ TKnotenstil Knotenstil(TKnotenart A, int Farbe, double r) {
       S.Flaeche = TFarbe::Aktuell;
       S.Schrift = TFarbe::AufAktuell;
       S.Randbreite = std::max(3.0, 0.2 * r);
+      break;
+    case TKnotenart::Geprueft:
+      // Weiß mit breitem Rand und einem Ring außen: weder gefüllt wie "aktuell" noch mit dem
+      // inneren Ring von "fertig", und in Blau, das neben Orange und Grün jeder unterscheidet.
+      S.Rolle = TRolle::KnotenGeprueft;
+      S.Rand = TFarbe::Betont;
+      S.Randbreite = std::max(3.0, 0.16 * r);
+      S.Aussenring = true;
       break;
     case TKnotenart::Hervorgehoben:
       // Ein breiter Rand in der Farbe des Ergebnisses: die Füllung bleibt der Färbung.
@@ -202,6 +211,12 @@ void Knotenformen(std::vector<TForm>& F, TPunkt M, double r, const TKnotenstil& 
   if (S.Doppelrand) {
     F.push_back(Kreisform(S.Rolle, M, 0.78 * r, S.Rand, TFarbe::Keine, std::max(1.0, 0.05 * r)));
     F.back().Platz = Platz;
+  }
+  if (S.Aussenring) {
+    TForm Ring = Kreisform(S.Rolle, M, 1.28 * r, S.Rand, TFarbe::Keine, std::max(1.5, 0.09 * r));
+    Stricheln(Ring, 0.3 * r, 0.18 * r);
+    Ring.Platz = Platz;
+    F.push_back(Ring);
   }
   // Die Sinnbilder der Steuerzeichen gibt es nur in gewöhnlichen Schnitten, nicht fett, und
   // sie sind in ihrer Schrift klein gezeichnet.
@@ -652,11 +667,15 @@ TZeichnung BaueZeichnung(const TGraph& G, const TBildzustand& Z, const TLage& La
   Bild.Unterschrift = Uebersetzt(A.Text, Z.Unterschrift);
   const TUnterschriftsatz Satz = SetzeUnterschrift(Bild.Unterschrift, M);
   // Steht die Tafel neben dem Bild (die Seite auf dem Telefon), bekommt der Graph ihren Platz.
+  // Eine Tabelle Runde für Runde hat viele Spalten: sie darf breiter werden als die Daten.
+  const double Anteil = Z.Tabelle.Kopf.size() > 4 ? 0.45 : 0.34;
   const TTafelsatz Tafel =
-      A.TafelImBild ? SetzeTafel(Z, A.Text, ls, 0.34 * W - 2 * lh) : TTafelsatz{};
+      A.TafelImBild ? SetzeTafel(Z, A.Text, ls, Anteil * W - 2 * lh) : TTafelsatz{};
+  // Passt sie nicht einmal klein gesetzt, bekommt sie den Platz, den sie braucht: gekürzte Köpfe
+  // und Werte liest niemand.
   const TRandbedarf B = Randbedarf(A, M, W,
                                    {Legende.Zeilen.size(), Satz.Hoehe,
-                                    Tafel.Leer() ? 0 : std::min(0.34 * W, Tafel.Breite + 2 * lh)});
+                                    Tafel.Leer() ? 0 : std::min(0.7 * W, Tafel.Breite + 2 * lh)});
   const double LH = Legendenhoehe(B.Legendenzeilen, lh);
   const TRechteck Legendenfeld{M.Rand, Unten - LH, M.Innen, LH};
   Unten -= LH + 0.4 * M.Rand;

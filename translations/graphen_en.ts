@@ -484,16 +484,8 @@
         <translation>On the worksheet: the bridges and cut nodes of a graph.</translation>
     </message>
     <message>
-        <source>Bestimme mit Dijkstra die kürzesten Wege ab %1: Fülle die Tabelle aus, Distanz und Vorgänger je Knoten, und nummeriere, in welcher Folge die Knoten fertig werden.</source>
-        <translation>Find the shortest paths from %1 with Dijkstra: fill in the table, distance and predecessor for each node, and number the order in which the nodes become final.</translation>
-    </message>
-    <message>
         <source>&amp;Dijkstra durchführen</source>
         <translation>Run Dij&amp;kstra</translation>
-    </message>
-    <message>
-        <source>Du führst Dijkstra selbst durch: Runde für Runde der Knoten, der fertig wird, mit Distanz und Vorgänger; Graphen prüft jede Runde.</source>
-        <translation>You run Dijkstra yourself: round by round the node that becomes final, with distance and predecessor; Graphen checks every round.</translation>
     </message>
     <message>
         <source>Hat der Graph einen Eulerkreis? Begründe.</source>
@@ -634,6 +626,14 @@
     <message>
         <source>Du führst die Breitensuche selbst durch, Knoten für Knoten; Graphen prüft die Reihenfolge.</source>
         <translation>You run the breadth-first search yourself, node by node; Graphen checks the order.</translation>
+    </message>
+    <message>
+        <source>Bestimme mit Dijkstra die kürzesten Wege ab %1: Trage Runde für Runde die vorläufigen Distanzen ein, streiche verbesserte durch, umrahme die endgültige und nenne am Ende je Knoten den Vorgänger.</source>
+        <translation>Find the shortest paths from %1 with Dijkstra: enter the tentative distances round by round, cross out improved ones, box the final one, and at the end give each node&apos;s predecessor.</translation>
+    </message>
+    <message>
+        <source>Du führst Dijkstra selbst durch, Runde für Runde: der Knoten, der fertig wird, dann die vorläufigen Distanzen seiner Nachbarn; Graphen prüft jeden Eintrag.</source>
+        <translation>You carry out Dijkstra yourself, round by round: the node that becomes final, then the tentative distances of its neighbours; Graphen checks every entry.</translation>
     </message>
 </context>
 <context>
@@ -1560,16 +1560,8 @@
         <translation>Node</translation>
     </message>
     <message>
-        <source>Distanz</source>
-        <translation>Distance</translation>
-    </message>
-    <message>
         <source>Vorgänger</source>
         <translation>Predecessor</translation>
-    </message>
-    <message>
-        <source>fertig</source>
-        <translation>final</translation>
     </message>
     <message>
         <source>Kante vom Vorgänger</source>
@@ -3508,10 +3500,6 @@
         <translation>such as AB 1</translation>
     </message>
     <message>
-        <source>etwa D 5 C</source>
-        <translation>such as D 5 C</translation>
-    </message>
-    <message>
         <source>etwa D 2</source>
         <translation>such as D 2</translation>
     </message>
@@ -3546,6 +3534,10 @@
     <message>
         <source>Dieselbe Nummer gibt allen denselben Graphen; die Eingabetaste oder „Neue Aufgabe“ lädt die getippte Nummer.</source>
         <translation>The same number gives everyone the same graph; Enter or “New task” loads the typed number.</translation>
+    </message>
+    <message>
+        <source>etwa C oder D 5 C</source>
+        <translation>e.g. C or D 5 C</translation>
     </message>
 </context>
 <context>
@@ -3821,24 +3813,8 @@
         <translation>Type the node, its distance and its predecessor, such as “D 5 C” (at the start “A 0 -”).</translation>
     </message>
     <message>
-        <source>Führe Dijkstra ab %1 durch: Nenne Runde für Runde den Knoten, der fertig wird, mit seiner Distanz und seinem Vorgänger. Klicke ihn an und tippe Distanz und Vorgänger, oder tippe alles, etwa »D 5 C«; zuerst »%1 0 -«.</source>
-        <translation>Run Dijkstra from %1: round by round, name the node that becomes final, with its distance and its predecessor. Click it and type distance and predecessor, or type everything, such as “D 5 C”; first “%1 0 -”.</translation>
-    </message>
-    <message>
-        <source>Nenne einen Knoten mit Distanz und Vorgänger, etwa »D 5 C«.</source>
-        <translation>Name a node with distance and predecessor, such as “D 5 C”.</translation>
-    </message>
-    <message>
         <source>Dijkstra beginnt beim Startknoten %1: Er wird als Erster fertig, mit der Distanz 0.</source>
         <translation>Dijkstra begins at the start node %1: it becomes final first, with the distance 0.</translation>
-    </message>
-    <message>
-        <source>Der Start %1 hat die Distanz 0 und keinen Vorgänger: »%1 0 -«.</source>
-        <translation>The start %1 has the distance 0 and no predecessor: “%1 0 -”.</translation>
-    </message>
-    <message>
-        <source>Richtig: %1 ist fertig mit der Distanz 0.</source>
-        <translation>Right: %1 is final with the distance 0.</translation>
     </message>
     <message>
         <source>%1 ist schon fertig, mit der Distanz %2.</source>
@@ -3853,36 +3829,12 @@
         <translation>%1 is not final yet: %2 has the smaller tentative distance %3.</translation>
     </message>
     <message>
-        <source>Die vorläufige Distanz von %1 ist %2, nicht %3: über %4 sind es %5 + %6.</source>
-        <translation>The tentative distance of %1 is %2, not %3: via %4 it is %5 + %6.</translation>
-    </message>
-    <message>
-        <source>Nenne auch den Vorgänger von %1, etwa »%1 %2 %3«.</source>
-        <translation>Name the predecessor of %1 too, such as “%1 %2 %3”.</translation>
-    </message>
-    <message>
-        <source>%2 ist noch nicht fertig und kann nicht der Vorgänger von %1 sein.</source>
-        <translation>%2 is not final yet and cannot be the predecessor of %1.</translation>
-    </message>
-    <message>
         <source>Zwischen %2 und %1 gibt es keine Kante.</source>
         <translation>There is no edge between %2 and %1.</translation>
     </message>
     <message>
-        <source>Über %2 wären es %3 + %4 = %5, nicht %6: %2 ist nicht der Vorgänger auf einem kürzesten Weg nach %1.</source>
-        <translation>Via %2 it would be %3 + %4 = %5, not %6: %2 is not the predecessor on a shortest path to %1.</translation>
-    </message>
-    <message>
-        <source>Richtig: %1 ist fertig mit der Distanz %2, über %3.</source>
-        <translation>Right: %1 is final with the distance %2, via %3.</translation>
-    </message>
-    <message>
         <source>Tipp: Zuerst wird der Start %1 fertig, mit der Distanz 0.</source>
         <translation>Hint: first the start %1 becomes final, with the distance 0.</translation>
-    </message>
-    <message>
-        <source>Tipp: Als Nächstes wird %1 fertig, mit der Distanz %2 über %3.</source>
-        <translation>Hint: next %1 becomes final, with the distance %2 via %3.</translation>
     </message>
     <message>
         <source>Dijkstra ab %1: %2 von %3 Knoten fertig</source>
@@ -4387,6 +4339,82 @@
     <message>
         <source>In die Adjazenzmatrix gehört 0 oder 1: Tippe »%1%2 1«, wenn eine Kante %1 und %2 verbindet, sonst »%1%2 0«.</source>
         <translation>The adjacency matrix holds 0 or 1: type “%1%2 1” if an edge joins %1 and %2, otherwise “%1%2 0”.</translation>
+    </message>
+    <message>
+        <source>Führe Dijkstra ab %1 durch, Runde für Runde wie in der Tabelle: Wähle den Knoten, der fertig wird (anklicken oder tippen, etwa »C«), dann trage für jeden Nachbarn, der noch nicht fertig ist, die vorläufige Distanz und den Vorgänger ein, etwa »D 7 C«. Zuerst »%1«.</source>
+        <translation>Carry out Dijkstra from %1, round by round as in the table: choose the node that becomes final (click or type it, e.g. “C”), then enter the tentative distance and predecessor of every neighbour that is not yet final, e.g. “D 7 C”. First “%1”.</translation>
+    </message>
+    <message>
+        <source>Nenne einen Knoten, der fertig wird, etwa »C«, oder einen Nachbarn mit Distanz und Vorgänger, etwa »D 7 C«.</source>
+        <translation>Name a node that becomes final, e.g. “C”, or a neighbour with distance and predecessor, e.g. “D 7 C”.</translation>
+    </message>
+    <message>
+        <source>Tipp: Als Nächstes wird %1 fertig: Er hat die kleinste vorläufige Distanz, %2.</source>
+        <translation>Hint: %1 becomes final next: it has the smallest tentative distance, %2.</translation>
+    </message>
+    <message>
+        <source>Tipp: Prüfe %1: %2 + %3 = %4 ist kürzer als %5, also »%6«.</source>
+        <translation>Hint: check %1: %2 + %3 = %4 is shorter than %5, so “%6”.</translation>
+    </message>
+    <message>
+        <source>Tipp: Prüfe %1: %2 + %3 = %4 ist nicht kürzer als %5, also bleibt es bei »%6«.</source>
+        <translation>Hint: check %1: %2 + %3 = %4 is not shorter than %5, so it stays “%6”.</translation>
+    </message>
+    <message>
+        <source>Die vorläufige Distanz von %1 ist %2, nicht %3.</source>
+        <translation>The tentative distance of %1 is %2, not %3.</translation>
+    </message>
+    <message>
+        <source>Der Vorgänger von %1 ist %2, nicht %3.</source>
+        <translation>The predecessor of %1 is %2, not %3.</translation>
+    </message>
+    <message>
+        <source>Richtig: %1 ist fertig mit der Distanz %2; kein Nachbar ist mehr zu prüfen.</source>
+        <translation>Correct: %1 is final with distance %2; no neighbour is left to check.</translation>
+    </message>
+    <message>
+        <source>Richtig: %1 ist fertig mit der Distanz %2. Prüfe jetzt seine Nachbarn: %3.</source>
+        <translation>Correct: %1 is final with distance %2. Now check its neighbours: %3.</translation>
+    </message>
+    <message>
+        <source>In dieser Runde werden die Nachbarn von %1 geprüft; noch offen: %2.</source>
+        <translation>This round checks the neighbours of %1; still open: %2.</translation>
+    </message>
+    <message>
+        <source>Tippe die Distanz von %1 und seinen Vorgänger, etwa »%1 %2 %3«.</source>
+        <translation>Type the distance of %1 and its predecessor, e.g. “%1 %2 %3”.</translation>
+    </message>
+    <message>
+        <source>%1 bleibt %5, denn %2 + %3 = %4 ist nicht kürzer.</source>
+        <translation>%1 stays %5, because %2 + %3 = %4 is not shorter.</translation>
+    </message>
+    <message>
+        <source>%1 wird kürzer: Über %6 sind es %2 + %3 = %4, weniger als %5.</source>
+        <translation>%1 gets shorter: via %6 it is %2 + %3 = %4, less than %5.</translation>
+    </message>
+    <message>
+        <source>Über %6 sind es %2 + %3 = %4, bisher %5: Eingetragen wird das Kleinere, nicht %7.</source>
+        <translation>Via %6 it is %2 + %3 = %4, so far %5: the smaller one is entered, not %7.</translation>
+    </message>
+    <message>
+        <source>Nenne auch den Vorgänger von %1, etwa »%1 %4 %6«.</source>
+        <translation>Name the predecessor of %1 too, e.g. “%1 %4 %6”.</translation>
+    </message>
+    <message>
+        <source>Der kürzere Weg nach %1 kommt über %6: Vorgänger ist %6.</source>
+        <translation>The shorter path to %1 comes via %6: the predecessor is %6.</translation>
+    </message>
+    <message>
+        <source>%1 bleibt %5 mit dem Vorgänger %8: Der Weg über %6 ist nicht kürzer.</source>
+        <translation>%1 stays %5 with predecessor %8: the path via %6 is not shorter.</translation>
+    </message>
+    <message>
+        <source>Richtig: %1 wird %4 über %6, denn %2 + %3 = %4 ist kürzer als %5.</source>
+        <translation>Correct: %1 becomes %4 via %6, because %2 + %3 = %4 is shorter than %5.</translation>
+    </message>
+    <message>
+        <source>Richtig: %1 bleibt %5, denn %2 + %3 = %4 ist nicht kürzer.</source>
+        <translation>Correct: %1 stays %5, because %2 + %3 = %4 is not shorter.</translation>
     </message>
 </context>
 <context>

@@ -21,10 +21,14 @@ constexpr double Seitenbreite = 210;
 constexpr double Seitenhoehe = 297;
 constexpr double Rand = 18;
 constexpr double Satzbreite = Seitenbreite - 2 * Rand;
-constexpr double Bildbreite = 80;
-constexpr double Bildhoehe = 56;
+constexpr double Bildbreite = 100;
+constexpr double Bildhoehe = 70;
 // Das Bild entsteht in dieser Größe (logische Pixel wie auf dem Schirm) und wird eingepasst.
 constexpr QSizeF Bildgroesse{560, 392};
+// Auf Papier: Knoten wie im TeX-Blatt (4 mm Radius), keine Schrift unter 9 pt.
+constexpr double Papierradius = 4.0;
+constexpr double Papierschrift = 9;
+constexpr double MmJePunkt = 25.4 / 72;
 
 QFont Schrift(double Punkte, bool Fett = false) {
   QFont F(QStringLiteral("Sans Serif"));
@@ -129,16 +133,20 @@ class TBlattmaler {
     Y += h + 4;
   }
 
-  // Das Bild mit festen Knoten wie im TeX-Blatt (Radius gut 3 mm bei 56 mm Höhe): Am Bildschirm
-  // wachsen sie mit der Fläche, auf Papier blieben Beschriftungen und Gewichte sonst zu klein.
+  // Das Bild mit festen Knoten wie im TeX-Blatt und Schrift ab 9 pt: Am Bildschirm wachsen sie
+  // mit der Fläche, auf Papier blieben Beschriftungen und Gewichte sonst zu klein. Die Tafel
+  // steht nicht im Bild, sondern als eigene Tabelle darunter (Tafel), in derselben Schrift.
   void Bild(const TBlattaufgabe& A, const TBildzustand& Z, bool MitGrad, double x, double y) {
     TBildinhalt I;
     I.Graph = A.Graph;
     I.Lage = A.Lage;
     I.Zustand = Z;
+    I.Zustand.Daten.clear();
+    I.Zustand.Tabelle = {};
     I.MitGrad = MitGrad;
-    const TZeichnung Zeichnung =
-        BaueZeichnung(I, Bildgroesse, nullptr, 3.2 / Bildhoehe * Bildgroesse.height());
+    const double Pixel = Bildgroesse.height() / Bildhoehe;  // je Millimeter
+    const TZeichnung Zeichnung = BaueZeichnung(I, Bildgroesse, nullptr, Papierradius * Pixel, 1,
+                                               Papierschrift * MmJePunkt * Pixel);
     const QRectF Seite = Mm(x, y, Bildbreite, Bildhoehe);
     const double s =
         std::min(Seite.width() / Bildgroesse.width(), Seite.height() / Bildgroesse.height());
@@ -150,6 +158,7 @@ class TBlattmaler {
   }
 
   // Eine Tabelle mit Kopfzeile und Kopfspalte; ohne Zellen zum Ausfüllen. Gibt die Höhe zurück.
+  // Eine Spalte ist mindestens Zelle breit, sonst so breit wie ihr Kopf.
   double Tabelle(const QStringList& Koepfe, const QStringList& Zeilen,
                  const std::vector<QStringList>& Zellen, double x, double y, double Zelle) {
     const QFont Kopf = Schrift(9, true);
@@ -158,10 +167,16 @@ class TBlattmaler {
     const auto Z = static_cast<int>(Zeilen.size()) + 1;
     const auto S = static_cast<int>(Koepfe.size()) + 1;
     const double Hoch = 6;
+    std::vector<double> Links{x, x + 8};
+    for (const QString& K : Koepfe) {
+      const double Breite = QFontMetricsF(Kopf, &W).horizontalAdvance(K) / Px + 2;
+      Links.push_back(Links.back() + std::max(Zelle, Breite));
+    }
     for (int z = 0; z < Z; ++z) {
       for (int s = 0; s < S; ++s) {
-        const double b = s == 0 ? 8 : Zelle;
-        const double l = x + (s == 0 ? 0 : 8 + (s - 1) * Zelle);
+        const auto i = static_cast<std::size_t>(s);
+        const double l = Links[i];
+        const double b = Links[i + 1] - l;
         const QRectF R = Mm(l, y + z * Hoch, b, Hoch);
         P.drawRect(R);
         QString T;
@@ -175,6 +190,62 @@ class TBlattmaler {
       }
     }
     return Z * Hoch;
+  }
+
+  // Die Tafel des Bildes als Tabelle in 9 pt: die Daten als Zeilen, dann die Tabelle mit
+  // Spalten so breit wie Kopf und Inhalt, überholte Werte durchgestrichen, endgültige im Kasten.
+  void Tafel(const TBildzustand& Z) {
+    const QFont Normal = Schrift(Papierschrift);
+    const QFont Fett = Schrift(Papierschrift, true);
+    for (const TMeldung& M : Z.Daten)
+      Absatz(Text(M), Normal);
+    const TTabelle& T = Z.Tabelle;
+    if (T.Leer()) return;
+    Y += 1.5;
+    const QFontMetricsF Mass(Fett, &W);
+    std::vector<double> Breiten(T.Kopf.size(), 0);
+    for (std::size_t s = 0; s < T.Kopf.size(); ++s)
+      Breiten[s] = Mass.horizontalAdvance(Text(T.Kopf[s])) / Px;
+    for (const auto& Zeile : T.Zeilen) {
+      for (std::size_t s = 0; s < Zeile.size() && s < Breiten.size(); ++s)
+        Breiten[s] = std::max(Breiten[s], Mass.horizontalAdvance(Zelltext(Zeile[s])) / Px + 1.2);
+    }
+    double Gesamt = 0;
+    for (double& b : Breiten)
+      Gesamt += b += 3;
+    const double Hoch = 6;
+    if (Y + Hoch * static_cast<double>(T.Zeilen.size() + 1) > Seitenhoehe - Rand) NeueSeite();
+    const double Links = Rand + std::max(0.0, (Satzbreite - Gesamt) / 2);
+    const auto Zelle = [&](const QString& Inhalt, TZellart Art, double x, double b, bool Dick) {
+      const QRectF R = Mm(x, Y, b, Hoch);
+      P.setFont(Dick || Art == TZellart::Endgueltig ? Fett : Normal);
+      const bool Grau = Art == TZellart::Gestrichen || Art == TZellart::Offen;
+      P.setPen(Grau ? QColor(0x55, 0x55, 0x55) : QColor(Qt::black));
+      const QRectF Text = P.boundingRect(R, Qt::AlignLeft | Qt::AlignVCenter, Inhalt);
+      P.drawText(R, Qt::AlignLeft | Qt::AlignVCenter, Inhalt);
+      P.setPen(QPen(Qt::black, 0.3 * Px));
+      if (Art == TZellart::Gestrichen) {
+        P.drawLine(QPointF(Text.left() - 0.3 * Px, Text.center().y()),
+                   QPointF(Text.right() + 0.3 * Px, Text.center().y()));
+      } else if (Art == TZellart::Endgueltig) {
+        P.drawRect(Text.adjusted(-0.6 * Px, -0.2 * Px, 0.6 * Px, 0.2 * Px));
+      }
+    };
+    double x = Links;
+    for (std::size_t s = 0; s < T.Kopf.size(); ++s) {
+      Zelle(Text(T.Kopf[s]), TZellart::Normal, x, Breiten[s], true);
+      x += Breiten[s];
+    }
+    Y += Hoch;
+    Linie(Links, Y, Links + Gesamt);
+    for (std::size_t z = 0; z < T.Zeilen.size(); ++z) {
+      x = Links + 0.6;
+      for (std::size_t s = 0; s < T.Zeilen[z].size() && s < Breiten.size(); ++s) {
+        Zelle(Zelltext(T.Zeilen[z][s]), T.Zellart(z, s), x, Breiten[s], false);
+        x += Breiten[s];
+      }
+      Y += Hoch;
+    }
   }
 
   QStringList Knotennamen(const TGraph& G) const {
@@ -206,11 +277,19 @@ class TBlattmaler {
         }
         return 8.0 * static_cast<double>(N.size()) + 2;
       }
-      case TAntwortraum::Tabelle: {
+      case TAntwortraum::Tabelle:
+      case TAntwortraum::Runden: {
+        const bool Runden = Aufgabe.Raum == TAntwortraum::Runden;
         QStringList Koepfe;
+        for (int r = 1; Runden && r <= A.Graph.AnzKnoten; ++r)
+          Koepfe << QString::number(r);
         for (std::size_t s = 1; s < Aufgabe.Tabellenkopf.size(); ++s)
           Koepfe << Text(Aufgabe.Tabellenkopf[s]);
-        return Tabelle(Koepfe, Knotennamen(A.Graph), {}, x, y + 2, 19) + 2;
+        const double Zelle = Runden ? 12 : 19;
+        // Runden stehen unter dem Bild, mittig.
+        const double Links =
+            Runden ? Rand + (Satzbreite - 8 - Zelle * static_cast<double>(Koepfe.size())) / 2 : x;
+        return Tabelle(Koepfe, Knotennamen(A.Graph), {}, Links, y + 2, Zelle) + 2;
       }
     }
     return 0;
@@ -226,6 +305,8 @@ class TBlattmaler {
       case TAntwortraum::Matrix:
       case TAntwortraum::Tabelle:
         return 6.0 * (A.Graph.AnzKnoten + 1) + 4;
+      case TAntwortraum::Runden:
+        return Bildhoehe + 6.0 * (A.Graph.AnzKnoten + 1) + 8;
     }
     return 0;
   }
@@ -239,14 +320,19 @@ class TBlattmaler {
     if (Y + Ganz > Seitenhoehe - Rand) NeueSeite();
     Absatz(Auftrag, F);
     Y += 3;
-    Bild(A, {}, false, Rand, Y);
-    Antwortraum(A, Rand + Bildbreite + 14, Y);
+    if (AufgabeZu(*A.Analyse)->Raum == TAntwortraum::Runden) {
+      Bild(A, {}, false, Rand + (Satzbreite - Bildbreite) / 2, Y);
+      Antwortraum(A, Rand, Y + Bildhoehe + 2);
+    } else {
+      Bild(A, {}, false, Rand, Y);
+      Antwortraum(A, Rand + Bildbreite + 14, Y);
+    }
     Y += std::max(Bildhoehe, Raumhoehe(A)) + 8;
   }
 
   void Loesung(const TBlattaufgabe& A, std::size_t Nummer) {
     const QFont F = Schrift(10, true);
-    const QFont Klein = Schrift(8);
+    const QFont Klein = Schrift(Papierschrift);
     const QString Auftrag = QString::number(Nummer) + QStringLiteral(". ") + Text(A.Auftrag);
     // Auftrag, Herkunft und Bild bleiben beisammen; die Schritte dürfen umbrechen.
     const double Oben = Hoehe(Auftrag, F, Satzbreite) + 6 +
@@ -274,6 +360,8 @@ class TBlattmaler {
     } else {
       Bild(A, A.Loesung.Bild, true, Rand + (Satzbreite - Bildbreite) / 2, Y);
       Y += Bildhoehe + 4;
+      Tafel(A.Loesung.Bild);
+      Y += 3;
     }
     for (const std::string& Zeile : A.Zeilen)
       Absatz(AusUtf8(Zeile), Klein, Rand, Satzbreite, 0);

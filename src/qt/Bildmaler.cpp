@@ -97,7 +97,7 @@ QString Beschriftung(const TKante& Kante) {
 }
 
 TZeichnung BaueZeichnung(const TBildinhalt& I, const QSizeF& Groesse, const TLaufbedarf* Lauf,
-                         double Knotenradius, double Vergroesserung) {
+                         double Knotenradius, double Vergroesserung, double Mindestschrift) {
   TZeichenangaben A;
   A.Breite = Groesse.width();
   A.Hoehe = Groesse.height();
@@ -109,6 +109,7 @@ TZeichnung BaueZeichnung(const TBildinhalt& I, const QSizeF& Groesse, const TLau
   A.Lauf = Lauf;
   A.Knotenradius = Knotenradius;
   A.Vergroesserung = Vergroesserung;
+  A.Mindestschrift = Mindestschrift;
   TZeichnung Z = ::BaueZeichnung(I.Graph, I.Zustand, I.Lage, A);
   HaengeAuswahlringAn(Z, I.Auswahl);
   return Z;

@@ -213,9 +213,10 @@ void TUebungsleiste::ZeigeStand(const QString& Kopf, const TUebung& U) {
              "geht es auch mit den Pfeiltasten und 0 oder 1."));
       break;
     case TZugart::Distanz:
-      ED_Zug->setPlaceholderText(tr("etwa D 5 C"));
+      ED_Zug->setPlaceholderText(tr("etwa C oder D 5 C"));
       ED_Zug->setAccessibleDescription(
-          tr("Ein Knoten, seine Distanz und sein Vorgänger wie D 5 C; Eingabe prüft den Zug."));
+          tr("Der Knoten, der fertig wird, wie C, oder ein Nachbar mit Distanz und Vorgänger wie "
+             "D 5 C; Eingabe prüft den Zug."));
       break;
     case TZugart::Farbe:
       ED_Zug->setPlaceholderText(tr("etwa D 2"));

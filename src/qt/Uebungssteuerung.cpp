@@ -41,6 +41,8 @@ TUebungssteuerung::TUebungssteuerung(TForm1& Fenster, QMenu* Menue, TAnzeige& A)
         return;
       case TZugart::Distanz:
       case TZugart::Farbe:
+        // Wählt der Klick den Knoten, der bei Dijkstra fertig wird, ist er der Zug.
+        if (Jetzt->Pruefer().KnotenklickGenuegt()) break;
         // Zum Knoten gehört noch eine Zahl: Er steht im Feld, der Schüler tippt den Rest.
         Leiste->ED_Zug->setText(AusUtf8(Zeichenname(Jetzt->Graph().Knoten[Platz])) +
                                 QLatin1Char(' '));

@@ -1,7 +1,7 @@
-#include <QDir>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>

@@ -178,17 +178,20 @@ class BildexportTest : public QObject, protected TFensterprobe {
     QTest::addColumn<bool>("Sonderzeichen");
     QTest::addColumn<QString>("Unterschrift");  // leer: die der Analyse
     QTest::addColumn<bool>("Gerichtet");
-    QTest::newRow("Beispiel mit Eulerkreis") << false << QString() << false;
-    QTest::newRow("Sonderzeichen mit Tiefensuche") << true << QString() << false;
+    QTest::addColumn<bool>("Dijkstra");  // der achte Schritt, mit der Tafel
+    QTest::newRow("Beispiel mit Eulerkreis") << false << QString() << false << false;
+    QTest::newRow("Sonderzeichen mit Tiefensuche") << true << QString() << false << false;
     QTest::newRow("Unterschrift mit Nummern doppelter Namen")
-        << false << QString::fromUtf8("Stapel: A₁, A₂, B₁₀") << false;
+        << false << QString::fromUtf8("Stapel: A₁, A₂, B₁₀") << false << false;
     QTest::newRow("gerichtet, Legende mit Eingangsgrad ≠ Ausgangsgrad")
-        << false << QString::fromUtf8("Pfeile A → B") << true;
+        << false << QString::fromUtf8("Pfeile A → B") << true << false;
+    QTest::newRow("Dijkstra mit Tafel") << false << QString() << false << true;
   }
   void tikzUebersetzt() {
     QFETCH(bool, Sonderzeichen);
     QFETCH(QString, Unterschrift);
     QFETCH(bool, Gerichtet);
+    QFETCH(bool, Dijkstra);
     TBildinhalt I;
     I.Graph = Sonderzeichen ? Sonderzeichengraph() : Graph(BeispielKnoten, BeispielKanten);
     if (Gerichtet) I.Graph = Graph("ABC", {"AB 2", "BA 3,5", "BC", "CC"});
@@ -196,6 +199,11 @@ class BildexportTest : public QObject, protected TFensterprobe {
     if (!Gerichtet) {
       I.Zustand =
           Analysiere(I.Graph, Sonderzeichen ? TArt("tiefensuche") : TArt("eulerkreis")).Bild;
+    }
+    if (Dijkstra) {
+      I.Graph.Gewichte[1] = {2500, true};
+      I.Graph.Gewichte[3] = {2250, true};
+      I.Zustand = AnalysiereSchrittweise(I.Graph, TArt("dijkstra")).Schritte[7].Bild;
     }
     if (!Unterschrift.isEmpty()) I.Zustand.Unterschrift = {"", "%1", {Unterschrift.toStdString()}};
     I.Lage.Setze(1, I.Graph.Knoten[1], {0.2, 0.3});  // ein gezogener Knoten
@@ -214,6 +222,16 @@ class BildexportTest : public QObject, protected TFensterprobe {
     // Kein Zeichen ist als unbekannt durchgerutscht.
     QVERIFY2(!Ausgabe.contains("Missing character"), Ausgabe.right(3000).constData());
     QVERIFY(!Inhalt(Datei).contains("[U+"));
+    if (Dijkstra) {
+      // Die Tafel wie in PNG und SVG: Kopf, die Zahlen mit Komma, der Start im Kasten.
+      const QByteArray T = Inhalt(Datei);
+      QVERIFY(T.contains("(tafel)"));
+      QVERIFY(T.contains("\\textbf{Vorg\xC3\xA4nger}"));
+      QVERIFY(T.contains("\\fbox{\\bfseries 0}"));
+      QVERIFY(T.contains("2,{}5"));
+      QVERIFY(T.contains("$\\infty$"));
+      QVERIFY(!T.contains("\xEE\x80\x80"));
+    }
   }
 
   // Jedes Byte 0x01 .. 0xFF als Knotenname gibt eine SVG-Datei, die ein XML-Leser annimmt.

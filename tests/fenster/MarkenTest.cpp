@@ -99,15 +99,16 @@ QString PdfText(const QString& Pfad) {
   return QString::fromUtf8(P.readAllStandardOutput());
 }
 
-// Ob die Tafel Dijkstras im Text eines PDF die Zeile "E 4,25 C ✓" hat, mit dem Trenner der
-// Sprache. Ein Zeichen ohne Unicode (wie die Marke) liest pdftotext als Leerzeichen: "4 25".
+// Ob die Tafel Dijkstras im Text eines PDF steht: ihr Kopf mit dem Vorgänger und die Distanz
+// von E, 4,25, mit dem Trenner der Sprache. Ein Zeichen ohne Unicode (wie die Marke) liest
+// pdftotext als Leerzeichen: "4 25". Die Zeilen der Tabelle selbst reiht pdftotext neben dem
+// Bild nicht verlässlich auf.
 bool HatDijkstrazeile(const QString& Text, TSprache Sprache) {
-  const QString Trenner =
-      Sprache == TSprache::Deutsch ? QStringLiteral(",") : QStringLiteral("\\.");
-  const QRegularExpression Zeile(
-      QStringLiteral("(^|\\s)E\\s+4") + Trenner + QStringLiteral("25\\s+C\\s+\u2713"),
-      QRegularExpression::MultilineOption);
-  return Text.contains(Zeile);
+  const bool Deutsch = Sprache == TSprache::Deutsch;
+  const QRegularExpression Wert(Deutsch ? QStringLiteral("(^|\\s)4,25(\\s|$)")
+                                        : QStringLiteral("(^|\\s)4\\.25(\\s|$)"));
+  return Text.contains(Deutsch ? QStringLiteral("Vorgänger") : QStringLiteral("Predecessor")) &&
+         Text.contains(Wert);
 }
 
 }  // namespace

@@ -130,6 +130,10 @@ class UebungTest : public QObject, protected TFensterprobe {
           QTest::keyClick(L().GR_Uebung, static_cast<char>('0' + T->Wert));
           break;
         case TZugart::Distanz:
+          if (!T->MitDistanz) {
+            Tippe(Name(T->Platz));
+            break;
+          }
           Tippe(Name(T->Platz) + QLatin1Char(' ') +
                 QString::fromStdString(Gewichtstext(T->Distanz, '.')) + QLatin1Char(' ') +
                 (T->Vorgaenger != 0 ? Name(T->Vorgaenger) : QStringLiteral("-")));
@@ -262,23 +266,32 @@ class UebungTest : public QObject, protected TFensterprobe {
     QCOMPARE(L().GR_Uebung->currentColumn(), 1);
   }
 
-  // Bei Dijkstra und der Färbung gehört zum Knoten noch eine Zahl: Der Klick schreibt ihn ins
-  // Feld, getippt wird der Rest.
+  // Dijkstra Runde für Runde: Der Klick wählt den Knoten, der fertig wird; danach gehört zum
+  // Nachbarn eine Zahl: Der Klick schreibt ihn ins Feld, getippt wird der Rest. Die Tafel im Bild
+  // zeigt die Runde mit der offenen Zelle.
   void knotenKlickFuelltDasFeld() {
-    Setze(QStringLiteral("A\nB\n"), QStringLiteral("AB 3\n"));
+    Setze(QStringLiteral("A\nB\n"), QStringLiteral("AB 3,5\n"));
     Starte("dijkstra");
     KlickeKnoten(1);
-    QCOMPARE(L().ED_Zug->text(), QStringLiteral("A "));
-    QTest::keyClicks(L().ED_Zug, QStringLiteral("0 -"));
-    QTest::keyClick(L().ED_Zug, Qt::Key_Return);
     QCOMPARE(S().Uebung()->Zuege(), 1);
+    QCOMPARE(Fenster->PB_Graph->Angezeigt().Tabelle.Zellart(1, 1), TZellart::Offen);
+    QCOMPARE(Fenster->PB_Graph->Angezeigt().Knotenart(2), TKnotenart::Geprueft);
     KlickeKnoten(2);
+    QCOMPARE(L().ED_Zug->text(), QStringLiteral("B "));
     QTest::keyClicks(L().ED_Zug, QStringLiteral("2 A"));
     QTest::keyClick(L().ED_Zug, Qt::Key_Return);
-    QCOMPARE(Rueckmeldung(), QString::fromUtf8("Nicht erlaubt: Die vorläufige Distanz von B ist "
-                                               "3, nicht 2: über A sind es 0 + 3."));
+    QCOMPARE(Rueckmeldung(), QString::fromUtf8("Nicht erlaubt: Über A sind es 0 + 3,5 = 3,5, "
+                                               "bisher ∞: Eingetragen wird das Kleinere, nicht "
+                                               "2."));
     // Der falsche Zug bleibt im Feld, zum Verbessern.
     QCOMPARE(L().ED_Zug->text(), QStringLiteral("B 2 A"));
+    L().ED_Zug->setText(QStringLiteral("B 3,5 A"));
+    QTest::keyClick(L().ED_Zug, Qt::Key_Return);
+    QVERIFY2(Rueckmeldung().startsWith(QStringLiteral("Richtig: B wird 3,5")),
+             qPrintable(Rueckmeldung()));
+    KlickeKnoten(2);
+    QVERIFY(S().Uebung()->Fertig());
+    QCOMPARE(Fenster->PB_Graph->Angezeigt().Tabelle.Zellart(1, 2), TZellart::Endgueltig);
   }
 
   // Die Leiste schließen beendet die Übung: Klicks im Bild zählen dann nicht mehr.

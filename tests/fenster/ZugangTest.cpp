@@ -243,7 +243,8 @@ class ZugangTest : public QObject, protected TFensterprobe {
   }
 
   // Was eine Sprachausgabe überginge, hört der Bildschirmleser als Wort: der ferne Knoten G ist
-  // unendlich weit, ohne Vorgänger und nicht fertig.
+  // Runde für Runde unendlich weit und ohne Vorgänger; über der Tabelle steht, wie sie zu lesen
+  // ist.
   void tafelUndSchritteInWorten() {
     Setze(BeispielKnotentext + QStringLiteral("G\n"), BeispielKantentext);
     Befehl("MI_Dijkstra")->trigger();
@@ -252,15 +253,16 @@ class ZugangTest : public QObject, protected TFensterprobe {
     QVERIFY2(Ansagen().last().contains(QStringLiteral("alle anderen Knoten unendlich")),
              qPrintable(Ansagen().last()));
     const TTeilzahlen Z = Flaeche()->Teile();
-    QCOMPARE(Z.Tafel, 7);
+    QCOMPARE(Z.Tafel, 8);
     QAccessibleInterface* B = Bild();
     QCOMPARE(B->child(Z.Summe() - 7)->text(QAccessible::Name),
-             QStringLiteral("Knoten A, Distanz 0, kein Vorgänger, fertig: nein, aktuelle Zeile"));
+             QStringLiteral("Knoten A, Runde 1: 0, kein Vorgänger, aktuelle Zeile"));
     Fenster->Leiste->ZumEnde();
-    QCOMPARE(B->child(Z.Summe() - 1)->text(QAccessible::Name),
-             QStringLiteral("Knoten G, Distanz unendlich, kein Vorgänger, fertig: nein"));
-    QVERIFY(
-        B->child(Z.Summe() - 6)->text(QAccessible::Name).endsWith(QStringLiteral("fertig: ja")));
+    const QString G = B->child(Z.Summe() - 1)->text(QAccessible::Name);
+    QVERIFY2(G.startsWith(QStringLiteral("Knoten G, Runde 1: unendlich, Runde 2: unendlich")) &&
+                 G.endsWith(QStringLiteral("kein Vorgänger")),
+             qPrintable(G));
+    QVERIFY(B->child(Z.Summe() - 6)->text(QAccessible::Name).contains(QStringLiteral("endgültig")));
   }
 
   // Pfeile, Bild auf/ab und Zeichen bewegen die Auswahl; der Bildschirmleser folgt ihr (der

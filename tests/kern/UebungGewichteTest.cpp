@@ -45,17 +45,20 @@ std::int64_t Leichtestes(const TGraph& G, int u, int v) {
   return w;
 }
 
-TZug Dijkstrazug(int p, std::int64_t d, int v) {
+TZug Dijkstrazug(int p, std::int64_t d, int v, bool MitDistanz = true) {
   TZug Z;
   Z.Platz = p;
   Z.Distanz = d;
   Z.Vorgaenger = v;
+  Z.MitDistanz = MitDistanz;
   return Z;
 }
 
-// Dijkstra in jeder Folge, die bei Gleichständen möglich ist, mit jedem Vorgänger auf einem
-// kürzesten Weg: genau diese Züge nimmt der Prüfer an. Die Distanzen sind die von Floyd und
-// Warshall.
+// Dijkstra Runde für Runde in jeder Folge, die Gleichstände erlauben: gewählt werden darf jeder
+// nicht fertige Knoten mit der kleinsten vorläufigen Distanz, dann jeder offene Nachbar in
+// beliebiger Folge mit der kleineren der beiden Distanzen (bisher, über den neuen Knoten) und dem
+// Vorgänger dazu. Genau diese Züge nimmt der Prüfer an, und wer fertig wird, hat die Distanz von
+// Floyd und Warshall.
 struct TDijkstrasuche {
   const TGraph& G;
   std::vector<std::vector<std::int64_t>> Floyd;
@@ -77,50 +80,83 @@ struct TDijkstrasuche {
     }
   }
 
+  // Der Stand nach den Zügen, nach den Regeln der Tafel nachgespielt.
+  struct TStand {
+    std::vector<std::int64_t> Dist;
+    std::vector<int> Vor;
+    std::vector<bool> Fertig;
+    int Aktuell = 0;
+    std::set<int> Offen;
+  };
+
+  [[nodiscard]] TStand Spiele(const std::vector<TZug>& Folge) const {
+    const auto n = static_cast<std::size_t>(G.AnzKnoten) + 1;
+    TStand S{std::vector<std::int64_t>(n, Unendlich),
+             std::vector<int>(n, 0),
+             std::vector<bool>(n, false),
+             0,
+             {}};
+    S.Dist[1] = 0;
+    for (const TZug& Z : Folge) {
+      if (S.Aktuell == 0) {
+        S.Fertig[Z.Platz] = true;
+        EXPECT_EQ(S.Dist[Z.Platz], Floyd[1][Z.Platz]) << "fertig: " << Z.Platz;
+        S.Aktuell = Z.Platz;
+        for (int v = 1; v <= G.AnzKnoten; ++v) {
+          if (v != Z.Platz && !S.Fertig[v] && Leichtestes(G, Z.Platz, v) < Unendlich)
+            S.Offen.insert(v);
+        }
+      } else {
+        if (Z.Distanz < S.Dist[Z.Platz]) S.Vor[Z.Platz] = S.Aktuell;
+        S.Dist[Z.Platz] = Z.Distanz;
+        S.Offen.erase(Z.Platz);
+      }
+      if (S.Offen.empty()) S.Aktuell = 0;
+    }
+    return S;
+  }
+
   void Suche(const std::vector<TZug>& Folge) {
     if (++Zustaende > 3000) return;
     TUebung U(TArt("dijkstra"), G);
     for (const TZug& Z : Folge)
       ASSERT_TRUE(U.Ziehe(Z).Erlaubt);
     const int n = G.AnzKnoten;
-    std::vector<std::int64_t> Dist(static_cast<std::size_t>(n) + 1, Unendlich);
-    std::vector<bool> Fertig(static_cast<std::size_t>(n) + 1, false);
-    for (const TZug& Z : Folge) {
-      Dist[Z.Platz] = Z.Distanz;
-      Fertig[Z.Platz] = true;
-      EXPECT_EQ(Z.Distanz, Floyd[1][Z.Platz]);
-    }
-    // Vorläufig: über fertige Nachbarn; erlaubt ist jeder Knoten mit der kleinsten.
-    std::vector<std::int64_t> Vor(static_cast<std::size_t>(n) + 1, Unendlich);
+    const TStand S = Spiele(Folge);
     std::int64_t Kleinste = Unendlich;
     for (int v = 1; v <= n; ++v) {
-      if (Fertig[v]) continue;
-      for (int u = 1; u <= n; ++u) {
-        if (Fertig[u] && Leichtestes(G, u, v) < Unendlich)
-          Vor[v] = std::min(Vor[v], Dist[u] + Leichtestes(G, u, v));
-      }
-      Kleinste = std::min(Kleinste, Vor[v]);
+      if (!S.Fertig[v]) Kleinste = std::min(Kleinste, S.Dist[v]);
     }
-    const bool Anfang = Folge.empty();
-    EXPECT_EQ(U.Fertig(), !Anfang && Kleinste == Unendlich);
+    EXPECT_EQ(U.Fertig(), !Folge.empty() && S.Aktuell == 0 && Kleinste == Unendlich);
     std::vector<TZug> Erlaubte;
     for (int v = 1; v <= n; ++v) {
-      std::set<std::int64_t> Distanzen{0, 1000, Floyd[1][v] < Unendlich ? Floyd[1][v] : 0};
-      if (Vor[v] < Unendlich) Distanzen.insert(Vor[v]);
+      const std::int64_t Ueber = S.Aktuell != 0 && Leichtestes(G, S.Aktuell, v) < Unendlich
+                                     ? S.Dist[S.Aktuell] + Leichtestes(G, S.Aktuell, v)
+                                     : Unendlich;
+      const std::int64_t Soll = std::min(S.Dist[v], Ueber);
+      std::set<std::int64_t> Distanzen{0, 1000, Ueber < Unendlich ? Ueber : 0};
+      if (S.Dist[v] < Unendlich) Distanzen.insert(S.Dist[v]);
+      // Die Wahl des Knotens, der fertig wird.
+      const bool Waehlbar = S.Aktuell == 0 && !S.Fertig[v] && S.Dist[v] == Kleinste &&
+                            Kleinste < Unendlich && (!Folge.empty() || v == 1);
+      const TZug Wahlzug = Dijkstrazug(v, 0, 0, false);
+      EXPECT_EQ(U.Pruefer().Pruefe(Wahlzug).Erlaubt, Waehlbar)
+          << "Wahl von " << v << " nach " << Folge.size() << " Zügen";
+      if (Waehlbar) Erlaubte.push_back(Wahlzug);
+      // Die Einträge der Runde.
       for (const std::int64_t d : Distanzen) {
         for (int p = 0; p <= n; ++p) {
-          bool Soll = false;
-          if (Anfang) {
-            Soll = v == 1 && d == 0 && p == 0;
-          } else if (!Fertig[v] && Vor[v] == Kleinste && Kleinste < Unendlich && d == Vor[v] &&
-                     p >= 1 && Fertig[p] && Leichtestes(G, p, v) < Unendlich) {
-            Soll = Dist[p] + Leichtestes(G, p, v) == d;
+          bool Richtig = false;
+          if (S.Aktuell != 0 && S.Offen.contains(v) && d == Soll) {
+            Richtig = Ueber < S.Dist[v] ? p == S.Aktuell : (p == 0 || p == S.Vor[v]);
           }
+          // Bei der Wahl darf die Distanz dabei stehen, wenn sie stimmt (»A 0 -«).
+          const bool AlsWahl = Waehlbar && d == S.Dist[v] && (p == 0 || p == S.Vor[v]);
           const TZug Z = Dijkstrazug(v, d, p);
-          EXPECT_EQ(U.Pruefer().Pruefe(Z).Erlaubt, Soll)
+          EXPECT_EQ(U.Pruefer().Pruefe(Z).Erlaubt, Richtig || AlsWahl)
               << "Knoten " << v << ", Distanz " << d << ", Vorgänger " << p << ", nach "
               << Folge.size() << " Zügen";
-          if (Soll) Erlaubte.push_back(Z);
+          if (Richtig && (p != 0 || Ueber >= S.Dist[v])) Erlaubte.push_back(Z);
         }
       }
     }
@@ -359,41 +395,59 @@ INSTANTIATE_TEST_SUITE_P(
         TGewichtsgrund{"DijkstraNichtDran",
                        "dijkstra",
                        Stadt,
-                       {"A 0 -"},
-                       "B 5 A",
+                       {"A", "B 5 A", "C 2 A"},
+                       "B",
                        "B ist noch nicht fertig: C hat die kleinere vorläufige Distanz 2."},
         TGewichtsgrund{"DijkstraStart",
                        "dijkstra",
                        Stadt,
                        {},
-                       "C 2 A",
+                       "C",
                        "Dijkstra beginnt beim Startknoten A: Er wird als Erster fertig, mit der "
                        "Distanz 0."},
-        TGewichtsgrund{"DijkstraDistanz",
+        TGewichtsgrund{"DijkstraWirdKuerzer",
                        "dijkstra",
                        Stadt,
-                       {"A 0 -", "C 2 A"},
+                       {"A", "B 5 A", "C 2 A", "C"},
                        "B 5 A",
-                       "Die vorläufige Distanz von B ist 4, nicht 5: über C sind es 2 + 2."},
+                       "B wird kürzer: Über C sind es 2 + 2 = 4, weniger als 5."},
+        TGewichtsgrund{"DijkstraBleibt",
+                       "dijkstra",
+                       Mit(Graph("ABC", {"AB", "AC", "BC"}), {1, 2, 5}),
+                       {"A", "B 1 A", "C 2 A", "B"},
+                       "C 6 B",
+                       "C bleibt 2, denn 1 + 5 = 6 ist nicht kürzer."},
+        TGewichtsgrund{"DijkstraBleibtBeimVorgaenger",
+                       "dijkstra",
+                       Mit(Graph("ABC", {"AB", "AC", "BC"}), {1, 2, 5}),
+                       {"A", "B 1 A", "C 2 A", "B"},
+                       "C 2 B",
+                       "C bleibt 2 mit dem Vorgänger A: Der Weg über B ist nicht kürzer."},
+        TGewichtsgrund{"DijkstraFalscheSumme",
+                       "dijkstra",
+                       Stadt,
+                       {"A"},
+                       "B 7 A",
+                       "Über A sind es 0 + 5 = 5, bisher ∞: Eingetragen wird das Kleinere, nicht "
+                       "7."},
         TGewichtsgrund{"DijkstraVorgaenger",
                        "dijkstra",
                        Stadt,
-                       {"A 0 -", "C 2 A"},
+                       {"A", "B 5 A", "C 2 A", "C"},
                        "B 4 A",
-                       "Über A wären es 0 + 5 = 5, nicht 4: A ist nicht der Vorgänger auf einem "
-                       "kürzesten Weg nach B."},
+                       "Der kürzere Weg nach B kommt über C: Vorgänger ist C."},
         TGewichtsgrund{"DijkstraNichtErreicht",
                        "dijkstra",
                        Stadt,
-                       {"A 0 -"},
-                       "D 6 C",
+                       {"A", "B 5 A", "C 2 A"},
+                       "D",
                        "D ist noch nicht erreicht: Von keinem fertigen Knoten führt eine Kante "
                        "zu D."},
         TGewichtsgrund{"DijkstraSchonFertig",
                        "dijkstra",
                        Stadt,
-                       {"A 0 -", "C 2 A"},
-                       "C 2 A",
+                       {"A", "B 5 A", "C 2 A", "C", "B 4 C", "D 6 C"},
+                       "C",
                        "C ist schon fertig, mit der Distanz 2."},
         TGewichtsgrund{"KruskalZuSchwer",
                        "kruskal",

@@ -552,6 +552,12 @@ TZug Zug(int Kante, int Platz, int Vorgaenger = 0, int Zeile = 0, int Wert = 0,
   return Z;
 }
 
+TZug Distanzzug(int Platz, int Vorgaenger, std::int64_t Distanz) {
+  TZug Z = Zug(0, Platz, Vorgaenger, 0, 0, Distanz);
+  Z.MitDistanz = true;
+  return Z;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Lesen,
     testing::Values(
@@ -571,10 +577,11 @@ INSTANTIATE_TEST_SUITE_P(
         TLesefall{"ZelleMitGleich", TZugart::Zelle, "A C = 1", Zug(0, 3, 0, 1, 1), ""},
         TLesefall{"ZelleOhneSpalte", TZugart::Zelle, "A 1", std::nullopt,
                   "Tippe Zeile, Spalte und Eintrag, etwa »AC 1« für Zeile A, Spalte C."},
-        TLesefall{"Distanz", TZugart::Distanz, "D 5 C", Zug(0, 4, 3, 0, 0, 5000), ""},
-        TLesefall{"DistanzAmStart", TZugart::Distanz, "A 0 -", Zug(0, 1, 0, 0, 0, 0), ""},
-        TLesefall{"DistanzMitKomma", TZugart::Distanz, "D 2,5 C", Zug(0, 4, 3, 0, 0, 2500), ""},
-        TLesefall{"DistanzMitPunkt", TZugart::Distanz, "D 2.25 C", Zug(0, 4, 3, 0, 0, 2250), ""},
+        TLesefall{"Distanz", TZugart::Distanz, "D 5 C", Distanzzug(4, 3, 5000), ""},
+        TLesefall{"NurDerKnoten", TZugart::Distanz, "D", Zug(0, 4), ""},
+        TLesefall{"DistanzAmStart", TZugart::Distanz, "A 0 -", Distanzzug(1, 0, 0), ""},
+        TLesefall{"DistanzMitKomma", TZugart::Distanz, "D 2,5 C", Distanzzug(4, 3, 2500), ""},
+        TLesefall{"DistanzMitPunkt", TZugart::Distanz, "D 2.25 C", Distanzzug(4, 3, 2250), ""},
         TLesefall{"DistanzOhneZahl", TZugart::Distanz, "D x C", std::nullopt,
                   "Tippe den Knoten, seine Distanz und seinen Vorgänger, etwa »D 5 C« (am Start "
                   "»A 0 -«)."},

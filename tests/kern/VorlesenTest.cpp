@@ -188,6 +188,12 @@ TEST(Vorlesen, WoerterStattZeichen) {
   EXPECT_EQ(Satz(Tafelbeschreibung(Start, 9)), "Knoten H, Runde 1: unendlich, kein Vorgänger");
   EXPECT_EQ(Satz(Tafelbeschreibung(D.Schritte.back().Bild, 3)),
             "Knoten B, Runde 1: 2,5, Runde 2: 2,5, Runde 3: 2,5 endgültig, Vorgänger A");
+  // Beim Üben: die Zellen, die der Schüler noch eintragen muss.
+  TUebung U(TArt("dijkstra"), G, {1, 0});
+  const TUrteil Erster = U.Tippe(U"A");
+  ASSERT_TRUE(Erster.Erlaubt) << DeutscherText(Erster.Text);
+  EXPECT_EQ(Satz(Tafelbeschreibung(U.Bild(), 3)),
+            "Knoten B, Runde 1: noch einzutragen, kein Vorgänger");
   EXPECT_EQ(Gesprochen(D.Schritte.front().Text, DeutscherText),
             "Start bei A: A hat die Distanz 0, alle anderen Knoten unendlich (noch nicht "
             "erreicht).");

@@ -739,6 +739,34 @@ TEST(Tafel, AufDemTelefonNebenDemBildUngekuerztUndDerGraphBekommtDieBreite) {
 
 // ---- Ablehnung und Grenzen ---------------------------------------------------------------
 
+// Auf Papier (das Arbeitsblatt): Mit einer Mindestschrift ist keine Schrift kleiner, auch
+// nicht Gewichte, Gradzahlen und Legende, in einem kleinen Bild mit festen Knoten.
+TEST(Zeichnung, MindestschriftFuerPapier) {
+  const TGraph G = Graph(
+      "ABCDEF", {"AB 2,5", "AC 4", "BC 1", "BD 7", "CE 2,25", "DE 3", "DF 1", "EF 5", "CD 8"});
+  for (const char* Analyse : {"dijkstra", "prim", "tiefensuche"}) {
+    TBildzustand Z = Analysiere(G, TArt(Analyse)).Bild;
+    TZeichenangaben A;
+    A.Breite = 560;
+    A.Hoehe = 392;
+    A.Knotenradius = 28;
+    A.Mindestschrift = 22;
+    const TZeichnung Bild = BaueZeichnung(G, Z, {}, A);
+    int Texte = 0;
+    for (const TForm& F : Bild.Formen) {
+      if (F.Art != TFormart::Text || F.Rolle == TRolle::Tabellenzeile ||
+          F.Rolle == TRolle::Tabellenkopf || F.Rolle == TRolle::MarkierteZeile)
+        continue;
+      ++Texte;
+      // Die Muster der Legende (ein Gewicht "2,5", eine Gradzahl) sind Sinnbilder, keine Angaben.
+      const std::set<std::string> Muster{"1", "2,5", "3", "4"};
+      if (F.Rolle == TRolle::Legende && Muster.contains(F.Text)) continue;
+      EXPECT_GE(F.Groesse, 22 - 1e-9) << Analyse << ": " << F.Text;
+    }
+    EXPECT_GT(Texte, 20) << Analyse;
+  }
+}
+
 TEST(Zeichnung, AblehnungStattDesBildesUmbrochenImBild) {
   TZeichenangaben A = Angaben(400, 300);
   A.Ablehnung = "Die Liste der Knoten hat 11 Einträge; ein Graph hat höchstens 10 Knoten.";

@@ -913,6 +913,7 @@ const char* Uebungsstand(const TUrteil* Urteil) {
       .Text("zugart", Zugartname(U.Zugart()))
       .Feld("zuege", Zahl(U.Zuege()))
       .Wahr("fertig", U.Fertig())
+      .Wahr("knotenklick", U.Pruefer().KnotenklickGenuegt())
       .Text("geschafft", U.Zusammenfassung().empty()
                              ? std::string()
                              : Zusammenfassungstext(U.Zusammenfassung(), Uebersetzer()));

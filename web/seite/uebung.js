@@ -17,6 +17,8 @@ const Uebung = {
   nummer: 0,
   erzeugt: /** @type {string | null} */ (null),
   zugart: '',
+  /** Ob ein Klick auf einen Knoten schon der Zug ist (sonst gehört eine Zahl dazu). */
+  knotenklick: true,
   /** Ob der Schüler seit der letzten Aufgabe eine Nummer ins Feld getippt hat. */
   getippt: false,
   leiste: /** @type {HTMLElement} */ (document.getElementById('DW_Ueben')),
@@ -158,6 +160,7 @@ function zeigeUebung(r, ohneUrteil) {
   uebungsfeld('LB_Auftrag').textContent = r.auftrag;
   uebungsfeld('LB_Zaehler').textContent = r.zaehler;
   Uebung.zugart = r.zugart;
+  Uebung.knotenklick = r.knotenklick;
   const zug = /** @type {HTMLInputElement} */ (uebungsfeld('ED_Zug'));
   zug.placeholder = uebungsplatzhalter(r.zugart);
   for (const id of ['ED_Zug', 'BT_Loesung']) /** @type {HTMLInputElement} */ (uebungsfeld(id)).disabled = false;
@@ -177,7 +180,7 @@ function uebungsplatzhalter(art) {
     case 'kante': return qsTranslate('TUebungsleiste', 'etwa AB');
     case 'knoten': return qsTranslate('TUebungsleiste', 'etwa B');
     case 'zelle': return qsTranslate('TUebungsleiste', 'etwa AB 1');
-    case 'distanz': return qsTranslate('TUebungsleiste', 'etwa D 5 C');
+    case 'distanz': return qsTranslate('TUebungsleiste', 'etwa C oder D 5 C');
     case 'farbe': return qsTranslate('TUebungsleiste', 'etwa D 2');
     default: return '';
   }
@@ -250,7 +253,7 @@ function uebungGraphGeaendert() {
 function uebungsklick(t) {
   if (!Uebung.aktiv || Kern.ruf('gr_uebung_am_graphen') !== 1) return false;
   if (Uebung.zugart === 'zelle') return false;
-  if (t.art === 'knoten' && (Uebung.zugart === 'distanz' || Uebung.zugart === 'farbe')) {
+  if (t.art === 'knoten' && !Uebung.knotenklick) {
     // Zum Knoten gehört noch eine Zahl: er steht im Feld, der Schüler tippt den Rest.
     const zug = /** @type {HTMLInputElement} */ (uebungsfeld('ED_Zug'));
     zug.value = (Zustand.namen[(t.platz ?? 1) - 1] ?? '') + ' ';

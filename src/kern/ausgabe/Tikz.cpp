@@ -79,6 +79,7 @@ std::string TexCodepunkt(char32_t c, bool LeerzeichenSichtbar) {
   // Zeichen der Richtung in Legende und Tafel gerichteter Graphen.
   if (c == 0x2260) return "\\ensuremath{\\neq}";
   if (c == 0x2192) return "\\ensuremath{\\rightarrow}";
+  if (c == 0x221E) return "$\\infty$";
   // Die Nummern doppelter Namen (A₂) in Unterschriften und Tafeln.
   if (c >= 0x2080 && c <= 0x2089) {
     return "\\textsubscript{" + std::string(1, static_cast<char>('0' + (c - 0x2080))) + "}";
@@ -271,6 +272,83 @@ struct TTikzort {
   double Hoehe;
   std::string operator()(TPunkt P) const { return "(" + Zahl(P.x) + "," + Zahl(Hoehe - P.y) + ")"; }
 };
+
+// Eine Zelle der Tafel: der Wert mit dem Dezimaltrenner, überholt grau und durchgestrichen,
+// endgültig fett im Kasten, offen als graues Fragezeichen. Ohne Pakete über tikz hinaus, damit
+// die tikzpicture in jedes Blatt passt.
+std::string Zellentext(const TZelle& Zelle, char Trenner) {
+  const TMeldung M = Zelle.Meldung();
+  return Einsetzen(M.Vorlage, M.Werte, Trenner);
+}
+
+std::string Tafelzelle(const TZelle& Zelle, TZellart Art, char Trenner) {
+  const std::string T = TexText(Zellentext(Zelle, Trenner));
+  switch (Art) {
+    case TZellart::Gestrichen:
+      return "{\\color{black!60}\\setbox0\\hbox{" + T +
+             "}\\rlap{\\rule[0.55ex]{\\wd0}{0.6pt}}\\box0}";
+    case TZellart::Endgueltig:
+      return "{\\setlength{\\fboxsep}{1.5pt}\\fbox{\\bfseries " + T + "}}";
+    case TZellart::Offen:
+      return "{\\color{black!60}" + T + "}";
+    case TZellart::Normal:
+      break;
+  }
+  return T;
+}
+
+// Die Tafel als Knoten rechts neben dem Bild: die Zeilen der Daten, darunter die Tabelle mit
+// fettem Kopf und der markierten Zeile fett mit einem Dreieck davor.
+std::string Tafeltext(const TBildzustand& Bild, const TTikzAngaben& A) {
+  constexpr double Schrift = 0.3175;  // \small: 9 pt in cm
+  double Breite = 5;
+  std::string Tabelle;
+  const TTabelle& T = Bild.Tabelle;
+  if (!T.Leer()) {
+    std::vector<double> Spalten(T.Kopf.size(), 0);
+    // Luft zwischen den Zeilen für die Kästen.
+    Tabelle += "{\\renewcommand{\\arraystretch}{1.3}\\begin{tabular}{@{}" +
+               std::string(T.Kopf.size(), 'l') + "@{}}\n";
+    for (std::size_t s = 0; s < T.Kopf.size(); ++s) {
+      const std::string K = Uebersetzt(A.Text, T.Kopf[s]);
+      Spalten[s] = Textbreite(K, Schrift, true);
+      Tabelle += (s > 0 ? " & " : "") + std::string("\\textbf{") + TexText(K) + "}";
+    }
+    Tabelle += "\\\\\\hline\n";
+    for (std::size_t z = 0; z < T.Zeilen.size(); ++z) {
+      const bool Markiert = static_cast<int>(z) + 1 == T.Markiert;
+      for (std::size_t s = 0; s < T.Zeilen[z].size() && s < Spalten.size(); ++s) {
+        std::string Zelle = Tafelzelle(T.Zeilen[z][s], T.Zellart(z, s), A.Dezimaltrenner);
+        if (Markiert) Zelle = "\\textbf{" + Zelle + "}";
+        if (Markiert && s == 0) Zelle = "\\llap{$\\triangleright$\\,}" + Zelle;
+        Spalten[s] = std::max(
+            Spalten[s],
+            Textbreite(Zellentext(T.Zeilen[z][s], A.Dezimaltrenner), Schrift, true) + 0.15);
+        Tabelle += (s > 0 ? " & " : "") + Zelle;
+      }
+      Tabelle += "\\\\\n";
+    }
+    Tabelle += "\\end{tabular}}";
+    double Summe = 0;
+    for (double b : Spalten)
+      Summe += b + 0.42;  // \tabcolsep zweimal
+    Breite = std::max(Breite, Summe);
+  }
+  std::string Daten;
+  for (const TMeldung& M : Bild.Daten)
+    Daten += TexText(Einsetzen("%1", {Uebersetzt(A.Text, M)}, A.Dezimaltrenner)) + "\\par\n";
+  if (!Daten.empty() && !Tabelle.empty()) Daten += "\\smallskip\n";
+  return "% Die Tafel neben dem Bild; ohne sie: diesen Knoten l\\\"oschen.\n"
+         "\\node[anchor=" +
+         (A.TafelUnten ? "north,inner sep=0pt,align=left,text width=" + Zahl(Breite) + "cm" +
+                             ",font=\\sffamily\\small] (tafel) at (" + Zahl(A.Breite / 2) + ",-0.4)"
+                       : "north west,inner sep=0pt,align=left,text width=" + Zahl(Breite) +
+                             "cm,font=\\sffamily\\small] (tafel) at (" + Zahl(A.Breite + 0.6) +
+                             "," + Zahl(A.Hoehe) + ")") +
+         " {\\raggedright\n" + Daten + Tabelle + "};\n";
+}
+
+}  // namespace
 
 // Die tikzpicture beginnt mit den Stilen aller Rollen.
 std::string Stile(const TGeometrie& Geo) {
@@ -478,6 +556,7 @@ std::string TikzDokument(const TGraph& G, const TLage& Lage, const TBildzustand&
          TexText(A.Unterschrift) + "};\n";
   }
   if (!Legende.empty()) T += Legendentext(Legende, A);
+  if (A.MitTafel && (!Bild.Daten.empty() || !Bild.Tabelle.Leer())) T += Tafeltext(Bild, A);
   T += "\\end{tikzpicture}\n";
   T += "\\end{document}\n";
   return T;

@@ -210,9 +210,11 @@ TBeschreibung Tafelbeschreibung(const TBildzustand& Z, int Zeile) {
     }
     if (Art == TSpaltenart::Runde) {
       if (Zellen[s].Leer()) continue;
-      TAngabe A{TMeldung{KERN_TEXT("Vorlesen", "Runde %1:"), {std::to_string(s)}},
-                Zellen[s].Meldung()};
-      if (const TMeldung W = Zellartwort(Z.Tabelle.Zellart(r, s)); !W.Leer()) A.push_back(W);
+      // Das Fragezeichen einer offenen Zelle sagt das Wort dafür.
+      const TZellart Zart = Z.Tabelle.Zellart(r, s);
+      TAngabe A{TMeldung{KERN_TEXT("Vorlesen", "Runde %1:"), {std::to_string(s)}}};
+      if (Zart != TZellart::Offen) A.push_back(Zellen[s].Meldung());
+      if (const TMeldung W = Zellartwort(Zart); !W.Leer()) A.push_back(W);
       B.push_back(std::move(A));
       continue;
     }

@@ -146,6 +146,8 @@ std::string Tikzbild(const TGraph& G, const TLage& Lage, const TBildzustand& Z, 
                      double Breite, double Hoehe, const TUebersetzer& Text) {
   TTikzAngaben A;
   A.MitGrad = MitGrad;
+  // Die Tafel passt auf dem Blatt nicht neben das Bild: darunter.
+  A.TafelUnten = true;
   A.Text = Text;
   // Gewichte mit dem Dezimaltrenner der Sprache, wie ihn der Übersetzer einsetzt.
   const std::string Halb = Text({"", "%1", {Gewichtswert(500)}});
@@ -196,12 +198,20 @@ class TTexblatt {
       T += "% Aufgabe " + std::to_string(i + 1) + ": " + A.Analyse->Schluessel + "\n";
       T += "\\noindent\\begin{minipage}{\\textwidth}\n";
       T += "\\textbf{" + std::to_string(i + 1) + ".}~" + Tex(A.Auftrag) + "\\par\\medskip\n";
-      T += "\\begin{minipage}[t]{0.52\\textwidth}\\vspace{0pt}\\centering\n";
-      T += Tikzbild(A.Graph, A.Lage, {}, false, 8, 5.6, Text);
-      T += "\\end{minipage}\\hfill\n";
-      T += "\\begin{minipage}[t]{0.44\\textwidth}\\vspace{0pt}\n";
-      Antwortraum(A);
-      T += "\\end{minipage}\n";
+      if (AufgabeZu(*A.Analyse)->Raum == TAntwortraum::Runden) {
+        // Die Tabelle Runde für Runde braucht die ganze Breite: unter das Bild.
+        T += "\\begin{center}\n" + Tikzbild(A.Graph, A.Lage, {}, false, 8, 5.6, Text) +
+             "\\end{center}\n\\begin{center}\n";
+        Antwortraum(A);
+        T += "\\end{center}\n";
+      } else {
+        T += "\\begin{minipage}[t]{0.52\\textwidth}\\vspace{0pt}\\centering\n";
+        T += Tikzbild(A.Graph, A.Lage, {}, false, 8, 5.6, Text);
+        T += "\\end{minipage}\\hfill\n";
+        T += "\\begin{minipage}[t]{0.44\\textwidth}\\vspace{0pt}\n";
+        Antwortraum(A);
+        T += "\\end{minipage}\n";
+      }
       T += "\\end{minipage}\\par\\bigskip\\bigskip\n";
     }
   }
@@ -256,13 +266,17 @@ class TTexblatt {
     T += "{\\Large\\bfseries " + Links + "\\hfill " + Rechts + "}\\par\\medskip\n";
   }
 
-  // Eine Tabelle mit Kopfzeile und Kopfspalte; leer: Zellen zum Ausfüllen.
+  // Eine Tabelle mit Kopfzeile und Kopfspalte; leer: Zellen zum Ausfüllen. Letzte, wenn gesetzt,
+  // ist die Breite der letzten Spalte (ein Wort wie "Vorgänger" in einer Tabelle von Zahlen).
   void Tabelle(const std::vector<std::string>& Spaltenkoepfe,
                const std::vector<std::string>& Zeilenkoepfe,
-               const std::vector<std::vector<std::string>>& Zellen, const char* Breite) {
+               const std::vector<std::vector<std::string>>& Zellen, const char* Breite,
+               const char* Letzte = nullptr) {
     T += "\\begin{tabular}{|c|";
-    for (std::size_t s = 0; s < Spaltenkoepfe.size(); ++s)
-      T += std::string(">{\\centering\\arraybackslash}p{") + Breite + "}|";
+    for (std::size_t s = 0; s < Spaltenkoepfe.size(); ++s) {
+      const bool Ende = Letzte != nullptr && s + 1 == Spaltenkoepfe.size();
+      T += std::string(">{\\centering\\arraybackslash}p{") + (Ende ? Letzte : Breite) + "}|";
+    }
     T += "}\\hline\n";
     for (const std::string& Kopf : Spaltenkoepfe)
       T += " & \\textbf{" + Kopf + "}";
@@ -305,12 +319,20 @@ class TTexblatt {
         for (const std::string& K : Knoten)
           T += "\\vspace*{5mm}\\textbf{" + K + ":}~\\hrulefill\\par\n";
         break;
-      case TAntwortraum::Tabelle: {
+      case TAntwortraum::Tabelle:
+      case TAntwortraum::Runden: {
+        const bool Runden = AufgabeZu(*A.Analyse)->Raum == TAntwortraum::Runden;
         std::vector<std::string> Koepfe;
+        for (int r = 1; Runden && r <= G.AnzKnoten; ++r)
+          Koepfe.push_back(std::to_string(r));
         for (std::size_t s = 1; s < AufgabeZu(*A.Analyse)->Tabellenkopf.size(); ++s)
           Koepfe.push_back(Tex(AufgabeZu(*A.Analyse)->Tabellenkopf[s]));
         T += "\\vspace*{2mm}\\centering\n";
-        Tabelle(Koepfe, Knoten, {}, "17mm");
+        if (Runden) {
+          Tabelle(Koepfe, Knoten, {}, "10mm", "20mm");
+        } else {
+          Tabelle(Koepfe, Knoten, {}, "17mm");
+        }
         break;
       }
     }

@@ -373,6 +373,11 @@ std::optional<TZug> LiesZug(const TPruefer& P, const TGraph& G, TZugart Art,
       const std::optional<std::int64_t> Distanz = Zahl(Wert);
       const bool OhneVorgaenger = Vorgaenger.empty() || Vorgaenger == U"-" ||
                                   Vorgaenger == U"\u2013" || Vorgaenger == U"\u2014";
+      if (Z.size() == 1 && Wert.empty()) {
+        Zug.Platz = Platz(Z[0]);
+        if (Zug.Platz == 0) return std::nullopt;
+        return Zug;
+      }
       if (Z.size() != 1 || !Distanz || (!OhneVorgaenger && Vorgaenger.size() != 1)) {
         Grund = {KERN_TEXT("Uebung",
                            "Tippe den Knoten, seine Distanz und seinen Vorgänger, etwa »D 5 C« "
@@ -382,6 +387,7 @@ std::optional<TZug> LiesZug(const TPruefer& P, const TGraph& G, TZugart Art,
       Zug.Platz = Platz(Z[0]);
       if (Zug.Platz == 0) return std::nullopt;
       Zug.Distanz = *Distanz;
+      Zug.MitDistanz = true;
       if (!OhneVorgaenger) {
         Zug.Vorgaenger = Platz(Vorgaenger[0]);
         if (Zug.Vorgaenger == 0) return std::nullopt;

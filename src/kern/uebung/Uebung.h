@@ -22,7 +22,7 @@ enum class TZugart : std::uint8_t {
   Kante,    // eine Kante anklicken oder ihre beiden Knoten tippen (Euler)
   Knoten,   // einen Knoten anklicken oder tippen; eine Kante dorthin gilt auch (Hamilton, Suchen)
   Zelle,    // 0 oder 1 in eine Zelle der Matrix
-  Distanz,  // ein Knoten mit Distanz und Vorgänger (Dijkstra)
+  Distanz,  // ein Knoten, der fertig wird, oder einer mit Distanz und Vorgänger (Dijkstra)
   Farbe,    // ein Knoten bekommt eine Farbe (Färbung)
 };
 
@@ -34,6 +34,7 @@ struct TZug {
   int Wert = 0;              // bei einer Zelle der Eintrag, bei einer Farbe deren Nummer ab 1
   std::int64_t Distanz = 0;  // in Tausendsteln
   int Vorgaenger = 0;        // ein Platz; 0: keiner
+  bool MitDistanz = false;   // Dijkstra: eine Distanz ist genannt (sonst nur der Knoten)
 
   bool operator==(const TZug&) const = default;
 };
@@ -72,6 +73,9 @@ class TPruefer {
   // Die Kantenzeile, die zwei getippte Knoten (Plätze) meinen; 0: keine. Ohne eigene Fassung die
   // erste Zeile zwischen beiden.
   [[nodiscard]] virtual int KanteZwischen(int a, int b) const;
+  // Ob ein Klick auf einen Knoten schon der ganze Zug ist; sonst schreibt ihn das Fenster ins
+  // Feld, und der Schüler tippt die Zahl dazu (Farbe, Distanz).
+  [[nodiscard]] virtual bool KnotenklickGenuegt() const { return true; }
 
  protected:
   explicit TPruefer(const TGraph& G) : G(G) {}
@@ -106,6 +110,7 @@ enum class TAntwortraum : std::uint8_t {
   Matrix,        // eine leere Matrix mit den Knoten als Köpfen
   Nachbarliste,  // je Knoten eine Zeile "A:"
   Tabelle,       // eine leere Tabelle, eine Zeile je Knoten
+  Runden,        // unter dem Bild: je Knoten eine Zeile, je Runde eine Spalte, dazu die Köpfe
 };
 
 // Die Aufgabe zu einer Analyse: auf dem Arbeitsblatt, und wenn es einen Prüfer gibt, im Menü
@@ -123,7 +128,8 @@ struct TAufgabe {
   // Der Prüfer zum Üben; wirft EGraphFehler mit dem Grund, wenn der Graph nicht taugt. nullptr:
   // die Aufgabe gibt es nur auf dem Blatt.
   std::unique_ptr<TPruefer> (*Pruefer)(const TGraph& G, const TAufruf& A) = nullptr;
-  // Köpfe der Spalten bei TAntwortraum::Tabelle; die erste ist der Knoten.
+  // Köpfe der Spalten bei TAntwortraum::Tabelle; die erste ist der Knoten. Bei Runden stehen die
+  // Spalten der Runden (1, 2, ... je Knoten eine) zwischen dem ersten Kopf und den übrigen.
   std::vector<TMeldung> Tabellenkopf = {};
   // Der Prüfer kennt gerichtete Graphen; sonst lehnt TUebung einen gerichteten ab.
   bool Gerichtet = false;
@@ -195,7 +201,7 @@ class TUebung {
 };
 
 // Liest einen getippten Zug: ein Knoten "C", eine Kante "CD" (auch "C D"), eine Zelle "AC 1",
-// ein Knoten mit Distanz und Vorgänger "D 5 C" ("D 0 -" am Start), ein Knoten mit Farbe "D 2".
+// ein Knoten mit Distanz und Vorgänger "D 5 C" (oder nur der Knoten "D"), einer mit Farbe "D 2".
 // Ein Knoten ist sein Zeichen; klein getippt gilt er, wenn nur ein Knoten so heißt. Leer, wenn
 // der Text keinen Zug nennt; dann steht in Grund, warum.
 std::optional<TZug> LiesZug(const TPruefer& P, const TGraph& G, TZugart Art,

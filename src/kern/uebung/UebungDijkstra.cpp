@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "algorithmen/Gewichtsgraph.h"
+#include "analysen/Rundentafel.h"
 #include "aufzeichnung/Protokoll.h"
 #include "graph/Gewicht.h"
 #include "texte/Fehler.h"
@@ -10,10 +12,11 @@
 
 namespace {
 
-// Dijkstra wie an der Tafel: Der Schüler nennt Runde für Runde den Knoten, der fertig wird, mit
-// seiner Distanz und seinem Vorgänger. Fertig werden darf jeder Knoten mit der kleinsten
-// vorläufigen Distanz (bei Gleichstand jeder von ihnen); Vorgänger ist jeder fertige Nachbar,
-// über den ein kürzester Weg führt.
+// Dijkstra wie an der Tafel, Runde für Runde: Der Schüler wählt den Knoten, der fertig wird (jeder
+// mit der kleinsten vorläufigen Distanz, bei Gleichstand jeder von ihnen), dann trägt er für jeden
+// Nachbarn, der noch nicht fertig ist, die vorläufige Distanz nach dieser Runde ein, mit
+// Vorgänger: kürzer über den neuen Knoten, oder sie bleibt. Jeder Eintrag wird geprüft und, wenn
+// falsch, mit der Rechnung erklärt.
 class TDijkstrapruefer final : public TPruefer {
  public:
   TDijkstrapruefer(const TGraph& Graph, const TAufruf& A)
@@ -21,15 +24,18 @@ class TDijkstrapruefer final : public TPruefer {
     Start = A.Start >= 1 && A.Start <= G.AnzKnoten ? A.Start : 1;
     const auto n = static_cast<std::size_t>(G.AnzKnoten) + 1;
     IstFertig.assign(n, false);
-    Distanz.assign(n, 0);
+    Distanz.assign(n, std::nullopt);
     Vorgaenger.assign(n, 0);
+    Distanz[Index(Start)] = 0;
+    Tafel.Beginne(G.AnzKnoten, Start);
   }
 
   [[nodiscard]] TMeldung Auftrag() const override {
     return {KERN_TEXT("Uebung",
-                      "Führe Dijkstra ab %1 durch: Nenne Runde für Runde den Knoten, der fertig "
-                      "wird, mit seiner Distanz und seinem Vorgänger. Klicke ihn an und tippe "
-                      "Distanz und Vorgänger, oder tippe alles, etwa »D 5 C«; zuerst »%1 0 -«."),
+                      "Führe Dijkstra ab %1 durch, Runde für Runde wie in der Tabelle: Wähle den "
+                      "Knoten, der fertig wird (anklicken oder tippen, etwa »C«), dann trage für "
+                      "jeden Nachbarn, der noch nicht fertig ist, die vorläufige Distanz und den "
+                      "Vorgänger ein, etwa »D 7 C«. Zuerst »%1«."),
             {Name(Start)}};
   }
 
@@ -37,149 +43,101 @@ class TDijkstrapruefer final : public TPruefer {
     const int p = Z.Platz;
     if (Z.Kante != 0 || p < 1 || p > G.AnzKnoten) {
       return {false,
-              {KERN_TEXT("Uebung", "Nenne einen Knoten mit Distanz und Vorgänger, etwa »D 5 C«.")}};
-    }
-    const std::string d = Gewichtswert(Z.Distanz);
-    if (Folge.empty()) {
-      if (p != Start) {
-        return {false,
-                {KERN_TEXT("Uebung",
-                           "Dijkstra beginnt beim Startknoten %1: Er wird als Erster fertig, mit "
-                           "der Distanz 0."),
-                 {Name(Start)}},
-                true};
-      }
-      if (Z.Distanz != 0 || Z.Vorgaenger != 0) {
-        return {
-            false,
-            {KERN_TEXT("Uebung", "Der Start %1 hat die Distanz 0 und keinen Vorgänger: »%1 0 -«."),
-             {Name(Start)}},
-            true};
-      }
-      return {true, {KERN_TEXT("Uebung", "Richtig: %1 ist fertig mit der Distanz 0."), {Name(p)}}};
-    }
-    if (IstFertig[Index(p)]) {
-      return {false,
-              {KERN_TEXT("Uebung", "%1 ist schon fertig, mit der Distanz %2."),
-               {Name(p), Gewichtswert(Distanz[Index(p)])}},
-              true};
-    }
-    const std::optional<std::int64_t> t = Vorlaeufig(p);
-    if (!t) {
-      return {false,
               {KERN_TEXT("Uebung",
-                         "%1 ist noch nicht erreicht: Von keinem fertigen Knoten führt eine Kante "
-                         "zu %1."),
-               {Name(p)}},
-              true};
+                         "Nenne einen Knoten, der fertig wird, etwa »C«, oder einen Nachbarn mit "
+                         "Distanz und Vorgänger, etwa »D 7 C«.")}};
     }
-    const int q = Kleinster();
-    if (*t > *Vorlaeufig(q)) {
-      return {false,
-              {KERN_TEXT("Uebung",
-                         "%1 ist noch nicht fertig: %2 hat die kleinere vorläufige Distanz %3."),
-               {Name(p), Name(q), Gewichtswert(*Vorlaeufig(q))}},
-              true};
-    }
-    if (Z.Distanz != *t) {
-      const int u = Ueber(p, *t);
-      return {false,
-              {KERN_TEXT("Uebung",
-                         "Die vorläufige Distanz von %1 ist %2, nicht %3: über %4 sind es %5 + "
-                         "%6."),
-               {Name(p), Gewichtswert(*t), d, Name(u), Gewichtswert(Distanz[Index(u)]),
-                Gewichtswert(Gewicht(u, p))}},
-              true};
-    }
-    const int v = Z.Vorgaenger;
-    if (v < 1 || v > G.AnzKnoten) {
-      return {false,
-              {KERN_TEXT("Uebung", "Nenne auch den Vorgänger von %1, etwa »%1 %2 %3«."),
-               {Name(p), d, Name(Ueber(p, *t))}},
-              false};
-    }
-    if (!IstFertig[Index(v)]) {
-      return {false,
-              {KERN_TEXT("Uebung",
-                         "%2 ist noch nicht fertig und kann nicht der Vorgänger von %1 sein."),
-               {Name(p), Name(v)}},
-              true};
-    }
-    if (v == p || Wahl[v][p] == 0) {
-      return {false,
-              {KERN_TEXT("Uebung", "Zwischen %2 und %1 gibt es keine Kante."), {Name(p), Name(v)}},
-              true};
-    }
-    if (Distanz[Index(v)] + Gewicht(v, p) != *t) {
-      return {false,
-              {KERN_TEXT("Uebung",
-                         "Über %2 wären es %3 + %4 = %5, nicht %6: %2 ist nicht der Vorgänger "
-                         "auf einem kürzesten Weg nach %1."),
-               {Name(p), Name(v), Gewichtswert(Distanz[Index(v)]), Gewichtswert(Gewicht(v, p)),
-                Gewichtswert(Distanz[Index(v)] + Gewicht(v, p)), d}},
-              true};
-    }
-    return {true,
-            {KERN_TEXT("Uebung", "Richtig: %1 ist fertig mit der Distanz %2, über %3."),
-             {Name(p), d, Name(v)}}};
+    return Aktuell == 0 ? PruefeWahl(Z) : PruefeNachbar(Z);
   }
 
   void Ziehe(const TZug& Z) override {
-    const auto p = Index(Z.Platz);
-    IstFertig[p] = true;
-    Distanz[p] = Z.Distanz;
-    Vorgaenger[p] = Z.Vorgaenger;
-    Folge.push_back(Z.Platz);
+    const int p = Z.Platz;
+    if (Aktuell == 0) {
+      IstFertig[Index(p)] = true;
+      Folge.push_back(p);
+      Tafel.Fertig(p);
+      Aktuell = p;
+      Offen = OffeneNachbarn(p);
+      for (const int v : Offen)
+        Tafel.Offen(v, true);
+    } else {
+      const bool Kuerzer = Verbessert(p);
+      Distanz[Index(p)] = Z.Distanz;
+      if (Kuerzer) Vorgaenger[Index(p)] = Aktuell;
+      Tafel.Setze(p, Z.Distanz);
+      Tafel.Offen(p, false);
+      std::erase(Offen, p);
+    }
+    if (Offen.empty()) Aktuell = 0;
   }
 
   [[nodiscard]] std::optional<TZug> Tipp() const override {
     if (Abgeschlossen()) return std::nullopt;
     TZug Z;
-    if (Folge.empty()) {
-      Z.Platz = Start;
+    if (Aktuell == 0) {
+      Z.Platz = Folge.empty() ? Start : Kleinster();
       return Z;
     }
-    Z.Platz = Kleinster();
-    Z.Distanz = *Vorlaeufig(Z.Platz);
-    Z.Vorgaenger = Ueber(Z.Platz, Z.Distanz);
-    Z.Kante = 0;
+    Z.Platz = Offen.front();
+    Z.MitDistanz = true;
+    Z.Distanz = Richtig(Z.Platz);
+    Z.Vorgaenger = Verbessert(Z.Platz) ? Aktuell : Vorgaenger[Index(Z.Platz)];
     return Z;
   }
 
   [[nodiscard]] TMeldung Tipptext(const TZug& Z) const override {
-    if (Z.Vorgaenger == 0) {
-      return {KERN_TEXT("Uebung", "Tipp: Zuerst wird der Start %1 fertig, mit der Distanz 0."),
-              {Name(Z.Platz)}};
+    const int p = Z.Platz;
+    if (!Z.MitDistanz) {
+      if (Folge.empty()) {
+        return {KERN_TEXT("Uebung", "Tipp: Zuerst wird der Start %1 fertig, mit der Distanz 0."),
+                {Name(p)}};
+      }
+      return {KERN_TEXT("Uebung",
+                        "Tipp: Als Nächstes wird %1 fertig: Er hat die kleinste vorläufige "
+                        "Distanz, %2."),
+              {Name(p), Wert(Distanz[Index(p)])}};
     }
-    return {KERN_TEXT("Uebung", "Tipp: Als Nächstes wird %1 fertig, mit der Distanz %2 über %3."),
-            {Name(Z.Platz), Gewichtswert(Z.Distanz), Name(Z.Vorgaenger)}};
+    const std::vector<std::string> W{Name(p),
+                                     Gewichtswert(*Distanz[Index(Aktuell)]),
+                                     Gewichtswert(Gewicht(Aktuell, p)),
+                                     Wert(Neu(p)),
+                                     Wert(Bisher(p)),
+                                     Eingabe(Z)};
+    if (Verbessert(p)) {
+      return {KERN_TEXT("Uebung", "Tipp: Prüfe %1: %2 + %3 = %4 ist kürzer als %5, also »%6«."), W};
+    }
+    return {KERN_TEXT("Uebung",
+                      "Tipp: Prüfe %1: %2 + %3 = %4 ist nicht kürzer als %5, also bleibt es bei "
+                      "»%6«."),
+            W};
   }
 
   [[nodiscard]] bool Fertig() const override { return Abgeschlossen(); }
 
-  // Die Tafel zeigt nur, was der Schüler schon weiß: die fertigen Zeilen.
+  [[nodiscard]] bool KnotenklickGenuegt() const override { return Aktuell == 0; }
+
+  // Die Tafel zeigt, was der Schüler eingetragen hat; die Zellen der Nachbarn, die in dieser
+  // Runde noch zu prüfen sind, stehen offen.
   [[nodiscard]] TBildzustand Bild() const override {
     TBildzustand B = Grundbild(G);
     B.Ergebnisname = {KERN_TEXT("Dijkstra", "Kante vom Vorgänger")};
-    B.Tabelle.Kopf = {{KERN_TEXT("Dijkstra", "Knoten")},
-                      {KERN_TEXT("Dijkstra", "Distanz")},
-                      {KERN_TEXT("Dijkstra", "Vorgänger")},
-                      {KERN_TEXT("Dijkstra", "fertig")}};
-    B.Tabelle.Arten = {TSpaltenart::Wert, TSpaltenart::Wert, TSpaltenart::Vorgaenger,
-                       TSpaltenart::Fertig};
+    std::vector<int> V;
     for (int i = 1; i <= G.AnzKnoten; ++i) {
-      const bool f = IstFertig[Index(i)];
+      V.push_back(Vorgaenger[Index(i)]);
+      const auto p = Index(i - 1);
+      if (IstFertig[Index(i)]) {
+        B.Knoten[p] = TKnotenart::Fertig;
+      } else if (Distanz[Index(i)] && !Folge.empty()) {
+        B.Knoten[p] = TKnotenart::Vorlaeufig;
+      }
       const int v = Vorgaenger[Index(i)];
-      B.Tabelle.Zeilen.push_back({Name(i), f ? Gewichtswert(Distanz[Index(i)]) : std::string(),
-                                  f ? (v != 0 ? Name(v) : "\u2013") : std::string(),
-                                  f ? "\u2713" : ""});
-      if (f) B.Knoten[Index(i - 1)] = TKnotenart::Fertig;
-      if (f && v != 0) B.Kanten[Index(Wahl[v][i] - 1)] = TKantenart::Betont;
+      if (v != 0) B.Kanten[Index(Wahl[v][i] - 1)] = TKantenart::Betont;
     }
-    if (!Folge.empty()) {
-      B.Knoten[Index(Folge.back() - 1)] = TKnotenart::Aktuell;
-      B.Tabelle.Markiert = Folge.back();
-    }
+    for (const int v : Offen)
+      B.Knoten[Index(v - 1)] = TKnotenart::Geprueft;
+    if (Aktuell != 0) B.Knoten[Index(Aktuell - 1)] = TKnotenart::Aktuell;
+    B.Daten = {Rundenerklaerung()};
+    B.Tabelle = Tafel.Tabelle(G, V, Aktuell != 0 ? Aktuell : (Folge.empty() ? 0 : Folge.back()));
     B.Unterschrift = {KERN_TEXT("Uebung", "Dijkstra ab %1: %2 von %3 Knoten fertig"),
                       {Name(Start), std::to_string(Folge.size()), std::to_string(G.AnzKnoten)}};
     return B;
@@ -193,51 +151,205 @@ class TDijkstrapruefer final : public TPruefer {
   TKantenwahl Wahl;
   int Start = 1;
   std::vector<bool> IstFertig;
-  std::vector<std::int64_t> Distanz;
+  std::vector<std::optional<std::int64_t>> Distanz;  // eingetragen; leer: ∞
   std::vector<int> Vorgaenger;
   std::vector<int> Folge;  // die fertigen Knoten in ihrer Folge
+  int Aktuell = 0;         // der Knoten dieser Runde, dessen Nachbarn geprüft werden; 0: keiner
+  std::vector<int> Offen;  // seine Nachbarn, die noch zu prüfen sind
+  TRundentafel Tafel;
 
   static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
   [[nodiscard]] std::int64_t Gewicht(int u, int v) const {
     return G.Gewichte[Wahl[u][v]].Tausendstel;
   }
-
-  // Die vorläufige Distanz: über den besten fertigen Nachbarn; leer: noch nicht erreicht.
-  [[nodiscard]] std::optional<std::int64_t> Vorlaeufig(int v) const {
-    std::optional<std::int64_t> Beste;
-    for (const int u : Folge) {
-      if (u == v || Wahl[u][v] == 0) continue;
-      const std::int64_t d = Distanz[Index(u)] + Gewicht(u, v);
-      if (!Beste || d < *Beste) Beste = d;
-    }
-    return Beste;
+  static std::string Wert(const std::optional<std::int64_t>& d) {
+    return d ? Gewichtswert(*d) : "\u221e";
+  }
+  // "D 7 C", wie der Schüler es tippt.
+  [[nodiscard]] std::string Eingabe(const TZug& Z) const {
+    return Name(Z.Platz) + " " + Gewichtswert(Z.Distanz) + " " +
+           (Z.Vorgaenger != 0 ? Name(Z.Vorgaenger) : "-");
   }
 
-  // Der erste fertige Knoten (in der Folge, in der sie fertig wurden), über den v die Distanz d
-  // hat, wie das Programm den Vorgänger wählt.
-  [[nodiscard]] int Ueber(int v, std::int64_t d) const {
-    for (const int u : Folge) {
-      if (u != v && Wahl[u][v] != 0 && Distanz[Index(u)] + Gewicht(u, v) == d) return u;
+  [[nodiscard]] std::vector<int> OffeneNachbarn(int u) const {
+    std::vector<int> N;
+    for (int v = 1; v <= G.AnzKnoten; ++v) {
+      if (v != u && Wahl[u][v] != 0 && !IstFertig[Index(v)]) N.push_back(v);
     }
-    return 0;
+    return N;
+  }
+
+  // In der laufenden Runde: der Weg über den aktuellen Knoten, die Distanz bisher und was
+  // danach gilt (nur echt kürzer ersetzt).
+  [[nodiscard]] std::optional<std::int64_t> Neu(int v) const {
+    return *Distanz[Index(Aktuell)] + Gewicht(Aktuell, v);
+  }
+  [[nodiscard]] std::optional<std::int64_t> Bisher(int v) const { return Distanz[Index(v)]; }
+  // Ob der Weg über den aktuellen Knoten echt kürzer ist (∞ ist nie kürzer).
+  [[nodiscard]] bool Verbessert(int v) const { return !Bisher(v) || *Neu(v) < *Bisher(v); }
+  [[nodiscard]] std::int64_t Richtig(int v) const {
+    const std::optional<std::int64_t> b = Bisher(v);
+    return b && *b <= *Neu(v) ? *b : *Neu(v);
   }
 
   // Der erste noch nicht fertige Knoten mit der kleinsten vorläufigen Distanz; 0: keiner.
   [[nodiscard]] int Kleinster() const {
     int Wahlplatz = 0;
-    std::optional<std::int64_t> Beste;
     for (int v = 1; v <= G.AnzKnoten; ++v) {
-      if (IstFertig[Index(v)]) continue;
-      const std::optional<std::int64_t> t = Vorlaeufig(v);
-      if (t && (!Beste || *t < *Beste)) {
-        Beste = t;
-        Wahlplatz = v;
-      }
+      const std::optional<std::int64_t>& d = Distanz[Index(v)];
+      if (IstFertig[Index(v)] || !d) continue;
+      if (Wahlplatz == 0 || *d < *Distanz[Index(Wahlplatz)]) Wahlplatz = v;
     }
     return Wahlplatz;
   }
 
-  [[nodiscard]] bool Abgeschlossen() const { return !Folge.empty() && Kleinster() == 0; }
+  [[nodiscard]] bool Abgeschlossen() const {
+    return !Folge.empty() && Aktuell == 0 && Kleinster() == 0;
+  }
+
+  [[nodiscard]] TUrteil PruefeWahl(const TZug& Z) const {
+    const int p = Z.Platz;
+    if (Folge.empty() && p != Start) {
+      return {false,
+              {KERN_TEXT("Uebung",
+                         "Dijkstra beginnt beim Startknoten %1: Er wird als Erster fertig, mit "
+                         "der Distanz 0."),
+               {Name(Start)}},
+              true};
+    }
+    if (IstFertig[Index(p)]) {
+      return {false,
+              {KERN_TEXT("Uebung", "%1 ist schon fertig, mit der Distanz %2."),
+               {Name(p), Wert(Distanz[Index(p)])}},
+              true};
+    }
+    const std::optional<std::int64_t>& d = Distanz[Index(p)];
+    if (!d) {
+      return {false,
+              {KERN_TEXT("Uebung",
+                         "%1 ist noch nicht erreicht: Von keinem fertigen Knoten führt eine Kante "
+                         "zu %1."),
+               {Name(p)}},
+              true};
+    }
+    const int q = Kleinster();
+    if (*d > *Distanz[Index(q)]) {
+      return {false,
+              {KERN_TEXT("Uebung",
+                         "%1 ist noch nicht fertig: %2 hat die kleinere vorläufige Distanz %3."),
+               {Name(p), Name(q), Wert(Distanz[Index(q)])}},
+              true};
+    }
+    if (Z.MitDistanz && Z.Distanz != *d) {
+      return {false,
+              {KERN_TEXT("Uebung", "Die vorläufige Distanz von %1 ist %2, nicht %3."),
+               {Name(p), Wert(d), Gewichtswert(Z.Distanz)}},
+              true};
+    }
+    const int v = Vorgaenger[Index(p)];
+    if (Z.MitDistanz && Z.Vorgaenger != 0 && Z.Vorgaenger != v) {
+      return {false,
+              {KERN_TEXT("Uebung", "Der Vorgänger von %1 ist %2, nicht %3."),
+               {Name(p), v != 0 ? Name(v) : "\u2013", Name(Z.Vorgaenger)}},
+              true};
+    }
+    std::vector<std::string> Nachbarn;
+    for (int v = 1; v <= G.AnzKnoten; ++v) {
+      if (v != p && Wahl[p][v] != 0 && !IstFertig[Index(v)]) Nachbarn.push_back(Name(v));
+    }
+    if (Nachbarn.empty()) {
+      return {true,
+              {KERN_TEXT("Uebung",
+                         "Richtig: %1 ist fertig mit der Distanz %2; kein Nachbar ist mehr zu "
+                         "prüfen."),
+               {Name(p), Wert(d)}}};
+    }
+    return {true,
+            {KERN_TEXT("Uebung",
+                       "Richtig: %1 ist fertig mit der Distanz %2. Prüfe jetzt seine Nachbarn: "
+                       "%3."),
+             {Name(p), Wert(d), Aufzaehlung(Nachbarn)}}};
+  }
+
+  [[nodiscard]] TUrteil PruefeNachbar(const TZug& Z) const {
+    const int p = Z.Platz;
+    const int u = Aktuell;
+    const bool Offener = std::find(Offen.begin(), Offen.end(), p) != Offen.end();
+    if (!Offener) {
+      std::vector<std::string> Rest;
+      for (const int v : Offen)
+        Rest.push_back(Name(v));
+      return {false,
+              {KERN_TEXT("Uebung",
+                         "In dieser Runde werden die Nachbarn von %1 geprüft; noch offen: %2."),
+               {Name(u), Aufzaehlung(Rest)}},
+              false};
+    }
+    if (!Z.MitDistanz) {
+      return {
+          false,
+          {KERN_TEXT("Uebung", "Tippe die Distanz von %1 und seinen Vorgänger, etwa »%1 %2 %3«."),
+           {Name(p), Gewichtswert(Richtig(p)), Name(u)}},
+          false};
+    }
+    const std::optional<std::int64_t> b = Bisher(p);
+    const std::int64_t n = *Neu(p);
+    const bool Kuerzer = !b || n < *b;
+    const std::vector<std::string> W{Name(p),
+                                     Gewichtswert(*Distanz[Index(u)]),
+                                     Gewichtswert(Gewicht(u, p)),
+                                     Gewichtswert(n),
+                                     Wert(b),
+                                     Name(u),
+                                     Gewichtswert(Z.Distanz)};
+    if (Z.Distanz != Richtig(p)) {
+      if (!Kuerzer && Z.Distanz == n) {
+        return {false,
+                {KERN_TEXT("Uebung", "%1 bleibt %5, denn %2 + %3 = %4 ist nicht kürzer."), W},
+                true};
+      }
+      if (Kuerzer && b && Z.Distanz == *b) {
+        return {
+            false,
+            {KERN_TEXT("Uebung", "%1 wird kürzer: Über %6 sind es %2 + %3 = %4, weniger als %5."),
+             W},
+            true};
+      }
+      return {false,
+              {KERN_TEXT("Uebung",
+                         "Über %6 sind es %2 + %3 = %4, bisher %5: Eingetragen wird das Kleinere, "
+                         "nicht %7."),
+               W},
+              true};
+    }
+    const int v = Z.Vorgaenger;
+    const int Soll = Kuerzer ? u : Vorgaenger[Index(p)];
+    if (Kuerzer && v == 0) {
+      return {false,
+              {KERN_TEXT("Uebung", "Nenne auch den Vorgänger von %1, etwa »%1 %4 %6«."), W},
+              false};
+    }
+    if (v != 0 && v != Soll) {
+      return {false,
+              Kuerzer ? TMeldung{KERN_TEXT("Uebung",
+                                           "Der kürzere Weg nach %1 kommt über %6: Vorgänger ist "
+                                           "%6."),
+                                 W}
+                      : TMeldung{KERN_TEXT("Uebung",
+                                           "%1 bleibt %5 mit dem Vorgänger %8: Der Weg über %6 "
+                                           "ist nicht kürzer."),
+                                 {W[0], W[1], W[2], W[3], W[4], W[5], W[6], Name(Soll)}},
+              true};
+    }
+    return {true, Kuerzer ? TMeldung{KERN_TEXT("Uebung",
+                                               "Richtig: %1 wird %4 über %6, denn %2 + %3 = %4 ist "
+                                               "kürzer als %5."),
+                                     W}
+                          : TMeldung{KERN_TEXT("Uebung",
+                                               "Richtig: %1 bleibt %5, denn %2 + %3 = %4 ist nicht "
+                                               "kürzer."),
+                                     W}};
+  }
 };
 
 std::unique_ptr<TPruefer> Dijkstrapruefer(const TGraph& G, const TAufruf& A) {
@@ -249,9 +361,9 @@ std::unique_ptr<TPruefer> Dijkstrapruefer(const TGraph& G, const TAufruf& A) {
 TMeldung DijkstraBlatt(const TGraph& G, const TAufruf& A) {
   const int s = A.Start >= 1 && A.Start <= G.AnzKnoten ? A.Start : 1;
   return {KERN_TEXT("Aufgabe",
-                    "Bestimme mit Dijkstra die kürzesten Wege ab %1: Fülle die Tabelle aus, "
-                    "Distanz und Vorgänger je Knoten, und nummeriere, in welcher Folge die "
-                    "Knoten fertig werden."),
+                    "Bestimme mit Dijkstra die kürzesten Wege ab %1: Trage Runde für Runde die "
+                    "vorläufigen Distanzen ein, streiche verbesserte durch, umrahme die "
+                    "endgültige und nenne am Ende je Knoten den Vorgänger."),
           {G.AnzKnoten > 0 ? Zeichenname(G.Knoten[s]) : std::string()}};
 }
 
@@ -260,17 +372,15 @@ TMeldung DijkstraBlatt(const TGraph& G, const TAufruf& A) {
 const TAufgabe DijkstraAufgabe{
     .Titel = {KERN_TEXT("Aufgabe", "&Dijkstra durchführen")},
     .Hilfe = {KERN_TEXT("Aufgabe",
-                        "Du führst Dijkstra selbst durch: Runde für Runde der Knoten, der fertig "
-                        "wird, mit Distanz und Vorgänger; Graphen prüft jede Runde.")},
+                        "Du führst Dijkstra selbst durch, Runde für Runde: der Knoten, der fertig "
+                        "wird, dann die vorläufigen Distanzen seiner Nachbarn; Graphen prüft jeden "
+                        "Eintrag.")},
     .Bedarf = TBedarf::Gewichtet,
     .Zugart = TZugart::Distanz,
-    .Raum = TAntwortraum::Tabelle,
+    .Raum = TAntwortraum::Runden,
     .Zeilen = 0,
     .Blatttext = DijkstraBlatt,
     .Pruefer = Dijkstrapruefer,
-    .Tabellenkopf = {{KERN_TEXT("Dijkstra", "Knoten")},
-                     {KERN_TEXT("Dijkstra", "Distanz")},
-                     {KERN_TEXT("Dijkstra", "Vorgänger")},
-                     {KERN_TEXT("Dijkstra", "fertig")}},
+    .Tabellenkopf = {{KERN_TEXT("Dijkstra", "Knoten")}, {KERN_TEXT("Dijkstra", "Vorgänger")}},
 };
 const TAufgabenanmeldung DijkstraAngemeldet("dijkstra", DijkstraAufgabe);

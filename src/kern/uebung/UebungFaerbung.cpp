@@ -80,6 +80,7 @@ class TFaerbungspruefer final : public TPruefer {
             {Name(Z.Platz), std::to_string(Z.Wert)}};
   }
 
+  [[nodiscard]] bool KnotenklickGenuegt() const override { return false; }
   [[nodiscard]] bool Fertig() const override {
     for (int p = 1; p <= G.AnzKnoten; ++p) {
       if (Farbe[Index(p)] == 0) return false;

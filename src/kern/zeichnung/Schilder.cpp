@@ -363,7 +363,7 @@ class TSchildleger {
       TWahl Beste = Gewichtswahl(l, Text, M.Gewichtshoehe);
       // Passt es nirgends, versucht es ein kleineres Schild; nicht in sehr dichten Bildern, wo
       // das selten hilft und die Zeit verdoppelte.
-      if (Beste.Luft < 0 && !Dicht) {
+      if (Beste.Luft < 0 && !Dicht && !M.Fest) {
         const TWahl Kleiner = Gewichtswahl(l, Text, 0.8 * M.Gewichtshoehe);
         if (Kleiner.Luft > Beste.Luft) Beste = Kleiner;
       }
@@ -388,7 +388,7 @@ class TSchildleger {
       const std::string Text = std::to_string(O.Nummer);
       TWahl Beste = Nummernwahl(O, Text, Mitte, Spanne, M.Nummernhoehe);
       // Passt es nirgends, versucht es ein kleineres Schild (wie bei den Gewichten).
-      if (Beste.Luft < 0 && Suchen && !Dicht) {
+      if (Beste.Luft < 0 && Suchen && !Dicht && !M.Fest) {
         const TWahl Kleiner = Nummernwahl(O, Text, Mitte, Spanne, 0.8 * M.Nummernhoehe);
         if (Kleiner.Luft > Beste.Luft) Beste = Kleiner;
       }

@@ -34,6 +34,7 @@ struct TSchildmasse {
   double Nummernhoehe = 1;
   double Gewichtshoehe = 1;
   bool MitGrad = true;  // die Gradzahlen bleiben frei
+  bool Fest = false;    // auf Papier: nie kleiner, auch wo ein Schild nirgends frei liegt
 };
 
 // Schriftgröße und Breite eines Nummern- oder Gewichtsschilds der Höhe h.

@@ -425,6 +425,11 @@ TUnterschriftsatz SetzeUnterschrift(const std::string& Text, const TMasse& M) {
   return S;
 }
 
+// Eine Tabelle Runde für Runde hat viele Spalten: sie darf breiter werden als die Daten.
+double Tafelanteil(const TBildzustand& Z) {
+  return Z.Tabelle.Kopf.size() > 4 ? 0.45 : 0.34;
+}
+
 double Legendenhoehe(std::size_t Zeilen, double h) {
   return static_cast<double>(Zeilen) * 1.4 * h;
 }
@@ -481,6 +486,7 @@ TLaufbedarf Laufbedarf(const TGraph& G, const std::vector<const TBildzustand*>& 
   const double h = Zeilenhoehe(1);
   for (const TBildzustand* Z : Lauf) {
     B.TafelEm = std::max(B.TafelEm, Tafelbreite(*Z, Text, 1));
+    B.TafelAnteil = std::max(B.TafelAnteil, Tafelanteil(*Z));
     Unterschriften.insert(Uebersetzt(Text, Z->Unterschrift));
     // Mit Grad: das ist die längere Legende, so reicht der Platz auch ohne.
     std::vector<double> Breiten;
@@ -545,7 +551,8 @@ TRandbedarf Randbedarf(const TZeichenangaben& A, const TMasse& M, double W, TRan
   for (const std::string& U : A.Lauf->Unterschriften)
     B.Unterschrifthoehe = std::max(B.Unterschrifthoehe, SetzeUnterschrift(U, M).Hoehe);
   if (A.Lauf->TafelEm > 0 && A.TafelImBild)
-    B.Tafelbreite = std::max(B.Tafelbreite, std::min(0.34 * W, A.Lauf->TafelEm * ls + 2 * lh));
+    B.Tafelbreite =
+        std::max(B.Tafelbreite, std::min(A.Lauf->TafelAnteil * W, A.Lauf->TafelEm * ls + 2 * lh));
   return B;
 }
 
@@ -596,10 +603,11 @@ void EndenUndKnoten(const TGeometrie& Geo, const TBildzustand& Z, std::vector<TF
 }
 
 // Gradzahlen, Gewichte und die Nummern der Schritte.
-void Schildformen(const TZeichnung& Bild, const TBildzustand& Z, bool MitGrad,
+// Gradmass: so groß wie der Knotenradius, auf Papier größer für die Mindestschrift.
+void Schildformen(const TZeichnung& Bild, const TBildzustand& Z, bool MitGrad, double Gradmass,
                   std::vector<TForm>& F) {
   const TGeometrie& Geo = Bild.Geo;
-  const double r = Geo.Knotenradius;
+  const double r = Gradmass;
   if (MitGrad) {
     for (const TKnotenort& K : Geo.Knoten) {
       const std::size_t Anfang = F.size();
@@ -658,7 +666,9 @@ TZeichnung BaueZeichnung(const TGraph& G, const TBildzustand& Z, const TLage& La
     Ablehnungsformen(Bild, A);
     return Bild;
   }
-  const TMasse M = Masse(W, H);
+  TMasse M = Masse(W, H);
+  M.Grundschrift = std::max(M.Grundschrift, A.Mindestschrift);
+  M.Legendenschrift = std::max(M.Legendenschrift, A.Mindestschrift);
   const double ls = M.Legendenschrift;
   const double lh = Zeilenhoehe(ls);
   double Unten = H - M.Rand;
@@ -667,8 +677,7 @@ TZeichnung BaueZeichnung(const TGraph& G, const TBildzustand& Z, const TLage& La
   Bild.Unterschrift = Uebersetzt(A.Text, Z.Unterschrift);
   const TUnterschriftsatz Satz = SetzeUnterschrift(Bild.Unterschrift, M);
   // Steht die Tafel neben dem Bild (die Seite auf dem Telefon), bekommt der Graph ihren Platz.
-  // Eine Tabelle Runde für Runde hat viele Spalten: sie darf breiter werden als die Daten.
-  const double Anteil = Z.Tabelle.Kopf.size() > 4 ? 0.45 : 0.34;
+  const double Anteil = Tafelanteil(Z);
   const TTafelsatz Tafel =
       A.TafelImBild ? SetzeTafel(Z, A.Text, ls, Anteil * W - 2 * lh) : TTafelsatz{};
   // Passt sie nicht einmal klein gesetzt, bekommt sie den Platz, den sie braucht: gekürzte Köpfe
@@ -699,16 +708,20 @@ TZeichnung BaueZeichnung(const TGraph& G, const TBildzustand& Z, const TLage& La
       A.Knotenradius > 0 ? A.Knotenradius : Knotenradius(Bild.Grafik, Abstand, A.Vergroesserung));
   const double r = Bild.Geo.Knotenradius;
   TSchildmasse SM;
-  SM.Nummernhoehe = 0.84 * r;
-  SM.Gewichtshoehe = 0.72 * r;
+  // Gewichte und Nummern auf Papier so groß, dass ihre Schrift die Mindestschrift erreicht.
+  SM.Nummernhoehe = std::max(0.84 * r, A.Mindestschrift / Nummernschrift(1));
+  SM.Gewichtshoehe = std::max(0.72 * r, A.Mindestschrift / Gewichtsschrift(1));
+  // Gradzahlen stehen in 0,45 r bis 0,5 r: sie wachsen mit einem größeren Maß.
+  const double Gradmass = std::max(r, A.Mindestschrift / 0.45);
   SM.MitGrad = A.MitGrad;
+  SM.Fest = A.Mindestschrift > 0;
   TSchilder Schilder = LegeSchilder(Bild.Geo, Z.Pfeile, Gewichtstexte(G, A.Dezimaltrenner), SM);
   Bild.Pfeile = std::move(Schilder.Pfeile);
   Bild.Gewichte = std::move(Schilder.Gewichte);
   std::vector<TForm>& F = Bild.Formen;
   Kantenformen(Bild, Z, F);
   EndenUndKnoten(Bild.Geo, Z, F);
-  Schildformen(Bild, Z, A.MitGrad, F);
+  Schildformen(Bild, Z, A.MitGrad, Gradmass, F);
   for (std::size_t i = 0; i < Satz.Zeilen.size(); ++i) {
     F.push_back(
         Textform(TRolle::Unterschrift,

@@ -18,6 +18,7 @@
 // so reserviert jeder Schritt den größten Bedarf, und der Graph rückt nie.
 struct TLaufbedarf {
   double TafelEm = 0;                         // Breite der Tafel in Vielfachen ihrer Schrift
+  double TafelAnteil = 0;                     // höchstens so viel der Breite des Bildes
   std::vector<std::string> Unterschriften;    // die breitesten verschiedenen
   std::vector<std::vector<double>> Legenden;  // je verschiedene Legende ihre Einträge, in em
   [[nodiscard]] bool Leer() const {
@@ -43,6 +44,8 @@ struct TZeichenangaben {
   // Falsch: die Tafel steht nicht im Bild, sondern daneben (Tafeltexte); der Graph bekommt
   // ihren Platz.
   bool TafelImBild = true;
+  // Keine Schrift kleiner als diese, in Bildpunkten (auf Papier: 9 pt); 0: wie die Fläche es gibt.
+  double Mindestschrift = 0;
 };
 
 struct TZeichnung {

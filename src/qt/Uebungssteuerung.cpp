@@ -63,6 +63,8 @@ TUebungssteuerung::TUebungssteuerung(TForm1& Fenster, QMenu* Menue, TAnzeige& A)
     TZug Z;
     Z.Platz = Platz;
     Ziehe(Z);
+    // Bei Dijkstra folgen getippte Distanzen: Das Feld bekommt den Fokus.
+    if (Aktiv() && Jetzt->Zugart() == TZugart::Distanz) Leiste->ED_Zug->setFocus();
   });
   connect(Klick, &TBildklick::KanteAngeklickt, this, [this](int Kante) {
     if (!Aktiv()) return;

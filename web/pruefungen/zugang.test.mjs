@@ -62,16 +62,20 @@ test('Vorleser hören Wörter statt Zeichen', async () => {
   const ansage = () => p.locator('#ansage').textContent();
   await p.waitForFunction(() => /^Schritt 1 von/.test(document.getElementById('ansage')?.textContent ?? ''));
   assert.match(await ansage() ?? '', /alle anderen Knoten unendlich/);
-  // Bild ab geht von Art zu Art bis zur Tafel: Knoten, Kanten, dann ihre Zeilen.
+  // Bild ab geht von Art zu Art bis zur Tafel: Knoten, Kanten, dann ihre Zeilen; die erste sagt,
+  // wie die Tabelle Runde für Runde zu lesen ist.
   let zeile = '';
-  for (let i = 0; i < 4 && !zeile.startsWith('Knoten A, Distanz'); i++) {
+  for (let i = 0; i < 4 && !zeile.startsWith('Je Runde'); i++) {
     await p.keyboard.press('PageDown');
     zeile = await ansage() ?? '';
   }
-  assert.equal(zeile, 'Knoten A, Distanz 0, kein Vorgänger, fertig: nein, aktuelle Zeile');
+  assert.equal(zeile, 'Je Runde eine Spalte; durchgestrichen: später kürzer; im Kasten: fertig.');
+  await p.keyboard.press('ArrowDown');
+  assert.equal(await ansage(), 'Knoten A, Runde 1: 0, kein Vorgänger, aktuelle Zeile');
   await p.keyboard.press('End');
   for (let i = 0; i < 6; i++) await p.keyboard.press('ArrowDown');
-  assert.equal(await ansage(), 'Knoten G, Distanz unendlich, kein Vorgänger, fertig: nein');
+  const g = await ansage() ?? '';
+  assert.match(g, /^Knoten G, Runde 1: unendlich, Runde 2: unendlich, .*kein Vorgänger$/);
   await waehle(p, 'MI_Darstellung', 'MI_Gewichtsmatrix');
   assert.equal(await p.locator('#SG_Matrix tr:nth-child(2) td:nth-child(2)').getAttribute('aria-label'), 'A–A: keine Kante');
   assert.deepEqual(s.verstoesse, []);

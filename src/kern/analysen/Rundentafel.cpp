@@ -49,10 +49,10 @@ std::optional<std::int64_t> TRundentafel::Zuletzt(int v) const {
 TTabelle TRundentafel::Tabelle(const TGraph& G, const std::vector<int>& Vorgaenger,
                                int Markiert) const {
   TTabelle T;
-  T.Kopf.push_back({KERN_TEXT("Dijkstra", "Knoten")});
+  T.Kopf.emplace_back(KERN_TEXT("Dijkstra", "Knoten"));
   for (int r = 1; r <= Runden(); ++r)
-    T.Kopf.push_back({"", "%1", {std::to_string(r)}});
-  T.Kopf.push_back({KERN_TEXT("Dijkstra", "Vorgänger")});
+    T.Kopf.emplace_back("", "%1", std::vector<std::string>{std::to_string(r)});
+  T.Kopf.emplace_back(KERN_TEXT("Dijkstra", "Vorgänger"));
   for (int i = 1; i <= G.AnzKnoten; ++i) {
     const auto p = static_cast<std::size_t>(i - 1);
     std::vector<TZelle> Zeile{Platzname(G, i)};
@@ -74,11 +74,11 @@ TTabelle TRundentafel::Tabelle(const TGraph& G, const std::vector<int>& Vorgaeng
           Art = TZellart::Gestrichen;
         }
       }
-      Zeile.push_back(std::move(Text));
+      Zeile.emplace_back(std::move(Text));
       Arten.push_back(Art);
     }
     const int v = p < Vorgaenger.size() ? Vorgaenger[p] : 0;
-    Zeile.push_back(v != 0 ? Platzname(G, v) : "\u2013");
+    Zeile.emplace_back(v != 0 ? Platzname(G, v) : "\u2013");
     Arten.push_back(TZellart::Normal);
     T.Zeilen.push_back(std::move(Zeile));
     T.Zellarten.push_back(std::move(Arten));

@@ -282,15 +282,15 @@ std::string Zellentext(const TZelle& Zelle, char Trenner) {
 }
 
 std::string Tafelzelle(const TZelle& Zelle, TZellart Art, char Trenner) {
-  const std::string T = TexText(Zellentext(Zelle, Trenner));
+  std::string T = TexText(Zellentext(Zelle, Trenner));
   switch (Art) {
     case TZellart::Gestrichen:
-      return "{\\color{black!60}\\setbox0\\hbox{" + T +
-             "}\\rlap{\\rule[0.55ex]{\\wd0}{0.6pt}}\\box0}";
+      return R"({\color{black!60}\setbox0\hbox{)" + T +
+             R"(}\rlap{\rule[0.55ex]{\wd0}{0.6pt}}\box0})";
     case TZellart::Endgueltig:
-      return "{\\setlength{\\fboxsep}{1.5pt}\\fbox{\\bfseries " + T + "}}";
+      return R"({\setlength{\fboxsep}{1.5pt}\fbox{\bfseries )" + T + "}}";
     case TZellart::Offen:
-      return "{\\color{black!60}" + T + "}";
+      return R"({\color{black!60})" + T + "}";
     case TZellart::Normal:
       break;
   }
@@ -307,24 +307,27 @@ std::string Tafeltext(const TBildzustand& Bild, const TTikzAngaben& A) {
   if (!T.Leer()) {
     std::vector<double> Spalten(T.Kopf.size(), 0);
     // Luft zwischen den Zeilen für die Kästen.
-    Tabelle += "{\\renewcommand{\\arraystretch}{1.3}\\begin{tabular}{@{}" +
-               std::string(T.Kopf.size(), 'l') + "@{}}\n";
+    Tabelle += R"({\renewcommand{\arraystretch}{1.3}\begin{tabular}{@{})";
+    Tabelle += std::string(T.Kopf.size(), 'l') + "@{}}\n";
     for (std::size_t s = 0; s < T.Kopf.size(); ++s) {
       const std::string K = Uebersetzt(A.Text, T.Kopf[s]);
       Spalten[s] = Textbreite(K, Schrift, true);
-      Tabelle += (s > 0 ? " & " : "") + std::string("\\textbf{") + TexText(K) + "}";
+      if (s > 0) Tabelle += " & ";
+      Tabelle += R"(\textbf{)" + TexText(K) + "}";
     }
-    Tabelle += "\\\\\\hline\n";
+    Tabelle += R"(\\\hline)"
+               "\n";
     for (std::size_t z = 0; z < T.Zeilen.size(); ++z) {
       const bool Markiert = static_cast<int>(z) + 1 == T.Markiert;
       for (std::size_t s = 0; s < T.Zeilen[z].size() && s < Spalten.size(); ++s) {
         std::string Zelle = Tafelzelle(T.Zeilen[z][s], T.Zellart(z, s), A.Dezimaltrenner);
-        if (Markiert) Zelle = "\\textbf{" + Zelle + "}";
-        if (Markiert && s == 0) Zelle = "\\llap{$\\triangleright$\\,}" + Zelle;
+        if (Markiert) Zelle.insert(0, R"(\textbf{)").append("}");
+        if (Markiert && s == 0) Zelle.insert(0, R"(\llap{$\triangleright$\,})");
         Spalten[s] = std::max(
             Spalten[s],
             Textbreite(Zellentext(T.Zeilen[z][s], A.Dezimaltrenner), Schrift, true) + 0.15);
-        Tabelle += (s > 0 ? " & " : "") + Zelle;
+        if (s > 0) Tabelle += " & ";
+        Tabelle += Zelle;
       }
       Tabelle += "\\\\\n";
     }

@@ -724,7 +724,7 @@ class ZugangTest : public QObject, protected TFensterprobe {
   }
 
   // Anleitungen sind kein gesperrter Text: der leere Schritttext und der Platzhalter im Feld des
-  // Zugs ("etwa D 5 C") mit mindestens 4,5:1 gegen ihren Grund, gemessen an den gezeichneten
+  // Zugs ("etwa C oder D 5 C") mit mindestens 4,5:1 gegen ihren Grund, gemessen an den gezeichneten
   // Pixeln, im hellen wie im dunklen Stil; gedämpft, also schwächer als gewöhnliche Schrift.
   void anleitungenMitKontrast_data() {
     QTest::addColumn<bool>("Dunkel");
@@ -748,7 +748,7 @@ class ZugangTest : public QObject, protected TFensterprobe {
     QLineEdit* Zug = Fenster->Uebung->Leiste->ED_Zug;
     QVERIFY(Schritttext->text().startsWith(QStringLiteral("Keine Schritte.")));
     QVERIFY(Schritttext->isEnabled());
-    QCOMPARE(Zug->placeholderText(), QStringLiteral("etwa D 5 C"));
+    QCOMPARE(Zug->placeholderText(), QStringLiteral("etwa C oder D 5 C"));
     QVERIFY(Zug->text().isEmpty());
     for (const auto& [W, Schrift, Grund] :
          {std::tuple{static_cast<QWidget*>(Schritttext), QPalette::WindowText, QPalette::Window},

@@ -353,15 +353,16 @@ TEST(Dijkstra, WieNachgerechnetAufZufallsgraphen) {
       }
     }
     const TTabelle& T = E.Bild.Tabelle;
+    const auto& Distanzen = NutzlastVon<TDistanzergebnis>(E).Distanzen;
     for (int v = 1; v <= n; ++v) {
       const auto& Zeile = T.Zeilen[static_cast<std::size_t>(v - 1)];
       int Kaesten = 0;
       for (std::size_t s = 0; s < Zeile.size(); ++s) {
         if (T.Zellart(static_cast<std::size_t>(v - 1), s) != TZellart::Endgueltig) continue;
         ++Kaesten;
-        ASSERT_EQ(Zeile[s], TZelle(Gewichtswert(*E.Distanzen[static_cast<std::size_t>(v - 1)])));
+        ASSERT_EQ(Zeile[s], TZelle(Gewichtswert(*Distanzen[static_cast<std::size_t>(v - 1)])));
       }
-      ASSERT_EQ(Kaesten, E.Distanzen[static_cast<std::size_t>(v - 1)] ? 1 : 0) << v;
+      ASSERT_EQ(Kaesten, Distanzen[static_cast<std::size_t>(v - 1)] ? 1 : 0) << v;
     }
   }
 }

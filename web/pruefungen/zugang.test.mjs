@@ -204,12 +204,12 @@ test('Bearbeitungen werden angesagt, der Fokus kehrt aus dem Menü zurück', asy
 });
 
 // Anleitungen sind kein gesperrter Text: der leere Schritttext und der Platzhalter im Feld des
-// Zugs ("etwa D 5 C") mit mindestens 4,5:1 gegen ihren Grund.
+// Zugs ("etwa C oder D 5 C") mit mindestens 4,5:1 gegen ihren Grund.
 test('Anleitungen mit Kontrast', async () => {
   const s = await oeffneSeite();
   const p = s.seite;
   await waehle(p, 'MI_Ueben', 'MI_Ueben_dijkstra');
-  assert.equal(await p.getAttribute('#ED_Zug', 'placeholder'), 'etwa D 5 C');
+  assert.equal(await p.getAttribute('#ED_Zug', 'placeholder'), 'etwa C oder D 5 C');
   const gemessen = await p.evaluate(() => {
     const rgb = (/** @type {string} */ s) => (s.match(/[\d.]+/g) ?? []).map(Number);
     const linear = (/** @type {number} */ c) => (c / 255 <= 0.04045 ? c / 255 / 12.92 : ((c / 255 + 0.055) / 1.055) ** 2.4);

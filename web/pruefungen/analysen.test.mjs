@@ -108,7 +108,7 @@ test('auf dem Telefon untereinander, die Tafel lesbar unter dem Bild, der Graph 
       assert.ok(a.bildOben < a.listenOben, wo + ': das Bild zuerst');
       assert.equal(a.tafelImBild, false, wo);
       assert.equal(a.tafelDarunter, true, wo);
-      assert.deepEqual(a.kopf, ['Knoten', 'Distanz', 'Vorgänger', 'fertig'], wo);
+      assert.deepEqual(a.kopf, ['Knoten', '1', '2', 'Vorgänger'], wo);
       assert.ok(a.kleinsteSchrift >= 12, wo);
       assert.deepEqual(a.abgeschnitten, [], wo);
       assert.ok(a.knotenbreite >= 0.6, wo + ': der Graph nutzt die Breite');

@@ -3524,10 +3524,6 @@
         <translation>Row, column and entry such as AB 1; Enter checks the move. In the grid above, the arrow keys and 0 or 1 work too.</translation>
     </message>
     <message>
-        <source>Ein Knoten, seine Distanz und sein Vorgänger wie D 5 C; Eingabe prüft den Zug.</source>
-        <translation>A node, its distance and its predecessor such as D 5 C; Enter checks the move.</translation>
-    </message>
-    <message>
         <source>Ein Knoten und seine Farbe als Zahl wie D 2; Eingabe prüft den Zug.</source>
         <translation>A node and its colour as a number such as D 2; Enter checks the move.</translation>
     </message>
@@ -3538,6 +3534,10 @@
     <message>
         <source>etwa C oder D 5 C</source>
         <translation>e.g. C or D 5 C</translation>
+    </message>
+    <message>
+        <source>Der Knoten, der fertig wird, wie C, oder ein Nachbar mit Distanz und Vorgänger wie D 5 C; Eingabe prüft den Zug.</source>
+        <translation>The node that becomes final, such as C, or a neighbour with distance and predecessor such as D 5 C; Enter checks the move.</translation>
     </message>
 </context>
 <context>

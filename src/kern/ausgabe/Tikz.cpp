@@ -351,7 +351,6 @@ std::string Tafeltext(const TBildzustand& Bild, const TTikzAngaben& A) {
          " {\\raggedright\n" + Daten + Tabelle + "};\n";
 }
 
-}  // namespace
 
 // Die tikzpicture beginnt mit den Stilen aller Rollen.
 std::string Stile(const TGeometrie& Geo) {

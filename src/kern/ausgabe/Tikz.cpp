@@ -351,7 +351,6 @@ std::string Tafeltext(const TBildzustand& Bild, const TTikzAngaben& A) {
          " {\\raggedright\n" + Daten + Tabelle + "};\n";
 }
 
-
 // Die tikzpicture beginnt mit den Stilen aller Rollen.
 std::string Stile(const TGeometrie& Geo) {
   const std::string Durchmesser = Zahl(2 * Geo.Knotenradius) + "cm";

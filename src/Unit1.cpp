@@ -402,6 +402,7 @@ void TForm1::OeffneDatei(const QString& Pfad) {
   if (!Datei) return;  // abgebrochen: die Listen bleiben, gemeldet wird nichts
   // Erst jetzt, nach dem ganzen Lesen, ändern sich Listen und Lage, als ein Schritt.
   Dokument->Ersetze(Datei->Graph, Datei->Lage, Datei->Reste);
+  VergissErgebnisse();
   DateiUebernommen(Pfad, Stand);
   // Was auffiel, ohne das Öffnen zu hindern, erst danach: die Listen zeigen schon den Graphen.
   for (const TMeldung& W : Datei->Warnungen)
@@ -431,6 +432,7 @@ bool TForm1::OeffneUnbenannt(const TGraph& Graph, const TLage& Lage) {
   // Ein neues Dokument ohne Datei: Speichern fragt nach einem Namen, nie wird eine offene Datei
   // still zu etwas anderem.
   Dokument->Ersetze(Graph, Lage);
+  VergissErgebnisse();
   setWindowFilePath({});
   Dokument->Gespeichert({}, {});
   AktualisiereTitel();
@@ -622,6 +624,18 @@ void TForm1::ZeigeSchritt(int Nummer) {
   } else {
     PB_Graph->ZeigeBild(Schritte[static_cast<std::size_t>(Nummer)].Bild);
   }
+}
+
+void TForm1::VergissErgebnisse() {
+  for (int i = 0; i <= MaxKnoten; ++i) {
+    for (int j = 0; j <= MaxKnoten; ++j)
+      SG_Matrix->Cells(i, j) = QString();
+  }
+  SG_Matrix->SetzeSichtbar(0);
+  Matrixgraph.reset();
+  Matrixanalyse = nullptr;
+  PruefeGitter();
+  Bildsteuerung->LoescheErgebnis();
 }
 
 void TForm1::PruefeGitter() {

@@ -148,6 +148,9 @@ class TForm1 : public QMainWindow {
   void OeffneZuletzt(const QString& Pfad);
   // Graut das Gitter, sobald die Listen einen anderen Graphen ergeben als den seiner Matrix.
   void PruefeGitter();
+  // Ein neues Dokument (Öffnen, Beispiel, Aufgabe): nichts vom alten bleibt stehen, weder die
+  // Matrix im Gitter noch ein Ergebnis im Bild, auch wenn der Graph derselbe ist.
+  void VergissErgebnisse();
   // Das Muster aller Analysen: Graph aus den Listen, eine Analyse, das Ergebnis zeigen.
   void FuehreAus(const TAnalyse& A);
   void ZeigeGitter(const TGraph& Graph, const TAnalyse& A, const TGitterinhalt& Inhalt);

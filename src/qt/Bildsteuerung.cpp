@@ -52,11 +52,13 @@ void TBildsteuerung::Aktualisiere() {
   // Noch vor dem nächsten Zeichnen: die Lage folgt der geänderten Knotenliste.
   if (Anders) Dokument.FolgeGraph(Jetzt);
   // Das Ergebnis gilt, solange die Listen denselben Graphen ergeben.
-  if (Ergebnisgraph && (!Jetzt || !(*Ergebnisgraph == Jetzt->Graph))) {
-    Ergebnisgraph.reset();
-    PB_Graph->LoescheErgebnis();
-  }
+  if (Ergebnisgraph && (!Jetzt || !(*Ergebnisgraph == Jetzt->Graph))) LoescheErgebnis();
   if (Anders) emit GraphGeaendert();
+}
+
+void TBildsteuerung::LoescheErgebnis() {
+  Ergebnisgraph.reset();
+  PB_Graph->LoescheErgebnis();
 }
 
 void TBildsteuerung::ZeigeErgebnis(const TGraph& G, const TBildzustand& Z,

@@ -27,6 +27,9 @@ class TBildsteuerung : public QObject {
   // Schritten seines Laufs.
   void ZeigeErgebnis(const TGraph& G, const TBildzustand& Z,
                      const std::vector<TSchritt>& Schritte = {});
+  // Nimmt das Ergebnis aus dem Bild, auch wenn die Listen denselben Graphen ergeben (ein neues
+  // Dokument).
+  void LoescheErgebnis();
   // Was die Listen jetzt ergeben; leer, wenn sie abgelehnt sind.
   const std::optional<TEingabe>& Eingabe() const { return Jetzt; }
 

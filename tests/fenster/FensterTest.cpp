@@ -933,8 +933,9 @@ class FensterTest : public QObject, protected TFensterprobe {
   void speichernBearbeitenOeffnen() {
     QTemporaryDir Ordner;
     const QString Datei = Ordner.filePath("graph.txt");
+    const QStringList Leer = Zellen(Fenster->SG_Matrix);
     Befehl("MI_Adjazenzmatrix")->trigger();
-    const QStringList Gitter = Zellen(Fenster->SG_Matrix);
+    QVERIFY(Zellen(Fenster->SG_Matrix) != Leer);
 
     Waehle(Datei);
     Befehl("MI_Speichern")->trigger();
@@ -949,9 +950,32 @@ class FensterTest : public QObject, protected TFensterprobe {
     QCOMPARE(Fenster->M_Knoten->Zeilen(), (QStringList{"A", "B", "C", "D", "E", "F"}));
     QCOMPARE(Fenster->M_Kanten->Zeilen(),
              (QStringList{"AB", "AC", "AD", "AE", "BC", "BC", "BE", "CE", "DF", "EF"}));
-    QCOMPARE(Zellen(Fenster->SG_Matrix), Gitter);  // Öffnen lässt das Gitter stehen
+    // Ein neues Dokument: die Matrix des alten steht nicht mehr da, auch bei demselben Graphen.
+    QCOMPARE(Zellen(Fenster->SG_Matrix), Leer);
+    QVERIFY(!Fenster->SG_Matrix->Veraltet());
     QVERIFY(Anzeige->Fehler.isEmpty());
     QVERIFY(Anzeige->Meldungen.isEmpty());
+  }
+
+  // Beispiel und neue Aufgabe sind neue Dokumente wie eine geöffnete Datei: keine gedämpfte
+  // Matrix, kein Ergebnis im Bild vom vorigen.
+  void neuesDokumentVergisstErgebnisse() {
+    const QStringList Leer = Zellen(Fenster->SG_Matrix);
+    const TGraph Anfang = *Fenster->LiesGraph();
+    for (int Weg = 0; Weg < 2; ++Weg) {
+      Befehl("MI_Adjazenzmatrix")->trigger();
+      Befehl("MI_FindeEulerkreis")->trigger();
+      QVERIFY(!Fenster->PB_Graph->Angezeigt().Leer());
+      if (Weg == 0) {
+        Fenster->OeffneBeispiel(Beispiele().front());
+      } else {
+        QVERIFY(Fenster->OeffneAufgabe(Anfang));
+      }
+      QCOMPARE(Zellen(Fenster->SG_Matrix), Leer);
+      QVERIFY(!Fenster->SG_Matrix->Veraltet());
+      QVERIFY(Fenster->SG_Matrix->toolTip().isEmpty());
+      QVERIFY(Fenster->PB_Graph->Angezeigt().Leer());
+    }
   }
 
   void dateifehler_data() {

@@ -374,6 +374,11 @@ AUSGABE const char* gr_analyse(const char* Schluessel, int Start, int Ziel) {
   }
 }
 
+// Ein neues Dokument: das Ergebnis des vorigen gilt nicht mehr, auch bei demselben Graphen.
+AUSGABE void gr_vergiss_ergebnis() {
+  LoescheErgebnis();
+}
+
 // Zeigt einen Schritt des letzten Befehls (ab 0); -1 oder der letzte: das Ergebnis.
 AUSGABE void gr_schritt(int Nummer) {
   Stand.Schritt = Nummer;

@@ -162,3 +162,25 @@ test('der Schalter „gerichtet“ gehört zum Dokument: ein Schritt, eine Ände
   assert.deepEqual(s.verstoesse, []);
   await s.schliesse();
 });
+
+test('ein neues Dokument nimmt Matrix und Ergebnis des vorigen weg, auch bei demselben Graphen', async () => {
+  const s = await oeffneSeite();
+  const p = s.seite;
+  const zellen = () => p.evaluate(() => [...document.querySelectorAll('#SG_Matrix td, #SG_Matrix th')].map((c) => c.textContent).join(''));
+  const leer = await zellen();
+  // Das erste Beispiel, die Datei und eine neue Aufgabe mit dem Graphen, den die Listen schon zeigen.
+  const daten = [...Buffer.from('2\r\nA\r\nB\r\n---------------------\r\n1\r\nAB\r\n')];
+  for (const weg of ['beispiel', 'datei', 'dieselbe Datei']) {
+    await waehle(p, 'MI_Darstellung', 'MI_Adjazenzmatrix');
+    await waehle(p, 'MI_Eulerkreis', 'MI_FindeEulerkreis');
+    assert.notEqual(await zellen(), leer, weg);
+    assert.ok(await p.evaluate(() => Leiste.texte.length > 0), weg);
+    if (weg === 'beispiel') await p.evaluate(() => waehleBeispiel(0));
+    else await p.evaluate((b) => oeffneDaten(new Uint8Array(b), 'g.txt'), daten);
+    assert.equal(await zellen(), leer, weg + ': das Gitter ist leer');
+    assert.equal(await p.locator('#SG_Matrix').getAttribute('class') ?? '', '', weg + ': nicht veraltet');
+    assert.equal(await p.evaluate(() => Leiste.texte.length), 0, weg + ': keine Schritte mehr');
+  }
+  assert.deepEqual(s.verstoesse, []);
+  await s.schliesse();
+});

@@ -357,7 +357,20 @@ function ersetzeDokument(knoten, kanten, lage, gerichtet) {
     Kern.ruf('gr_setze_lage', lage);
   });
   if (!ungespeichert) leereVerlauf();
+  vergissErgebnisse();
   zeichneJetzt();
+}
+
+/** Ein neues Dokument: weder die Matrix des vorigen im Gitter noch sein Ergebnis im Bild, auch
+ * wenn der Graph derselbe ist (wie im Fenster). */
+function vergissErgebnisse() {
+  Kern.ruf('gr_vergiss_ergebnis');
+  setzeSchritte([]);
+  Zustand.gitter = { graph: null, titel: '' };
+  const t = gittertabelle();
+  t.classList.remove('veraltet');
+  t.title = '';
+  baueGitter();
 }
 
 /** Vor allem, was die Listen ersetzt: bei ungespeicherten Änderungen fragen, wie das Fenster.

@@ -151,7 +151,8 @@ TEST(Analysetafel, JsonJederAnalyse) {
       const std::string Json = ErgebnisAlsJson(E, DeutscherText);
       EXPECT_TRUE(TJsonPruefer(Json).Gueltig()) << Json;
       for (const char* Feld : {"analyse", "text", "antwort", "begruendung", "schritte"})
-        EXPECT_NE(Json.find("\"" + std::string(Feld) + "\":"), std::string::npos) << Feld;
+        EXPECT_NE(Json.find(std::string("\"").append(Feld).append("\":")), std::string::npos)
+            << Feld;
       EXPECT_EQ(Json.find("\"text\":" + JsonText(E.MitMeldung() ? DeutscherText(E.Text) : "")),
                 Json.find("\"text\":"));
     }

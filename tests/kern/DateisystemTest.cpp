@@ -356,11 +356,16 @@ void PruefeErgebnis(const std::string& Ist, const std::string& Meldung,
   }
 }
 
+// Der i-te Verweis der Kette: v1, v2, ...
+std::string Verweis(int i) {
+  return std::string("v").append(std::to_string(i));
+}
+
 // Eine Kette aus Laenge Verweisen auf g.txt; der erste heißt v1.
 fs::path Verweiskette(const fs::path& Ordner, int Laenge) {
   for (int i = Laenge; i >= 1; --i) {
-    const std::string Ziel = i == Laenge ? "g.txt" : "v" + std::to_string(i + 1);
-    fs::create_symlink(Ziel, Ordner / ("v" + std::to_string(i)));
+    const std::string Ziel = i == Laenge ? "g.txt" : Verweis(i + 1);
+    fs::create_symlink(Ziel, Ordner / Verweis(i));
   }
   return Ordner / "v1";
 }
@@ -384,7 +389,7 @@ TEST_P(Verweise, GleicheGrenzeBeimLadenUndSpeichern) {
   PruefeErgebnis(Ist, Zulang ? "40: Ein-/Ausgabefehler 40" : "0", Zulang ? "(ELOOP)" : "");
   EXPECT_EQ(Inhalt(Ordner / "g.txt").size(), Speichern && !Zulang ? 88u : 3u);
   for (int i = 1; i <= Laenge; ++i)
-    EXPECT_TRUE(fs::is_symlink(Ordner / ("v" + std::to_string(i)))) << i;
+    EXPECT_TRUE(fs::is_symlink(Ordner / Verweis(i))) << i;
   EXPECT_EQ(Eintraege().size(), static_cast<std::size_t>(Laenge) + 1);
 }
 

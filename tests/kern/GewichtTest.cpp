@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         TGewichtfall{" 1000000", 1'000'000'000}, TGewichtfall{" 1000000,000", 1'000'000'000},
         TGewichtfall{" -3", -3000}, TGewichtfall{" -0,5", -500}, TGewichtfall{" -0", 0},
         TGewichtfall{" -1000000", -1'000'000'000},
-        TGewichtfall{" " + std::string(29, '0') + "9", 9000},  // 31 Zeichen: passt
+        TGewichtfall{std::string(" ").append(29, '0').append("9"), 9000},  // 31 Zeichen: passt
         // kein Gewicht: die Zeile wiegt 1, der Rest bleibt wie heute ohne Bedeutung
         TGewichtfall{"", std::nullopt}, TGewichtfall{"7", std::nullopt},
         TGewichtfall{"C", std::nullopt}, TGewichtfall{" x", std::nullopt},

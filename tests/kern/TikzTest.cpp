@@ -267,7 +267,8 @@ TEST(Tikz, LegendeAufWunschGradUndNummernLesbarGross) {
   ASSERT_NE(Legende, std::string::npos);
   // Dieselben Einträge wie im Bild, unter der Unterschrift.
   for (const TLegendeneintrag& L : Legendeneintraege(G, E.Bild, true))
-    EXPECT_NE(Mit.find("{" + TexText(DeutscherText(L.Text)) + "}", Legende), std::string::npos);
+    EXPECT_NE(Mit.find(Umklammert('{', TexText(DeutscherText(L.Text)), '}'), Legende),
+              std::string::npos);
   EXPECT_NE(Mit.find("(unterschrift)"), std::string::npos);
   // Gradzahlen und Nummern mindestens \small, nicht \scriptsize wie früher.
   for (const char* Stil : {"grad/.style={font=\\sffamily\\small", "nummer/.style={"}) {

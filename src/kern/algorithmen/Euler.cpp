@@ -309,11 +309,12 @@ class TEulerschreiber : public TStillerEulerbeobachter {
     TBauweg Fertig;
     for (int j = 1; j <= Weg.Liste.Anzahl; ++j)
       Fertig.Anhaengen(Weg.Liste.Kanten[j], Weg.Kennung[j]);
-    Schreibe(S, Fertig, TSchrittart::Schnitt, v,
-             {KERN_TEXT("Schritte",
-                        "Alle Kanten sind benutzt. Die Hilfskante %1 fällt weg: Der Eulerweg "
-                        "beginnt hinter ihr in %2 und endet vor ihr in %3."),
-              {"[" + Zeichenname(v) + Zeichenname(u) + "]", Zeichenname(u), Zeichenname(v)}});
+    Schreibe(
+        S, Fertig, TSchrittart::Schnitt, v,
+        {KERN_TEXT("Schritte",
+                   "Alle Kanten sind benutzt. Die Hilfskante %1 fällt weg: Der Eulerweg "
+                   "beginnt hinter ihr in %2 und endet vor ihr in %3."),
+         {Umklammert('[', Zeichenname(v) + Zeichenname(u), ']'), Zeichenname(u), Zeichenname(v)}});
   }
 
  private:

@@ -72,14 +72,18 @@ std::vector<std::string> Gitterzeilen(const TGitterinhalt& Gitter, const TUebers
       Spalte[i] = std::max(Spalte[i], Breite(Zellen[i][j]));
   }
   std::string Kopfzeile(Links, ' ');
-  for (std::size_t i = 0; i < Gitter.Sichtbar; ++i)
-    Kopfzeile += " " + Rechtsbuendig(Gitter.Kopf[i], Spalte[i]);
+  for (std::size_t i = 0; i < Gitter.Sichtbar; ++i) {
+    Kopfzeile += ' ';
+    Kopfzeile += Rechtsbuendig(Gitter.Kopf[i], Spalte[i]);
+  }
   Zeilen.push_back(std::move(Kopfzeile));
   for (std::size_t j = 0; j < Gitter.Sichtbar; ++j) {
     const std::string Kopf = Gitter.Kopf[j] + ":";
     std::string Zeile = Kopf + std::string(Links - Breite(Kopf), ' ');
-    for (std::size_t i = 0; i < Gitter.Sichtbar; ++i)
-      Zeile += " " + Rechtsbuendig(Zellen[i][j], Spalte[i]);
+    for (std::size_t i = 0; i < Gitter.Sichtbar; ++i) {
+      Zeile += ' ';
+      Zeile += Rechtsbuendig(Zellen[i][j], Spalte[i]);
+    }
     Zeilen.push_back(std::move(Zeile));
   }
   return Zeilen;

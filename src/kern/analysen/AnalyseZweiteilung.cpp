@@ -28,7 +28,7 @@ std::string Menge(const TGraph& G, TMaske Seite) {
   std::vector<std::string> Namen;
   for (const int v : Plaetze(Seite))
     Namen.push_back(Platzname(G, v));
-  return "{" + Verbunden(Namen, ", ") + "}";
+  return Umklammert('{', Verbunden(Namen, ", "), '}');
 }
 
 // Die Seiten im Bild als Farben 1 und 2; ein Platz ohne Seite bleibt ohne Farbe.

@@ -72,11 +72,18 @@ std::string Zahltext(std::int64_t Zahl) {
   return Zahl < 0 ? "-" + Ziffern : Ziffern;
 }
 
+std::string Umklammert(char Auf, std::string_view Innen, char Zu) {
+  std::string Text(1, Auf);
+  Text += Innen;
+  Text += Zu;
+  return Text;
+}
+
 std::string Mengen(const std::vector<std::vector<std::string>>& Teile) {
   std::vector<std::string> Klammern;
   Klammern.reserve(Teile.size());
   for (const auto& T : Teile)
-    Klammern.push_back("{" + Verbunden(T, ", ") + "}");
+    Klammern.push_back(Umklammert('{', Verbunden(T, ", "), '}'));
   return Verbunden(Klammern, ", ");
 }
 
@@ -123,7 +130,7 @@ std::string Zellenliste(const TGraph& G, const std::vector<std::pair<int, int>>&
   std::vector<std::string> Teile;
   Teile.reserve(Zellen.size());
   for (const auto& [i, j] : Zellen)
-    Teile.push_back("[" + Platzname(G, i) + ", " + Platzname(G, j) + "]");
+    Teile.push_back(Umklammert('[', Platzname(G, i) + ", " + Platzname(G, j), ']'));
   return Aufzaehlung(Teile);
 }
 

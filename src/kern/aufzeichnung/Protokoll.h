@@ -102,6 +102,9 @@ std::string Verbunden(const std::vector<std::string>& Teile, std::string_view Tr
 std::string Aufzaehlung(const std::vector<std::string>& Teile);
 // Eine Anzahl mit Punkten zwischen den Tausendern ab 10.000: "986.410".
 std::string Zahltext(std::int64_t Zahl);
+// Innen zwischen zwei Klammern: Umklammert('{', "A, B", '}') == "{A, B}". Angehängt statt mit
+// "{" + Text: das meldet GCC 12 in Release fälschlich als überlappendes Kopieren (-Wrestrict).
+std::string Umklammert(char Auf, std::string_view Innen, char Zu);
 // "{A, B}, {C, D}"
 std::string Mengen(const std::vector<std::vector<std::string>>& Teile);
 // Die Teile beim Namen ihrer Zeichen: "{A, B, C}, {D, E}".

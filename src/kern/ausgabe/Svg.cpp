@@ -73,7 +73,8 @@ void Form(std::string& T, const TForm& F, const TPalette& P) {
       Schliesse(T, F, P);
       return;
     case TFormart::Pfad: {
-      std::string d = "M" + Punkt(F.P[0]);
+      std::string d = "M";
+      d += Punkt(F.P[0]);
       if (F.Kurve) {
         d += " C" + Punkt(F.P[1]) + " " + Punkt(F.P[2]) + " " + Punkt(F.P[3]);
       } else {

@@ -177,6 +177,17 @@ std::string Gradknoten(bool Gerichtet, int Grad, int Eingang, int Ausgang, const
          Text + "};\n";
 }
 
+// "(x,y)" in cm. Angehängt statt "(" + Zahl(x) + ...: das meldet GCC 12 in Release fälschlich
+// als überlappendes Kopieren (-Wrestrict).
+std::string Koordinaten(double x, double y) {
+  std::string T(1, '(');
+  T += Zahl(x);
+  T += ',';
+  T += Zahl(y);
+  T += ')';
+  return T;
+}
+
 std::string Name(TEndpunkt E) {
   return E.Platz > 0 ? "n" + std::to_string(E.Platz) : "e" + std::to_string(E.Ende);
 }
@@ -216,7 +227,7 @@ std::string Legendentext(const std::vector<TLegendeneintrag>& Eintraege, const T
       Summe += Breiten[i] + Abstand;
     double x0 = (A.Breite - Summe) / 2;
     const double y = -0.35 - static_cast<double>(z) * Zeilenhoehe;
-    const auto Ort = [&](double dx) { return "(" + Zahl(x0 + dx) + "," + Zahl(y) + ")"; };
+    const auto Ort = [&](double dx) { return Koordinaten(x0 + dx, y); };
     for (std::size_t i : Zeilen[z]) {
       const TLegendeneintrag& E = Eintraege[i];
       const std::string Mitte = Ort(Musterbreite(E) / 2);
@@ -270,7 +281,7 @@ std::string Legendentext(const std::vector<TLegendeneintrag>& Eintraege, const T
 // TikZ zählt y nach oben: ein Punkt des Bildes in einem Bild der Höhe Hoehe.
 struct TTikzort {
   double Hoehe;
-  std::string operator()(TPunkt P) const { return "(" + Zahl(P.x) + "," + Zahl(Hoehe - P.y) + ")"; }
+  std::string operator()(TPunkt P) const { return Koordinaten(P.x, Hoehe - P.y); }
 };
 
 // Eine Zelle der Tafel: der Wert mit dem Dezimaltrenner, überholt grau und durchgestrichen,

@@ -178,7 +178,11 @@ std::vector<TPaar> Ersatz(TBedarf Bedarf, int n, bool Ja) {
   } else if (Bedarf == TBedarf::Bruecken) {
     // Ein Dreieck mit einem Schwanz: A–B–C–A, dann C–D–E–...
     Paare.clear();
-    Paare.insert(Paare.end(), {{1, 2}, {2, 3}, {1, 3}});
+    // Einzeln angehängt: die Liste auf einmal meldet GCC 12 in Release fälschlich als
+    // Überlauf (-Wstringop-overflow).
+    Paare.emplace_back(1, 2);
+    Paare.emplace_back(2, 3);
+    Paare.emplace_back(1, 3);
     for (int i = 3; i < n; ++i)
       Paare.emplace_back(i, i + 1);
   } else {

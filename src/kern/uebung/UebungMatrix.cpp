@@ -118,8 +118,10 @@ class TMatrixpruefer final : public TPruefer {
     }
     for (int z = 1; z <= n; ++z) {
       std::string Zeile;
-      for (int s = 1; s <= n; ++s)
-        Zeile += (s > 1 ? " " : "") + (Eingetragen[Zelle(z, s)] ? std::to_string(M[z][s]) : "·");
+      for (int s = 1; s <= n; ++s) {
+        if (s > 1) Zeile += ' ';
+        Zeile += Eingetragen[Zelle(z, s)] ? std::to_string(M[z][s]) : "·";
+      }
       B.Daten.push_back({KERN_TEXT("Schritte", "%1: %2"), {Name(z), Zeile}});
     }
     B.Unterschrift = {KERN_TEXT("Uebung", "Adjazenzmatrix: %1 von %2 Einträgen"),

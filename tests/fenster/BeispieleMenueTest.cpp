@@ -5,6 +5,7 @@
 #include "dateien/Beispiele.h"
 #include "graph/Listen.h"
 #include "qt/Meldungstext.h"
+#include "qt/Sprache.h"
 #include "qt/Text.h"
 
 class BeispieleMenueTest : public QObject, protected TFensterprobe {
@@ -88,13 +89,13 @@ class BeispieleMenueTest : public QObject, protected TFensterprobe {
     Fenster->MI_Beispiele->actions().at(Nummer)->trigger();
     const TGraph G = Beispielgraph(B);
     QCOMPARE(Fenster->M_Knoten->Zeilen(), AusLatin1(KnotenZeilen(G)));
-    QCOMPARE(Fenster->M_Kanten->Zeilen(), AusLatin1(KantenZeilen(G)));
+    QCOMPARE(Fenster->M_Kanten->Zeilen(), AusLatin1(KantenZeilen(G, Dezimaltrenner())));
     Fenster->M_Knoten->undo();
     Fenster->M_Kanten->undo();
     QCOMPARE(Fenster->M_Knoten->toPlainText(), QStringLiteral("X\nY"));
     QCOMPARE(Fenster->M_Kanten->toPlainText(), QStringLiteral("XY\nYX"));
     Fenster->M_Kanten->redo();
-    QCOMPARE(Fenster->M_Kanten->Zeilen(), AusLatin1(KantenZeilen(G)));
+    QCOMPARE(Fenster->M_Kanten->Zeilen(), AusLatin1(KantenZeilen(G, Dezimaltrenner())));
     QVERIFY(Anzeige->Meldungen.isEmpty());
     QVERIFY(Anzeige->Fehler.isEmpty());
   }

@@ -9,6 +9,7 @@
 #include "graph/Gewicht.h"
 #include "graph/Listen.h"
 #include "qt/Meldungstext.h"
+#include "qt/Sprache.h"
 #include "qt/Text.h"
 #include "uebung/Aufgabengraph.h"
 
@@ -113,7 +114,7 @@ class UebungTest : public QObject, protected TFensterprobe {
     QTest::keyClicks(L().SB_Nummer, QStringLiteral("4711"));
     QTest::keyClick(L().SB_Nummer, Qt::Key_Return);
     const TGraph G = Aufgabengraph(AufgabeZu(*Analyse)->Bedarf, 4711);
-    QCOMPARE(Fenster->M_Kanten->Zeilen(), AusLatin1(KantenZeilen(G)));
+    QCOMPARE(Fenster->M_Kanten->Zeilen(), AusLatin1(KantenZeilen(G, Dezimaltrenner())));
     QVERIFY2(Fenster->windowTitle().startsWith(QStringLiteral("Aufgabe 4711")),
              qPrintable(Fenster->windowTitle()));
     QVERIFY(L().LB_Aufgabe->text().startsWith(QStringLiteral("Aufgabe 4711: ")));

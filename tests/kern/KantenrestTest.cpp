@@ -69,7 +69,7 @@ TEST(Kantenrest, DerLeserSagtWasErUebergeht) {
     std::u32string Zeile;
     for (const char c : F.Zeile)
       Zeile += static_cast<char32_t>(c);
-    EXPECT_EQ(Kantenlistenzeilen(D.Graph, D.Reste), (TEingabezeilen{Zeile, U"BA 2"}));
+    EXPECT_EQ(Kantenlistenzeilen(D.Graph, D.Reste, ','), (TEingabezeilen{Zeile, U"BA 2"}));
   }
   // Leerraum allein ist keinen Hinweis wert.
   EXPECT_TRUE(Lies(Kopf + "1\r\nAB  \t\r\n").Hinweise.empty());
@@ -98,7 +98,7 @@ TEST(Kantenrest, AusDenListenUndZurueck) {
   const TEingabezeilen Kanten{U"AB 1e9", U"AB€", U"BA", U"AB 2,5", U"AB  "};
   const TEingabe E = LiesEingabe({U"A", U"B"}, Kanten);
   const TGraphdatei D = Lies(Dateitext(E.Graph, {}, E.Reste));
-  EXPECT_EQ(Kantenlistenzeilen(D.Graph, D.Reste), Kanten);
+  EXPECT_EQ(Kantenlistenzeilen(D.Graph, D.Reste, ','), Kanten);
   const std::u32string Lang = U"AB " + std::u32string(MaxKantenrest, U'x');
   const TEingabe Zulang = LiesEingabe({U"A", U"B"}, {Lang, U"AB x\x1a"});
   EXPECT_EQ(Hinweise(Zulang.Hinweise),

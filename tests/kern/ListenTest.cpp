@@ -152,12 +152,12 @@ TEST(GraphAusZeilen, ZeichenHinterDenGenutztenWerdenNichtGeprueft) {
 TEST(Listen, ZeilenDesGraphenGebenIhnZurueck) {
   const TGraph G = Graph("AB", {"BA", "A"});
   EXPECT_EQ(KnotenZeilen(G), (std::vector<TLatin1Text>{"A", "B"}));
-  EXPECT_EQ(KantenZeilen(G), (std::vector<TLatin1Text>{"BA", std::string("A\0", 2)}));
+  EXPECT_EQ(KantenZeilen(G, ','), (std::vector<TLatin1Text>{"BA", std::string("A\0", 2)}));
 }
 
 TEST(Listen, KantenzeilenZeigenGewichteMitDemTrennerDerSprache) {
   const TGraph G = Graph("AB", {"AB 7", "BA", "AA 2,5", "BB 0", "AB -0.125", "AB 1"});
-  EXPECT_EQ(KantenZeilen(G),
+  EXPECT_EQ(KantenZeilen(G, ','),
             (std::vector<TLatin1Text>{"AB 7", "BA", "AA 2,5", "BB 0", "AB -0,125", "AB 1"}));
   EXPECT_EQ(KantenZeilen(G, '.'),
             (std::vector<TLatin1Text>{"AB 7", "BA", "AA 2.5", "BB 0", "AB -0.125", "AB 1"}));

@@ -57,8 +57,6 @@ std::string Meldungstext(const TMeldung& M) {
 }
 
 char Dezimaltrenner() {
-  // Wie im Fenster: der Trenner ist selbst ein übersetzter Text.
-  const std::string T = Uebersetze("Bild", ",", "Dezimaltrenner der Gewichte im Bild");
-  if (T.size() == 1 && static_cast<unsigned char>(T[0]) < 0x80) return T[0];
+  // Wie im Fenster: nach der Sprache der Texte.
   return Englischsprachig ? '.' : ',';
 }

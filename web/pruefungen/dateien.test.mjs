@@ -31,9 +31,10 @@ async function speichere(seite) {
   return { name: d.suggestedFilename(), daten: readFileSync(/** @type {string} */ (await d.path())) };
 }
 
-/** Kontext ohne die Dateischnittstelle des Browsers: Öffnen geht über das Dateifeld. */
-async function seiteMitDateifeld() {
-  const s = await oeffneSeite();
+/** Kontext ohne die Dateischnittstelle des Browsers: Öffnen geht über das Dateifeld.
+ * @param {{sprache?: string}} [o] */
+async function seiteMitDateifeld(o = {}) {
+  const s = await oeffneSeite(o);
   await s.seite.evaluate(() => {
     const w = /** @type {any} */ (window);
     delete w.showOpenFilePicker;
@@ -153,6 +154,20 @@ test('Lesen wie das Programm: LF, Gewichte, UTF-8; Fehler ändern nichts', async
   }
   assert.deepEqual(s.verstoesse, []);
   await s.schliesse();
+});
+
+test('eine geöffnete Datei mit Gewichten zeigt sie in den Listen wie im Bild', async () => {
+  const ordner = mkdtempSync(join(tmpdir(), 'graphen-seite-'));
+  const pfad = join(ordner, 'gewichte.txt');
+  writeFileSync(pfad, '2\r\nA\r\nB\r\n---------------------\r\n3\r\nAB 2.5\r\nBA\r\nBB 0.125\r\n');
+  for (const [sprache, kanten, gewicht] of [['de-DE', 'AB 2,5\nBA\nBB 0,125', '2,5'], ['en-US', 'AB 2.5\nBA\nBB 0.125', '2.5']]) {
+    const s = await seiteMitDateifeld({ sprache });
+    await oeffne(s.seite, pfad);
+    assert.equal((await s.seite.inputValue('#M_Kanten')).trimEnd(), kanten, sprache);
+    assert.ok((await s.seite.locator('#bild text.gewicht').allTextContents()).includes(gewicht), sprache);
+    assert.deepEqual(s.verstoesse, []);
+    await s.schliesse();
+  }
 });
 
 test('eine Datei, auf die Seite gezogen, öffnet sich', async () => {

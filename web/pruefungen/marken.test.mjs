@@ -1,15 +1,22 @@
 // @ts-check
 // Kein Zeichen aus einem privaten Bereich (die Dezimalmarke des Kerns ist U+E000) erreicht die
 // Seite: jede Analyse, jeder Schritt, jede Übung, die Exporte und was ein Vorleser hört, auf
-// einem Stadtplan mit Nachkommastellen, deutsch und englisch.
+// einem Stadtplan mit Nachkommastellen, deutsch und englisch; die Meldungen wie im Programm.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { oeffneSeite, beendeBrowser, waehle } from './seite.mjs';
+import { mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { oeffneSeite, beendeBrowser, waehle, desktopJson } from './seite.mjs';
 
 after(beendeBrowser);
 
 const Knoten = 'A\nB\nC\nD\nE\nF\nG\n';
 const Kanten = 'AB 2,5\nAC 2\nAD 9,75\nBC 1\nBD 5\nCD 8\nCE 2,25\nDE 2\nDF 6,5\nEF 2\nEG 6\nFG 3,125\n';
+// Derselbe Graph als Datei, für das Programm auf der Befehlszeile.
+const Datei = join(mkdtempSync(join(tmpdir(), 'graphen-marken-')), 'stadt.txt');
+writeFileSync(Datei, ['7', ...Knoten.trim().split('\n'), '---------------------', '12',
+  ...Kanten.trim().replaceAll(',', '.').split('\n')].join('\r\n') + '\r\n');
 
 /** Sucht in allem, was die Seite zeigt, vorliest oder ausgäbe, ein Zeichen aus einem privaten
  * Bereich; mit Schritten in jedem Schritt (im Browser durchlaufen, das Bild jeweils sofort
@@ -57,6 +64,10 @@ for (const sprache of ['de-DE', 'en-US']) {
     for (const m of tafel.menues) {
       for (const a of m.analysen) {
         await waehle(p, m.objektname, a.objektname);
+        // Die Meldung wie das Programm in derselben Sprache, Gewichte mit Komma oder Punkt.
+        const erwartet = desktopJson(a.schluessel, Datei, sprache.replace('-', '_') + '.UTF-8',
+          a.schluessel === 'dijkstra' ? ['--nach', 'G'] : []);
+        assert.equal(await p.locator('#meldungstext').textContent(), erwartet.text, a.schluessel);
         const r = await suchePrivateZeichen(p, true);
         assert.deepEqual(r.funde, [], a.schluessel);
         schritte += r.staende;

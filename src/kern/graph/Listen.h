@@ -16,11 +16,11 @@ TGraph GraphAusZeilen(const TEingabezeilen& KnotenZeilen, const TEingabezeilen& 
 
 std::vector<TLatin1Text> KnotenZeilen(const TGraph& Graph);
 // Eine Kante mit Gewicht als "AB 2,5", mit dem Dezimaltrenner der Sprache des Fensters.
-std::vector<TLatin1Text> KantenZeilen(const TGraph& Graph, char Dezimaltrenner = ',');
+std::vector<TLatin1Text> KantenZeilen(const TGraph& Graph, char Dezimaltrenner);
 // Dieselben Zeilen, wie die Liste sie nach dem Öffnen zeigt: eine Kante ohne Gewicht mit ihrem
 // Rest, wie er in der Datei steht ("AB 1e9").
 TEingabezeilen Kantenlistenzeilen(const TGraph& Graph, const TKantenreste& Reste,
-                                  char Dezimaltrenner = ',');
+                                  char Dezimaltrenner);
 
 // Je Eintrag die beiden Zeichen und danach der Trenner, auch hinter dem letzten.
 TLatin1Text KantenlisteText(const TKantenliste& Liste, std::string_view Trenner);

@@ -2676,6 +2676,14 @@
         <source>Für dunkle Räume: die Seite und das Bild dunkel. Gedruckt und exportiert wird hell.</source>
         <translation>For dark rooms: the page and the picture dark. Printing and exports stay light.</translation>
     </message>
+    <message>
+        <source>Blatt zeigen</source>
+        <translation>Show sheet</translation>
+    </message>
+    <message>
+        <source>TeX herunterladen</source>
+        <translation>Download TeX</translation>
+    </message>
 </context>
 <context>
     <name>Spannbaum</name>

@@ -21,14 +21,11 @@ constexpr double Seitenbreite = 210;
 constexpr double Seitenhoehe = 297;
 constexpr double Rand = 18;
 constexpr double Satzbreite = Seitenbreite - 2 * Rand;
-constexpr double Bildbreite = 100;
-constexpr double Bildhoehe = 70;
-// Das Bild entsteht in dieser Größe (logische Pixel wie auf dem Schirm) und wird eingepasst.
-constexpr QSizeF Bildgroesse{560, 392};
-// Auf Papier: Knoten wie im TeX-Blatt (4 mm Radius), keine Schrift unter 9 pt.
-constexpr double Papierradius = 4.0;
-constexpr double Papierschrift = 9;
-constexpr double MmJePunkt = 25.4 / 72;
+// Das Bild in den Maßen des Kerns (Blattzeichnung), eingepasst.
+constexpr double Bildbreite = BlattbildBreiteMm;
+constexpr double Bildhoehe = BlattbildHoeheMm;
+constexpr QSizeF Bildgroesse{Blattbildbreite, Blattbildhoehe};
+constexpr double Papierschrift = Blattschrift;
 
 QFont Schrift(double Punkte, bool Fett = false) {
   QFont F(QStringLiteral("Sans Serif"));
@@ -117,14 +114,9 @@ class TBlattmaler {
 
   void Titel(const TArbeitsblatt& B, bool Loesung) {
     const QFont F = Schrift(16, true);
-    const QString Nummer = QString::number(B.Nummer);
-    const QString Links = Loesung ? Text({KERN_TEXT("Arbeitsblatt", "Lösungen zu Arbeitsblatt %1"),
-                                          {Nummer.toStdString()}})
-                                  : Text({KERN_TEXT("Arbeitsblatt", "Graphen – Arbeitsblatt %1"),
-                                          {Nummer.toStdString()}});
-    const QString Rechts =
-        B.Gruppe == 0 ? QString()
-                      : Text({KERN_TEXT("Arbeitsblatt", "Gruppe %1"), {std::string(1, B.Gruppe)}});
+    const TBlattkopf K = Blattkopf(B, Loesung, Kerntext);
+    const QString Links = AusUtf8(K.Links);
+    const QString Rechts = AusUtf8(K.Rechts);
     const double h = Hoehe(Links, F, Satzbreite);
     P.setFont(F);
     P.setPen(Qt::black);
@@ -133,20 +125,10 @@ class TBlattmaler {
     Y += h + 4;
   }
 
-  // Das Bild mit festen Knoten wie im TeX-Blatt und Schrift ab 9 pt: Am Bildschirm wachsen sie
-  // mit der Fläche, auf Papier blieben Beschriftungen und Gewichte sonst zu klein. Die Tafel
-  // steht nicht im Bild, sondern als eigene Tabelle darunter (Tafel), in derselben Schrift.
+  // Das Bild des Kerns für das Blatt; die Tafel steht als eigene Tabelle darunter (Tafel), in
+  // derselben Schrift.
   void Bild(const TBlattaufgabe& A, const TBildzustand& Z, bool MitGrad, double x, double y) {
-    TBildinhalt I;
-    I.Graph = A.Graph;
-    I.Lage = A.Lage;
-    I.Zustand = Z;
-    I.Zustand.Daten.clear();
-    I.Zustand.Tabelle = {};
-    I.MitGrad = MitGrad;
-    const double Pixel = Bildgroesse.height() / Bildhoehe;  // je Millimeter
-    const TZeichnung Zeichnung = BaueZeichnung(I, Bildgroesse, nullptr, Papierradius * Pixel, 1,
-                                               Papierschrift * MmJePunkt * Pixel);
+    const TZeichnung Zeichnung = Blattzeichnung(A, Z, MitGrad, Kerntext);
     const QRectF Seite = Mm(x, y, Bildbreite, Bildhoehe);
     const double s =
         std::min(Seite.width() / Bildgroesse.width(), Seite.height() / Bildgroesse.height());
@@ -339,12 +321,8 @@ class TBlattmaler {
                         (A.Loesung.Gitter ? 6.0 * (A.Graph.AnzKnoten + 1) : Bildhoehe) + 6;
     if (Y + Oben > Seitenhoehe - Rand) NeueSeite();
     Absatz(Auftrag, F);
-    QStringList Herkunft;
-    if (!A.Datei.empty()) {
-      Herkunft << Text({KERN_TEXT("Arbeitsblatt", "Graphdatei: %1"), {A.Datei}});
-    }
-    if (A.Uebungsnummer != 0) Herkunft << Text(Uebungshinweis(A));
-    if (!Herkunft.isEmpty()) Absatz(Herkunft.join(QStringLiteral("; ")), Klein);
+    const std::vector<std::string> Woher = Herkunft(A, Kerntext);
+    if (!Woher.empty()) Absatz(AusUtf8(Verbunden(Woher, "; ")), Klein);
     Y += 2;
     if (A.Loesung.Gitter) {
       const TGitterinhalt& G = *A.Loesung.Gitter;

@@ -27,7 +27,9 @@
 #include "texte/Fehler.h"
 #include "texte/Zahlformat.h"
 #include "texte/Zeichen.h"
+#include "uebung/Arbeitsblatt.h"
 #include "uebung/Aufgabengraph.h"
+#include "uebung/Blatthtml.h"
 #include "uebung/Uebung.h"
 #include "zeichnung/Anordnung.h"
 #include "zeichnung/Auswahl.h"
@@ -152,6 +154,7 @@ std::string Latin1AlsUtf8(const std::string& Latin1) {
 
 std::vector<std::string> AlsUtf8(const std::vector<TLatin1Text>& Zeilen) {
   std::vector<std::string> T;
+  T.reserve(Zeilen.size());
   for (const TLatin1Text& Z : Zeilen)
     T.push_back(Latin1AlsUtf8(Z));
   return T;
@@ -1041,4 +1044,40 @@ AUSGABE const char* gr_uebung_loesung() {
   if (!Stand.Uebung) return Gib("{}");
   const TAufruf A = Stand.Uebung->Aufruf();
   return gr_analyse(Stand.Uebung->Analyse().Schluessel, A.Start, A.Ziel);
+}
+
+// Die Aufgaben des Arbeitsblatts, wie der Dialog des Fensters sie anbietet.
+AUSGABE const char* gr_blattaufgaben() {
+  std::vector<std::string> Liste;
+  for (const TAnalyse* A : Blattaufgaben()) {
+    Liste.push_back(TJsonObjekt()
+                        .Text("schluessel", A->Schluessel)
+                        .Text("titel", Titeltext(AufgabeZu(*A)->Titel))
+                        .Fertig());
+  }
+  return Gib(JsonReihe(Liste, [](const std::string& s) { return s; }));
+}
+
+// Ein Arbeitsblatt mit Lösungen wie "Arbeitsblatt erstellen..." im Fenster: Aufgaben als
+// "eulerkreis,tiefensuche", Nummer, eine oder zwei Gruppen; MitListen: jede Aufgabe mit dem
+// Graphen und der Lage der Listen. Das Blatt als HTML zum Drucken und als TeX wie --arbeitsblatt.
+AUSGABE const char* gr_arbeitsblatt(const char* Aufgaben, int Nummer, int Gruppen, int MitListen) {
+  try {
+    TBlattauftrag Auftrag;
+    Auftrag.Analysen = LiesAufgabenliste(Aufgaben != nullptr ? Aufgaben : "");
+    Auftrag.Nummer = static_cast<std::uint32_t>(std::max(1, Nummer));
+    Auftrag.Gruppen = Gruppen;
+    if (MitListen != 0) {
+      if (!Stand.Eingabe) throw EGraphFehler(0, Stand.Ablehnung, Stand.AblehnungHinweis);
+      Auftrag.Graph = Stand.Eingabe->Graph;
+      Auftrag.Lage = Stand.Lage;
+    }
+    const std::vector<TArbeitsblatt> Blaetter = ErstelleArbeitsblaetter(Auftrag, Uebersetzer());
+    return Gib(TJsonObjekt()
+                   .Text("html", ArbeitsblattHtml(Blaetter, Uebersetzer()))
+                   .Text("tex", ArbeitsblattTex(Blaetter, Uebersetzer()))
+                   .Fertig());
+  } catch (const EGraphFehler& F) {
+    return Gib(Fehlerjson(F));
+  }
 }

@@ -73,6 +73,13 @@ test('axe-core: Üben, die Dialoge und das Telefon', async () => {
     await pruefeAxe(p, dialog);
     await p.keyboard.press('Escape');
   }
+  // Das Arbeitsblatt: sein Dialog und das Blatt.
+  await waehle(p, 'MI_Datei', 'MI_Arbeitsblatt');
+  await pruefeAxe(p, 'Dialog Arbeitsblatt');
+  await p.click('#AB_Zeigen');
+  await p.waitForSelector('#blattansicht:not([hidden])');
+  await pruefeAxe(p, 'Arbeitsblatt');
+  await p.keyboard.press('Escape');
   // Die Frage vor dem Ersetzen ungespeicherter Änderungen.
   await p.click('#M_Knoten');
   await p.keyboard.press('Control+End');

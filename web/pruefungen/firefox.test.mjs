@@ -12,7 +12,7 @@ import net from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { Seite, Beispielordner, desktopJson, liesErgebnis, liesAufteilung, vergleiche } from './seite.mjs';
+import { Seite, Beispielordner, desktopJson, liesErgebnis, liesAufteilung, vergleiche, pdfWoerter, programmblatt } from './seite.mjs';
 import { firefoxPfad, starteFirefox } from './marionette.mjs';
 
 const Ordner = mkdtempSync(join(tmpdir(), 'graphen-ff-'));
@@ -202,5 +202,22 @@ test('in Firefox bei 390×844, 1024×768, 1280×800 und 1920×1080: die Tafel le
     }
     await s.imSeitenraum(`waehleFarben('system');`);
   }
+  nichtsHinaus();
+});
+
+test('in Firefox: das Arbeitsblatt gedruckt Wort für Wort wie das PDF des Programms', { skip: ohne }, async () => {
+  const s = sitzung();
+  await s.ansicht(1280, 800);
+  const programm = join(Ordner, 'blatt.pdf');
+  programmblatt(programm, 'eulerkreis,adjazenzmatrix,tiefensuche', 4711, 1, '', 'de');
+  await s.imSeitenraum(`Object.assign(Blattwahl, { aufgaben: ['eulerkreis', 'adjazenzmatrix', 'tiefensuche'], nummer: 4711,
+    gruppen: 1, mitListen: false }); zeigeArbeitsblatt();`);
+  // Der Druck von Firefox selbst (WebDriver: Print), A4 ohne eigene Ränder: die der Seite gelten.
+  const druck = await s.ruf('WebDriver:Print', { page: { width: 21, height: 29.7 }, margin: { top: 0, bottom: 0, left: 0, right: 0 },
+    background: true });
+  const seite = join(Ordner, 'blatt-firefox.pdf');
+  writeFileSync(seite, Buffer.from(druck.value, 'base64'));
+  assert.deepEqual(pdfWoerter(seite), pdfWoerter(programm));
+  await s.imSeitenraum('schliesseArbeitsblatt();');
   nichtsHinaus();
 });

@@ -162,3 +162,29 @@ export async function knotenmitte(seite, platz) {
   if (!b) throw new Error('Knoten ' + platz + ' fehlt im Bild');
   return { x: b.x + b.width / 2, y: b.y + b.height / 2 };
 }
+
+/** Das Arbeitsblatt des Programms (`graphen --arbeitsblatt`), daneben TeX und Graphdateien.
+ * @param {string} pdf @param {string} aufgaben @param {number} nummer @param {number} gruppen
+ * @param {string} graphdatei leer: erzeugte Graphen @param {string} sprache 'de' oder 'en' */
+export function programmblatt(pdf, aufgaben, nummer, gruppen, graphdatei, sprache) {
+  execFileSync(Programm, ['--arbeitsblatt', pdf, '--aufgaben', aufgaben, '--seed', String(nummer), '--gruppen', String(gruppen),
+    ...(graphdatei ? [graphdatei] : [])], { env: { ...process.env, LANG: sprache === 'en' ? 'en_US.UTF-8' : 'de_DE.UTF-8',
+    LC_ALL: '', LANGUAGE: '', QT_QPA_PLATFORM: 'offscreen' }, stdio: 'pipe' });
+}
+
+/** Die Wörter eines PDF in der Folge, in der es sie schreibt, ohne die Seitenzahlen und ohne die
+ * Namen der Graphdateien. @param {string} pdf */
+export function pdfWoerter(pdf) {
+  // NFKC: Qt setzt „fi“ als Ligatur, der Browser nicht.
+  const text = execFileSync('pdftotext', ['-raw', '-enc', 'UTF-8', pdf, '-']).toString('utf8').normalize('NFKC');
+  return text.split('\f').flatMap((seite, i) => {
+    const w = seite.split(/\s+/).filter(Boolean);
+    if (w[0] === String(i + 1)) w.shift();
+    if (w.at(-1) === String(i + 1)) w.pop();
+    return w;
+  }).join(' ').replace(/(Graphdatei|Graph file): \S+?(; |(?= ))/g, '').split(' ').filter(Boolean);
+}
+
+/** Die TeX-Datei ohne die Namen der Graphdateien. @param {string} tex */
+export const ohneGraphdateien = (tex) => tex.replace(/\{\\footnotesize (Graphdatei|Graph file): [^;\n]*\}\\par\n/g, '')
+  .replace(/(Graphdatei|Graph file): [^;\n]*; /g, '');

@@ -429,6 +429,7 @@ function menuesDerSeite() {
       { id: 'N0', titel: '', trenner: true },
       { id: 'MI_BildExportieren', titel: qsTranslate('TForm1', 'Bild e&xportieren...'), taste: 'Ctrl+E', aktion: oeffneExport },
       { id: 'MI_Drucken', titel: qsTranslate('TForm1', '&Drucken...'), taste: 'Ctrl+P', aktion: drucke },
+      { id: 'MI_Arbeitsblatt', titel: qsTranslate('TForm1', '&Arbeitsblatt erstellen...'), aktion: oeffneArbeitsblattdialog },
     ],
   }];
   menues.push({
@@ -569,6 +570,7 @@ function starte() {
     aktualisiereTitel();
     zeichneJetzt();
     richteDateienEin();
+    richteBlattansichtEin();
     document.body.classList.add('bereit');
     performance.mark('start-ende');
     performance.measure('start', 'start-anfang', 'start-ende');

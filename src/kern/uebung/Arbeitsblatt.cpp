@@ -82,7 +82,7 @@ std::vector<TArbeitsblatt> ErstelleArbeitsblaetter(const TBlattauftrag& Auftrag,
   for (int g = 0; g < Auftrag.Gruppen; ++g) {
     TArbeitsblatt B;
     B.Nummer = Auftrag.Nummer;
-    B.Gruppe = Auftrag.Gruppen == 2 ? static_cast<char>('A' + g) : 0;
+    B.Gruppe = Auftrag.Gruppen == 2 ? static_cast<char>('A' + g) : '\0';
     for (std::size_t i = 0; i < Auftrag.Analysen.size(); ++i) {
       const TAnalyse& A = *Auftrag.Analysen[i];
       TBlattaufgabe T;
@@ -113,6 +113,45 @@ TMeldung Uebungshinweis(const TBlattaufgabe& A) {
             {Nummer, Platzname(A.Graph, A.Aufruf.Start)}};
   }
   return {KERN_TEXT("Arbeitsblatt", "zum Üben im Programm: Aufgabe %1"), {Nummer}};
+}
+
+TBlattkopf Blattkopf(const TArbeitsblatt& B, bool Loesung, const TUebersetzer& Text) {
+  const std::string Nummer = std::to_string(B.Nummer);
+  TBlattkopf K;
+  K.Links = Loesung ? Text({KERN_TEXT("Arbeitsblatt", "Lösungen zu Arbeitsblatt %1"), {Nummer}})
+                    : Text({KERN_TEXT("Arbeitsblatt", "Graphen – Arbeitsblatt %1"), {Nummer}});
+  if (B.Gruppe != 0)
+    K.Rechts = Text({KERN_TEXT("Arbeitsblatt", "Gruppe %1"), {std::string(1, B.Gruppe)}});
+  return K;
+}
+
+std::vector<std::string> Herkunft(const TBlattaufgabe& A, const TUebersetzer& Text) {
+  std::vector<std::string> H;
+  if (!A.Datei.empty()) H.push_back(Text({KERN_TEXT("Arbeitsblatt", "Graphdatei: %1"), {A.Datei}}));
+  if (A.Uebungsnummer != 0) H.push_back(Text(Uebungshinweis(A)));
+  return H;
+}
+
+char Blatttrenner(const TUebersetzer& Text) {
+  // Der Übersetzer setzt Gewichte mit dem Trenner seiner Sprache ein.
+  const std::string Halb = Text({"", "%1", {Gewichtswert(500)}});
+  return Halb.size() > 1 ? Halb[1] : ',';
+}
+
+TZeichnung Blattzeichnung(const TBlattaufgabe& A, const TBildzustand& Z, bool MitGrad,
+                          const TUebersetzer& Text) {
+  TBildzustand Ohne = Z;
+  Ohne.Daten.clear();
+  Ohne.Tabelle = {};
+  TZeichenangaben Angaben;
+  Angaben.Breite = Blattbildbreite;
+  Angaben.Hoehe = Blattbildhoehe;
+  Angaben.MitGrad = MitGrad;
+  Angaben.Dezimaltrenner = Blatttrenner(Text);
+  Angaben.Text = Text;
+  Angaben.Knotenradius = Blattknotenradius;
+  Angaben.Mindestschrift = Blattmindestschrift;
+  return BaueZeichnung(A.Graph, Ohne, A.Lage, Angaben);
 }
 
 std::string BlattTex(std::string_view Utf8) {
@@ -149,9 +188,7 @@ std::string Tikzbild(const TGraph& G, const TLage& Lage, const TBildzustand& Z, 
   // Die Tafel passt auf dem Blatt nicht neben das Bild: darunter.
   A.TafelUnten = true;
   A.Text = Text;
-  // Gewichte mit dem Dezimaltrenner der Sprache, wie ihn der Übersetzer einsetzt.
-  const std::string Halb = Text({"", "%1", {Gewichtswert(500)}});
-  A.Dezimaltrenner = Halb.size() > 1 ? Halb[1] : ',';
+  A.Dezimaltrenner = Blatttrenner(Text);
   A.Breite = Breite;
   A.Hoehe = Hoehe;
   const std::string D = TikzDokument(G, Lage, Z, A);
@@ -223,12 +260,8 @@ class TTexblatt {
       const TBlattaufgabe& A = B.Aufgaben[i];
       T += "% Lösung " + std::to_string(i + 1) + ": " + A.Analyse->Schluessel + "\n";
       T += "\\textbf{" + std::to_string(i + 1) + ".}~" + Tex(A.Auftrag) + "\\par\n";
-      std::vector<std::string> Herkunft;
-      if (!A.Datei.empty()) {
-        Herkunft.push_back(Tex({KERN_TEXT("Arbeitsblatt", "Graphdatei: %1"), {A.Datei}}));
-      }
-      if (A.Uebungsnummer != 0) Herkunft.push_back(Tex(Uebungshinweis(A)));
-      if (!Herkunft.empty()) T += "{\\footnotesize " + Verbunden(Herkunft, "; ") + "}\\par\n";
+      const std::vector<std::string> Woher = Herkunft(A, Text);
+      if (!Woher.empty()) T += "{\\footnotesize " + BlattTex(Verbunden(Woher, "; ")) + "}\\par\n";
       T += "\\nopagebreak\\smallskip\n\\begin{center}\n";
       if (A.Loesung.Gitter) {
         Gitter(*A.Loesung.Gitter);
@@ -256,14 +289,9 @@ class TTexblatt {
   std::string Tex(const TMeldung& M) const { return BlattTex(Text(M)); }
 
   void Titel(const TArbeitsblatt& B, bool Loesung) {
-    const std::string Nummer = std::to_string(B.Nummer);
-    const std::string Links =
-        Loesung ? Tex({KERN_TEXT("Arbeitsblatt", "Lösungen zu Arbeitsblatt %1"), {Nummer}})
-                : Tex({KERN_TEXT("Arbeitsblatt", "Graphen – Arbeitsblatt %1"), {Nummer}});
-    const std::string Rechts =
-        B.Gruppe == 0 ? std::string()
-                      : Tex({KERN_TEXT("Arbeitsblatt", "Gruppe %1"), {std::string(1, B.Gruppe)}});
-    T += "{\\Large\\bfseries " + Links + "\\hfill " + Rechts + "}\\par\\medskip\n";
+    const TBlattkopf K = Blattkopf(B, Loesung, Text);
+    T += "{\\Large\\bfseries " + BlattTex(K.Links) + "\\hfill " + BlattTex(K.Rechts) +
+         "}\\par\\medskip\n";
   }
 
   // Eine Tabelle mit Kopfzeile und Kopfspalte; leer: Zellen zum Ausfüllen. Letzte, wenn gesetzt,

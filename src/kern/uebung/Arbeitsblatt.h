@@ -10,6 +10,7 @@
 #include "ausgabe/ErgebnisJson.h"
 #include "uebung/Uebung.h"
 #include "zeichnung/Geometrie.h"
+#include "zeichnung/Zeichnung.h"
 
 // Ein Arbeitsblatt: Kopf (Name, Klasse, Datum), nummerierte Aufgaben mit Bild, Auftrag und
 // Platz für die Antwort, auf eigenen Seiten die Lösungen (die Schritte wie --steps, das Bild mit
@@ -71,3 +72,32 @@ TMeldung Uebungshinweis(const TBlattaufgabe& A);
 
 // Ein UTF-8-Text als TeX, wie TexText, dazu Pfeile und Zeichen der Mathematik (→, ∞, ≤).
 std::string BlattTex(std::string_view Utf8);
+
+// Was PDF, TeX und das Blatt der Seite gleich schreiben, als Text in der Sprache von Text.
+struct TBlattkopf {
+  std::string Links;   // "Graphen – Arbeitsblatt 4711", "Lösungen zu Arbeitsblatt 4711"
+  std::string Rechts;  // "Gruppe A"; leer ohne Gruppen
+};
+TBlattkopf Blattkopf(const TArbeitsblatt& B, bool Loesung, const TUebersetzer& Text);
+// Woher der Graph einer Lösung kommt: "Graphdatei: blatt-1.txt", "zum Üben im Programm: …".
+std::vector<std::string> Herkunft(const TBlattaufgabe& A, const TUebersetzer& Text);
+// Der Dezimaltrenner der Gewichte in der Sprache von Text.
+char Blatttrenner(const TUebersetzer& Text);
+
+// Das Bild einer Aufgabe auf dem Blatt: 100 × 70 mm, gezeichnet in 560 × 392 Bildpunkten (wie
+// auf dem Schirm) und eingepasst; die Knoten fest 4 mm groß, keine Schrift unter 9 pt. Am
+// Schirm wachsen sie mit der Fläche, auf Papier blieben Beschriftungen und Gewichte sonst zu
+// klein.
+inline constexpr double BlattbildBreiteMm = 100;
+inline constexpr double BlattbildHoeheMm = 70;
+inline constexpr double Blattbildbreite = 560;
+inline constexpr double Blattbildhoehe = 392;
+inline constexpr double BildpunkteJeMm = Blattbildhoehe / BlattbildHoeheMm;
+inline constexpr double Blattschrift = 9;  // Punkte, auch der Tafel und der Lösungen
+inline constexpr double Blattknotenradius = 4.0 * BildpunkteJeMm;
+inline constexpr double Blattmindestschrift = Blattschrift * 25.4 / 72 * BildpunkteJeMm;
+
+// Das Bild einer Aufgabe oder Lösung auf dem Blatt (Z: ohne Ergebnis leer); seine Tafel steht
+// nicht darin, sondern als eigene Tabelle darunter.
+TZeichnung Blattzeichnung(const TBlattaufgabe& A, const TBildzustand& Z, bool MitGrad,
+                          const TUebersetzer& Text);

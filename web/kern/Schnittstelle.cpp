@@ -1060,13 +1060,16 @@ AUSGABE const char* gr_blattaufgaben() {
 
 // Ein Arbeitsblatt mit Lösungen wie "Arbeitsblatt erstellen..." im Fenster: Aufgaben als
 // "eulerkreis,tiefensuche", Nummer, eine oder zwei Gruppen; MitListen: jede Aufgabe mit dem
-// Graphen und der Lage der Listen. Das Blatt als HTML zum Drucken und als TeX wie --arbeitsblatt.
-AUSGABE const char* gr_arbeitsblatt(const char* Aufgaben, int Nummer, int Gruppen, int MitListen) {
+// Graphen und der Lage der Listen; Start: das Zeichen des Startknotens (0: der erste). Das Blatt
+// als HTML zum Drucken und als TeX wie --arbeitsblatt.
+AUSGABE const char* gr_arbeitsblatt(const char* Aufgaben, int Nummer, int Gruppen, int MitListen,
+                                    int Start) {
   try {
     TBlattauftrag Auftrag;
     Auftrag.Analysen = LiesAufgabenliste(Aufgaben != nullptr ? Aufgaben : "");
     Auftrag.Nummer = static_cast<std::uint32_t>(std::max(1, Nummer));
     Auftrag.Gruppen = Gruppen;
+    Auftrag.Start = Start > 0 && Start <= 0xFF ? static_cast<char>(Start) : '\0';
     if (MitListen != 0) {
       if (!Stand.Eingabe) throw EGraphFehler(0, Stand.Ablehnung, Stand.AblehnungHinweis);
       Auftrag.Graph = Stand.Eingabe->Graph;

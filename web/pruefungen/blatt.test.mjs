@@ -14,20 +14,21 @@ after(beendeBrowser);
 
 const Ordner = mkdtempSync(join(tmpdir(), 'graphen-blatt-'));
 
-// Aufgaben (in der Folge der Tafel, wie der Dialog sie nimmt), Nummer, Gruppen, ein Beispiel für "Jede Aufgabe mit dem Graphen der Listen", Sprache.
-const Faelle = /** @type {[string, number, number, string, string][]} */ ([
-  ['eulerkreis,adjazenzmatrix,tiefensuche', 4711, 1, '', 'de'],
-  ['adjazenzliste,dijkstra,kruskal,faerbung', 12, 2, '', 'de'],
-  ['existenz,eulerweg,hamilton', 1, 1, 'haus-vom-nikolaus.txt', 'de'],
-  ['breitensuche,prim', 77, 1, '', 'en'],
+// Aufgaben (in der Folge der Tafel, wie der Dialog sie nimmt), Nummer, Gruppen, ein Beispiel
+// für "Jede Aufgabe mit dem Graphen der Listen", Sprache, Startknoten.
+const Faelle = /** @type {[string, number, number, string, string, string][]} */ ([
+  ['eulerkreis,adjazenzmatrix,tiefensuche', 4711, 1, '', 'de', ''],
+  ['adjazenzliste,dijkstra,kruskal,faerbung', 12, 2, '', 'de', 'C'],
+  ['existenz,eulerweg,hamilton', 1, 1, 'haus-vom-nikolaus.txt', 'de', ''],
+  ['breitensuche,prim', 77, 1, '', 'en', 'B'],
 ]);
 
 test('Arbeitsblatt: gedruckt Wort für Wort wie das PDF des Programms, TeX wie --arbeitsblatt', async () => {
-  for (const [i, [aufgaben, nummer, gruppen, beispiel, sprache]] of Faelle.entries()) {
-    const wo = `${aufgaben}, Nummer ${nummer}, ${gruppen} Gruppen${beispiel ? ', ' + beispiel : ''}, ${sprache}`;
+  for (const [i, [aufgaben, nummer, gruppen, beispiel, sprache, start]] of Faelle.entries()) {
+    const wo = `${aufgaben}, Nummer ${nummer}, ${gruppen} Gruppen${beispiel ? ', ' + beispiel : ''}, ${sprache}, Start ${start || '–'}`;
     // Das Programm: PDF und TeX, mit der Graphdatei des Beispiels, wo die Seite die Listen nimmt.
     const cli = join(Ordner, `${i}.pdf`);
-    programmblatt(cli, aufgaben, nummer, gruppen, beispiel ? join(Beispielordner, beispiel) : '', sprache);
+    programmblatt(cli, aufgaben, nummer, gruppen, beispiel ? join(Beispielordner, beispiel) : '', sprache, start);
     // Die Seite, dunkel eingestellt: das Blatt ist trotzdem Papier, hell.
     const s = await oeffneSeite({ sprache: sprache === 'en' ? 'en-US' : 'de-DE', farbschema: i === 0 ? 'dark' : 'light' });
     const p = s.seite;
@@ -39,6 +40,7 @@ test('Arbeitsblatt: gedruckt Wort für Wort wie das PDF des Programms, TeX wie -
     }), aufgaben);
     await p.fill('#AB_Nummer', String(nummer));
     await p.locator('#AB_Gruppen').setChecked(gruppen === 2);
+    await p.fill('#AB_Start', start);
     // Mit dem Graphen der Listen gelten Nummer und Gruppen nicht, wie im Fenster.
     await p.locator('#AB_Listen').setChecked(beispiel !== '');
     await p.click('#AB_Zeigen');

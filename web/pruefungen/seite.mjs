@@ -165,10 +165,11 @@ export async function knotenmitte(seite, platz) {
 
 /** Das Arbeitsblatt des Programms (`graphen --arbeitsblatt`), daneben TeX und Graphdateien.
  * @param {string} pdf @param {string} aufgaben @param {number} nummer @param {number} gruppen
- * @param {string} graphdatei leer: erzeugte Graphen @param {string} sprache 'de' oder 'en' */
-export function programmblatt(pdf, aufgaben, nummer, gruppen, graphdatei, sprache) {
+ * @param {string} graphdatei leer: erzeugte Graphen @param {string} sprache 'de' oder 'en'
+ * @param {string} [start] das Zeichen des Startknotens */
+export function programmblatt(pdf, aufgaben, nummer, gruppen, graphdatei, sprache, start = '') {
   execFileSync(Programm, ['--arbeitsblatt', pdf, '--aufgaben', aufgaben, '--seed', String(nummer), '--gruppen', String(gruppen),
-    ...(graphdatei ? [graphdatei] : [])], { env: { ...process.env, LANG: sprache === 'en' ? 'en_US.UTF-8' : 'de_DE.UTF-8',
+    ...(start ? ['--von', start] : []), ...(graphdatei ? [graphdatei] : [])], { env: { ...process.env, LANG: sprache === 'en' ? 'en_US.UTF-8' : 'de_DE.UTF-8',
     LC_ALL: '', LANGUAGE: '', QT_QPA_PLATFORM: 'offscreen' }, stdio: 'pipe' });
 }
 

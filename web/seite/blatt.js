@@ -8,6 +8,8 @@ const Blattwahl = {
   nummer: 1000 + Math.floor(Math.random() * 9000),
   gruppen: 1,
   mitListen: false,
+  /** Das Zeichen des Startknotens; leer: der erste Knoten. */
+  start: '',
   /** Das gezeigte Blatt: Nummer und TeX zum Herunterladen. */
   tex: '',
   gezeigt: 0,
@@ -45,6 +47,19 @@ function oeffneArbeitsblattdialog() {
   etikett.htmlFor = nummer.id;
   etikett.textContent = ohneZugriffstaste(qsTranslate('TArbeitsblattdialog', '&Nummer:'));
   zeile.append(etikett, nummer);
+  // Der Startknoten für Dijkstra, die Suchen und Prim, wie im Fenster ein Zeichen.
+  const startzeile = document.createElement('div');
+  startzeile.className = 'dialogzeile';
+  const start = document.createElement('input');
+  start.id = 'AB_Start';
+  start.maxLength = 1;
+  start.value = Blattwahl.start;
+  start.placeholder = qsTranslate('TArbeitsblattdialog', 'erster Knoten');
+  start.setAttribute('autocomplete', 'off');
+  const startetikett = document.createElement('label');
+  startetikett.htmlFor = start.id;
+  startetikett.textContent = ohneZugriffstaste(qsTranslate('TArbeitsblattdialog', 'Start&knoten:'));
+  startzeile.append(startetikett, start);
   const weiter = document.createElement('div');
   const gruppen = kastenMit(weiter, 'AB_Gruppen', ohneZugriffstaste(qsTranslate('TArbeitsblattdialog', 'Zwei &Gruppen, A und B')));
   gruppen.checked = Blattwahl.gruppen === 2;
@@ -57,7 +72,7 @@ function oeffneArbeitsblattdialog() {
   const ab = document.createElement('button');
   ab.value = '';
   ab.textContent = qsTranslate('Seite', 'Abbrechen');
-  form.append(kopf, gruppe, zeile, weiter, zeigen, ab);
+  form.append(kopf, gruppe, zeile, startzeile, weiter, zeigen, ab);
   // Wie im Fenster: der Graph der Listen ist für beide Gruppen derselbe; ohne Aufgabe kein Blatt.
   const abgleichen = () => {
     gruppen.disabled = listen.checked;
@@ -73,6 +88,7 @@ function oeffneArbeitsblattdialog() {
     Blattwahl.nummer = Math.max(1, Math.floor(Number(nummer.value)) || 1);
     Blattwahl.mitListen = listen.checked;
     Blattwahl.gruppen = gruppen.checked && !listen.checked ? 2 : 1;
+    Blattwahl.start = start.value.trim();
     zeigeArbeitsblatt();
   };
   d.showModal();
@@ -91,7 +107,8 @@ function kastenMit(ort, id, text) {
 
 function zeigeArbeitsblatt() {
   const w = Blattwahl;
-  const r = Kern.json('gr_arbeitsblatt', w.aufgaben.join(','), w.nummer, w.gruppen, w.mitListen ? 1 : 0);
+  const r = Kern.json('gr_arbeitsblatt', w.aufgaben.join(','), w.nummer, w.gruppen, w.mitListen ? 1 : 0,
+    w.start ? zeichencode(w.start) : 0);
   if (r.fehler) return zeigeFehler(r.fehler, r.hinweis);
   Blattwahl.tex = r.tex;
   Blattwahl.gezeigt = w.nummer;

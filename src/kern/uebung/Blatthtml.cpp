@@ -113,10 +113,10 @@ class THtmlblatt {
   void Tabelle(const std::vector<std::string>& Spaltenkoepfe,
                const std::vector<std::string>& Zeilenkoepfe,
                const std::vector<std::vector<std::string>>& Zellen, const char* Klasse) {
-    H += std::string("<table class=\"") + Klasse + "\"><thead><tr><td></td>";
+    H += std::string("<table class=\"") + Klasse + "\"><tbody><tr><td></td>";
     for (const std::string& K : Spaltenkoepfe)
       H += "<th scope=\"col\">" + Html(K) + "</th>";
-    H += "</tr></thead><tbody>";
+    H += "</tr>";
     for (std::size_t z = 0; z < Zeilenkoepfe.size(); ++z) {
       H += "<tr><th scope=\"row\">" + Html(Zeilenkoepfe[z]) + "</th>";
       for (std::size_t s = 0; s < Spaltenkoepfe.size(); ++s)
@@ -144,10 +144,11 @@ class THtmlblatt {
       H += "<p class=\"tafelzeile\">" + Html(Text(M)) + "</p>\n";
     const TTabelle& T = Z.Tabelle;
     if (T.Leer()) return;
-    H += "<table class=\"tafel\"><thead><tr>";
+    // Ohne thead: ein Kopf, den der Druck an einem Seitenwechsel wiederholte, stünde zweimal da.
+    H += "<table class=\"tafel\"><tbody><tr>";
     for (const TMeldung& K : T.Kopf)
       H += "<th scope=\"col\">" + Html(Text(K)) + "</th>";
-    H += "</tr></thead><tbody>";
+    H += "</tr>";
     for (std::size_t z = 0; z < T.Zeilen.size(); ++z) {
       H += "<tr>";
       for (std::size_t s = 0; s < T.Zeilen[z].size() && s < T.Kopf.size(); ++s) {

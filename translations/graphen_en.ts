@@ -381,6 +381,22 @@
         <source>graphen: Hinweis: %1</source>
         <translation>graphen: note: %1</translation>
     </message>
+    <message>
+        <source>Übung beenden?</source>
+        <translation>End the practice?</translation>
+    </message>
+    <message>
+        <source>Übung &amp;beenden</source>
+        <translation>&amp;End practice</translation>
+    </message>
+    <message>
+        <source>&amp;Weiter üben</source>
+        <translation>&amp;Keep practising</translation>
+    </message>
+    <message>
+        <source>Die Übung ist noch nicht fertig; was du bisher gezogen hast (Züge: %1), geht verloren.</source>
+        <translation>The practice is not finished; what you have done so far (moves: %1) will be lost.</translation>
+    </message>
 </context>
 <context>
     <name>Arbeitsblatt</name>

@@ -197,6 +197,31 @@ TSpeicherfrage TQtAnzeige::FrageSpeichern(QWidget* Eltern, const QString& Datein
   }
 }
 
+bool TAnzeige::FrageUebungBeenden(QWidget*, int) {
+  return true;
+}
+
+bool TQtAnzeige::FrageUebungBeenden(QWidget* Eltern, int Zuege) {
+  QMessageBox Box(QMessageBox::Question, QApplication::applicationDisplayName(),
+                  QApplication::translate("Anzeige", "Übung beenden?"), QMessageBox::NoButton,
+                  Eltern);
+  Box.setObjectName(QStringLiteral("Uebungsfrage"));
+  Box.setInformativeText(
+      QApplication::translate("Anzeige",
+                              "Die Übung ist noch nicht fertig; was du bisher gezogen hast "
+                              "(Züge: %1), geht verloren.")
+          .arg(Zuege));
+  QPushButton* Beenden =
+      Box.addButton(QApplication::translate("Anzeige", "Übung &beenden"), QMessageBox::AcceptRole);
+  QPushButton* Weiter =
+      Box.addButton(QApplication::translate("Anzeige", "&Weiter üben"), QMessageBox::RejectRole);
+  // Eingabe oder Esc aus Versehen lassen die Arbeit stehen.
+  Box.setDefaultButton(Weiter);
+  Box.setEscapeButton(Weiter);
+  Box.exec();
+  return Box.clickedButton() == Beenden;
+}
+
 std::optional<TBlattwahl> TAnzeige::WaehleArbeitsblatt(QWidget*, const TBlattwahl&) {
   return std::nullopt;
 }

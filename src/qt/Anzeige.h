@@ -63,6 +63,9 @@ class TAnzeige {
                                                 const TDateiwahl& Vorschlag) = 0;
   // Vor dem Schließen mit ungespeicherten Änderungen; Dateiname leer: noch keine Datei.
   virtual TSpeicherfrage FrageSpeichern(QWidget* Eltern, const QString& Dateiname) = 0;
+  // Vor dem Ende einer Übung, in der der Schüler schon Züge gemacht hat, aber nicht fertig ist;
+  // true, wenn sie enden soll. Ohne eigene Fassung endet sie.
+  virtual bool FrageUebungBeenden(QWidget* Eltern, int Zuege);
   // Vor dem Schreiben auf eine vorhandene Datei; true, wenn der Benutzer sie ersetzen will.
   virtual bool FrageErsetzen(QWidget* Eltern, const QString& Dateiname, TErsetzgrund Grund) = 0;
   // Druckdialog; true, wenn der Benutzer druckt. Ohne eigene Fassung wird nie gedruckt, damit
@@ -85,6 +88,7 @@ class TQtAnzeige : public TAnzeige {
                                         const TDateiwahl& Vorschlag) override;
   TSpeicherfrage FrageSpeichern(QWidget* Eltern, const QString& Dateiname) override;
   bool FrageErsetzen(QWidget* Eltern, const QString& Dateiname, TErsetzgrund Grund) override;
+  bool FrageUebungBeenden(QWidget* Eltern, int Zuege) override;
   bool WaehleDrucker(QWidget* Eltern, QPrinter& Drucker) override;
   std::optional<TBlattwahl> WaehleArbeitsblatt(QWidget* Eltern,
                                                const TBlattwahl& Vorschlag) override;

@@ -1,5 +1,6 @@
 #include "Uebungssteuerung.h"
 
+#include <QEvent>
 #include <QMainWindow>
 
 #include "Unit1.h"
@@ -31,7 +32,7 @@ TUebungssteuerung::TUebungssteuerung(TForm1& Fenster, QMenu* Menue, TAnzeige& A)
   MI_UebenBeenden->setStatusTip(tr("Schließt die Leiste der Übung."));
   MI_UebenBeenden->setEnabled(false);
   connect(MI_NeueAufgabe, &QAction::triggered, this, &TUebungssteuerung::NeueZufaellige);
-  connect(MI_UebenBeenden, &QAction::triggered, this, &TUebungssteuerung::Beende);
+  connect(MI_UebenBeenden, &QAction::triggered, this, [this] { Beende(); });
 
   Klick = new TBildklick(F.PB_Graph->Zeichenflaeche());
   connect(Klick, &TBildklick::KnotenAngeklickt, this, [this](int Platz) {
@@ -89,6 +90,7 @@ void TUebungssteuerung::Baue() {
   DW_Ueben->setMinimumWidth(300);
   DW_Ueben->hide();
   F.addDockWidget(Qt::RightDockWidgetArea, DW_Ueben);
+  DW_Ueben->installEventFilter(this);
   F.Ansicht->NimmAuf(DW_Ueben);
   connect(DW_Ueben, &QDockWidget::visibilityChanged, this,
           [this](bool) { MI_UebenBeenden->setEnabled(!DW_Ueben->isHidden()); });
@@ -184,10 +186,24 @@ void TUebungssteuerung::NeueZufaellige() {
   FuehreSicherAus(Anzeige, &F, [&] { NeueAufgabe(Getippt != 0 ? Getippt : ZufaelligeNummer()); });
 }
 
-void TUebungssteuerung::Beende() {
+bool TUebungssteuerung::Beende() {
+  // Gefragt wird nur, wenn etwas verloren ginge: begonnen und noch nicht fertig.
+  if (Jetzt && Jetzt->Zuege() > 0 && !Jetzt->Fertig() &&
+      !Anzeige.FrageUebungBeenden(&F, Jetzt->Zuege()))
+    return false;
   Jetzt.reset();
   if (DW_Ueben != nullptr) DW_Ueben->hide();
   F.PB_Graph->LoescheErgebnis();
+  return true;
+}
+
+bool TUebungssteuerung::eventFilter(QObject* Ziel, QEvent* Ereignis) {
+  // Das × der Leiste beendet die Übung wie das Menü, statt sie nur zu verstecken.
+  if (Ziel == DW_Ueben && Ereignis->type() == QEvent::Close && !Beende()) {
+    Ereignis->ignore();
+    return true;
+  }
+  return QObject::eventFilter(Ziel, Ereignis);
 }
 
 void TUebungssteuerung::GraphGeaendert() {

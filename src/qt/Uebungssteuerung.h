@@ -29,7 +29,9 @@ class TUebungssteuerung : public QObject {
   void Starte(const TAnalyse& A);
   // Der erzeugte Graph mit dieser Nummer, in die Listen geschrieben, und die Übung daran.
   void NeueAufgabe(std::uint32_t Nummer);
-  void Beende();
+  // Wie "Übung beenden" und das × der Leiste; gingen Züge verloren, fragt es zuerst. false,
+  // wenn der Schüler weiterüben will.
+  bool Beende();
 
   // "Aufgabe 4711", solange die Listen den erzeugten Graphen zeigen; sonst leer.
   [[nodiscard]] QString Aufgabenname() const;
@@ -45,6 +47,9 @@ class TUebungssteuerung : public QObject {
 
  signals:
   void AufgabennameGeaendert();
+
+ protected:
+  bool eventFilter(QObject* Ziel, QEvent* Ereignis) override;
 
  private:
   void Baue();

@@ -54,6 +54,16 @@ class TPruefAnzeige : public TAnzeige {
     Ersetzantworten.pop_front();
     return Antwort;
   }
+  // Je Frage vor dem Ende einer Übung die Zahl der Züge; ohne vorgegebene Antwort endet sie.
+  QList<int> Beendenfragen;
+  std::deque<bool> Beendenantworten;
+  bool FrageUebungBeenden(QWidget*, int Zuege) override {
+    Beendenfragen << Zuege;
+    if (Beendenantworten.empty()) return true;
+    const bool Antwort = Beendenantworten.front();
+    Beendenantworten.pop_front();
+    return Antwort;
+  }
   QString Druckziel;  // leer: der Druckdialog wird abgebrochen
   bool WaehleDrucker(QWidget*, QPrinter& Drucker) override {
     if (Druckziel.isEmpty()) return false;

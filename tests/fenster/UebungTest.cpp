@@ -164,6 +164,56 @@ class UebungTest : public QObject, protected TFensterprobe {
     QVERIFY(Anzeige->Fehler.isEmpty());
   }
 
+  // Das × der Leiste beendet die Übung wie "Übung beenden": Bild ohne Stand, Eintrag gesperrt.
+  // Gefragt wird nur, wenn Züge verloren gingen; wer weiterüben will, behält alles.
+  void kreuzBeendetDieUebung_data() {
+    QTest::addColumn<bool>("UeberMenue");
+    QTest::newRow("×") << false;
+    QTest::newRow("Menü") << true;
+  }
+  void kreuzBeendetDieUebung() {
+    QFETCH(bool, UeberMenue);
+    const auto Schliesse = [&] {
+      if (UeberMenue) {
+        Befehl(QStringLiteral("MI_UebenBeenden"))->trigger();
+      } else {
+        S().DW_Ueben->close();
+      }
+    };
+    Setze(QStringLiteral("A\nB\nC\n"), QStringLiteral("AB\nBC\nCA\n"));
+    // Noch kein Zug: nichts geht verloren, also keine Frage.
+    Starte("eulerkreis");
+    Schliesse();
+    QVERIFY(Anzeige->Beendenfragen.isEmpty());
+    QVERIFY(S().Uebung() == nullptr);
+    QVERIFY(!S().DW_Ueben->isVisible());
+    QVERIFY(Fenster->PB_Graph->Angezeigt().Leer());
+    QVERIFY(!S().MI_UebenBeenden->isEnabled());
+    // Mitten in der Übung: erst die Frage; "Weiter üben" lässt Leiste, Züge und Bild.
+    Starte("eulerkreis");
+    KlickeKante(1);
+    Anzeige->Beendenantworten = {false};
+    Schliesse();
+    QCOMPARE(Anzeige->Beendenfragen, QList<int>{1});
+    QVERIFY(S().DW_Ueben->isVisible());
+    QCOMPARE(S().Uebung()->Zuege(), 1);
+    QCOMPARE(Fenster->PB_Graph->Angezeigt().Pfeile.size(), 1U);
+    QVERIFY(S().MI_UebenBeenden->isEnabled());
+    Schliesse();
+    QCOMPARE(Anzeige->Beendenfragen, (QList<int>{1, 1}));
+    QVERIFY(S().Uebung() == nullptr);
+    QVERIFY(!S().DW_Ueben->isVisible());
+    QVERIFY(Fenster->PB_Graph->Angezeigt().Leer());
+    // Fertig: das Ergebnis ist geschafft, nichts geht verloren.
+    Starte("eulerkreis");
+    for (int k = 1; k <= 3; ++k)
+      KlickeKante(k);
+    QVERIFY(S().Uebung()->Fertig());
+    Schliesse();
+    QCOMPARE(Anzeige->Beendenfragen.size(), 2);
+    QVERIFY(S().Uebung() == nullptr);
+  }
+
   // Ein Graph, an dem die Übung nicht geht: der Grund in der Leiste, das Feld gesperrt; "Neue
   // Aufgabe" schreibt einen passenden in die Listen (ein Schritt, den Strg+Z zurücknimmt).
   void untauglicherGraphUndNeueAufgabe() {

@@ -43,7 +43,7 @@ namespace {
 
 constexpr int GitterGroesse = MaxKnoten + 1;
 constexpr int Zellgroesse = 20;
-// So lange nach dem Schließen einer Meldung wartet die Ansage des gezeigten Schritts.
+// So lange nach dem Ergebnis wartet die Ansage des gezeigten Schritts.
 constexpr int Ansagepause = 400;
 
 // Wo ein Menü gleich hinter einem anderen in die Leiste kommt: vor dessen Nachfolger, am Ende
@@ -574,12 +574,16 @@ void TForm1::FuehreAus(const TAnalyse& A) {
   TAnalyseergebnis Ergebnis = AnalysiereSchrittweise(*Graph, A, Knotenwahl->Aufruf());
   ZeigeLauf(*Graph, Ergebnis);
   if (Ergebnis.MitMeldung()) {
-    // Neben den Knoten; ein Bildschirmleser hört einen Weg als Folge seiner Knoten.
-    Anzeige.ZeigeErgebnis(this, Meldungstext(Ergebnis.Text), PB_Graph->Knotenfeld(),
-                          Sprechtext(Ergebnis.Text));
+    // Über dem Bild, nie auf ihm; ein Bildschirmleser hört einen Weg als Folge seiner Knoten.
+    const QString Text = Meldungstext(Ergebnis.Text);
+    const QString Gesprochen = Sprechtext(Ergebnis.Text);
+    PB_Graph->Ergebnistext()->Zeige(Text, Gesprochen);
+    // Wer es so gewohnt ist, bekommt es auch als Meldung, neben den Knoten.
+    if (Ansicht->ErgebnisAlsMeldung())
+      Anzeige.ZeigeErgebnis(this, Text, PB_Graph->Knotenfeld(), Gesprochen);
   }
-  // Nach der Meldung, sonst fiele die Ansage ihr ins Wort; und erst, wenn der Fokus ins Fenster
-  // zurückgekehrt ist und genannt wurde.
+  // Nach dem Ergebnis, sonst fiele die Ansage ihm ins Wort (und nach einer Meldung erst, wenn
+  // der Fokus ins Fenster zurückgekehrt ist und genannt wurde).
   if (!Schritte.empty()) Leiste->SageAn(Ergebnis.MitMeldung() ? Ansagepause : 0);
 }
 

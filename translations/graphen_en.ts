@@ -2770,6 +2770,14 @@
         <source>Nur Bild und Schritte, groß und auf dem ganzen Bildschirm; noch einmal oder Esc beendet sie.</source>
         <translation>Only the picture and the steps, large and on the whole screen; again or Esc ends it.</translation>
     </message>
+    <message>
+        <source>Ergebnis als &amp;Meldung</source>
+        <translation>Result as &amp;Message Box</translation>
+    </message>
+    <message>
+        <source>Zeigt das Ergebnis eines Befehls auch in einem Meldungsfenster, nicht nur über dem Bild.</source>
+        <translation>Also shows the result of a command in a message box, not only above the picture.</translation>
+    </message>
 </context>
 <context>
     <name>TArbeitsblattausgabe</name>
@@ -2842,6 +2850,17 @@
     <message>
         <source>(Alle Dateien)</source>
         <translation>(All files)</translation>
+    </message>
+</context>
+<context>
+    <name>TErgebnisleiste</name>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Ergebnis ausblenden</source>
+        <translation>Hide result</translation>
     </message>
 </context>
 <context>

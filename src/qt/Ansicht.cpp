@@ -13,6 +13,7 @@
 namespace {
 
 const QString NormalSchluessel = QStringLiteral("Ansicht/Vergroesserung");
+const QString MeldungSchluessel = QStringLiteral("Ansicht/ErgebnisAlsMeldung");
 const QString VortragSchluessel = QStringLiteral("Ansicht/VergroesserungPraesentation");
 constexpr double Vortragsstufe = 1.5;
 
@@ -63,6 +64,10 @@ TAnsicht::TAnsicht(QMainWindow* F, QWidget* I, QWidget* S, TGitterhalter* G, TZe
   Normalfaktor = Gemerkt(NormalSchluessel, 1.0);
   Vortragsfaktor = Gemerkt(VortragSchluessel, Vortragsstufe);
   Anwenden();
+}
+
+bool TAnsicht::ErgebnisAlsMeldung() const {
+  return MI_ErgebnisAlsMeldung != nullptr && MI_ErgebnisAlsMeldung->isChecked();
 }
 
 double TAnsicht::Faktor() const {
@@ -202,6 +207,16 @@ QMenu* TAnsicht::ErzeugeMenue(QMenuBar* Leiste, QAction* Vor) {
              "beendet sie."),
           QKeySequence::keyBindings(QKeySequence::FullScreen) << QKeySequence(Qt::Key_F11));
   MI_Praesentation->setCheckable(true);
+  Menue->addSeparator();
+  MI_ErgebnisAlsMeldung =
+      Neu("MI_ErgebnisAlsMeldung", tr("Ergebnis als &Meldung"),
+          tr("Zeigt das Ergebnis eines Befehls auch in einem Meldungsfenster, nicht nur über dem "
+             "Bild."),
+          {});
+  MI_ErgebnisAlsMeldung->setCheckable(true);
+  MI_ErgebnisAlsMeldung->setChecked(TEinstellungen().Wert(MeldungSchluessel).toBool());
+  connect(MI_ErgebnisAlsMeldung, &QAction::toggled, this,
+          [](bool An) { TEinstellungen().Setze(MeldungSchluessel, An); });
   connect(MI_Groesser, &QAction::triggered, this, &TAnsicht::Groesser);
   connect(MI_Kleiner, &QAction::triggered, this, &TAnsicht::Kleiner);
   connect(Mitte, &QAction::triggered, this, &TAnsicht::Normal);

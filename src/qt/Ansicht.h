@@ -32,6 +32,9 @@ class TAnsicht : public QObject {
 
   [[nodiscard]] double Faktor() const;
   [[nodiscard]] bool Praesentation() const { return Vortrag; }
+  // Das Ergebnis eines Befehls auch in einem Meldungsfenster, wie früher; sonst nur im Streifen
+  // über dem Bild.
+  [[nodiscard]] bool ErgebnisAlsMeldung() const;
   void Groesser();
   void Kleiner();
   void Normal();  // ohne Vergrößerung; in der Präsentation ihre übliche Größe
@@ -60,4 +63,5 @@ class TAnsicht : public QObject {
   QAction* MI_Praesentation = nullptr;
   QAction* MI_Kleiner = nullptr;
   QAction* MI_Groesser = nullptr;
+  QAction* MI_ErgebnisAlsMeldung = nullptr;
 };

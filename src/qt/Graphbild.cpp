@@ -791,6 +791,8 @@ TGraphbild::TGraphbild(QWidget* Eltern) : QWidget(Eltern) {
   auto* Senkrecht = new QVBoxLayout(this);
   Senkrecht->setContentsMargins(0, 0, 0, 0);
   Senkrecht->setSpacing(6);
+  Ergebnisleiste = new TErgebnisleiste(this);
+  Senkrecht->addWidget(Ergebnisleiste);
   Zeichnung = new TZeichenflaeche(this);
   Senkrecht->addWidget(Zeichnung, 1);
   Leistenplatz = new QVBoxLayout;
@@ -892,6 +894,8 @@ void TGraphbild::SageNeueHinweise(const QStringList& Jetzt) {
 }
 
 void TGraphbild::ZeigeErgebnis(const TBildzustand& Z, const std::vector<TSchritt>& Schritte) {
+  // Der Text eines früheren Ergebnisses gehört nicht zu diesem Bild.
+  Ergebnisleiste->Leeren();
   Ergebnisbild = Z;
   ZeigtAnderes = false;
   TLaufbedarf Lauf;
@@ -918,6 +922,7 @@ void TGraphbild::ZeigeErgebnisWieder() {
 void TGraphbild::LoescheErgebnis() {
   const bool Hatte = !Ergebnisbild.Leer() || !Angezeigt().Leer();
   Ergebnisbild = {};
+  Ergebnisleiste->Leeren();
   ZeigtAnderes = false;
   Zeichnung->SetzeLauf({});
   Zeichnung->SetzeZustand({});

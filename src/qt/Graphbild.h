@@ -12,6 +12,7 @@
 #include "Ansage.h"
 #include "Bildauswahl.h"
 #include "Bildmaler.h"
+#include "Ergebnisleiste.h"
 #include "aufzeichnung/Bildzustand.h"
 #include "aufzeichnung/Protokoll.h"
 #include "graph/Eingabe.h"
@@ -151,8 +152,8 @@ class TZeichenflaeche : public QWidget {
   QPointer<QMenu> OffenesMenue;
 };
 
-// Das Bild des Graphen (PB_Graph): die Zeichenfläche, darunter der Platz für eine
-// Schrittleiste und die Hinweise zur Eingabe.
+// Das Bild des Graphen (PB_Graph): darüber der Streifen mit dem Ergebnis, die Zeichenfläche,
+// darunter der Platz für eine Schrittleiste und die Hinweise zur Eingabe.
 //
 // Es zeigt immer den Graphen der Listen und darüber einen Bildzustand: das Ergebnis des letzten
 // Befehls (ZeigeErgebnis) oder einen beliebigen anderen Stand, etwa einen Schritt
@@ -183,6 +184,8 @@ class TGraphbild : public QWidget {
   // Hier kommt die Schrittleiste hinein, zwischen Bild und Hinweise.
   QVBoxLayout* Schrittleistenplatz() const { return Leistenplatz; }
   TZeichenflaeche* Zeichenflaeche() const { return Zeichnung; }
+  // Der Text des Ergebnisses über dem Bild; er geht mit dem Ergebnis des Bildes.
+  TErgebnisleiste* Ergebnistext() const { return Ergebnisleiste; }
   QListWidget* Hinweisliste() const { return Hinweise; }
 
  protected:
@@ -203,6 +206,7 @@ class TGraphbild : public QWidget {
  private:
   void PasseHinweiseAn();
 
+  TErgebnisleiste* Ergebnisleiste;
   TZeichenflaeche* Zeichnung;
   QVBoxLayout* Leistenplatz;
   void SageNeueHinweise(const QStringList& Jetzt);

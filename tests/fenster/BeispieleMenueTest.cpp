@@ -45,7 +45,8 @@ class BeispieleMenueTest : public QObject, protected TFensterprobe {
     Fenster->M_Kanten->setPlainText(Kanten);
     QCOMPARE(Befehl("MI_FindeEulerweg")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_3));
     Befehl("MI_FindeEulerweg")->trigger();
-    QCOMPARE(Anzeige->Meldungen, QStringList{Text});
+    QCOMPARE(Ergebnis(), Text);
+    QVERIFY(Anzeige->Meldungen.isEmpty());
     QVERIFY(Anzeige->Fehler.isEmpty());
   }
 
@@ -53,7 +54,7 @@ class BeispieleMenueTest : public QObject, protected TFensterprobe {
     Fenster->M_Knoten->setPlainText(
         QString(11, QLatin1Char('\n')).replace(QLatin1Char('\n'), QStringLiteral("A\n")));
     Befehl("MI_FindeEulerweg")->trigger();
-    QVERIFY(Anzeige->Meldungen.isEmpty());
+    QVERIFY(Ergebnis().isEmpty());
     QCOMPARE(Anzeige->Fehler.size(), 1);
     QVERIFY(Anzeige->Fehler.first().contains(QStringLiteral("höchstens 10 Knoten")));
   }
@@ -119,12 +120,11 @@ class BeispieleMenueTest : public QObject, protected TFensterprobe {
   void beispielUndBefehl() {
     Befehl(QStringLiteral("MI_Beispiel_koenigsberger_bruecken"))->trigger();
     Befehl(QStringLiteral("MI_FindeEulerweg"))->trigger();
-    QCOMPARE(Anzeige->Meldungen,
-             QStringList{QStringLiteral("Nein, es gibt keinen Eulerweg! Ungeraden Grad haben: K "
-                                        "(5), N (3), S (3), L (3); erlaubt sind höchstens zwei.")});
+    QCOMPARE(Ergebnis(), QStringLiteral("Nein, es gibt keinen Eulerweg! Ungeraden Grad haben: K "
+                                        "(5), N (3), S (3), L (3); erlaubt sind höchstens zwei."));
     Befehl(QStringLiteral("MI_Beispiel_petersen"))->trigger();
     Befehl(QStringLiteral("MI_Hamilton"))->trigger();
-    QCOMPARE(Anzeige->Meldungen.last(), QStringLiteral("Es gibt keinen Hamiltonkreis"));
+    QCOMPARE(Ergebnis(), QStringLiteral("Es gibt keinen Hamiltonkreis"));
   }
 };
 

@@ -431,7 +431,9 @@ class BildTest : public QObject, protected TFensterprobe {
     }
   }
 
+  // Wer das Ergebnis als Meldung will, bekommt sie neben den Knoten.
   void befehlNenntDerMeldungDieKnoten() {
+    Befehl("MI_ErgebnisAlsMeldung")->setChecked(true);
     Befehl("MI_FindeEulerkreis")->trigger();
     QCOMPARE(Anzeige->Freigehalten.size(), 1);
     const QRect Frei = Anzeige->Freigehalten.first();

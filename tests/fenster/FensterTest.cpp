@@ -182,6 +182,8 @@ class FensterTest : public QObject, protected TFensterprobe {
                                "  MI_Originalgroesse Originalgröße",
                                "   -",
                                "  MI_Praesentation Präsentation",
+                               "   -",
+                               "  MI_ErgebnisAlsMeldung Ergebnis als Meldung",
                                "MI_Eulerkreis Eulerkreis",
                                "  MI_ExistenzEulerkreis Prüfe Existenz",
                                "  MI_FindeEulerkreis Finde Eulerkreis",
@@ -827,7 +829,8 @@ class FensterTest : public QObject, protected TFensterprobe {
     QFETCH(QString, Text);
     Setze(Knoten, Kanten);
     this->Befehl(Befehl)->trigger();
-    QCOMPARE(Anzeige->Meldungen, QStringList{Text});
+    QCOMPARE(Ergebnis(), Text);
+    QVERIFY(Anzeige->Meldungen.isEmpty());
     QVERIFY(Anzeige->Fehler.isEmpty());
     QCOMPARE(Fenster->M_Knoten->toPlainText(), Knoten);  // Befehle ändern die Listen nicht
   }
@@ -840,17 +843,19 @@ class FensterTest : public QObject, protected TFensterprobe {
     QCOMPARE(Fenster->Knotenwahl->Aufruf(), (TAufruf{4, 2}));
     QCOMPARE(Fenster->Knotenwahl->CB_Start->currentText(), QStringLiteral("D"));
     Befehl("MI_Tiefensuche")->trigger();
-    QCOMPARE(Anzeige->Meldungen, QStringList{"DA, AB, BC, CE, EF, "});
+    QCOMPARE(Ergebnis(), QStringLiteral("DA, AB, BC, CE, EF, "));
     Setze("A\nB\nC\nX\nE\nF\n", "AB\nBC");
     QTRY_COMPARE(Fenster->Knotenwahl->Aufruf(), (TAufruf{0, 2}));
   }
 
   void jederBefehlSiehtDieAenderung() {
     Befehl("MI_ExistenzEulerkreis")->trigger();
+    QCOMPARE(Ergebnis(), QStringLiteral("Ja, es gibt einen Eulerkreis!"));
     Fenster->M_Kanten->setPlainText("AB");
+    // Das Ergebnis geht mit dem Graphen, zu dem es gehörte.
+    QCOMPARE(Ergebnis(), QString());
     Befehl("MI_ExistenzEulerkreis")->trigger();
-    QCOMPARE(Anzeige->Meldungen,
-             (QStringList{"Ja, es gibt einen Eulerkreis!", "Nein, es gibt keinen Eulerkreis!"}));
+    QCOMPARE(Ergebnis(), QStringLiteral("Nein, es gibt keinen Eulerkreis!"));
   }
 
   void adjazenzmatrix() {

@@ -61,6 +61,8 @@ class TFensterprobe {
     Fenster->M_Kanten->setPlainText(Kanten);
   }
   TZeichenflaeche* Flaeche() const { return Fenster->PB_Graph->Zeichenflaeche(); }
+  // Das Ergebnis des letzten Befehls, wie der Streifen über dem Bild es zeigt.
+  QString Ergebnis() const { return Fenster->PB_Graph->Ergebnistext()->Text(); }
   // Wo Platz Platz im Bild steht, in Bildpunkten der Fläche.
   QPointF Knotenmitte(int Platz) const {
     const TPunkt P = Flaeche()->Szene().Geo.Knoten.at(static_cast<std::size_t>(Platz - 1)).Mitte;

@@ -155,7 +155,7 @@ class HilfeTest : public QObject, protected TFensterprobe {
     Fenster->M_Knoten->setPlainText(QStringLiteral("A\nB"));
     Fenster->M_Kanten->setPlainText(QStringLiteral("AB"));
     Befehl("MI_ExistenzEulerkreis")->trigger();
-    QCOMPARE(Anzeige->Meldungen, QStringList{"Nein, es gibt keinen Eulerkreis!"});
+    QCOMPARE(Ergebnis(), QStringLiteral("Nein, es gibt keinen Eulerkreis!"));
     QVERIFY(Anzeige->Fehler.isEmpty());
   }
 

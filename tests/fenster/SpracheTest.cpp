@@ -74,7 +74,8 @@ class SpracheTest : public QObject {
 
     // Eine Antwort und eine Ablehnung des Kerns, beide über Meldungstext.
     Fenster.findChild<QAction*>(QStringLiteral("MI_ExistenzEulerkreis"))->trigger();
-    QCOMPARE(Anzeige.Meldungen, QStringList{"Yes, there is an Euler circuit!"});
+    QCOMPARE(Fenster.PB_Graph->Ergebnistext()->Text(),
+             QStringLiteral("Yes, there is an Euler circuit!"));
     QString Elf;
     for (char c = 'A'; c <= 'K'; ++c)
       Elf += QLatin1Char(c) + QStringLiteral("\n");

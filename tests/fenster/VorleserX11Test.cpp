@@ -14,8 +14,9 @@
 
 // Ein Bildschirmleser am anderen Ende von AT-SPI: ein kleines Programm mit pyatspi hört wie
 // Orca auf Ansagen und Fokus und fragt die Tabelle der Matrix ab. Die Prüfung geht einen
-// Eulerkreis und eine Tiefensuche Schritt für Schritt durch und vergleicht bei jedem Schritt,
-// was dort ankommt. Läuft unter Xvfb in einer eigenen D-Bus-Sitzung (dbus-run-session).
+// Eulerkreis und eine Tiefensuche Schritt für Schritt durch und vergleicht beim Ergebnis und bei
+// jedem Schritt, was dort ankommt. Läuft unter Xvfb in einer eigenen D-Bus-Sitzung
+// (dbus-run-session).
 namespace {
 
 // Zeilen hinaus: "BEREIT", "ANSAGE\t<Text>", "FOKUS\t<Rolle>\t<Beschriftung oder Name>" und
@@ -128,7 +129,11 @@ class VorleserX11Test : public QObject, protected TFensterprobe {
     const TAnalyseergebnis E = AnalysiereSchrittweise(Beispielgraph(), TArt(Analyse));
     const int n = static_cast<int>(E.Schritte.size());
     QVERIFY(n > 3);
-    QTRY_VERIFY_WITH_TIMEOUT(Ansagen().size() > Vorher, 5000);
+    // Erst das Ergebnis über dem Bild, dann der Schritt, den die Leiste zeigt.
+    QTRY_VERIFY_WITH_TIMEOUT(Ansagen().size() > Vorher + 1, 5000);
+    QCOMPARE(Ansagen().size(), Vorher + 2);
+    QCOMPARE(Ansagen().at(Vorher), Fenster->PB_Graph->Ergebnistext()->Ansage()->Gesagt());
+    QVERIFY(!Ansagen().at(Vorher).isEmpty());
     QCOMPARE(Ansagen().last(), Fenster->Leiste->Ansagetext());
     QVERIFY(Ansagen().last().startsWith(QStringLiteral("Schritt %1 von %1: ").arg(n)));
     bool Aktuell = false;

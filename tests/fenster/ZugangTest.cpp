@@ -122,8 +122,9 @@ class ZugangTest : public QObject, protected TFensterprobe {
           .arg(n)
           .arg(Satz(Sprechbar(E.Schritte[static_cast<std::size_t>(i - 1)].Text)));
     };
-    // Nach dem Befehl erst, wenn seine Meldung gelesen ist: dann der gezeigte, letzte Schritt.
-    QTRY_COMPARE(Ansagen(), QStringList{Erwartet(n)});
+    // Nach dem Befehl erst sein Ergebnis, wie es über dem Bild steht (ein Weg als Folge seiner
+    // Knoten), dann der gezeigte, letzte Schritt.
+    QTRY_COMPARE(Ansagen(), (QStringList{Sprechtext(E.Text), Erwartet(n)}));
     Gesagt.clear();
     Taste(Qt::Key_Home);
     QStringList Gehoert;
@@ -662,14 +663,19 @@ class ZugangTest : public QObject, protected TFensterprobe {
                                         ? QStringLiteral("AE\nEF\nFD\nDA\nAD\nDA")
                                         : QStringLiteral("AB\nAC\nAD\nBC\nBD\nCD\nCE\nDE"));
     this->Befehl(Befehl)->trigger();
-    QVERIFY(!Anzeige->Meldungen.isEmpty());
+    // Der Streifen über dem Bild zeigt die Kurzform und sagt die verständliche an.
+    const TErgebnisleiste* Leiste = Fenster->PB_Graph->Ergebnistext();
+    QTRY_VERIFY(!Leiste->Ansage()->Wartet());
+    const QString Angesagt = Leiste->Ansage()->Gesagt();
     if (Befehl == QLatin1String("MI_FindeEulerkreis")) {
-      QCOMPARE(Anzeige->Gesprochen.last().count(QLatin1Char(',')), 6);
-      QVERIFY(!Anzeige->Meldungen.last().contains(QStringLiteral(", ")));
+      QCOMPARE(Angesagt.count(QLatin1Char(',')), 6);
+      QVERIFY(!Ergebnis().contains(QStringLiteral(", ")));
     } else {
-      QCOMPARE(Anzeige->Meldungen.last(), Text);
-      QCOMPARE(Anzeige->Gesprochen.last(), Gesprochen);
+      QCOMPARE(Ergebnis(), Text);
+      QCOMPARE(Angesagt, Gesprochen);
     }
+    QCOMPARE(QAccessible::queryAccessibleInterface(Leiste->LB_Ergebnis)->text(QAccessible::Name),
+             Ergebnis());
   }
 
   // Der Fokus ist überall zu sehen: ein Rahmen von 2 Pixeln außen um das Element, der gegen

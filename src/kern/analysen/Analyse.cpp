@@ -107,6 +107,7 @@ TAnalyseergebnis Fuehre(const TGraph& G, const TAnalyse& A, const TAufruf& Aufru
   }
   const TAufruf Gewaehlt = Gueltig(G, Aufruf);
   TAnalyseergebnis E = A.Fuehre(G, Gewaehlt, P);
+  E.Bild.OhneGrade = !A.ZeigtGrade;
   E.Analyse = &A;
   E.Aufruf = Gewaehlt;
   E.Gerichtet = G.Gerichtet;
@@ -131,6 +132,8 @@ TAnalyseergebnis AnalysiereSchrittweise(const TGraph& G, const TAnalyse& A, cons
     P.Schluss(std::move(S));
   }
   E.Schritte = P.Entnimm();
+  for (TSchritt& S : E.Schritte)
+    S.Bild.OhneGrade = E.Bild.OhneGrade;
   // Der letzte Schritt zeigt das Ergebnis, wie der Befehl es zeigt; die anderen nennen ihre
   // Nummer unter dem Bild.
   const std::size_t n = E.Schritte.size();

@@ -38,6 +38,7 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::Weg,
     .Fuehre = Eulerkreis,
+    .ZeigtGrade = true,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

@@ -133,6 +133,9 @@ struct TAnalyse {
   void (*Jsonfelder)(const TAnalyseergebnis& E, TJsonObjekt& O) = nullptr;
   // Taugt auch für gerichtete Graphen; sonst lehnt Analysiere einen gerichteten Graphen ab.
   bool Gerichtet = false;
+  // Das Bild nennt die Grade der Knoten, wo sie der Punkt sind (die Fragen nach Euler); sonst
+  // lenken sie ab, neben Farben, Distanzen und Gewichten.
+  bool ZeigtGrade = false;
 };
 
 // Alle Analysen, nach Menü und Rang geordnet.

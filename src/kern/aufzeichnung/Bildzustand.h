@@ -91,6 +91,8 @@ struct TBildzustand {
   // [i - 1] je Platz eine Farbe 1, 2, ... (Färbung, Teile des Graphen); 0 oder leer: keine.
   // Das Bild unterscheidet die Farben auch ohne Farbe (Nummer oder Muster im Knoten).
   std::vector<int> Farben;
+  // Die Grade der Knoten gehören nicht zu diesem Bild (sie sähen aus wie Farben oder Distanzen).
+  bool OhneGrade = false;
 
   // Die Art einer Kantenzeile (1 .. AnzKanten), eines Platzes, eines losen Endes; ohne Angabe
   // Normal.

@@ -541,7 +541,7 @@ std::string TikzDokument(const TGraph& G, const TLage& Lage, const TBildzustand&
   TSchildmasse Masse;
   Masse.Nummernhoehe = 0.82 * r;
   Masse.Gewichtshoehe = 0.72 * r;
-  Masse.MitGrad = A.MitGrad;
+  Masse.MitGrad = A.MitGrad;  // wie im Bild: die Schilder rücken nicht, wenn Grade fehlen
   const TSchilder Schilder =
       LegeSchilder(Geo, Bild.Pfeile, Gewichtstexte(G, A.Dezimaltrenner), Masse);
   std::string T;
@@ -559,7 +559,7 @@ std::string TikzDokument(const TGraph& G, const TLage& Lage, const TBildzustand&
   T += Stile(Geo);
   T += Knotentext(Geo, Bild, Punkt);
   T += Kantentext(G, Geo, Bild, Schilder, Punkt);
-  if (A.MitGrad) T += Gradtext(Geo, Punkt);
+  if (A.MitGrad && !Bild.OhneGrade) T += Gradtext(Geo, Punkt);
   const std::vector<TLegendeneintrag> Legende =
       A.MitLegende ? Legendeneintraege(G, Bild, A.MitGrad) : std::vector<TLegendeneintrag>{};
   if (!A.Unterschrift.empty() || !Legende.empty()) {

@@ -167,6 +167,7 @@ std::vector<TMeldung> TUebung::Zusammenfassung() const {
 
 TBildzustand TUebung::Bild() const {
   TBildzustand B = P->Bild();
+  B.OhneGrade = !A->ZeigtGrade;
   if (GezeigterTipp && GezeigterTipp->Kante >= 1 && GezeigterTipp->Kante <= G.AnzKanten) {
     B.Kanten.resize(static_cast<std::size_t>(G.AnzKanten), TKantenart::Normal);
     B.Kanten[static_cast<std::size_t>(GezeigterTipp->Kante - 1)] = TKantenart::Aktuell;

@@ -133,6 +133,8 @@ void Gradeintraege(const TGraph& G, const TBildinhalt& B, bool Mitnennen,
 
 std::vector<TLegendeneintrag> Legendeneintraege(const TGraph& G, const TBildzustand& Z,
                                                 bool MitGrad) {
+  // Zeigt das Bild keine Grade, nennt die Legende sie auch nicht.
+  MitGrad = MitGrad && !Z.OhneGrade;
   const TBildinhalt B = Bildinhalt(G, Z, MitGrad);
   const bool Nummern = !Z.Pfeile.empty();
   const bool Gewichte = G.HatGewichte() && G.AnzKanten > 0;

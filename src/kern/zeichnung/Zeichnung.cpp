@@ -713,6 +713,8 @@ TZeichnung BaueZeichnung(const TGraph& G, const TBildzustand& Z, const TLage& La
   SM.Gewichtshoehe = std::max(0.72 * r, A.Mindestschrift / Gewichtsschrift(1));
   // Gradzahlen stehen in 0,45 r bis 0,5 r: sie wachsen mit einem größeren Maß.
   const double Gradmass = std::max(r, A.Mindestschrift / 0.45);
+  // Wo Grade stehen könnten, bleibt frei, auch wenn dieses Bild sie nicht zeigt: so liegen die
+  // Schilder bei jedem Befehl an denselben Orten.
   SM.MitGrad = A.MitGrad;
   SM.Fest = A.Mindestschrift > 0;
   TSchilder Schilder = LegeSchilder(Bild.Geo, Z.Pfeile, Gewichtstexte(G, A.Dezimaltrenner), SM);
@@ -721,7 +723,7 @@ TZeichnung BaueZeichnung(const TGraph& G, const TBildzustand& Z, const TLage& La
   std::vector<TForm>& F = Bild.Formen;
   Kantenformen(Bild, Z, F);
   EndenUndKnoten(Bild.Geo, Z, F);
-  Schildformen(Bild, Z, A.MitGrad, Gradmass, F);
+  Schildformen(Bild, Z, A.MitGrad && !Z.OhneGrade, Gradmass, F);
   for (std::size_t i = 0; i < Satz.Zeilen.size(); ++i) {
     F.push_back(
         Textform(TRolle::Unterschrift,

@@ -301,7 +301,6 @@ void TForm1::ErzeugeMenue() {
   MI_SpeichernUnter =
       NeuerBefehl(MI_Datei, "MI_SpeichernUnter", tr("Speichern &unter..."),
                   Unter.isEmpty() ? QKeySequence(tr("Ctrl+Shift+S")) : Unter.first());
-  MI_Speichern = NeuerBefehl(MI_Datei, "MI_Speichern", tr("S&peichern..."));
   MI_Datei->addSeparator();
   MI_BildExportieren = NeuerBefehl(MI_Datei, "MI_BildExportieren", tr("Bild e&xportieren..."),
                                    QKeySequence(tr("Ctrl+E")));
@@ -350,7 +349,6 @@ void TForm1::VerbindeBefehle() {
   Verbinde(MI_Oeffnen, &TForm1::MI_OeffnenClick);
   Verbinde(MI_Sichern, &TForm1::MI_SichernClick);
   Verbinde(MI_SpeichernUnter, &TForm1::MI_SpeichernUnterClick);
-  Verbinde(MI_Speichern, &TForm1::MI_SpeichernClick);
   Verbinde(MI_BildExportieren, &TForm1::MI_BildExportierenClick);
   Verbinde(MI_Drucken, &TForm1::MI_DruckenClick);
   Verbinde(MI_Arbeitsblatt, &TForm1::MI_ArbeitsblattClick);
@@ -663,18 +661,28 @@ void TForm1::MI_BildExportierenClick() {
   E.Art = TDialogart::Speichern;
   for (const TBildfilter& F : Bildfilter)
     E.Filter << tr(F.Text);
-  const std::optional<TDateiwahl> Wahl = Anzeige.WaehleDatei(this, E, Bildwahl);
-  if (!Wahl) return;
-  Bildwahl = *Wahl;
-  // Ohne Endung gilt die des gewählten Filters; eine Endung im Namen geht vor.
-  if (QFileInfo(Bildwahl.Dateiname).suffix().isEmpty()) {
-    const int i = std::clamp(Bildwahl.Filterindex, 1, static_cast<int>(std::size(Bildfilter)));
-    Bildwahl.Dateiname += QLatin1Char('.') + QLatin1String(Bildfilter[i - 1].Endung);
+  // Geht der gewählte Name nicht (ein Ordner fehlt, die Endung passt nicht, "nicht ersetzen"),
+  // kommt der Dialog mit ihm wieder: ein Vertipper kostet nicht den ganzen Weg zum Ordner.
+  for (;;) {
+    const std::optional<TDateiwahl> Wahl = Anzeige.WaehleDatei(this, E, Bildwahl);
+    if (!Wahl) return;
+    Bildwahl = *Wahl;
+    // Ohne Endung gilt die des gewählten Filters; eine Endung im Namen geht vor.
+    if (QFileInfo(Bildwahl.Dateiname).suffix().isEmpty()) {
+      const int i = std::clamp(Bildwahl.Filterindex, 1, static_cast<int>(std::size(Bildfilter)));
+      Bildwahl.Dateiname += QLatin1Char('.') + QLatin1String(Bildfilter[i - 1].Endung);
+    }
+    bool Geschrieben = false;
+    FuehreSicherAus(Anzeige, this, [&] {
+      // Die Endung prüft SchreibeBild; vorher nie auf die Graphdatei, und nie ungefragt ersetzen.
+      PruefeAnderesZiel(Bildwahl.Dateiname, windowFilePath());
+      if (!DarfSchreiben(Bildwahl.Dateiname)) return;
+      SchreibeBild(Bildwahl.Dateiname, windowFilePath(), PB_Graph->Inhalt(),
+                   PB_Graph->Bildgroesse());
+      Geschrieben = true;
+    });
+    if (Geschrieben) return;
   }
-  // Die Endung prüft SchreibeBild; vorher nie auf die Graphdatei, und nie ungefragt ersetzen.
-  PruefeAnderesZiel(Bildwahl.Dateiname, windowFilePath());
-  if (!DarfSchreiben(Bildwahl.Dateiname)) return;
-  SchreibeBild(Bildwahl.Dateiname, windowFilePath(), PB_Graph->Inhalt(), PB_Graph->Bildgroesse());
 }
 
 void TForm1::MI_DruckenClick() {

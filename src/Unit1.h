@@ -47,7 +47,6 @@ class TForm1 : public QMainWindow {
   // der Tafel der Analysen; Befehl() findet einen Eintrag.
   TGitter* SG_Matrix;
   QAction* MI_Oeffnen;
-  QAction* MI_Speichern;
   QAction* N1;
   QMenu* MI_Zuletzt;
   QAction* MI_Sichern;         // "Speichern": in die offene Datei, ohne Dialog

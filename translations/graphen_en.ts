@@ -2886,10 +2886,6 @@
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <source>S&amp;peichern...</source>
-        <translation>Sa&amp;ve...</translation>
-    </message>
-    <message>
         <source>Bild e&amp;xportieren...</source>
         <translation>E&amp;xport Picture...</translation>
     </message>
@@ -3086,10 +3082,6 @@
     <message>
         <source>Speichert unter einem neuen Namen.</source>
         <translation>Saves under a new name.</translation>
-    </message>
-    <message>
-        <source>Fragt nach dem Namen und schreibt den Graphen der Listen in diese Datei. Misslingt das, bleibt eine vorhandene Datei unverändert.</source>
-        <translation>Asks for a name and writes the graph of the lists to that file. If this fails, an existing file stays as it was.</translation>
     </message>
     <message>
         <source>Speichert die Zeichnung als PNG, SVG, PDF oder TikZ, etwa für ein Arbeitsblatt.</source>

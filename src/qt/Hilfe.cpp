@@ -44,11 +44,6 @@ constexpr std::array Befehlstexte{
                                                  "geöffnet, fragt es nach dem Namen.")},
     TBefehlstext{"MI_SpeichernUnter",
                  QT_TRANSLATE_NOOP("THilfe", "Speichert unter einem neuen Namen.")},
-    TBefehlstext{"MI_Speichern",
-                 QT_TRANSLATE_NOOP("THilfe",
-                                   "Fragt nach dem Namen und schreibt den Graphen der "
-                                   "Listen in diese Datei. Misslingt das, bleibt eine "
-                                   "vorhandene Datei unverändert.")},
     TBefehlstext{"MI_BildExportieren",
                  QT_TRANSLATE_NOOP("THilfe",
                                    "Speichert die Zeichnung als PNG, SVG, PDF oder "

@@ -21,6 +21,8 @@
 #include "dateien/Graphdatei.h"
 #include "graph/Listen.h"
 #include "qt/Bildexport.h"
+#include "qt/Pfad.h"
+#include "qt/Sprache.h"
 #include "qt/Text.h"
 
 namespace {
@@ -83,6 +85,8 @@ TBildzustand Mittendrin(const TGraph& G) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(TSprache)
 
 class BildexportTest : public QObject, protected TFensterprobe {
   Q_OBJECT
@@ -358,6 +362,35 @@ class BildexportTest : public QObject, protected TFensterprobe {
       QVERIFY(!QFile::exists(Pfad(Name)));
     }
     QCOMPARE(Fenster->M_Kanten->ZeilenAnzahl(), 10);
+  }
+
+  // Ein Name, der nicht geht, bringt den Dialog mit diesem Namen zurück, Überschrift und
+  // Erläuterung in der Sprache des Fensters; der zweite Versuch schreibt.
+  void fehlerBringtDenDialogZurueck_data() {
+    QTest::addColumn<TSprache>("Sprache");
+    QTest::addColumn<QString>("Text");
+    QTest::addColumn<QString>("Erlaeuterung");
+    QTest::newRow("deutsch") << TSprache::Deutsch << "Ungültiger Dateiname."
+                             << QString::fromUtf8("Den Ordner »%1« gibt es nicht.");
+    QTest::newRow("englisch") << TSprache::Englisch << "Invalid filename."
+                              << QString::fromUtf8("The folder “%1” does not exist.");
+  }
+  void fehlerBringtDenDialogZurueck() {
+    QFETCH(TSprache, Sprache);
+    QFETCH(QString, Text);
+    QFETCH(QString, Erlaeuterung);
+    QVERIFY(SetzeSprache(Sprache));
+    const QString Falsch = Pfad(QStringLiteral("nichtda/x.svg"));
+    Anzeige->Antworten.emplace_back(TDateiwahl{Falsch, 1});
+    Exportiere(Pfad(QStringLiteral("x.svg")));
+    SetzeSprache(TSprache::Deutsch);
+    QCOMPARE(Anzeige->Fehler, QStringList{Text});
+    QCOMPARE(Anzeige->Erlaeuterungen,
+             QStringList{Erlaeuterung.arg(PfadAnzeige(Pfad(QStringLiteral("nichtda"))))});
+    QCOMPARE(Anzeige->Vorschlaege.size(), 2);
+    QCOMPARE(Anzeige->Vorschlaege.at(1).Dateiname, Falsch);
+    QVERIFY(Inhalt(Pfad(QStringLiteral("x.svg"))).startsWith("<?xml"));
+    QVERIFY(!QFile::exists(Falsch));
   }
 
   void schreibgeschuetzterOrdnerBehaeltAlteDatei() {

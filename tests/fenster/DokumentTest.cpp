@@ -195,8 +195,6 @@ class DokumentTest : public QObject, protected TFensterprobe {
                                            << "g.txt" << false;
     QTest::newRow("Speichern unter, ja") << "MI_SpeichernUnter"
                                          << "g.txt" << true;
-    QTest::newRow("Speichern..., nein") << "MI_Speichern"
-                                        << "g.txt" << false;
     QTest::newRow("Bild, nein") << "MI_BildExportieren"
                                 << "b.png" << false;
     QTest::newRow("Bild, ja") << "MI_BildExportieren"

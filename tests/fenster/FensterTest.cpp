@@ -164,7 +164,6 @@ class FensterTest : public QObject, protected TFensterprobe {
                                "  MI_Zuletzt Zuletzt geöffnet",
                                "  MI_Sichern Speichern",
                                "  MI_SpeichernUnter Speichern unter...",
-                               "  MI_Speichern Speichern...",
                                "   -",
                                "  MI_BildExportieren Bild exportieren...",
                                "  MI_Drucken Drucken...",
@@ -917,7 +916,7 @@ class FensterTest : public QObject, protected TFensterprobe {
     Waehle(Datei);
     const QStringList Befehle{"MI_ExistenzEulerkreis", "MI_FindeEulerkreis", "MI_Adjazenzmatrix",
                               "MI_Adjanzenzliste",     "MI_Tiefensuche",     "MI_Breitensuche",
-                              "MI_Hamilton",           "MI_Speichern"};
+                              "MI_Hamilton",           "MI_SpeichernUnter"};
     for (const QString& Name : Befehle)
       Befehl(Name.toLatin1().constData())->trigger();
     QCOMPARE(Anzeige->Fehler, QStringList(QList<QString>(Befehle.size(), Meldung)));
@@ -943,7 +942,7 @@ class FensterTest : public QObject, protected TFensterprobe {
     QVERIFY(Zellen(Fenster->SG_Matrix) != Leer);
 
     Waehle(Datei);
-    Befehl("MI_Speichern")->trigger();
+    Befehl("MI_SpeichernUnter")->trigger();
     QFile F(Datei);
     QVERIFY(F.open(QIODevice::ReadOnly));
     QCOMPARE(F.size(), 88);
@@ -1014,7 +1013,7 @@ class FensterTest : public QObject, protected TFensterprobe {
   void abbrechenBeruehrtNichts() {
     QTemporaryDir Ordner;
     Befehl("MI_Oeffnen")->trigger();
-    Befehl("MI_Speichern")->trigger();
+    Befehl("MI_SpeichernUnter")->trigger();
     QCOMPARE(Anzeige->Vorschlaege.size(), 2);
     QCOMPARE(Fenster->M_Knoten->ZeilenAnzahl(), 6);
     QVERIFY(Anzeige->Fehler.isEmpty());
@@ -1026,11 +1025,11 @@ class FensterTest : public QObject, protected TFensterprobe {
     const QString Eins = Ordner.filePath("eins.txt");
     const QString Zwei = Ordner.filePath("zwei");
     Waehle(Eins);
-    Befehl("MI_Speichern")->trigger();
+    Befehl("MI_SpeichernUnter")->trigger();
     Waehle(Zwei, 2);
-    Befehl("MI_Oeffnen")->trigger();    // fehlt: Fehlermeldung, aber der Name ist bestätigt
-    Befehl("MI_Speichern")->trigger();  // abgebrochen
-    Befehl("MI_Speichern")->trigger();
+    Befehl("MI_Oeffnen")->trigger();         // fehlt: Fehlermeldung, aber der Name ist bestätigt
+    Befehl("MI_SpeichernUnter")->trigger();  // abgebrochen
+    Befehl("MI_SpeichernUnter")->trigger();
     Befehl("MI_Oeffnen")->trigger();
     const QList<TDateiwahl>& V = Anzeige->Vorschlaege;
     QCOMPARE(V.size(), 5);

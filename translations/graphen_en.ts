@@ -2700,6 +2700,22 @@
         <source>TeX herunterladen</source>
         <translation>Download TeX</translation>
     </message>
+    <message>
+        <source>»%1« ist nicht mehr da.</source>
+        <translation>“%1” is no longer there.</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde verschoben, umbenannt oder gelöscht; „Zuletzt geöffnet“ nennt sie nicht mehr.</source>
+        <translation>The file was moved, renamed or deleted; “Open Recent” no longer lists it.</translation>
+    </message>
+    <message>
+        <source>Der Browser lässt die Seite »%1« nicht lesen.</source>
+        <translation>The browser does not let the page read “%1”.</translation>
+    </message>
+    <message>
+        <source>Öffnen Sie die Datei mit „%1“.</source>
+        <translation>Open the file with “%1”.</translation>
+    </message>
 </context>
 <context>
     <name>Spannbaum</name>

@@ -193,7 +193,7 @@ test('wo der Browser es erlaubt, speichert Strg+S zurück in die geöffnete Date
     w.geschrieben = [];
     const griff = {
       name: 'petersen.txt',
-      getFile: () => Promise.resolve(new File([new Uint8Array(bytes)], 'petersen.txt')),
+      getFile: () => Promise.resolve(new File([new Uint8Array(bytes)], 'petersen.txt', { lastModified: 1000 })),
       createWritable: () => Promise.resolve({
         write: (/** @type {Uint8Array} */ d) => { w.geschrieben.push([...d]); return Promise.resolve(); },
         close: () => Promise.resolve(),
@@ -218,6 +218,142 @@ test('wo der Browser es erlaubt, speichert Strg+S zurück in die geöffnete Date
   assert.equal(daten.toString('latin1').split('\r\n')[12], '16', 'die Kantenzahl ist mitgezählt');
   assert.equal(geladen, false, 'kein Download');
   assert.equal(await s.seite.title(), 'petersen.txt – Graphen');
+  assert.deepEqual(s.verstoesse, []);
+  await s.schliesse();
+});
+
+/** Dateien wie hinter Chromiums Dateischnittstelle, in der Seite: jeder Griff liest den
+ * jetzigen Inhalt, Schreiben ändert Inhalt und Zeit; Öffnen gibt den Griff auf
+ * window.naechste. Anderswo() schreibt wie ein anderes Programm. @param {import('playwright-core').Page} seite
+ * @param {Record<string, number[]>} dateien */
+async function legeDateienAn(seite, dateien) {
+  await seite.evaluate((d) => {
+    const w = /** @type {any} */ (window);
+    w.platte = {};
+    w.geschrieben = [];
+    let uhr = 1000;
+    w.anderswo = (/** @type {string} */ name, /** @type {number[]} */ bytes) => { w.platte[name] = { bytes, zeit: ++uhr }; };
+    for (const [name, bytes] of Object.entries(d)) w.anderswo(name, bytes);
+    /** @type {Record<string, any>} */
+    const griffe = {};
+    w.griff = (/** @type {string} */ name) => (griffe[name] ??= {
+      name, kind: 'file',
+      isSameEntry: (/** @type {any} */ g) => Promise.resolve(g.name === name),
+      queryPermission: () => Promise.resolve('granted'),
+      getFile: () => (w.platte[name]
+        ? Promise.resolve(new File([new Uint8Array(w.platte[name].bytes)], name, { lastModified: w.platte[name].zeit }))
+        : Promise.reject(new DOMException('weg', 'NotFoundError'))),
+      createWritable: () => Promise.resolve({
+        write: (/** @type {Uint8Array} */ b) => { w.geschrieben.push(name); w.anderswo(name, [...b]); return Promise.resolve(); },
+        close: () => Promise.resolve(),
+      }),
+    });
+    w.showOpenFilePicker = () => Promise.resolve([w.griff(w.naechste)]);
+  }, dateien);
+}
+
+/** @param {import('playwright-core').Page} seite @param {string} name */
+async function oeffneGriff(seite, name) {
+  await seite.evaluate((n) => { /** @type {any} */ (window).naechste = n; }, name);
+  await waehle(seite, 'MI_Datei', 'MI_Oeffnen');
+  await seite.waitForFunction((n) => document.title.startsWith(n + ' '), name);
+}
+
+/** Die Einträge unter „Zuletzt geöffnet“, wie das Menü sie zeigt. @param {import('playwright-core').Page} seite */
+async function zuletztImMenue(seite) {
+  await seite.click('#MI_Datei');
+  const titel = await seite.locator('#MI_Datei_liste [id^=MI_Zuletzt]').allTextContents();
+  await seite.keyboard.press('Escape');
+  return titel;
+}
+
+test('Speichern fragt, wenn ein anderer die geöffnete Datei inzwischen geschrieben hat', async () => {
+  const s = await oeffneSeite();
+  const p = s.seite;
+  const petersen = [...readFileSync(join(Beispielordner, 'petersen.txt'))];
+  await legeDateienAn(p, { 'petersen.txt': petersen });
+  await oeffneGriff(p, 'petersen.txt');
+  await p.click('#M_Kanten');
+  await p.keyboard.press('Control+End');
+  await p.keyboard.type('AF\n');
+  // Ohne fremdes Schreiben keine Frage, auch nicht beim zweiten Speichern nach dem eigenen.
+  for (const zeile of ['', 'AG\n']) {
+    await p.keyboard.type(zeile);
+    await p.keyboard.press('Control+S');
+    await p.waitForFunction(() => document.title === 'petersen.txt – Graphen');
+    assert.equal(await p.locator('#Speicherfrage').isVisible(), false);
+  }
+  assert.deepEqual(await p.evaluate(() => /** @type {any} */ (window).geschrieben), ['petersen.txt', 'petersen.txt']);
+  // Ein anderes Programm schreibt die Datei; Eingabe auf der Frage überschreibt nichts.
+  await p.evaluate((b) => /** @type {any} */ (window).anderswo('petersen.txt', b), petersen);
+  await p.keyboard.type('AH\n');
+  await p.keyboard.press('Control+S');
+  await p.waitForSelector('#Speicherfrage[open]');
+  assert.equal(await p.locator('#Speicherfrage h2').textContent(), '»petersen.txt« wurde inzwischen anderswo geändert.');
+  await p.keyboard.press('Enter');
+  await p.waitForSelector('#Speicherfrage', { state: 'hidden' });
+  assert.equal(await p.evaluate(() => /** @type {any} */ (window).geschrieben.length), 2);
+  assert.deepEqual(await p.evaluate(() => /** @type {any} */ (window).platte['petersen.txt'].bytes), petersen, 'die andere Fassung steht');
+  assert.equal(await p.title(), 'petersen.txt* – Graphen');
+  // Überschreiben schreibt die Listen hinein; danach gilt die neue Fassung.
+  await p.keyboard.press('Control+S');
+  await p.click('#SF_ueberschreiben');
+  await p.waitForFunction(() => document.title === 'petersen.txt – Graphen');
+  const daten = Buffer.from(await p.evaluate(() => /** @type {any} */ (window).platte['petersen.txt'].bytes));
+  assert.ok(daten.toString('latin1').includes('\r\nAF\r\nAG\r\nAH\r\nLage\r\n'));
+  assert.deepEqual(s.verstoesse, []);
+  await s.schliesse();
+});
+
+test('Zuletzt geöffnet: die neueste zuerst, höchstens acht, eine verschwundene fliegt hinaus', async () => {
+  const s = await oeffneSeite();
+  const p = s.seite;
+  const dateien = Object.fromEntries(readdirSync(Beispielordner).filter((n) => n.endsWith('.txt')).slice(0, 9)
+    .map((n) => [n, [...readFileSync(join(Beispielordner, n))]]));
+  const namen = Object.keys(dateien);
+  assert.equal(namen.length, 9);
+  await legeDateienAn(p, dateien);
+  assert.deepEqual(await zuletztImMenue(p), [], 'anfangs leer und ohne Trenner');
+  await oeffneGriff(p, namen[0]);
+  await oeffneGriff(p, namen[1]);
+  await oeffneGriff(p, namen[0]);
+  assert.deepEqual(await zuletztImMenue(p), [`1 ${namen[0]}`, `2 ${namen[1]}`]);
+  for (const n of namen.slice(2)) await oeffneGriff(p, n);
+  assert.deepEqual(await zuletztImMenue(p), [...namen.slice(2).reverse(), namen[0]].map((n, i) => `${i + 1} ${n}`));
+  // Mit der Tastatur: Alt+D, dann die Ziffer; die Datei ist offen und steht vorn.
+  await p.keyboard.press('Alt+D');
+  await p.keyboard.press('3');
+  await p.waitForFunction((n) => document.title.startsWith(n + ' '), namen[6]);
+  assert.equal((await zuletztImMenue(p))[0], `1 ${namen[6]}`);
+  // Verschwunden: die Meldung, die Listen bleiben, der Eintrag ist weg.
+  const vorher = await p.inputValue('#M_Kanten');
+  await p.evaluate((n) => { delete /** @type {any} */ (window).platte[n]; }, namen[8]);
+  await p.click('#MI_Datei');
+  await p.click('#MI_Zuletzt2');
+  await p.waitForSelector('#meldung.fehler');
+  assert.equal(await p.locator('#meldungstext').textContent(), `»${namen[8]}« ist nicht mehr da.`);
+  assert.equal(await p.inputValue('#M_Kanten'), vorher);
+  await p.waitForFunction(() => Zuletzt.griffe.length === 7);
+  assert.deepEqual(await zuletztImMenue(p), [namen[6], namen[7], ...namen.slice(2, 6).reverse(), namen[0]].map((n, i) => `${i + 1} ${n}`));
+  assert.deepEqual(s.verstoesse, []);
+  await s.schliesse();
+});
+
+test('Zuletzt geöffnet übersteht ein Neuladen; ohne Dateischnittstelle fehlt es', async () => {
+  const s = await oeffneSeite();
+  // Echte Griffe gibt nur die Dateiwahl des Browsers; die Ablage nimmt alles, was sich kopieren lässt.
+  await s.seite.evaluate(() => inZuletztAblage('readwrite', (a) => a.put([{ name: 'a.txt' }, { name: 'b&c.txt' }], 'griffe')));
+  const p = await s.kontext.newPage();
+  await p.goto(s.seite.url());
+  await p.waitForSelector('body.bereit');
+  await p.waitForFunction(() => Zuletzt.griffe.length === 2);
+  assert.deepEqual(await zuletztImMenue(p), ['1 a.txt', '2 b&c.txt']);
+  await p.addInitScript(() => { delete /** @type {any} */ (window).showOpenFilePicker; });
+  await p.reload();
+  await p.waitForSelector('body.bereit');
+  await p.click('#MI_Datei');
+  assert.equal(await p.locator('#MI_Datei_liste [id^=MI_Zuletzt]').count(), 0);
+  assert.equal(await p.locator('#MI_Datei_liste [role=separator]').count(), 1, 'nur der Trenner vor dem Export');
   assert.deepEqual(s.verstoesse, []);
   await s.schliesse();
 });

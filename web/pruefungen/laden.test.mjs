@@ -52,6 +52,7 @@ test('ohne Speicher des Browsers läuft die Seite, sie merkt sich nur nichts', a
   const k = await b.newContext();
   await k.addInitScript(() => {
     Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('gesperrt', 'SecurityError'); } });
+    Object.defineProperty(window, 'indexedDB', { get() { throw new DOMException('gesperrt', 'SecurityError'); } });
   });
   const p = await k.newPage();
   /** @type {string[]} */

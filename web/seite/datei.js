@@ -5,6 +5,16 @@
 
 /** Die geöffnete Datei, wo der Browser sie wieder beschreiben lässt. @type {any} */
 let Dateigriff = null;
+/** Wie sie beim Öffnen oder letzten Speichern dastand: hat sie ein anderer inzwischen
+ * geschrieben, fragt Speichern nach, wie im Fenster. @type {{zeit: number, groesse: number} | null} */
+let Dateistand = null;
+
+/** Die Datei der Seite, in die Speichern zurückschreibt (null: ein Download).
+ * @param {any} griff @param {File | null} datei wie sie eben gelesen oder geschrieben ist */
+function setzeDateigriff(griff, datei) {
+  Dateigriff = griff;
+  Dateistand = griff && datei ? { zeit: datei.lastModified, groesse: datei.size } : null;
+}
 
 /** Liest eine Graphdatei; die Listen ändern sich erst, wenn die ganze Datei gelesen ist.
  * @param {Uint8Array} daten @param {string} name */
@@ -44,10 +54,7 @@ function waehleDatei() {
   const w = /** @type {any} */ (window);
   if (typeof w.showOpenFilePicker === 'function') {
     w.showOpenFilePicker({ types: [{ description: qsTranslate('TDateiDialog', 'Textdateien'), accept: { 'text/plain': ['.txt'] } }] })
-      .then((/** @type {any[]} */ griffe) => griffe[0].getFile().then((/** @type {File} */ datei) =>
-        datei.arrayBuffer().then((daten) => {
-          if (oeffneDaten(new Uint8Array(daten), datei.name)) Dateigriff = griffe[0];
-        })))
+      .then((/** @type {any[]} */ griffe) => oeffneGriff(griffe[0]))
       .catch((/** @type {any} */ f) => {
         if (f?.name !== 'AbortError') zeigeFehler(String(f));
       });
@@ -56,10 +63,20 @@ function waehleDatei() {
   /** @type {HTMLInputElement} */ (document.getElementById('datei_oeffnen')).click();
 }
 
+/** Öffnet eine Datei, in die die Seite zurückschreiben darf, und merkt sie unter „Zuletzt
+ * geöffnet“. @param {any} griff @returns {Promise<void>} */
+function oeffneGriff(griff) {
+  return griff.getFile().then((/** @type {File} */ datei) => datei.arrayBuffer().then((daten) => {
+    if (!oeffneDaten(new Uint8Array(daten), datei.name)) return;
+    setzeDateigriff(griff, datei);
+    merkeZuletzt(griff);
+  }));
+}
+
 /** @param {File} datei */
 function oeffneDatei(datei) {
   datei.arrayBuffer().then((daten) => {
-    if (oeffneDaten(new Uint8Array(daten), datei.name)) Dateigriff = null;
+    if (oeffneDaten(new Uint8Array(daten), datei.name)) setzeDateigriff(null, null);
   }, (f) => zeigeFehler(String(f)));
 }
 
@@ -103,11 +120,15 @@ function speichere(unter) {
     fertig = w.showSaveFilePicker({ suggestedName: name,
       types: [{ description: qsTranslate('TDateiDialog', 'Textdateien'), accept: { 'text/plain': ['.txt'] } }] })
       .then((/** @type {any} */ griff) => schreibe(griff, daten).then(() => {
-        Dateigriff = griff;
         Zustand.dateiname = griff.name;
+        merkeZuletzt(griff);
       }));
   } else if (!unter && Dateigriff) {
-    fertig = schreibe(Dateigriff, daten);
+    const griff = Dateigriff;
+    fertig = darfUeberschreiben(griff).then((ja) => {
+      if (!ja) throw new DOMException('', 'AbortError');
+      return schreibe(griff, daten);
+    });
   } else {
     lade(daten, name, 'text/plain');
     Zustand.dateiname = name;
@@ -122,9 +143,33 @@ function speichere(unter) {
   });
 }
 
-/** @param {any} griff @param {Uint8Array} daten @returns {Promise<void>} */
+/** Schreibt die Datei und merkt sich, wie sie danach dasteht.
+ * @param {any} griff @param {Uint8Array} daten @returns {Promise<void>} */
 function schreibe(griff, daten) {
-  return griff.createWritable().then((/** @type {any} */ s) => s.write(daten).then(() => s.close()));
+  return griff.createWritable().then((/** @type {any} */ s) => s.write(daten).then(() => s.close()))
+    .then(() => griff.getFile())
+    .then((/** @type {File} */ datei) => setzeDateigriff(griff, datei));
+}
+
+/** Erfüllt sich mit true, wenn Speichern die Datei ersetzen darf: Sie steht noch so da, wie die
+ * Seite sie gelesen oder geschrieben hat, oder man will die andere Fassung überschreiben.
+ * @param {any} griff @returns {Promise<boolean>} */
+function darfUeberschreiben(griff) {
+  const stand = Dateistand;
+  return griff.getFile().then(
+    (/** @type {File} */ d) => stand === null || (d.lastModified === stand.zeit && d.size === stand.groesse),
+    // Nicht mehr zu lesen (etwa gelöscht): was dann nicht geht, meldet das Schreiben selbst.
+    () => true)
+    .then((/** @type {boolean} */ gleich) => gleich || frageUeberschreiben(griff.name));
+}
+
+/** Wie das Fenster: wer nur Eingabe drückt, überschreibt nichts. @param {string} name
+ * @returns {Promise<boolean>} */
+function frageUeberschreiben(name) {
+  return frage(arg(qsTranslate('Anzeige', '»%1« wurde inzwischen anderswo geändert.'), name),
+    qsTranslate('Anzeige', 'Ein anderes Programm oder ein zweites Fenster hat die Datei geschrieben, seit Graphen sie geöffnet oder gespeichert hat. Überschreiben ersetzt diese Fassung durch den Inhalt der Listen.'),
+    [['ueberschreiben', ohneZugriffstaste(qsTranslate('Anzeige', 'Ü&berschreiben'))], ['', qsTranslate('Seite', 'Abbrechen')]], '')
+    .then((antwort) => antwort === 'ueberschreiben');
 }
 
 // --- Bild exportieren und drucken ----------------------------------------------------------
@@ -213,6 +258,7 @@ function drucke() {
 }
 
 function richteDateienEin() {
+  ladeZuletzt();
   const wahl = /** @type {HTMLInputElement} */ (document.getElementById('datei_oeffnen'));
   wahl.onchange = () => {
     const d = wahl.files?.[0];

@@ -373,37 +373,49 @@ function vergissErgebnisse() {
   baueGitter();
 }
 
-/** Vor allem, was die Listen ersetzt: bei ungespeicherten Änderungen fragen, wie das Fenster.
- * Danach() läuft, wenn ersetzt werden darf. @param {() => void} danach */
-function wennErsetzbar(danach) {
-  if (!geaendert()) return danach();
+/** Eine Frage in einem Dialog; erfüllt sich mit dem Wert des gewählten Knopfes ('' bei Escape).
+ * @param {string} ueberschrift @param {string} text @param {[string, string][]} knoepfe Wert und
+ * Titel @param {string} fokus der Wert des Knopfes, auf dem der Fokus steht @returns {Promise<string>} */
+function frage(ueberschrift, text, knoepfe, fokus) {
   const d = /** @type {HTMLDialogElement} */ (document.getElementById('Speicherfrage'));
   const form = /** @type {HTMLFormElement} */ (d.querySelector('form'));
   form.textContent = '';
-  const frage = document.createElement('h2');
-  frage.textContent = qsTranslate('Anzeige', 'Änderungen speichern?');
-  const text = document.createElement('p');
-  text.textContent = Zustand.dateiname
-    ? arg(qsTranslate('Anzeige', 'Die Listen oder die Orte der Knoten haben Änderungen, die noch nicht in »%1« stehen. Ohne Speichern gehen sie verloren.'), Zustand.dateiname)
-    : qsTranslate('Anzeige', 'Die Listen oder die Orte der Knoten haben Änderungen, die noch in keiner Datei stehen. Ohne Speichern gehen sie verloren.');
-  form.append(frage, text);
-  for (const [wert, titel] of [['speichern', qsTranslate('Seite', 'Speichern')], ['verwerfen', qsTranslate('Seite', 'Verwerfen')],
-    ['', qsTranslate('Seite', 'Abbrechen')]]) {
+  const kopf = document.createElement('h2');
+  kopf.textContent = ueberschrift;
+  const absatz = document.createElement('p');
+  absatz.textContent = text;
+  form.append(kopf, absatz);
+  for (const [wert, titel] of knoepfe) {
     const k = document.createElement('button');
     k.value = wert;
     k.id = 'SF_' + (wert || 'abbrechen');
     k.textContent = titel;
     form.append(k);
   }
-  d.onclose = () => {
-    const antwort = d.returnValue;
-    d.returnValue = '';
+  return new Promise((antworte) => {
+    d.onclose = () => {
+      const antwort = d.returnValue;
+      d.returnValue = '';
+      antworte(antwort);
+    };
+    d.showModal();
+    /** @type {HTMLElement} */ (d.querySelector('#SF_' + (fokus || 'abbrechen'))).focus();
+  });
+}
+
+/** Vor allem, was die Listen ersetzt: bei ungespeicherten Änderungen fragen, wie das Fenster.
+ * Danach() läuft, wenn ersetzt werden darf. @param {() => void} danach */
+function wennErsetzbar(danach) {
+  if (!geaendert()) return danach();
+  const text = Zustand.dateiname
+    ? arg(qsTranslate('Anzeige', 'Die Listen oder die Orte der Knoten haben Änderungen, die noch nicht in »%1« stehen. Ohne Speichern gehen sie verloren.'), Zustand.dateiname)
+    : qsTranslate('Anzeige', 'Die Listen oder die Orte der Knoten haben Änderungen, die noch in keiner Datei stehen. Ohne Speichern gehen sie verloren.');
+  frage(qsTranslate('Anzeige', 'Änderungen speichern?'), text, [['speichern', qsTranslate('Seite', 'Speichern')],
+    ['verwerfen', qsTranslate('Seite', 'Verwerfen')], ['', qsTranslate('Seite', 'Abbrechen')]], 'speichern').then((antwort) => {
     if (antwort === 'verwerfen') danach();
     // Speichern: erst wenn es gelungen ist (ein Download gilt als gelungen), dann ersetzen.
     if (antwort === 'speichern') speichere(false).then((gelungen) => { if (gelungen && !geaendert()) danach(); });
-  };
-  d.showModal();
-  /** @type {HTMLElement} */ (d.querySelector('#SF_speichern')).focus();
+  });
 }
 
 /** Ein Beispiel ist ein neues, unbenanntes Dokument: Speichern fragt nach einem Namen. @param {number} i */
@@ -412,7 +424,7 @@ function waehleBeispiel(i) {
     const b = Kern.json('gr_beispiel', i);
     ersetzeDokument(b.knoten, b.kanten, b.lage, b.gerichtet);
     Zustand.dateiname = '';
-    Dateigriff = null;
+    setzeDateigriff(null, null);
     dateiUebernommen();
   });
 }

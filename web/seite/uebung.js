@@ -218,7 +218,7 @@ function neueAufgabe(nummer) {
     // Ein neues Dokument ohne Datei, auf dem Kreis in der Folge der Liste.
     ersetzeDokument(a.knoten, a.kanten, '', a.gerichtet === true);
     Zustand.dateiname = '';
-    Dateigriff = null;
+    setzeDateigriff(null, null);
     dateiUebernommen();
     Uebung.nummer = nummer;
     Uebung.erzeugt = graphschluessel();

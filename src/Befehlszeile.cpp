@@ -218,9 +218,11 @@ TAuftrag Befehlszeile::Lies(const QStringList& Argumente) {
   }
   const QStringList Dateien = Parser.positionalArguments();
   if (Dateien.size() > 1) {
+    // Die ersten drei genügen: hundert Namen sprengten die Meldung.
     QStringList Namen;
-    for (const QString& Datei : Dateien)
+    for (const QString& Datei : Dateien.mid(0, 3))
       Namen << PfadAnzeige(Datei);
+    if (Dateien.size() > 3) Namen << QStringLiteral("…");
     Fehler(tr("Nur eine Graphdatei auf einmal; angegeben sind %1: %2.")
                .arg(Dateien.size())
                .arg(Namen.join(QStringLiteral(", "))));
@@ -254,7 +256,7 @@ TAuftrag Befehlszeile::Lies(const QStringList& Argumente) {
       const uint Wert = NurZiffern ? Text.toUInt(&Zahl) : 0;
       if (!Zahl || Wert < 1 || Wert > GroessteAufgabe) {
         Fehler(tr("--seed %1: Die Nummer muss eine ganze Zahl von 1 bis %2 sein.")
-                   .arg(Parser.value(Saat))
+                   .arg(PfadAnzeige(Parser.value(Saat)))
                    .arg(GroessteAufgabe));
         return A;
       }
@@ -263,7 +265,7 @@ TAuftrag Befehlszeile::Lies(const QStringList& Argumente) {
     if (Parser.isSet(Gruppen)) {
       const QString Wert = Parser.value(Gruppen);
       if (Wert != QLatin1String("1") && Wert != QLatin1String("2")) {
-        Fehler(tr("--gruppen %1: Es gibt eine oder zwei Gruppen.").arg(Wert));
+        Fehler(tr("--gruppen %1: Es gibt eine oder zwei Gruppen.").arg(PfadAnzeige(Wert)));
         return A;
       }
       A.Gruppen = Wert.toInt();

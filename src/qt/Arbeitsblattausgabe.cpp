@@ -9,6 +9,7 @@
 
 #include "Arbeitsblattdruck.h"
 #include "Meldungstext.h"
+#include "Pfad.h"
 #include "Text.h"
 #include "Unit1.h"
 #include "dateien/Ausgabedateien.h"
@@ -26,7 +27,7 @@ bool AlsPdf(const QString& Datei) {
                      {KERN_TEXT("Arbeitsblatt",
                                 "»%1« hat keine Endung, die ein Arbeitsblatt bestimmt; möglich "
                                 "sind .pdf und .tex"),
-                      {QFileInfo(Datei).fileName().toStdString()}});
+                      {PfadAnzeige(Dateiname(Datei)).toStdString()}});
 }
 
 // Der Name ohne Endung, im selben Ordner: aus "blatt.pdf" wird "blatt".
@@ -75,7 +76,7 @@ char Blattstart(const QString& Name) {
     throw EGraphFehler(
         Fehlercode::UnbekannterKnoten,
         {KERN_TEXT("Arbeitsblatt", "»%1« ist kein Startknoten: Ein Knoten ist ein Zeichen"),
-         {Name.toStdString()}});
+         {PfadAnzeige(Name).toStdString()}});
   }
   return static_cast<char>(static_cast<unsigned char>(Zeichen[0]));
 }

@@ -187,6 +187,41 @@ class BefehlszeileTest : public QObject {
     QVERIFY(L.Aus.isEmpty());
   }
 
+  // Lange Argumente sprengen keine Meldung: jeder Name, jede Analyse, jede Nummer erscheint in
+  // der Mitte gekürzt, mit Anfang und Dateinamen.
+  void langeArgumenteGekuerzt_data() {
+    QTest::addColumn<QStringList>("Argumente");
+    QTest::addColumn<QString>("Meldung");
+    const QString Lang = QStringLiteral("/tmp/graphen-fehlt") +
+                         QStringLiteral("/unterordner").repeated(250) +
+                         QStringLiteral("/klasse7b.txt");
+    QTest::newRow("Graphdatei") << QStringList{"--steps", "existenz", Lang}
+                                << QString::fromUtf8("/tmp/graphen-fehlt/unterordner/");
+    QTest::newRow("Analyse") << QStringList{"--steps", QString(3000, QLatin1Char('x')), "g.txt"}
+                             << QString::fromUtf8("xxx…xxx");
+    QTest::newRow("Nummer") << QStringList{"--arbeitsblatt", "b.pdf",
+                                           "--aufgaben",     "eulerkreis",
+                                           "--seed",         QString(3000, QLatin1Char('7'))}
+                            << QString::fromUtf8("777…777");
+    QTest::newRow("Aufgabe") << QStringList{"--arbeitsblatt", "b.pdf", "--aufgaben",
+                                            QString(3000, QLatin1Char('y'))}
+                             << QString::fromUtf8("yyy…yyy");
+    QTest::newRow("Startknoten") << QStringList{"--arbeitsblatt", "b.pdf", "--von",
+                                                QString(3000, QLatin1Char('z'))}
+                                 << QString::fromUtf8("zzz…zzz");
+    QStringList Viele(200, QStringLiteral("g.txt"));
+    QTest::newRow("viele Dateien") << Viele << QString::fromUtf8("200: g.txt, g.txt, g.txt, ….");
+  }
+  void langeArgumenteGekuerzt() {
+    QFETCH(QStringList, Argumente);
+    QFETCH(QString, Meldung);
+    QTemporaryDir Ordner;
+    const TLauf L = Starte(Argumente, Ordner.path());
+    QCOMPARE(L.Status, 1);
+    QVERIFY2(L.Fehler.contains(Meldung), qPrintable(L.Fehler));
+    QVERIFY2(L.Fehler.size() < 500, qPrintable(L.Fehler));
+  }
+
   // Scheitert die Ausgabe (/dev/full), ist das ein Fehler mit Grund, nicht Rückgabe 0.
   void ausgabeInsVolle_data() {
     QTest::addColumn<QStringList>("Argumente");

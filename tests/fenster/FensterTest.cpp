@@ -586,6 +586,39 @@ class FensterTest : public QObject, protected TFensterprobe {
                          .horizontalAdvance(QApplication::applicationDisplayName()));
   }
 
+  // Ein Name von 3000 Bytes (etwa eine Datei, die ein zweiter Aufruf an das laufende Fenster
+  // reicht) erscheint in der Mitte gekürzt, mit Anfang und Dateinamen: die Meldung bleibt kürzer
+  // als der Bildschirm, ihr Knopf darauf.
+  void langerNameSprengtKeineMeldung() {
+    QString Pfad = QStringLiteral("/tmp/graphen-fehlt");
+    while (Pfad.size() < 3000)
+      Pfad += QStringLiteral("/unterordner");
+    Pfad += QStringLiteral("/klasse7b.txt");
+    Fenster->OeffneVonAussen(Pfad);
+    QCOMPARE(Anzeige->Fehler.size(), 1);
+    const QString Text =
+        Anzeige->Fehler.first() + QLatin1Char('\n') + Anzeige->Erlaeuterungen.first();
+    QVERIFY2(Text.size() < 400, qPrintable(Text));
+    QVERIFY2(Text.contains(QStringLiteral("/tmp/graphen-fehlt/unterordner")), qPrintable(Text));
+    QVERIFY2(Text.contains(QStringLiteral("…/")), qPrintable(Text));
+    TQtAnzeige Echt;
+    QRect Box;
+    QRect Knopf;
+    TModalwaechter Waechter([&](QWidget* Modal) {
+      auto* M = qobject_cast<QMessageBox*>(Modal);
+      if (!M) return;
+      Box = M->frameGeometry();
+      QAbstractButton* Ok = M->buttons().constFirst();
+      Knopf = QRect(Ok->mapToGlobal(QPoint(0, 0)), Ok->size());
+      Ok->click();
+    });
+    Echt.ZeigeFehler(Fenster.get(), Anzeige->Fehler.first(), Anzeige->Erlaeuterungen.first());
+    QVERIFY(Waechter.Erschienen && !Waechter.Haengen);
+    const QRect Schirm = Fenster->screen()->availableGeometry();
+    QVERIFY2(Box.height() <= Schirm.height(), qPrintable(QString::number(Box.height())));
+    QVERIFY(Schirm.contains(Knopf));
+  }
+
   void echteSpeicherfrage_data() {
     QTest::addColumn<int>("Knopf");
     QTest::addColumn<int>("Antwort");

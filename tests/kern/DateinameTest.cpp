@@ -46,4 +46,37 @@ INSTANTIATE_TEST_SUITE_P(
                     TNamensfall{"RueckstrichMitFolge", "a\\x\x01", "a\\\\x\\x01"}),
     [](const testing::TestParamInfo<TNamensfall>& I) { return std::string(I.param.Name); });
 
+// Ein langer Name weicht in der Mitte: der Anfang des Pfades und der Dateiname bleiben, eine
+// Folge wie \xE4 wird nie zerschnitten, und keine Meldung wird länger als ein paar Zeilen.
+TEST(Dateinamen, LangeNamenWerdenInDerMitteGekuerzt) {
+  const auto Zeichen = [](const std::string& Text) {
+    std::size_t n = 0;
+    for (const char c : Text)
+      n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return n;
+  };
+  const std::string Tief = "/home/lehrer/" + std::string(3000, 'x') + "/klasse7b.txt";
+  EXPECT_EQ(Dateinamentext(Tief),
+            "/home/lehrer/" + std::string(MaxNamenszeichen - 14 - 13, 'x') + "…/klasse7b.txt");
+  EXPECT_EQ(Zeichen(Dateinamentext(Tief)), MaxNamenszeichen);
+  // Ein langer Dateiname behält Anfang und Endung.
+  const std::string Langer = "/tmp/" + std::string(200, 'a') + ".txt";
+  const std::string Text = Dateinamentext(Langer);
+  EXPECT_EQ(Text.substr(0, 6), "/tmp/a");
+  EXPECT_EQ(Text.substr(Text.size() - 5), "a.txt");
+  EXPECT_NE(Text.find("…"), std::string::npos);
+  EXPECT_LE(Zeichen(Text), MaxNamenszeichen);
+  // Ohne Schrägstrich (ein Argument der Befehlszeile) ebenso; Folgen bleiben ganz und zählen
+  // mit allen Zeichen, die sie zeigen.
+  std::string Bytes;
+  for (int i = 0; i < 400; ++i)
+    Bytes += "\xE4";
+  const std::string Folgen = Dateinamentext(Bytes);
+  EXPECT_EQ(Zeichen(Folgen), 12 * 4 + 1 + 12 * 4);
+  EXPECT_EQ(Folgen.substr(0, 8), "\\xE4\\xE4");
+  EXPECT_EQ(Folgen.substr(Folgen.size() - 4), "\\xE4");
+  // Bis zur Grenze bleibt jeder Name ganz.
+  EXPECT_EQ(Dateinamentext(std::string(MaxNamenszeichen, 'y')), std::string(MaxNamenszeichen, 'y'));
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include "dateien/Dateiname.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "dateien/Kodierung.h"
 
@@ -46,23 +48,86 @@ std::string Umschrift(std::string_view Bytes, std::size_t i, std::size_t& Laenge
   return {};
 }
 
-}  // namespace
-
-std::string Dateinamentext(std::string_view Bytes) {
+// Je Zeichen des Namens, wie es erscheint: ein gültiges Zeichen wie es ist, sonst seine Folge.
+// Eine Folge bleibt so ganz, auch wenn der Name gekürzt wird.
+std::vector<std::string> Zeichenfolgen(std::string_view Bytes) {
   bool Umschreiben = false;
   for (std::size_t i = 0, n = 0; i < Bytes.size() && !Umschreiben; i += n)
     Umschreiben = !Umschrift(Bytes, i, n).empty();
-  if (!Umschreiben) return std::string(Bytes);
-  std::string Text;
+  std::vector<std::string> Teile;
   for (std::size_t i = 0, n = 0; i < Bytes.size(); i += n) {
-    const std::string Anders = Umschrift(Bytes, i, n);
+    std::string Anders = Umschrift(Bytes, i, n);
     if (!Anders.empty()) {
-      Text += Anders;
-    } else if (Bytes[i] == '\\') {
-      Text += "\\\\";
+      Teile.push_back(std::move(Anders));
+    } else if (Umschreiben && Bytes[i] == '\\') {
+      Teile.emplace_back("\\\\");
     } else {
-      Text += Bytes.substr(i, n);
+      Teile.emplace_back(Bytes.substr(i, n));
     }
   }
+  return Teile;
+}
+
+std::string Verbunden(const std::vector<std::string>& Teile, std::size_t Von, std::size_t Bis) {
+  std::string Text;
+  for (std::size_t i = Von; i < Bis && i < Teile.size(); ++i)
+    Text += Teile[i];
   return Text;
+}
+
+// Wie viele Zeichen ein Text zeigt: \xE4 sind vier, ä ist eines.
+std::size_t Zeichenzahl(std::string_view Text) {
+  return static_cast<std::size_t>(std::count_if(Text.begin(), Text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+// Bis wohin die Teile ab Von in Platz Zeichen passen.
+std::size_t VorneBis(const std::vector<std::string>& Teile, std::size_t Von, std::size_t Platz) {
+  std::size_t Bis = Von;
+  while (Bis < Teile.size() && Zeichenzahl(Teile[Bis]) <= Platz) {
+    Platz -= Zeichenzahl(Teile[Bis]);
+    ++Bis;
+  }
+  return Bis;
+}
+
+// Ab wo die letzten Teile in Platz Zeichen passen, nicht vor Von.
+std::size_t HintenAb(const std::vector<std::string>& Teile, std::size_t Von, std::size_t Platz) {
+  std::size_t Ab = Teile.size();
+  while (Ab > Von && Zeichenzahl(Teile[Ab - 1]) <= Platz) {
+    Platz -= Zeichenzahl(Teile[Ab - 1]);
+    --Ab;
+  }
+  return Ab;
+}
+
+// Die Teile ab Von in höchstens Max Zeichen: Anfang und Ende bleiben, die Mitte wird zu "…".
+std::string InDerMitteGekuerzt(const std::vector<std::string>& Teile, std::size_t Von,
+                               std::size_t Max) {
+  const std::string Ganz = Verbunden(Teile, Von, Teile.size());
+  if (Zeichenzahl(Ganz) <= Max) return Ganz;
+  const std::size_t Vorn = VorneBis(Teile, Von, (Max - 1) / 2);
+  const std::string Anfang = Verbunden(Teile, Von, Vorn);
+  const std::size_t Hinten = HintenAb(Teile, Vorn, Max - 1 - Zeichenzahl(Anfang));
+  return Anfang + "\u2026" + Verbunden(Teile, Hinten, Teile.size());
+}
+
+}  // namespace
+
+std::string Dateinamentext(std::string_view Bytes) {
+  const std::vector<std::string> Teile = Zeichenfolgen(Bytes);
+  const std::string Ganz = Verbunden(Teile, 0, Teile.size());
+  if (Zeichenzahl(Ganz) <= MaxNamenszeichen) return Ganz;
+  // Der Anfang sagt, wo die Datei liegt, der Dateiname, welche es ist; die Mitte weicht.
+  std::size_t Name = Teile.size();
+  while (Name > 0 && Teile[Name - 1] != "/")
+    --Name;
+  if (Name == 0) return InDerMitteGekuerzt(Teile, 0, MaxNamenszeichen);
+  const std::string Dateiteil = InDerMitteGekuerzt(Teile, Name, MaxNamenszeichen / 2);
+  // Der Anfang, "…", der Schrägstrich vor dem Namen und der Name.
+  const std::size_t Vorn = MaxNamenszeichen - Zeichenzahl(Dateiteil) - 2;
+  if (Zeichenzahl(Verbunden(Teile, 0, Name - 1)) <= Vorn)
+    return Verbunden(Teile, 0, Name) + Dateiteil;
+  return Verbunden(Teile, 0, VorneBis(Teile, 0, Vorn)) + "\u2026/" + Dateiteil;
 }

@@ -7,6 +7,7 @@
 #include "aufzeichnung/Protokoll.h"
 #include "ausgabe/Loesung.h"
 #include "ausgabe/Tikz.h"
+#include "dateien/Dateiname.h"
 #include "graph/Gewicht.h"
 #include "texte/Fehler.h"
 #include "uebung/Aufgabengraph.h"
@@ -55,8 +56,9 @@ std::vector<const TAnalyse*> LiesAufgabenliste(std::string_view Liste) {
     if (Name.empty()) continue;
     const TAnalyse* A = AnalyseNach(Name);
     if (A == nullptr || AufgabeZu(*A) == nullptr) {
+      // Wie ein Name: sichtbar und nie länger, als eine Meldung trägt.
       Abgelehnt({KERN_TEXT("Arbeitsblatt", "Zu »%1« gibt es keine Aufgabe; möglich sind: %2"),
-                 {Name, Bekannte()}});
+                 {Dateinamentext(Name), Bekannte()}});
     }
     Analysen.push_back(A);
   }

@@ -693,6 +693,9 @@ void TForm1::MI_DruckenClick() {
   Drucker.setPageOrientation(Groesse.width() >= Groesse.height() ? QPageLayout::Landscape
                                                                  : QPageLayout::Portrait);
   if (!Anzeige.WaehleDrucker(this, Drucker)) return;
+  // Druckt der Dialog in eine Datei, dann wie jedes Bild nie in die Graphdatei.
+  if (!Drucker.outputFileName().isEmpty())
+    PruefeAnderesZiel(Drucker.outputFileName(), windowFilePath());
   DruckeBild(Drucker, PB_Graph->Inhalt(), Groesse);
 }
 

@@ -418,6 +418,42 @@ class BildexportTest : public QObject, protected TFensterprobe {
     QVERIFY(!QFile::exists(Pfad("nie.pdf")));
   }
 
+  // Weder Bild noch Druck in eine Datei ersetzen das geöffnete Dokument, auch nicht über einen
+  // Verweis; gefragt wird dann gar nicht erst.
+  void bildUndDruckNieAufDasDokument_data() {
+    QTest::addColumn<bool>("Drucken");
+    QTest::addColumn<bool>("Verweis");
+    QTest::newRow("Bild") << false << false;
+    QTest::newRow("Bild über Verweis") << false << true;
+    QTest::newRow("Druck") << true << false;
+    QTest::newRow("Druck über Verweis") << true << true;
+  }
+  void bildUndDruckNieAufDasDokument() {
+    QFETCH(bool, Drucken);
+    QFETCH(bool, Verweis);
+    QTemporaryDir Eigener;
+    const QString Dokument = Eigener.filePath(QStringLiteral("klasse.pdf"));
+    QVERIFY(QFile::copy(QStringLiteral(BEISPIELE "/stadtplan.txt"), Dokument));
+    const QByteArray Vorher = Inhalt(Dokument);
+    Fenster->OeffneDatei(Dokument);
+    QString Ziel = Dokument;
+    if (Verweis) {
+      Ziel = Eigener.filePath(QStringLiteral("verweis.pdf"));
+      QVERIFY(QFile::link(Dokument, Ziel));
+    }
+    if (Drucken) {
+      Anzeige->Druckziel = Ziel;
+      Befehl("MI_Drucken")->trigger();
+    } else {
+      Exportiere(Ziel);
+    }
+    QCOMPARE(Anzeige->Fehler.size(), 1);
+    QVERIFY2(Anzeige->Fehler.first().contains(QStringLiteral("ist die Graphdatei selbst")),
+             qPrintable(Anzeige->Fehler.first()));
+    QVERIFY(Anzeige->Ersetzfragen.isEmpty());
+    QCOMPARE(Inhalt(Dokument), Vorher);
+  }
+
   // ---- Drucken und Zwischenablage -----------------------------------------------------
 
   void druckenUeberDenDialog() {

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTextDocument>
 #include <QUrl>
@@ -97,7 +98,7 @@ TForm1::TForm1(TAnzeige& A, QWidget* Eltern) : QMainWindow(Eltern), Anzeige(A) {
   Dokument = new TDokument(M_Knoten, M_Kanten, PB_Graph->Zeichenflaeche(), this);
   Bildsteuerung = new TBildsteuerung(M_Knoten, M_Kanten, PB_Graph, *Dokument, Anzeige, this);
   ErzeugeBearbeiten();
-  Ansicht = new TAnsicht(this, centralWidget(), SP_Links, findChild<TGitterhalter*>(),
+  Ansicht = new TAnsicht(this, SP_Haupt->parentWidget(), SP_Links, findChild<TGitterhalter*>(),
                          PB_Graph->Zeichenflaeche(), this);
   MI_Ansicht = Ansicht->ErzeugeMenue(MainMenu1, Dahinter(MainMenu1, MI_Bearbeiten));
   // Die Schritte des letzten Befehls, unter dem Bild; ändert sich der Graph, gehen sie mit dem
@@ -250,7 +251,13 @@ void TForm1::ErzeugeSteuerelemente() {
   Halter->Beschriftung()->setText(tr("Adjazenzmatrix:"));
 
   PB_Graph = new TGraphbild(SP_Haupt);
-  PB_Graph->setMinimumSize(280, 220);
+  // Die Fläche des Bildes hat ihre kleinste Größe, Start und Ziel, Schrittleiste und Hinweise
+  // brauchen darunter, was sie brauchen; vergrößert wächst alles mit, sonst würde die Schrift im
+  // Bild klein.
+  PB_Graph->setMinimumWidth(280);
+  PB_Graph->setProperty("Mindestbreite", 280);
+  PB_Graph->Zeichenflaeche()->setMinimumHeight(200);
+  PB_Graph->Zeichenflaeche()->setProperty("Mindesthoehe", 200);
 
   SP_Links->addWidget(Listen);
   SP_Links->addWidget(Halter);
@@ -261,7 +268,15 @@ void TForm1::ErzeugeSteuerelemente() {
   SP_Haupt->setStretchFactor(0, 1);
   SP_Haupt->setStretchFactor(1, 4);
   Aussen->addWidget(SP_Haupt);
-  setCentralWidget(Flaeche);
+  // Vergrößert (Ansicht) braucht der Inhalt womöglich mehr Platz, als der Schirm hat: Dann rollt
+  // er, statt dass seine Teile abgeschnitten werden oder das Fenster über den Schirm wächst.
+  auto* Rolle = new QScrollArea(this);
+  Rolle->setObjectName(QStringLiteral("Rollflaeche"));
+  Rolle->setFrameShape(QFrame::NoFrame);
+  Rolle->setFocusPolicy(Qt::NoFocus);  // Tab führt zu den Teilen; die Rolle folgt ihnen
+  Rolle->setWidgetResizable(true);
+  Rolle->setWidget(Flaeche);
+  setCentralWidget(Rolle);
   setTabOrder(M_Knoten, M_Kanten);
   setTabOrder(M_Kanten, CB_Gerichtet);
   setTabOrder(CB_Gerichtet, SG_Matrix);

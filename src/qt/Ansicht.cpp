@@ -112,6 +112,8 @@ void TAnsicht::Vergroessere(QWidget* Wurzel, double z) {
       Schrift.setBold(W->font().bold());
       W->setFont(Schrift);
     }
+    // Ein Menü ist ein eigenes Fenster: Die Schrift seiner Leiste erbt es nicht.
+    if (qobject_cast<QMenu*>(W) != nullptr) W->setFont(Grundschrift(z));
     if (const QVariant B = W->property("Mindestbreite"); B.isValid())
       W->setMinimumWidth(Vergroessert(B, z));
     if (const QVariant B = W->property("Hoechstbreite"); B.isValid())
@@ -136,6 +138,8 @@ void TAnsicht::Vergroessere(QWidget* Wurzel, double z) {
 void TAnsicht::Anwenden() {
   const double z = Faktor();
   Vergroessere(Inhalt, z);
+  // Die Menüleiste wächst mit: Sie ist der Weg zu jedem Befehl.
+  Vergroessere(Fenster->menuBar(), z);
   for (const QPointer<QWidget>& W : Weitere) {
     if (W) Vergroessere(W, z);
   }

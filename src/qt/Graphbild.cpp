@@ -650,6 +650,7 @@ QMenu* TZeichenflaeche::BaueKontextmenue(TAuswahl A, QWidget* Eltern) {
 QMenu* TZeichenflaeche::BaueKontextmenue(const TTreffer& T, const QPointF& Ort, QWidget* Eltern) {
   auto* M = new QMenu(Eltern);
   M->setObjectName(QStringLiteral("MI_Bildmenue"));
+  M->setFont(font());  // vergrößert wie das Bild
   const auto Neu = [&](const char* Name, const QString& Titel) {
     QAction* A = M->addAction(Titel);
     A->setObjectName(QLatin1String(Name));

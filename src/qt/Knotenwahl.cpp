@@ -2,14 +2,17 @@
 
 #include <QHBoxLayout>
 #include <QSignalBlocker>
+#include <utility>
 
 #include "aufzeichnung/Protokoll.h"
+#include "qt/Fliesszeile.h"
 #include "qt/Meldungstext.h"
 
 TKnotenwahl::TKnotenwahl(QWidget* Eltern) : QWidget(Eltern) {
   setObjectName(QStringLiteral("Knotenwahl"));
-  auto* Zeile = new QHBoxLayout(this);
-  Zeile->setContentsMargins(0, 0, 0, 0);
+  // Passen Start und Ziel nicht nebeneinander (vergrößert, schmales Bild), steht das Ziel
+  // darunter, statt dass Beschriftungen und Felder abgeschnitten werden.
+  auto* Zeile = new TFliesszeile(this, 12);
   LB_Start = new QLabel(tr("Start&knoten:"), this);
   LB_Start->setObjectName(QStringLiteral("LB_Start"));
   CB_Start = new QComboBox(this);
@@ -41,12 +44,12 @@ TKnotenwahl::TKnotenwahl(QWidget* Eltern) : QWidget(Eltern) {
       emit Geaendert();
     });
   }
-  Zeile->addWidget(LB_Start);
-  Zeile->addWidget(CB_Start);
-  Zeile->addSpacing(12);
-  Zeile->addWidget(LB_Ziel);
-  Zeile->addWidget(CB_Ziel);
-  Zeile->addStretch(1);
+  for (const auto& [Beschriftung, Feld] : {std::pair{LB_Start, CB_Start}, {LB_Ziel, CB_Ziel}}) {
+    auto* Paar = new QHBoxLayout;
+    Paar->addWidget(Beschriftung);
+    Paar->addWidget(Feld);
+    Zeile->NimmZusammen(Paar);
+  }
   SetzeGraph(TGraph());
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 
+#include "qt/Fliesszeile.h"
 #include "qt/Meldungstext.h"
 #include "qt/Zugang.h"
 
@@ -166,24 +167,16 @@ TSchrittleiste::TSchrittleiste(QWidget* Eltern) : QWidget(Eltern) {
 
   Zeile = new QHBoxLayout;
   Zeile->setSpacing(4);
-  for (QToolButton* K :
-       {SB_Anfang, SB_Zurueck, static_cast<QToolButton*>(SB_Abspielen), SB_Vor, SB_Ende})
-    Zeile->addWidget(K);
-  Zeile->addSpacing(8);
-  Zeile->addWidget(SL_Schritt, 1);
-  Zeile->addWidget(LB_Nummer);
-  Zeile->addSpacing(16);
-  Zeile->addWidget(LB_Tempo);
-  Zeile->addWidget(SL_Tempo);
-  Tempozeile = new QHBoxLayout;
-  Tempozeile->setSpacing(4);
-  Tempozeile->addStretch(1);
+  Reglerzeile = new QHBoxLayout;
+  Tempozeile = new TFliesszeile(nullptr, 16);
   auto* Raster = new QVBoxLayout(this);
   Raster->setContentsMargins(4, 4, 4, 4);
   Raster->setSpacing(4);
   Raster->addLayout(Zeile);
+  Raster->addLayout(Reglerzeile);
   Raster->addLayout(Tempozeile);
   Raster->addWidget(LB_Schritttext);
+  OrdneTempo();
 
   connect(&Uhr, &QTimer::timeout, this, &TSchrittleiste::Weiter);
   SL_Tempo->setValue(StandardTempo);
@@ -392,21 +385,51 @@ void TSchrittleiste::resizeEvent(QResizeEvent* Ereignis) {
 }
 
 void TSchrittleiste::OrdneTempo() {
-  // Passt die Zeile nicht (große Schrift, schmales Fenster), steht das Tempo eine Zeile tiefer,
-  // statt dass sich Nummer und Tempo überdecken.
+  // Passt die Zeile nicht (große Schrift, schmales Fenster), rückt erst das Tempo eine Zeile
+  // tiefer, dann auch die Nummer, zuletzt der Regler unter die Knöpfe, statt dass sie sich
+  // überdecken oder abgeschnitten werden; die Zeile von Nummer und Tempo bricht selbst um.
   if (Zeile == nullptr) return;
-  int Vorn = 8 + 16 + 8 + 4 * 10 + SL_Schritt->minimumSizeHint().width() +
-             LB_Nummer->minimumSizeHint().width();
-  for (QToolButton* K :
-       {SB_Anfang, SB_Zurueck, static_cast<QToolButton*>(SB_Abspielen), SB_Vor, SB_Ende})
+  const std::array<QToolButton*, 5> Knoepfe{
+      SB_Anfang, SB_Zurueck, static_cast<QToolButton*>(SB_Abspielen), SB_Vor, SB_Ende};
+  int Vorn = 8 + 4 * static_cast<int>(Knoepfe.size());
+  for (QToolButton* K : Knoepfe)
     Vorn += K->sizeHint().width();
-  const int Tempo = LB_Tempo->minimumSizeHint().width() + SL_Tempo->sizeHint().width();
-  const bool Unten = width() < Vorn + Tempo;
-  if (Unten == (Tempozeile->indexOf(LB_Tempo) >= 0)) return;
-  for (QWidget* W : {static_cast<QWidget*>(LB_Tempo), static_cast<QWidget*>(SL_Tempo)}) {
-    (Unten ? Zeile : Tempozeile)->removeWidget(W);
-    (Unten ? Tempozeile : Zeile)->addWidget(W);
+  const auto Mindestbreite = [](const QWidget* W) {
+    return std::max(W->minimumWidth(), W->minimumSizeHint().width());
+  };
+  const int Regler = 8 + Mindestbreite(SL_Schritt);
+  const int Nummer = 4 + Mindestbreite(LB_Nummer);
+  const int Breite = width();
+  const bool ReglerUnten = Breite < Vorn + Regler;
+  if (!ReglerUnten) Vorn += Regler;
+  const bool NummerUnten = Breite < Vorn + Nummer;
+  const int Tempo = LB_Tempo->sizeHint().width() + 4 + SL_Tempo->sizeHint().width();
+  const bool TempoUnten = NummerUnten || Breite < Vorn + Nummer + 16 + Tempo;
+  const int Anordnung = (ReglerUnten ? 1 : 0) + (NummerUnten ? 2 : 0) + (TempoUnten ? 4 : 0);
+  if (Anordnung == Angeordnet) return;
+  Angeordnet = Anordnung;
+  for (QLayout* L : {static_cast<QLayout*>(Zeile), static_cast<QLayout*>(Reglerzeile),
+                     static_cast<QLayout*>(Tempozeile)}) {
+    while (QLayoutItem* Teil = L->takeAt(0))
+      delete Teil;  // nur der Eintrag oder das Paar des Tempos; die Teile selbst bleiben
   }
+  for (QToolButton* K : Knoepfe)
+    Zeile->addWidget(K);
+  Zeile->addSpacing(8);
+  (ReglerUnten ? Reglerzeile : Zeile)->addWidget(SL_Schritt, 1);
+  if (NummerUnten) Tempozeile->addWidget(LB_Nummer);
+  if (!NummerUnten) Zeile->addWidget(LB_Nummer);
+  // Beschriftung und Regler des Tempos bleiben beisammen, wohin sie auch rücken.
+  auto* Tempopaar = new QHBoxLayout;
+  Tempopaar->setSpacing(4);
+  Tempopaar->addWidget(LB_Tempo);
+  Tempopaar->addWidget(SL_Tempo);
+  if (TempoUnten) Tempozeile->NimmZusammen(Tempopaar);
+  if (!TempoUnten) {
+    Zeile->addSpacing(16);
+    Zeile->addLayout(Tempopaar);
+  }
+  if (ReglerUnten && !NummerUnten) Zeile->addStretch(1);
 }
 
 void TSchrittleiste::Schriftgroessen() {

@@ -14,6 +14,7 @@
 #include "aufzeichnung/Protokoll.h"
 #include "qt/Ansage.h"
 #include "qt/Bedienung.h"
+#include "qt/Fliesszeile.h"
 
 // Die Leiste unter dem Bild, mit der man eine Analyse Schritt für Schritt durchgeht: zum Anfang,
 // zurück, Abspielen/Anhalten, vor, zum Ende, das Tempo, ein Regler über alle Schritte und der
@@ -118,7 +119,10 @@ class TSchrittleiste : public QWidget {
   TSprechenderRegler* SL_Tempo;
   TLesetext* LB_Schritttext;
   QHBoxLayout* Zeile = nullptr;
-  QHBoxLayout* Tempozeile = nullptr;  // das Tempo, wenn es in der Zeile keinen Platz hat
+  QHBoxLayout* Reglerzeile = nullptr;  // der Regler, wenn er neben den Knöpfen keinen Platz hat
+  // Nummer und Tempo, wenn sie in der Zeile keinen Platz haben.
+  TFliesszeile* Tempozeile = nullptr;
+  int Angeordnet = -1;  // welche Teile zuletzt unten standen (OrdneTempo)
   QIcon Spielsinnbild;
   QIcon Haltsinnbild;
   qreal Sinnbilddichte = 0;  // für diese Dichte sind die Sinnbilder gezeichnet

@@ -204,9 +204,9 @@ test('Bearbeitungen werden angesagt, der Fokus kehrt aus dem Menü zurück', asy
 });
 
 // Anleitungen sind kein gesperrter Text: der leere Schritttext und der Platzhalter im Feld des
-// Zugs ("etwa C oder D 5 C") mit mindestens 4,5:1 gegen ihren Grund.
-test('Anleitungen mit Kontrast', async () => {
-  const s = await oeffneSeite();
+// Zugs ("etwa C oder D 5 C") mit mindestens 4,5:1 gegen ihren Grund, hell wie dunkel.
+for (const farbschema of /** @type {const} */ (['light', 'dark'])) test(`Anleitungen mit Kontrast (${farbschema})`, async () => {
+  const s = await oeffneSeite({ farbschema });
   const p = s.seite;
   await waehle(p, 'MI_Ueben', 'MI_Ueben_dijkstra');
   assert.equal(await p.getAttribute('#ED_Zug', 'placeholder'), 'etwa C oder D 5 C');
@@ -228,6 +228,7 @@ test('Anleitungen mit Kontrast', async () => {
     const zug = /** @type {HTMLElement} */ (document.getElementById('ED_Zug'));
     const platzhalter = getComputedStyle(zug, '::placeholder');
     return {
+      farben: document.documentElement.dataset.farben ?? '',
       anleitung: text.textContent,
       schritttext: kontrast(rgb(getComputedStyle(text).color), grund(text)),
       platzhalter: kontrast(rgb(platzhalter.color), grund(zug)),
@@ -236,6 +237,7 @@ test('Anleitungen mit Kontrast', async () => {
     };
   });
   assert.match(gemessen.anleitung ?? '', /^Keine Schritte\./);
+  assert.equal(gemessen.farben === 'dunkel', farbschema === 'dark');
   assert.ok(gemessen.schritttext >= 4.5, `Schritttext ${gemessen.schritttext.toFixed(2)}:1`);
   assert.ok(gemessen.platzhalter >= 4.5, `Platzhalter ${gemessen.platzhalter.toFixed(2)}:1`);
   assert.equal(gemessen.deckkraft, 1);

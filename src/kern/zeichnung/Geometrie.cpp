@@ -167,6 +167,16 @@ void LegeSchlingen(std::vector<TLinie>& Linien, const std::vector<std::size_t>& 
   }
 }
 
+// Die Gradzahl steht so weit neben ihrem Knoten, dass auch die kleinste Schrift ihn nicht
+// berührt, und nimmt mindestens so viel Platz ein.
+double Gradabstand(double Ueblich, double Rand, double Kleinste) {
+  return std::max(Ueblich, Rand + 1.1 * Kleinste);
+}
+
+double Gradgroesse(double r, double Kleinste) {
+  return std::max(0.45 * r, 0.6 * Kleinste);
+}
+
 // Die Gradzahl in die freieste Richtung, nach Linien und Schlingen.
 TPunkt Gradort(const std::vector<TLinie>& Linien, TEndpunkt E, TPunkt Ort, double Abstand,
                TPunkt Mitte) {
@@ -523,11 +533,12 @@ void LegeRichtungen(const TGraph& G, TGeometrie& Geo) {
 
 // Legt alles bei gegebenem Maßstab: Knoten, lose Enden, Linien, Schlingen, Gradzahlen.
 TGeometrie Lege(const TGraph& G, const std::vector<TPunkt>& Orte, const TRechteck& Flaeche,
-                double Radius, TPunkt Mitte, double Massstab) {
+                double Radius, double Kleinstschrift, TPunkt Mitte, double Massstab) {
   TGeometrie Geo;
   Geo.Gerichtet = G.Gerichtet;
   Geo.Flaeche = Flaeche;
   Geo.Knotenradius = Radius;
+  Geo.Kleinstschrift = Kleinstschrift;
   Geo.Enderadius = 0.7 * Radius;
   Geo.Mitte = Mitte;
   Geo.Massstab = Massstab;
@@ -543,11 +554,13 @@ TGeometrie Lege(const TGraph& G, const std::vector<TPunkt>& Orte, const TRechtec
   LegeKurven(Geo);
   if (Geo.Gerichtet) LegeRichtungen(G, Geo);
   for (TKnotenort& K : Geo.Knoten)
-    K.Gradort = Gradort(Geo.Linien, {K.Platz, 0}, K.Mitte, 1.7 * Radius, Geo.Mitte);
+    K.Gradort = Gradort(Geo.Linien, {K.Platz, 0}, K.Mitte,
+                        Gradabstand(1.7 * Radius, Radius, Geo.Kleinstschrift), Geo.Mitte);
   for (std::size_t e = 0; e < Geo.Enden.size(); ++e) {
     TEndeort& E = Geo.Enden[e];
-    E.Gradort = Gradort(Geo.Linien, {0, static_cast<int>(e) + 1}, E.Mitte,
-                        Geo.Enderadius + 0.55 * Radius, Geo.Mitte);
+    E.Gradort = Gradort(
+        Geo.Linien, {0, static_cast<int>(e) + 1}, E.Mitte,
+        Gradabstand(Geo.Enderadius + 0.55 * Radius, Geo.Enderadius, Geo.Kleinstschrift), Geo.Mitte);
   }
   return Geo;
 }
@@ -568,11 +581,11 @@ TRechteck Ausdehnung(const TGeometrie& Geo) {
   const double r = Geo.Knotenradius;
   for (const TKnotenort& K : Geo.Knoten) {
     Nimm(K.Mitte, r);
-    Nimm(K.Gradort, 0.45 * r);
+    Nimm(K.Gradort, Gradgroesse(r, Geo.Kleinstschrift));
   }
   for (const TEndeort& E : Geo.Enden) {
     Nimm(E.Mitte, Geo.Enderadius);
-    Nimm(E.Gradort, 0.45 * r);
+    Nimm(E.Gradort, Gradgroesse(r, Geo.Kleinstschrift));
   }
   for (const TLinie& L : Geo.Linien) {
     if (L.Art == TLinienart::Gerade) continue;
@@ -587,7 +600,7 @@ TRechteck Ausdehnung(const TGeometrie& Geo) {
 }  // namespace
 
 TGeometrie BerechneGeometrie(const TGraph& G, const TLage& Lage, const TRechteck& Flaeche,
-                             double Radius) {
+                             double Radius, double Kleinstschrift) {
   const int n = G.AnzKnoten;
   // Maßstab: der Kreis füllt die Fläche bis auf den Rand; liegen gezogene Knoten außerhalb,
   // wird alles so verkleinert, dass sie hineinpassen.
@@ -620,7 +633,7 @@ TGeometrie BerechneGeometrie(const TGraph& G, const TLage& Lage, const TRechteck
   // Der Rand reicht für Knoten und Gradzahlen. Ragen Schlingen, Bögen oder lose Enden hinaus,
   // wird das Bild kleiner, bis es passt, und rückt dabei in die Mitte der Fläche; was schon
   // passt, bleibt, wo es ist, damit das Bild beim Tippen nicht springt.
-  TGeometrie Geo = Lege(G, Orte, Flaeche, Radius, Mitte, Massstab);
+  TGeometrie Geo = Lege(G, Orte, Flaeche, Radius, Kleinstschrift, Mitte, Massstab);
   for (int Versuch = 0; Versuch < 6; ++Versuch) {
     const TRechteck B = Ausdehnung(Geo);
     const double Hinaus = std::max({Flaeche.x - B.x, B.x + B.Breite - (Flaeche.x + Flaeche.Breite),
@@ -631,7 +644,7 @@ TGeometrie BerechneGeometrie(const TGraph& G, const TLage& Lage, const TRechteck
     const TPunkt Inhaltsmitte{B.x + B.Breite / 2, B.y + B.Hoehe / 2};
     Mitte = FlaechenMitte - (Inhaltsmitte - Mitte) * (Neu / Massstab);
     Massstab = Neu;
-    Geo = Lege(G, Orte, Flaeche, Radius, Mitte, Massstab);
+    Geo = Lege(G, Orte, Flaeche, Radius, Kleinstschrift, Mitte, Massstab);
   }
   return Geo;
 }

@@ -135,6 +135,7 @@ struct TGeometrie {
   TPunkt Mitte;         // Bildpunkt von (0, 0) in Kreiseinheiten
   double Massstab = 1;  // Bildeinheiten je Kreiseinheit
   double Knotenradius = 1;
+  double Kleinstschrift = 0;  // kleinste Schrift neben den Knoten (Grad), in Bildeinheiten
   double Enderadius = 1;
   std::vector<TKnotenort> Knoten;  // [i - 1] für Platz i
   std::vector<TEndeort> Enden;     // in der Reihenfolge, in der die Kanten sie zuerst nennen
@@ -161,9 +162,10 @@ double KleinsterKnotenabstand(const TGraph& G, const TLage& Lage);
 // Vergroesserung größer (Ansicht für den Beamer), wachsen die Knoten mit, soweit die nächsten
 // beiden Knoten (Knotenabstand wie oben) es zulassen.
 double Knotenradius(const TRechteck& Flaeche, double Knotenabstand = 2, double Vergroesserung = 1);
-// Ordnet den Graphen in die Fläche; Knotenradius in denselben Einheiten wie die Fläche.
+// Ordnet den Graphen in die Fläche; Knotenradius in denselben Einheiten wie die Fläche, ebenso
+// die kleinste Schrift, für die neben den Knoten Platz bleibt (0: nur nach dem Radius).
 TGeometrie BerechneGeometrie(const TGraph& G, const TLage& Lage, const TRechteck& Flaeche,
-                             double Knotenradius);
+                             double Knotenradius, double Kleinstschrift = 0);
 
 TPunkt Kurvenpunkt(const TLinie& L, double t);
 // Einheitsvektor der Laufrichtung bei t.

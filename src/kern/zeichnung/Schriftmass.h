@@ -8,6 +8,10 @@
 // Schriftgröße (Pixel je Geviert). Damit teilen Fenster, SVG-Datei und Browser ein Bild gleich
 // auf; alle Darsteller zeichnen Text in dieser Schrift.
 inline constexpr const char* Bildschriftname = "DejaVu Sans";
+// Die kleinste Schrift im Bild, in Bildpunkten der Zeichnung: Grade, Gewichte und Nummern werden
+// mit kleinen Knoten nicht kleiner. Wer vergrößert (Ansicht, Zoom des Browsers), sieht sie um
+// denselben Faktor größer.
+inline constexpr double KleinsteBildschrift = 9;
 
 // Breite eines UTF-8-Texts; ungültige Bytes zählen als Latin-1, Unbekanntes als mittelbreit.
 double Textbreite(std::string_view Utf8, double Groesse, bool Fett = false);

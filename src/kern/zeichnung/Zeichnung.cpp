@@ -703,20 +703,24 @@ TZeichnung BaueZeichnung(const TGraph& G, const TBildzustand& Z, const TLage& La
   Bild.Grafik = {M.Rand, M.Rand, std::max(1.0, Rechts - M.Rand), std::max(1.0, Unten - M.Rand)};
   // Unvergrößert zählt der Abstand der Knoten nicht: dort passt der übliche Radius immer.
   const double Abstand = A.Vergroesserung > 1 ? KleinsterKnotenabstand(G, Lage) : 2;
+  const double Kleinste = std::max(A.Mindestschrift, KleinsteBildschrift);
   Bild.Geo = BerechneGeometrie(
       G, Lage, Bild.Grafik,
-      A.Knotenradius > 0 ? A.Knotenradius : Knotenradius(Bild.Grafik, Abstand, A.Vergroesserung));
+      A.Knotenradius > 0 ? A.Knotenradius : Knotenradius(Bild.Grafik, Abstand, A.Vergroesserung),
+      Kleinste);
   const double r = Bild.Geo.Knotenradius;
   TSchildmasse SM;
-  // Gewichte und Nummern auf Papier so groß, dass ihre Schrift die Mindestschrift erreicht.
-  SM.Nummernhoehe = std::max(0.84 * r, A.Mindestschrift / Nummernschrift(1));
-  SM.Gewichtshoehe = std::max(0.72 * r, A.Mindestschrift / Gewichtsschrift(1));
+  SM.Fest = A.Mindestschrift > 0;
+  // Gewichte, Nummern und Gradzahlen nie kleiner als die kleinste Schrift; auf dem Schirm auch
+  // nicht in der kleineren Wahl der Schilder (80 %), auf Papier gibt es die nicht.
+  const double Wahl = SM.Fest ? 1 : 0.8;
+  SM.Nummernhoehe = std::max(0.84 * r, Kleinste / (Wahl * Nummernschrift(1)));
+  SM.Gewichtshoehe = std::max(0.72 * r, Kleinste / (Wahl * Gewichtsschrift(1)));
   // Gradzahlen stehen in 0,45 r bis 0,5 r: sie wachsen mit einem größeren Maß.
-  const double Gradmass = std::max(r, A.Mindestschrift / 0.45);
+  const double Gradmass = std::max(r, Kleinste / 0.45);
   // Wo Grade stehen könnten, bleibt frei, auch wenn dieses Bild sie nicht zeigt: so liegen die
   // Schilder bei jedem Befehl an denselben Orten.
   SM.MitGrad = A.MitGrad;
-  SM.Fest = A.Mindestschrift > 0;
   TSchilder Schilder = LegeSchilder(Bild.Geo, Z.Pfeile, Gewichtstexte(G, A.Dezimaltrenner), SM);
   Bild.Pfeile = std::move(Schilder.Pfeile);
   Bild.Gewichte = std::move(Schilder.Gewichte);

@@ -1,15 +1,94 @@
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyleOptionComboBox>
 #include <QtTest>
 #include <memory>
 
 #include "Fensterprobe.h"
 #include "qt/Bildmaler.h"
+#include "qt/Sprache.h"
 #include "qt/Uebungsleiste.h"
+
+Q_DECLARE_METATYPE(TSprache)
+
+namespace {
+
+QString Bezeichnung(const QWidget* W) {
+  const QString Name =
+      W->objectName().isEmpty() ? QLatin1String(W->metaObject()->className()) : W->objectName();
+  const QWidget* Eltern = W->parentWidget();
+  return Eltern && !Eltern->objectName().isEmpty() ? Eltern->objectName() + '/' + Name : Name;
+}
+
+// Ob der Text eines Teils ganz Platz hat: Beschriftungen, Knöpfe, die Wahl in einem Klappfeld,
+// die Köpfe einer Tabelle.
+QString Gekuerzt(const QWidget* W) {
+  const auto Zu = [W](const QString& Was, int Hat, int Braucht) {
+    return Hat >= Braucht ? QString()
+                          : QStringLiteral("%1 %2: %3 statt %4 px")
+                                .arg(Bezeichnung(W), Was)
+                                .arg(Hat)
+                                .arg(Braucht);
+  };
+  if (const auto* L = qobject_cast<const QLabel*>(W); L != nullptr && !L->text().isEmpty()) {
+    if (L->wordWrap())
+      return Zu(L->text().left(20) + " hoch", L->height(), L->heightForWidth(L->width()));
+    const QString Breit = Zu(L->text().left(20) + " breit", L->width(), L->sizeHint().width());
+    return Breit.isEmpty() ? Zu(L->text().left(20) + " hoch", L->height(), L->sizeHint().height())
+                           : Breit;
+  }
+  if (const auto* K = qobject_cast<const QAbstractButton*>(W); K != nullptr && !K->text().isEmpty())
+    return Zu(K->text(), K->width(), K->sizeHint().width());
+  if (const auto* C = qobject_cast<const QComboBox*>(W)) {
+    QStyleOptionComboBox O;
+    O.initFrom(C);
+    const QRect Feld =
+        C->style()->subControlRect(QStyle::CC_ComboBox, &O, QStyle::SC_ComboBoxEditField, C);
+    return Zu(C->currentText(), Feld.width(), C->fontMetrics().horizontalAdvance(C->currentText()));
+  }
+  if (const auto* H = qobject_cast<const QHeaderView*>(W)) {
+    for (int i = 0; i < H->count(); ++i) {
+      if (H->isSectionHidden(i)) continue;
+      const QString Kopf = H->model()->headerData(i, H->orientation()).toString();
+      if (QString F = Zu(QStringLiteral("Kopf ") + Kopf, H->sectionSize(i), H->sectionSizeHint(i));
+          !F.isEmpty())
+        return F;
+    }
+  }
+  return {};
+}
+
+// Teile in Listen und Tabellen rollen dort; ebenso alles im Inhalt des Fensters, der rollt.
+bool Rollt(const QWidget* W, const QWidget* Wurzel) {
+  for (const QWidget* P = W->parentWidget(); P != nullptr && P != Wurzel; P = P->parentWidget()) {
+    if (qobject_cast<const QAbstractScrollArea*>(P->parentWidget()) != nullptr) return true;
+  }
+  return false;
+}
+
+// Alles, was im Fenster zu sehen ist und nicht ganz: gekürzte Texte, Teile, die über ihr
+// Elternteil hinausragen.
+QStringList Abgeschnitten(QWidget* Wurzel) {
+  QStringList Fehler;
+  for (QWidget* W : Wurzel->findChildren<QWidget*>()) {
+    if (!W->isVisibleTo(Wurzel) || W->isWindow()) continue;
+    if (qobject_cast<QHeaderView*>(W) == nullptr && Rollt(W, Wurzel)) continue;
+    if (QString F = Gekuerzt(W); !F.isEmpty()) Fehler << F;
+    const QWidget* Eltern = W->parentWidget();
+    const bool ImRollfeld = qobject_cast<const QAbstractScrollArea*>(Eltern->parentWidget());
+    if (!ImRollfeld && !W->size().isEmpty() && !Eltern->rect().contains(W->geometry()))
+      Fehler << QStringLiteral("%1 ragt hinaus").arg(Bezeichnung(W));
+  }
+  return Fehler;
+}
+
+}  // namespace
 
 // Die Ansicht für den Beamer: alles zusammen größer, und die Präsentation.
 class AnsichtTest : public QObject, protected TFensterprobe {
@@ -78,6 +157,45 @@ class AnsichtTest : public QObject, protected TFensterprobe {
     QVERIFY(!Rahmen("LB_Nummer").intersects(Rahmen("SL_Tempo")));
     QVERIFY(Rahmen("LB_Tempo").right() <= Fenster->width());
     QVERIFY(Fenster->SP_Links->width() <= Fenster->SP_Links->minimumSizeHint().width() + 2);
+  }
+
+  // Doppelt so groß auf einem Schirm von 1366 × 768: Nichts ist gekürzt oder abgeschnitten, in
+  // Schritten und Tafel von Dijkstra wie in seiner Übung, deutsch wie englisch; das Fenster wird
+  // nicht größer als der Schirm, was nicht passt, rollt.
+  void zweifachNichtsAbgeschnitten_data() {
+    QTest::addColumn<TSprache>("Sprache");
+    QTest::addColumn<QString>("Befehl");
+    for (const auto& [Sprache, Name] :
+         {std::pair{TSprache::Deutsch, "deutsch"}, std::pair{TSprache::Englisch, "englisch"}}) {
+      QTest::addRow("%s, Schritte", Name) << Sprache << QStringLiteral("MI_Dijkstra");
+      QTest::addRow("%s, Übung", Name) << Sprache << QStringLiteral("MI_Ueben_dijkstra");
+    }
+  }
+  void zweifachNichtsAbgeschnitten() {
+    QFETCH(TSprache, Sprache);
+    QFETCH(QString, Befehl);
+    QVERIFY(SetzeSprache(Sprache));
+    Fenster = std::make_unique<TForm1>(*Anzeige);
+    const QSize Schirm(1366, 768);
+    Fenster->resize(Schirm);
+    Fenster->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Fenster.get()));
+    Setze(QStringLiteral("A\nB\nC\nD\nE\nF\nG"),
+          QStringLiteral("AB 4,5\nAC 2\nAD 9\nBC 1\nBD 5,25\nCD 8\nCE 10\nDE 2\nDF 6\nEF "
+                         "2,75\nEG 6\nFG 3"));
+    for (int i = 0; i < 5; ++i)
+      this->Befehl("MI_Vergroessern")->trigger();
+    QCOMPARE(Fenster->Ansicht->Faktor(), 2.0);
+    this->Befehl(Befehl)->trigger();
+    QTest::keyClick(Flaeche(), Qt::Key_Home);
+    QTest::keyClick(Flaeche(), Qt::Key_Right);
+    QTest::qWait(50);
+    QApplication::processEvents();
+    const QStringList Fehler = Abgeschnitten(Fenster.get());
+    SetzeSprache(TSprache::Deutsch);
+    QVERIFY2(Fehler.isEmpty(), qPrintable(Fehler.join(QStringLiteral("\n"))));
+    QVERIFY2(Fenster->width() <= Schirm.width() && Fenster->height() <= Schirm.height(),
+             qPrintable(QStringLiteral("%1 × %2").arg(Fenster->width()).arg(Fenster->height())));
   }
 
   // Ein gemerkter Wert, der keine Stufe ist (von Hand geändert), gilt nicht.

@@ -88,11 +88,14 @@ void PruefeDatei(const TEingabe& E, const TLage& Lage) {
     Pruefe(D.Reste[k] == Soll);
   }
   PruefeLage(D.Lage);
-  const TEingabe Wieder = LiesEingabe({}, Kantenlistenzeilen(D.Graph, D.Reste));
-  Pruefe(Wieder.Graph.AnzKanten == E.Graph.AnzKanten);
-  for (int k = 1; k <= E.Graph.AnzKanten; ++k)
-    Pruefe(Wieder.Graph.Kanten[k] == E.Graph.Kanten[k] &&
-           Wieder.Graph.Gewichte[k] == E.Graph.Gewichte[k]);
+  // Die Liste zeigt Gewichte mit dem Trenner der Sprache; gelesen ergibt jeder dasselbe.
+  for (const char Trenner : {',', '.'}) {
+    const TEingabe Wieder = LiesEingabe({}, Kantenlistenzeilen(D.Graph, D.Reste, Trenner));
+    Pruefe(Wieder.Graph.AnzKanten == E.Graph.AnzKanten);
+    for (int k = 1; k <= E.Graph.AnzKanten; ++k)
+      Pruefe(Wieder.Graph.Kanten[k] == E.Graph.Kanten[k] &&
+             Wieder.Graph.Gewichte[k] == E.Graph.Gewichte[k]);
+  }
   Pruefe(Dateitext(D.Graph, D.Lage, D.Reste) == Text);
 }
 

@@ -708,10 +708,11 @@ void TForm1::MI_DruckenClick() {
   Drucker.setPageOrientation(Groesse.width() >= Groesse.height() ? QPageLayout::Landscape
                                                                  : QPageLayout::Portrait);
   if (!Anzeige.WaehleDrucker(this, Drucker)) return;
-  // Druckt der Dialog in eine Datei, dann wie jedes Bild nie in die Graphdatei.
-  if (!Drucker.outputFileName().isEmpty())
-    PruefeAnderesZiel(Drucker.outputFileName(), windowFilePath());
-  DruckeBild(Drucker, PB_Graph->Inhalt(), Groesse);
+  if (Drucker.outputFileName().isEmpty()) {
+    DruckeBild(Drucker, PB_Graph->Inhalt(), Groesse);
+  } else {
+    DruckeInDatei(Drucker, windowFilePath(), PB_Graph->Inhalt(), Groesse);
+  }
 }
 
 void TForm1::MI_ArbeitsblattClick() {

@@ -49,19 +49,25 @@ QByteArray Svg(const TBildinhalt& I, const QSizeF& G) {
   return {T.data(), static_cast<qsizetype>(T.size())};
 }
 
+// Das Bild auf einer Seite wie MaleSeite, als PDF im Speicher.
+QByteArray Seitenpdf(const QString& Titel, const QPageLayout& Layout, const TBildinhalt& I,
+                     const QSizeF& G) {
+  return PdfDaten(Titel, Layout, [&](QPdfWriter& Pdf) {
+    QPainter P;
+    if (!P.begin(&Pdf)) Misslungen();
+    const QRect Seite = Pdf.pageLayout().paintRectPixels(Pdf.resolution());
+    MaleSeite(P, QRectF(0, 0, Seite.width(), Seite.height()), I, G);
+    P.end();
+  });
+}
+
 QByteArray Pdf(const TBildinhalt& I, const QSizeF& G) {
-  return PdfDaten(
+  return Seitenpdf(
       QCoreApplication::translate("Bildexport", "Graph"),
       QPageLayout(QPageSize(QPageSize::A4),
                   G.width() >= G.height() ? QPageLayout::Landscape : QPageLayout::Portrait,
                   QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter),
-      [&](QPdfWriter& Pdf) {
-        QPainter P;
-        if (!P.begin(&Pdf)) Misslungen();
-        const QRect Seite = Pdf.pageLayout().paintRectPixels(Pdf.resolution());
-        MaleSeite(P, QRectF(0, 0, Seite.width(), Seite.height()), I, G);
-        P.end();
-      });
+      I, G);
 }
 
 QByteArray Tex(const TBildinhalt& I, const QSizeF& G) {
@@ -167,6 +173,14 @@ void DruckeBild(QPrinter& Drucker, const TBildinhalt& I, const QSizeF& G) {
   const QRectF Seite = Drucker.pageRect(QPrinter::DevicePixel);
   MaleSeite(P, QRectF(0, 0, Seite.width(), Seite.height()), I, G);
   P.end();
+}
+
+void DruckeInDatei(const QPrinter& Drucker, const QString& Graphdatei, const TBildinhalt& I,
+                   const QSizeF& G) {
+  const QString Datei = Drucker.outputFileName();
+  SchreibeAusgaben(
+      {{AlsPfad(Datei), Seitenpdf(Drucker.docName(), Drucker.pageLayout(), I, G).toStdString()}},
+      AlsPfad(Datei), {AlsPfad(Graphdatei)});
 }
 
 void PruefeAnderesZiel(const QString& Bild, const QString& Graphdatei) {

@@ -45,6 +45,10 @@ void SchreibeBild(const QString& Dateiname, const QString& Graphdatei, const TBi
 // Verzerrung.
 void MaleSeite(QPainter& P, const QRectF& Seite, const TBildinhalt& Inhalt, const QSizeF& Groesse);
 void DruckeBild(QPrinter& Drucker, const TBildinhalt& Inhalt, const QSizeF& Groesse);
+// Der Druck in die Datei des Druckers (outputFileName), auf dessen Seite, geht den Weg jedes
+// Bildes: erst ganz im Speicher, dann atomar ersetzt, nie die Graphdatei. Wirft wie SchreibeBild.
+void DruckeInDatei(const QPrinter& Drucker, const QString& Graphdatei, const TBildinhalt& Inhalt,
+                   const QSizeF& Groesse);
 // Ein PDF im Speicher mit 600 dpi, wie Bild und Arbeitsblatt es schreiben: Male zeichnet die
 // Seiten.
 QByteArray PdfDaten(const QString& Titel, const QPageLayout& Seite,

@@ -1,6 +1,7 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
@@ -10,11 +11,13 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <algorithm>
+#include <cerrno>
 #include <deque>
 #include <memory>
 
 #include "Fensterprobe.h"
 #include "Graphen.h"
+#include "Stoerung.h"
 #include "ausgabe/Svg.h"
 #include "ausgabe/Tikz.h"
 #include "dateien/Beispiele.h"
@@ -452,6 +455,24 @@ class BildexportTest : public QObject, protected TFensterprobe {
              qPrintable(Anzeige->Fehler.first()));
     QVERIFY(Anzeige->Ersetzfragen.isEmpty());
     QCOMPARE(Inhalt(Dokument), Vorher);
+  }
+
+  // Ein Druck in eine Datei geht wie jedes Bild: ist die Platte voll, bleibt die alte Datei, wie
+  // sie war, und nichts bleibt liegen.
+  void druckInDateiErsetztErstZumSchluss() {
+    QTemporaryDir Eigener;
+    const QString Ort = QDir(Eigener.path()).canonicalPath();
+    const QString Datei = Ort + QStringLiteral("/druck.pdf");
+    Schreibe(Datei, "ALT");
+    Anzeige->Druckziel = Datei;
+    StoerungSetze(StoerWrite, ENOSPC, QFile::encodeName(Ort).constData());
+    Befehl("MI_Drucken")->trigger();
+    StoerungAus();
+    QCOMPARE(Anzeige->Fehler.size(), 1);
+    QVERIFY2(Anzeige->Erlaeuterungen.first().contains(QStringLiteral("ENOSPC")),
+             qPrintable(Anzeige->Erlaeuterungen.first()));
+    QCOMPARE(Inhalt(Datei), QByteArray("ALT"));
+    QCOMPARE(QDir(Ort).entryList(QDir::Files | QDir::Hidden), QStringList{"druck.pdf"});
   }
 
   // ---- Drucken und Zwischenablage -----------------------------------------------------

@@ -318,6 +318,10 @@ test('Zuletzt geöffnet: die neueste zuerst, höchstens acht, eine verschwundene
   await oeffneGriff(p, namen[1]);
   await oeffneGriff(p, namen[0]);
   assert.deepEqual(await zuletztImMenue(p), [`1 ${namen[0]}`, `2 ${namen[1]}`]);
+  // Rasch nacheinander (Öffnen, gleich danach Speichern unter): keine geht verloren.
+  await p.evaluate((n) => { for (const x of n) merkeZuletzt(/** @type {any} */ (window).griff(x)); }, [namen[2], namen[3]]);
+  await p.waitForFunction(() => Zuletzt.griffe.length === 4);
+  assert.deepEqual(await zuletztImMenue(p), [namen[3], namen[2], namen[0], namen[1]].map((n, i) => `${i + 1} ${n}`));
   for (const n of namen.slice(2)) await oeffneGriff(p, n);
   assert.deepEqual(await zuletztImMenue(p), [...namen.slice(2).reverse(), namen[0]].map((n, i) => `${i + 1} ${n}`));
   // Mit der Tastatur: Alt+D, dann die Ziffer; die Datei ist offen und steht vorn.

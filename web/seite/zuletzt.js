@@ -7,7 +7,14 @@ const Zuletzt = {
   /** Die Griffe, der zuletzt geöffnete zuerst. @type {any[]} */
   griffe: [],
   hoechstzahl: 8,
+  /** Jede Änderung der Liste wartet auf die vorige: zwei rasch nacheinander verlören sonst eine. */
+  folge: Promise.resolve(),
 };
+
+/** Reiht eine Änderung der Liste ein. @param {() => Promise<void>} aenderung */
+function aendereZuletzt(aenderung) {
+  Zuletzt.folge = Zuletzt.folge.then(aenderung).catch(() => {});
+}
 
 function zuletztMoeglich() {
   return typeof (/** @type {any} */ (window).showOpenFilePicker) === 'function';
@@ -39,9 +46,9 @@ function inZuletztAblage(art, was) {
 /** Beim Start: die gemerkte Liste ins Menü. */
 function ladeZuletzt() {
   if (!zuletztMoeglich()) return;
-  inZuletztAblage('readonly', (a) => a.get('griffe')).then((g) => {
+  aendereZuletzt(() => inZuletztAblage('readonly', (a) => a.get('griffe')).then((g) => {
     if (Array.isArray(g)) zeigeZuletzt(g);
-  }, () => {});
+  }));
 }
 
 /** Die Liste im Menü und in der Ablage. @param {any[]} griffe */
@@ -76,7 +83,7 @@ function ohneGriff(griffe, griff) {
 /** Eine eben geöffnete oder gespeicherte Datei nach vorn. @param {any} griff */
 function merkeZuletzt(griff) {
   if (!zuletztMoeglich()) return;
-  ohneGriff(Zuletzt.griffe, griff).then((rest) => setzeZuletzt([griff, ...rest]));
+  aendereZuletzt(() => ohneGriff(Zuletzt.griffe, griff).then((rest) => setzeZuletzt([griff, ...rest])));
 }
 
 /** @param {any} griff */
@@ -85,7 +92,7 @@ function oeffneZuletzt(griff) {
     if (f?.name === 'AbortError') return;
     if (f?.name === 'NotFoundError') {
       // Eine verschwundene Datei fliegt aus der Liste, wie im Fenster.
-      ohneGriff(Zuletzt.griffe, griff).then(setzeZuletzt);
+      aendereZuletzt(() => ohneGriff(Zuletzt.griffe, griff).then(setzeZuletzt));
       return zeigeFehler(arg(qsTranslate('Seite', '»%1« ist nicht mehr da.'), griff.name),
         qsTranslate('Seite', 'Die Datei wurde verschoben, umbenannt oder gelöscht; „Zuletzt geöffnet“ nennt sie nicht mehr.'));
     }

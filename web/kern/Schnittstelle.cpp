@@ -648,12 +648,23 @@ AUSGABE void gr_tafel_im_bild(int Im) {
 AUSGABE const char* gr_bildtafel() {
   const TTafeltexte T = Tafeltexte(Gezeigt(), Uebersetzer());
   std::vector<std::string> Zellen;
-  for (const std::vector<std::string>& Z : T.Zellen)
-    Zellen.push_back(Texte(Z));
+  std::vector<std::string> Arten;
+  for (std::size_t z = 0; z < T.Zellen.size(); ++z) {
+    Zellen.push_back(Texte(T.Zellen[z]));
+    // Wie an der Tafel im Bild: überholt durchgestrichen, endgültig im Kasten.
+    std::vector<std::string> Zeile;
+    for (std::size_t s = 0; s < T.Zellen[z].size(); ++s)
+      Zeile.emplace_back(z < T.Zellarten.size() && s < T.Zellarten[z].size()
+                             ? Zellartname(T.Zellarten[z][s])
+                             : "");
+    Arten.push_back(Texte(Zeile));
+  }
+  const auto Roh = [](const std::string& s) { return s; };
   return Gib(TJsonObjekt()
                  .Feld("zeilen", Texte(T.Zeilen))
                  .Feld("kopf", Texte(T.Kopf))
-                 .Feld("zellen", JsonReihe(Zellen, [](const std::string& s) { return s; }))
+                 .Feld("zellen", JsonReihe(Zellen, Roh))
+                 .Feld("arten", JsonReihe(Arten, Roh))
                  .Feld("markiert", Zahl(T.Markiert))
                  .Fertig());
 }

@@ -112,6 +112,18 @@ test('auf dem Telefon untereinander, die Tafel lesbar unter dem Bild, der Graph 
       assert.ok(a.kleinsteSchrift >= 12, wo);
       assert.deepEqual(a.abgeschnitten, [], wo);
       assert.ok(a.knotenbreite >= 0.6, wo + ': der Graph nutzt die Breite');
+      // Am Ende wie die Tafel im Bild: überholte Werte durchgestrichen, endgültige im Kasten.
+      await p.focus('#PB_Graph');
+      await p.keyboard.press('End');
+      await einBild(p);
+      const zellen = await p.locator('#tafelbereich td').evaluateAll((t) => t.map((z) => {
+        const w = z.querySelector('span');
+        const stil = w ? getComputedStyle(w) : null;
+        return [z.textContent, stil?.textDecorationLine === 'line-through' ? 'gestrichen' : Number.parseFloat(stil?.borderTopWidth ?? '0') > 0 ? 'kasten' : ''];
+      }));
+      const zeile = (/** @type {number} */ i) => zellen.slice(i * 9, i * 9 + 9).map(([t, a]) => a ? `${t}:${a}` : t).join(' ');
+      assert.equal(zeile(1), 'B 4:gestrichen 3 3:kasten     C', wo);
+      assert.equal(zeile(6), 'G ∞ ∞ ∞ ∞ 16:gestrichen 15 15:kasten F', wo);
     } else {
       assert.equal(a.tafelImBild, true, wo);
       assert.equal(a.tafelDarunter, false, wo);

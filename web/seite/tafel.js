@@ -14,8 +14,8 @@ function tafelImBild(breite) {
 /** Zeigt die Tafel des gezeigten Stands unter dem Bild, oder keine. @param {boolean} darunter */
 function zeigeTafel(darunter) {
   const bereich = /** @type {HTMLElement} */ (document.getElementById('tafelbereich'));
-  /** @type {{zeilen: string[], kopf: string[], zellen: string[][], markiert: number}} */
-  const t = darunter ? Kern.json('gr_bildtafel') : { zeilen: [], kopf: [], zellen: [], markiert: 0 };
+  /** @type {{zeilen: string[], kopf: string[], zellen: string[][], arten: string[][], markiert: number}} */
+  const t = darunter ? Kern.json('gr_bildtafel') : { zeilen: [], kopf: [], zellen: [], arten: [], markiert: 0 };
   bereich.hidden = t.zeilen.length === 0 && t.kopf.length === 0 && t.zellen.length === 0;
   if (bereich.hidden) {
     bereich.textContent = '';
@@ -44,7 +44,16 @@ function zeigeTafel(darunter) {
         tr.className = 'markiert';
         tr.setAttribute('aria-current', 'true');
       }
-      for (const z of zeile) tr.insertCell().textContent = z;
+      zeile.forEach((z, j) => {
+        const zelle = tr.insertCell();
+        // Wie im Bild: überholt durchgestrichen, endgültig im Kasten (die Klasse sagt, wie).
+        const art = t.arten[i]?.[j] ?? '';
+        if (!art) return void (zelle.textContent = z);
+        zelle.className = art;
+        const wert = document.createElement('span');
+        wert.textContent = z;
+        zelle.append(wert);
+      });
     });
     neu.append(tabelle);
   }

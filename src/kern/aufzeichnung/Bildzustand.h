@@ -48,6 +48,22 @@ struct TEndeart {
 // ein endgültiger im Kasten, ein noch einzutragender als "?".
 enum class TZellart : std::uint8_t { Normal, Gestrichen, Endgueltig, Offen };
 
+// Der Name der Art für Oberflächen, die die Tafel selbst setzen (HTML des Blattes, die Seite);
+// leer für eine gewöhnliche Zelle.
+inline const char* Zellartname(TZellart Art) {
+  switch (Art) {
+    case TZellart::Gestrichen:
+      return "gestrichen";
+    case TZellart::Endgueltig:
+      return "endgueltig";
+    case TZellart::Offen:
+      return "offen";
+    case TZellart::Normal:
+      break;
+  }
+  return "";
+}
+
 // Was die Zeichen einer Spalte bedeuten; ein Bildschirmleser sagt sie als Wörter, die keine
 // Sprachausgabe überspringt.
 enum class TSpaltenart : std::uint8_t {

@@ -7,18 +7,9 @@
 namespace {
 
 // Die Art einer Zelle der Tafel als Klasse: überholte Werte durchgestrichen, endgültige im Kasten.
-const char* Zellklasse(TZellart Art) {
-  switch (Art) {
-    case TZellart::Gestrichen:
-      return " class=\"gestrichen\"";
-    case TZellart::Endgueltig:
-      return " class=\"endgueltig\"";
-    case TZellart::Offen:
-      return " class=\"offen\"";
-    case TZellart::Normal:
-      break;
-  }
-  return "";
+std::string Zellklasse(TZellart Art) {
+  const std::string Name = Zellartname(Art);
+  return Name.empty() ? Name : " class=\"" + Name + "\"";
 }
 
 // Schreibt das Blatt in der Folge, in der das PDF des Fensters es zeichnet (Arbeitsblattdruck):

@@ -105,6 +105,7 @@ TTafeltexte Tafeltexte(const TBildzustand& Z, const TUebersetzer& Text) {
   if (!Z.Tabelle.Leer()) {
     T.Kopf = Kopftexte(Z.Tabelle, Text);
     T.Zellen = Zelltexte(Z.Tabelle, Text);
+    T.Zellarten = Z.Tabelle.Zellarten;
     T.Markiert = Z.Tabelle.Markiert;
   }
   return T;

@@ -35,7 +35,8 @@ struct TTafeltexte {
   std::vector<std::string> Zeilen;
   std::vector<std::string> Kopf;
   std::vector<std::vector<std::string>> Zellen;
-  int Markiert = 0;  // 1 .. Zellen.size(); 0: keine
+  std::vector<std::vector<TZellart>> Zellarten;  // wie in TTabelle
+  int Markiert = 0;                              // 1 .. Zellen.size(); 0: keine
 };
 TTafeltexte Tafeltexte(const TBildzustand& Z, const TUebersetzer& Text);
 

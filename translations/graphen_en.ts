@@ -2573,10 +2573,6 @@
 <context>
     <name>Seite</name>
     <message>
-        <source>Speichert die Zeichnung als PNG, SVG oder TikZ, etwa für ein Arbeitsblatt.</source>
-        <translation>Saves the drawing as PNG, SVG or TikZ, for example for a worksheet.</translation>
-    </message>
-    <message>
         <source>Diese Seite ist eine einzige Datei und braucht kein Netz: Sie lädt nichts nach und sendet nichts. Die Listen merkt sich der Browser auf diesem Gerät.</source>
         <translation>This page is a single file and needs no network: it loads nothing and sends nothing. The browser keeps the lists on this device.</translation>
     </message>

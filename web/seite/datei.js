@@ -183,17 +183,23 @@ function schriftstil() {
   return css ? `<style>${css}</style>` : '';
 }
 
+/** Zeichnet das Bild des Exports (hell, mit den Schriften der Seite) als Rasterbild.
+ * @template T @param {(bild: HTMLImageElement) => T | Promise<T>} zeichne @returns {Promise<T>} */
+function mitBild(zeichne) {
+  const svg = Kern.text('gr_svg', Bild.breite, Bild.hoehe).replace(/(<svg[^>]*>)/, (m) => m + schriftstil());
+  const bild = new Image();
+  const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+  bild.src = url;
+  return bild.decode().then(() => zeichne(bild)).finally(() => URL.revokeObjectURL(url));
+}
+
 /** Das Bild als PNG, mindestens 1600 Pixel breit (für den Beamer), wie das Fenster.
  * @returns {Promise<Blob>} */
 function pngBlob() {
   const b = Bild.breite;
   const h = Bild.hoehe;
-  const svg = Kern.text('gr_svg', b, h).replace(/(<svg[^>]*>)/, (m) => m + schriftstil());
   const faktor = Math.max(1, 1600 / b);
-  const bild = new Image();
-  const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
-  bild.src = url;
-  return bild.decode().then(() => new Promise((fertig, fehler) => {
+  return mitBild((bild) => new Promise((fertig, fehler) => {
     const c = document.createElement('canvas');
     c.width = Math.ceil(b * faktor);
     c.height = Math.ceil(h * faktor);
@@ -201,10 +207,10 @@ function pngBlob() {
     g.scale(faktor, faktor);
     g.drawImage(bild, 0, 0, b, h);
     c.toBlob((x) => (x ? fertig(x) : fehler(new Error('PNG'))), 'image/png');
-  })).finally(() => URL.revokeObjectURL(url));
+  }));
 }
 
-/** Der Export wie im Fenster: PNG, SVG oder TikZ (PDF gibt der Druck des Browsers). */
+/** Der Export wie im Fenster: PNG, SVG, PDF oder TikZ. */
 function oeffneExport() {
   if (!Zustand.gueltig) {
     const f = Kern.json('gr_fehler');
@@ -219,6 +225,7 @@ function oeffneExport() {
   const formate = [
     { art: 'png', titel: qsTranslate('TForm1', 'PNG-Bild (*.png)') },
     { art: 'svg', titel: qsTranslate('TForm1', 'SVG-Grafik (*.svg)') },
+    { art: 'pdf', titel: qsTranslate('TForm1', 'PDF-Dokument (*.pdf)') },
     { art: 'tex', titel: qsTranslate('TForm1', 'TikZ für LaTeX (*.tex)') },
   ];
   for (const f of formate) {
@@ -245,6 +252,7 @@ function exportiere(art) {
   const misslungen = (/** @type {unknown} */ f) =>
     zeigeFehler(qsTranslate('Bildexport', 'Das Bild ließ sich nicht erzeugen') + '.', String(f));
   if (art === 'png') pngBlob().then((blob) => lade(blob, name, 'image/png'), misslungen);
+  if (art === 'pdf') pdfBlob().then((blob) => lade(blob, name, 'application/pdf'), misslungen);
   if (art === 'svg') lade(Kern.text('gr_svg', Bild.breite, Bild.hoehe), name, 'image/svg+xml');
   if (art === 'tex') lade(Kern.text('gr_tikz', Bild.breite, Bild.hoehe), name, 'application/x-tex');
 }

@@ -14,7 +14,7 @@ function befehlstext(e) {
     case 'MI_Oeffnen': return qsTranslate('THilfe', 'Liest eine Graphdatei in die beiden Listen. Sie ändern sich erst, wenn die ganze Datei gelesen ist.');
     case 'MI_Sichern': return qsTranslate('THilfe', 'Speichert in die geöffnete Datei; ist keine geöffnet, fragt es nach dem Namen.');
     case 'MI_SpeichernUnter': return qsTranslate('THilfe', 'Speichert unter einem neuen Namen.');
-    case 'MI_BildExportieren': return qsTranslate('Seite', 'Speichert die Zeichnung als PNG, SVG oder TikZ, etwa für ein Arbeitsblatt.');
+    case 'MI_BildExportieren': return qsTranslate('THilfe', 'Speichert die Zeichnung als PNG, SVG, PDF oder TikZ, etwa für ein Arbeitsblatt.');
     case 'MI_Drucken': return qsTranslate('THilfe', 'Druckt die Zeichnung.');
     case 'MI_Kurzanleitung': return qsTranslate('THilfe', 'Zeigt diese Seite.');
     default: return '';

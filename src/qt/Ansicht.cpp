@@ -145,6 +145,8 @@ void TAnsicht::Anwenden() {
   }
   Gitter->SetzeVergroesserung(z);
   Flaeche->SetzeVergroesserung(z);
+  // Für den Raum soll das Bild so groß werden, wie seine Fläche erlaubt.
+  Flaeche->SetzeFuellen(Vortrag || z > 1 + 1e-6);
   // Größer braucht alles mehr Platz: Listen und Gitter so schmal wie nötig, den Rest bekommt
   // das Bild mit Schrittleiste, wie beim ersten Start.
   auto* Teilung = qobject_cast<QSplitter*>(Seite->parentWidget());

@@ -97,7 +97,8 @@ QString Beschriftung(const TKante& Kante) {
 }
 
 TZeichnung BaueZeichnung(const TBildinhalt& I, const QSizeF& Groesse, const TLaufbedarf* Lauf,
-                         double Knotenradius, double Vergroesserung, double Mindestschrift) {
+                         double Knotenradius, double Vergroesserung, double Mindestschrift,
+                         const TRechteck& Ausschnitt) {
   TZeichenangaben A;
   A.Breite = Groesse.width();
   A.Hoehe = Groesse.height();
@@ -110,6 +111,7 @@ TZeichnung BaueZeichnung(const TBildinhalt& I, const QSizeF& Groesse, const TLau
   A.Knotenradius = Knotenradius;
   A.Vergroesserung = Vergroesserung;
   A.Mindestschrift = Mindestschrift;
+  A.Ausschnitt = Ausschnitt;
   TZeichnung Z = ::BaueZeichnung(I.Graph, I.Zustand, I.Lage, A);
   HaengeAuswahlringAn(Z, I.Auswahl);
   return Z;

@@ -35,7 +35,8 @@ QColor Farbe(const TPalette& Palette, TFarbe F);
 // Die Zeichnung des Kerns für diese Größe; der Lauf (nullptr: keiner) hält den Graphen still.
 TZeichnung BaueZeichnung(const TBildinhalt& Inhalt, const QSizeF& Groesse,
                          const TLaufbedarf* Lauf = nullptr, double Knotenradius = 0,
-                         double Vergroesserung = 1, double Mindestschrift = 0);
+                         double Vergroesserung = 1, double Mindestschrift = 0,
+                         const TRechteck& Ausschnitt = {});
 // Übersetzt die Formen nur in QPainter-Befehle: so zeichnen Fläche, PNG, PDF und Drucker.
 void MaleZeichnung(QPainter& P, const TZeichnung& Z, const TPalette& Farben);
 // Beides.

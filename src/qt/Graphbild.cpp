@@ -86,9 +86,30 @@ QSizeF TZeichenflaeche::LogischeGroesse() const {
 }
 
 const TZeichnung& TZeichenflaeche::Szene() const {
-  if (!Zwischen)
-    Zwischen = BaueZeichnung(Bild, LogischeGroesse(), Lauf.Leer() ? nullptr : &Lauf, 0, Faktor);
+  if (!Zwischen) {
+    Zwischen = BaueZeichnung(Bild, LogischeGroesse(), Lauf.Leer() ? nullptr : &Lauf, 0, Faktor, 0,
+                             Fuellt ? Ausschnitt : TRechteck{});
+  }
   return *Zwischen;
+}
+
+void TZeichenflaeche::SetzeFuellen(bool An) {
+  if (An == Fuellt) return;
+  Fuellt = An;
+  NeuerAusschnitt();
+  Geaendert();
+}
+
+void TZeichenflaeche::NeuerAusschnitt() {
+  Ausschnitt = Knotenausdehnung(Bild.Graph, Bild.Lage);
+}
+
+void TZeichenflaeche::Erweitere(int Platz) {
+  const TPunkt P = Ort(Bild.Lage, Bild.Graph, Platz);
+  const double x = std::min(Ausschnitt.x, P.x);
+  const double y = std::min(Ausschnitt.y, P.y);
+  Ausschnitt = {x, y, std::max(Ausschnitt.x + Ausschnitt.Breite, P.x) - x,
+                std::max(Ausschnitt.y + Ausschnitt.Hoehe, P.y) - y};
 }
 
 void TZeichenflaeche::SetzeVergroesserung(double Neu) {
@@ -227,6 +248,7 @@ void TZeichenflaeche::SetzeGraph(const TGraph& G, std::vector<int> Knoten,
   Bild.Ablehnung.clear();
   Bild.AblehnungHinweis.clear();
   Bild.Lage.Abgleichen(G);
+  NeuerAusschnitt();
   KnotenZeile = std::move(Knoten);
   KantenZeile = std::move(Kanten);
   Zwischen.reset();
@@ -261,8 +283,11 @@ void TZeichenflaeche::SetzeZustand(const TBildzustand& Z) {
 }
 
 void TZeichenflaeche::SetzeLage(const TLage& Lage) {
+  const TLage Alt = Bild.Lage;
   Bild.Lage = Lage;
   Bild.Lage.Abgleichen(Bild.Graph);
+  // Kommt die eben gezogene Lage zurück, bleibt der Maßstab.
+  if (!(Bild.Lage == Alt)) NeuerAusschnitt();
   Geaendert();
 }
 
@@ -357,6 +382,7 @@ void TZeichenflaeche::mouseMoveEvent(QMouseEvent* E) {
   if (Zug == TZiehen::Knoten && Bewegt) {
     const TPunkt Ziel = ZugGeometrie.InDerFlaeche(Punkt(Mausort - Griff));
     Bild.Lage.Setze(ZugPlatz, Bild.Graph.Knoten[ZugPlatz], ZugGeometrie.AlsKreiseinheit(Ziel));
+    Erweitere(ZugPlatz);
     Geaendert();
     return;
   }
@@ -581,6 +607,7 @@ void TZeichenflaeche::Verschiebe(int dx, int dy, bool Fein) {
   const TPunkt Ziel = Geo.InDerFlaeche({Jetzt.x + dx * Schritt, Jetzt.y + dy * Schritt});
   const TLage Vorher = Bild.Lage;
   Bild.Lage.Setze(A.Nummer, Bild.Graph.Knoten[A.Nummer], Geo.AlsKreiseinheit(Ziel));
+  Erweitere(A.Nummer);
   Geaendert();
   // Wie ein Ziehen mit der Maus: ein Schritt im Rückgängig, eine Änderung des Dokuments.
   emit LageGeaendert(Vorher);
@@ -703,6 +730,7 @@ QMenu* TZeichenflaeche::BaueKontextmenue(const TTreffer& T, const QPointF& Ort, 
   connect(Schoener, &QAction::triggered, this, [this] {
     const TLage Vorher = Bild.Lage;
     Bild.Lage = SchoenerAnordnen(Bild.Graph, Bild.Lage);
+    NeuerAusschnitt();
     Geaendert();
     emit LageGeaendert(Vorher);
   });
@@ -711,6 +739,7 @@ QMenu* TZeichenflaeche::BaueKontextmenue(const TTreffer& T, const QPointF& Ort, 
   connect(Zurueck, &QAction::triggered, this, [this] {
     const TLage Vorher = Bild.Lage;
     Bild.Lage = {};
+    NeuerAusschnitt();
     Geaendert();
     emit LageGeaendert(Vorher);
   });

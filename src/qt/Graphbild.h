@@ -49,6 +49,9 @@ class TZeichenflaeche : public QWidget {
   // und des Kontextmenüs sind in diesen logischen Einheiten.
   void SetzeVergroesserung(double Faktor);
   [[nodiscard]] double Vergroesserung() const { return Faktor; }
+  // Für den Raum (Präsentation, Vergrößerung): die Knoten füllen die Fläche, statt des Kreises
+  // um die Mitte. Exporte und Drucke zeichnen wie immer.
+  void SetzeFuellen(bool An);
   // Die Größe der Fläche in logischen Einheiten.
   [[nodiscard]] QSizeF LogischeGroesse() const;
   // Der Platzbedarf des Laufs, zu dem die gezeigten Stände gehören; leer: keiner.
@@ -138,9 +141,15 @@ class TZeichenflaeche : public QWidget {
   int ZugPlatz = 0;
   TEndpunkt ZugAnfang;
   TGeometrie ZugGeometrie;  // Maßstab beim Anfassen, damit der Knoten unter der Maus bleibt
-  TLage ZugVorher;          // die Lage beim Anfassen
-  double Faktor = 1;        // Vergrößerung
-  QPointF Griff;            // Abstand Maus - Knotenmitte beim Anfassen
+  bool Fuellt = false;
+  // Was beim Füllen die Fläche füllt. Ein verschobener Knoten erweitert ihn nur: so bleibt der
+  // Maßstab, der Knoten unter der Maus, und das Bild springt nicht beim Loslassen.
+  TRechteck Ausschnitt;
+  void NeuerAusschnitt();
+  void Erweitere(int Platz);
+  TLage ZugVorher;    // die Lage beim Anfassen
+  double Faktor = 1;  // Vergrößerung
+  QPointF Griff;      // Abstand Maus - Knotenmitte beim Anfassen
   TBildauswahl* Modell;
   TAnsage* Ansager;
   TTeilzahlen Zahlen;      // zuletzt gemeldet: ändern sie sich, ordnen Bildschirmleser neu

@@ -198,6 +198,62 @@ class AnsichtTest : public QObject, protected TFensterprobe {
              qPrintable(QStringLiteral("%1 × %2").arg(Fenster->width()).arg(Fenster->height())));
   }
 
+  // Für den Raum füllt der Graph seine Fläche: ein breiter Stadtplan wird in der Präsentation
+  // und vergrößert so groß, wie die Fläche erlaubt, nicht nur so groß wie der Kreis um die
+  // Mitte. Ein gezogener Knoten bleibt dabei unter der Maus, das Bild springt nicht.
+  void fuerDenRaumFuelltDerGraphSeineFlaeche() {
+    Setze(QStringLiteral("A\nB\nC\nD\nE\nF\nG\n"),
+          QStringLiteral("AB 2,5\nAC 2\nAD 9,75\nBC 1\nBD 5\nCD 8\nCE 2,25\nDE 2\nDF 6\nEF "
+                         "2\nEG 6\nFG 3\n"));
+    TLage Plan;
+    const std::vector<TPunkt> Orte{{-0.95, 0},  {-0.45, -0.3}, {-0.45, 0.3}, {0.05, -0.05},
+                                   {0.35, 0.3}, {0.55, -0.28}, {0.95, 0.05}};
+    for (int i = 1; i <= 7; ++i)
+      Plan.Setze(i, static_cast<char>('A' + i - 1), Orte[static_cast<std::size_t>(i - 1)]);
+    Flaeche()->SetzeLage(Plan);
+    const auto Breite = [this] {
+      const TGeometrie& Geo = Flaeche()->Szene().Geo;
+      double Links = 1e9;
+      double Rechts = -1e9;
+      for (const TKnotenort& K : Geo.Knoten) {
+        Links = std::min(Links, K.Mitte.x);
+        Rechts = std::max(Rechts, K.Mitte.x);
+      }
+      return (Rechts - Links) * Flaeche()->Vergroesserung();
+    };
+    const double Ueblich = Breite();
+    Befehl("MI_Praesentation")->trigger();
+    QApplication::processEvents();
+    const double Voll = Breite();
+    Flaeche()->SetzeFuellen(false);
+    const double Kreis = Breite();
+    Flaeche()->SetzeFuellen(true);
+    QVERIFY2(Voll > 1.25 * Kreis, qPrintable(QStringLiteral("%1 %2").arg(Voll).arg(Kreis)));
+    // Danach wieder wie gewohnt (das Fenster hat nur nicht ganz dieselbe Größe wie vorher).
+    Befehl("MI_Praesentation")->trigger();
+    QVERIFY(std::abs(Breite() - Ueblich) < 0.05 * Ueblich);
+    // Vergrößert ebenso (in einem breiten Fenster, wie am Beamer); Ziehen und Loslassen ändern
+    // den Maßstab nicht.
+    Fenster->resize(1600, 720);
+    for (int i = 0; i < 5; ++i)
+      Befehl("MI_Vergroessern")->trigger();
+    const double z = Flaeche()->Vergroesserung();
+    const double Vergroessert = Breite();
+    Flaeche()->SetzeFuellen(false);
+    QVERIFY(Vergroessert > 1.25 * Breite());
+    Flaeche()->SetzeFuellen(true);
+    const TPunkt D = Flaeche()->Szene().Geo.Knoten.at(3).Mitte;
+    const QPoint AufD = QPointF(D.x * z, D.y * z).toPoint();
+    const QPoint Ziel = AufD + QPoint(20, 16);
+    QTest::mousePress(Flaeche(), Qt::LeftButton, Qt::NoModifier, AufD);
+    QTest::mouseMove(Flaeche(), AufD + QPoint(10, 8));
+    QTest::mouseMove(Flaeche(), Ziel);
+    QTest::mouseRelease(Flaeche(), Qt::LeftButton, Qt::NoModifier, Ziel);
+    const TPunkt Jetzt = Flaeche()->Szene().Geo.Knoten.at(3).Mitte;
+    QVERIFY(std::abs(Jetzt.x * z - Ziel.x()) < 3 && std::abs(Jetzt.y * z - Ziel.y()) < 3);
+    QCOMPARE(Breite(), Vergroessert);
+  }
+
   // Ein gemerkter Wert, der keine Stufe ist (von Hand geändert), gilt nicht.
   void unsinnigerWertGiltNicht() {
     QSettings().setValue(QStringLiteral("Ansicht/Vergroesserung"), 37.0);

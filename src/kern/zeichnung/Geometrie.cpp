@@ -343,6 +343,18 @@ std::string Bildzeichen(char Zeichen) {
   return Namenszeichen(Zeichen);
 }
 
+TRechteck Knotenausdehnung(const TGraph& G, const TLage& Lage) {
+  if (G.AnzKnoten < 1) return {};
+  TPunkt Min = Ort(Lage, G, 1);
+  TPunkt Max = Min;
+  for (int i = 2; i <= G.AnzKnoten; ++i) {
+    const TPunkt P = Ort(Lage, G, i);
+    Min = {std::min(Min.x, P.x), std::min(Min.y, P.y)};
+    Max = {std::max(Max.x, P.x), std::max(Max.y, P.y)};
+  }
+  return {Min.x, Min.y, Max.x - Min.x, Max.y - Min.y};
+}
+
 double KleinsterKnotenabstand(const TGraph& G, const TLage& Lage) {
   double Kleinster = 2;
   for (int i = 1; i <= G.AnzKnoten; ++i) {
@@ -600,7 +612,7 @@ TRechteck Ausdehnung(const TGeometrie& Geo) {
 }  // namespace
 
 TGeometrie BerechneGeometrie(const TGraph& G, const TLage& Lage, const TRechteck& Flaeche,
-                             double Radius, double Kleinstschrift) {
+                             double Radius, double Kleinstschrift, const TRechteck& Ausschnitt) {
   const int n = G.AnzKnoten;
   // Maßstab: der Kreis füllt die Fläche bis auf den Rand; liegen gezogene Knoten außerhalb,
   // wird alles so verkleinert, dass sie hineinpassen.
@@ -626,7 +638,17 @@ TGeometrie BerechneGeometrie(const TGraph& G, const TLage& Lage, const TRechteck
       std::max(-MinX, MaxX) * S0 <= Sx + 1e-9 && std::max(-MinY, MaxY) * S0 <= Sy + 1e-9;
   double Massstab = S0;
   TPunkt Mitte = FlaechenMitte;
-  if (!Passt) {
+  if (Passt && (Ausschnitt.Breite > 0 || Ausschnitt.Hoehe > 0)) {
+    // Höchstens dreimal so groß: eng beieinander gezogene Knoten werden kein Riesenbild.
+    const auto Fuellt = [](double Platz, double Ausdehnung) {
+      return Ausdehnung > 1e-9 ? 2 * Platz / Ausdehnung : 1e300;
+    };
+    const double Voll = std::min(Fuellt(Sx, Ausschnitt.Breite), Fuellt(Sy, Ausschnitt.Hoehe));
+    Massstab = std::clamp(Voll, S0, 3 * S0);
+    const TPunkt Ausschnittsmitte{Ausschnitt.x + Ausschnitt.Breite / 2,
+                                  Ausschnitt.y + Ausschnitt.Hoehe / 2};
+    Mitte = FlaechenMitte - Ausschnittsmitte * Massstab;
+  } else if (!Passt) {
     Massstab = std::min({S0, 2 * Sx / (MaxX - MinX), 2 * Sy / (MaxY - MinY)});
     Mitte = FlaechenMitte - TPunkt{(MinX + MaxX) / 2, (MinY + MaxY) / 2} * Massstab;
   }

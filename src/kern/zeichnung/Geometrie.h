@@ -49,6 +49,8 @@ struct TFesterOrt {
   int Platz = 0;
   char Zeichen = 0;  // der Ort gilt nur, solange der Platz dieses Zeichen trägt
   TPunkt Ort;
+
+  bool operator==(const TFesterOrt&) const = default;
 };
 
 // So weit darf ein fester Ort von der Mitte des Kreises liegen, in Kreiseinheiten, in x wie in
@@ -70,6 +72,7 @@ struct TLage {
   // Verwirft die Orte der Plätze, die es nicht mehr gibt oder die jetzt anders heißen.
   void Abgleichen(const TGraph& G);
   [[nodiscard]] bool Leer() const { return Feste.empty(); }
+  bool operator==(const TLage&) const = default;
 };
 
 // Platz i von n auf dem Kreis: der erste oben, dann im Uhrzeigersinn.
@@ -162,10 +165,15 @@ double KleinsterKnotenabstand(const TGraph& G, const TLage& Lage);
 // Vergroesserung größer (Ansicht für den Beamer), wachsen die Knoten mit, soweit die nächsten
 // beiden Knoten (Knotenabstand wie oben) es zulassen.
 double Knotenradius(const TRechteck& Flaeche, double Knotenabstand = 2, double Vergroesserung = 1);
+// Wo die Knoten liegen werden, in Einheiten des Kreises: das kleinste Rechteck um ihre Mitten.
+TRechteck Knotenausdehnung(const TGraph& G, const TLage& Lage);
 // Ordnet den Graphen in die Fläche; Knotenradius in denselben Einheiten wie die Fläche, ebenso
 // die kleinste Schrift, für die neben den Knoten Platz bleibt (0: nur nach dem Radius).
+// Ausschnitt (in Einheiten des Kreises, Breite oder Höhe größer 0): er füllt die Fläche statt
+// des ganzen Kreises, so wird ein breiter Stadtplan am Beamer so groß, wie die Fläche erlaubt.
 TGeometrie BerechneGeometrie(const TGraph& G, const TLage& Lage, const TRechteck& Flaeche,
-                             double Knotenradius, double Kleinstschrift = 0);
+                             double Knotenradius, double Kleinstschrift = 0,
+                             const TRechteck& Ausschnitt = {});
 
 TPunkt Kurvenpunkt(const TLinie& L, double t);
 // Einheitsvektor der Laufrichtung bei t.

@@ -707,7 +707,7 @@ TZeichnung BaueZeichnung(const TGraph& G, const TBildzustand& Z, const TLage& La
   Bild.Geo = BerechneGeometrie(
       G, Lage, Bild.Grafik,
       A.Knotenradius > 0 ? A.Knotenradius : Knotenradius(Bild.Grafik, Abstand, A.Vergroesserung),
-      Kleinste);
+      Kleinste, A.Ausschnitt);
   const double r = Bild.Geo.Knotenradius;
   TSchildmasse SM;
   SM.Fest = A.Mindestschrift > 0;

@@ -46,6 +46,9 @@ struct TZeichenangaben {
   bool TafelImBild = true;
   // Keine Schrift kleiner als diese, in Bildpunkten (auf Papier: 9 pt); 0: wie die Fläche es gibt.
   double Mindestschrift = 0;
+  // Breite oder Höhe größer 0: dieser Ausschnitt (Einheiten des Kreises, etwa
+  // Knotenausdehnung) füllt die Fläche des Graphen, für den Beamer; sonst der ganze Kreis.
+  TRechteck Ausschnitt;
 };
 
 struct TZeichnung {

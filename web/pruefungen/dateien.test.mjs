@@ -329,6 +329,12 @@ test('Zuletzt geöffnet: die neueste zuerst, höchstens acht, eine verschwundene
   await p.keyboard.press('3');
   await p.waitForFunction((n) => document.title.startsWith(n + ' '), namen[6]);
   assert.equal((await zuletztImMenue(p))[0], `1 ${namen[6]}`);
+  // Die Kurzanleitung nennt den Befehl, nicht die Dateien.
+  await p.keyboard.press('F1');
+  const anleitung = await p.locator('#TB_Kurzanleitung').textContent() ?? '';
+  assert.match(anleitung, /Zuletzt geöffnetÖffnet eine der zuletzt geöffneten Dateien\./);
+  assert.equal(anleitung.includes(namen[6]), false);
+  await p.keyboard.press('Escape');
   // Verschwunden: die Meldung, die Listen bleiben, der Eintrag ist weg.
   const vorher = await p.inputValue('#M_Kanten');
   await p.evaluate((n) => { delete /** @type {any} */ (window).platte[n]; }, namen[8]);

@@ -21,6 +21,15 @@ function befehlstext(e) {
   }
 }
 
+/** Die Einträge eines Menüs für die Tabelle der Befehle: statt der zuletzt geöffneten Dateien
+ * eine Zeile für alle, wie im Fenster. @param {TMenue} m @returns {TEintrag[]} */
+function kurzanleitungseintraege(m) {
+  const eintraege = m.eintraege.filter((e) => !e.id.startsWith('MI_Zuletzt'));
+  if (m.id !== 'MI_Datei' || !zuletztMoeglich()) return eintraege;
+  return [...eintraege, { id: 'MI_Zuletzt', titel: qsTranslate('TForm1', 'Zuletzt &geöffnet'),
+    hilfe: qsTranslate('THilfe', 'Öffnet eine der zuletzt geöffneten Dateien.') }];
+}
+
 function kurzanleitungHtml() {
   const a = (/** @type {string} */ t) => `<p>${t}</p>\n`;
   const u = (/** @type {string} */ t) => `<h3>${html(t)}</h3>\n`;
@@ -43,7 +52,7 @@ function kurzanleitungHtml() {
   for (const m of Menues) {
     if (m.id === 'MI_Beispiele') continue;
     h += `<tr><td colspan="3"><b>${html(ohneZugriffstaste(m.titel))}</b></td></tr>\n`;
-    for (const e of m.eintraege) {
+    for (const e of kurzanleitungseintraege(m)) {
       if (e.trenner) continue;
       h += `<tr><td>${html(ohneZugriffstaste(e.titel))}</td><td>${html(e.taste ? tastenname(e.taste) : '')}</td><td>${html(befehlstext(e))}</td></tr>\n`;
     }

@@ -5,9 +5,11 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyle>
 #include <QTimer>
 #include <QToolTip>
@@ -835,7 +837,13 @@ TGraphbild::TGraphbild(QWidget* Eltern) : QWidget(Eltern) {
   Hinweise->setSelectionMode(QAbstractItemView::NoSelection);
   Hinweise->setWordWrap(true);
   Hinweise->setIconSize(QSize(16, 16));
+  // Leer bleibt der Platz für einen Hinweis frei: erscheint beim Tippen einer Kante Zeichen für
+  // Zeichen ein Hinweis und geht wieder, springt das Bild nicht.
+  QSizePolicy Platz = Hinweise->sizePolicy();
+  Platz.setRetainSizeWhenHidden(true);
+  Hinweise->setSizePolicy(Platz);
   Hinweise->hide();
+  PasseHinweiseAn();
   Senkrecht->addWidget(Hinweise);
   Ansager = new TAnsage(this);
   Ansager->setObjectName(QStringLiteral("Hinweisansage"));
@@ -862,10 +870,18 @@ void TGraphbild::ZeigeEingabe(const TEingabe& E) {
 }
 
 void TGraphbild::PasseHinweiseAn() {
-  // Höchstens vier Zeilen hoch; mehr Hinweise rollen.
+  // Mindestens eine Zeile hoch, auch leer; höchstens vier, mehr Hinweise rollen.
   int Hoehe = 2 * Hinweise->frameWidth();
   for (int i = 0; i < std::min(4, Hinweise->count()); ++i)
     Hoehe += Hinweise->sizeHintForRow(i);
+  if (Hinweise->count() == 0) {
+    // So hoch wie ein Hinweis mit Symbol: gemessen an einem, der gleich wieder geht.
+    QPixmap Leer(Hinweise->iconSize());
+    Leer.fill(Qt::transparent);
+    Hinweise->addItem(new QListWidgetItem(QIcon(Leer), QStringLiteral("X")));
+    Hoehe += Hinweise->sizeHintForRow(0);
+    delete Hinweise->takeItem(0);
+  }
   Hinweise->setFixedHeight(Hoehe);
   Hinweise->setVisible(Hinweise->count() > 0);
 }
@@ -880,7 +896,7 @@ void TGraphbild::ZeigeAblehnung(const TMeldung& Meldung, const TMeldung& Hinweis
   const QString Text = MitSchlusspunkt(Meldungstext(Meldung));
   Zeichnung->SetzeAblehnung(Text, Meldungstext(Hinweis));
   Hinweise->clear();
-  Hinweise->hide();
+  PasseHinweiseAn();
   SageNeueHinweise({Text});
 }
 

@@ -194,6 +194,25 @@ class BildTest : public QObject, protected TFensterprobe {
              Beschreibung);
   }
 
+  // Eine Kante Zeichen für Zeichen getippt: der Hinweis zu "A" erscheint und geht wieder, das
+  // Bild bleibt so hoch, wie es war; der Platz für einen Hinweis ist immer frei.
+  void getippteKanteLaesstDasBildStehen() {
+    Setze(QStringLiteral("A\nB\nC"), QStringLiteral("BC"));
+    QApplication::processEvents();
+    const int Hoehe = Flaeche()->height();
+    QListWidget* Liste = Fenster->PB_Graph->Hinweisliste();
+    for (const char* Kanten : {"BC\nA", "BC\nAB", "BC\nAB\nC", "BC\nAB\nCA"}) {
+      Setze(QStringLiteral("A\nB\nC"), QString::fromLatin1(Kanten));
+      QApplication::processEvents();
+      QCOMPARE(Flaeche()->height(), Hoehe);
+    }
+    QVERIFY(!Liste->isVisible());
+    Setze(QStringLiteral("A\nB\nC"), QStringLiteral("BC\nA"));
+    QApplication::processEvents();
+    QVERIFY(Liste->isVisible());
+    QCOMPARE(Liste->count(), 1);
+  }
+
   void hinweisImTooltipAlsText() {
     Setze(QStringLiteral("A"), QStringLiteral("<b>X"));
     QListWidget* Liste = Fenster->PB_Graph->Hinweisliste();

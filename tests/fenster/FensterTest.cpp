@@ -995,7 +995,7 @@ class FensterTest : public QObject, protected TFensterprobe {
   }
 
   // Beispiel und neue Aufgabe sind neue Dokumente wie eine geöffnete Datei: keine gedämpfte
-  // Matrix, kein Ergebnis im Bild vom vorigen.
+  // Matrix, kein Ergebnis im Bild oder im Streifen darüber vom vorigen.
   void neuesDokumentVergisstErgebnisse() {
     const QStringList Leer = Zellen(Fenster->SG_Matrix);
     const TGraph Anfang = *Fenster->LiesGraph();
@@ -1003,6 +1003,7 @@ class FensterTest : public QObject, protected TFensterprobe {
       Befehl("MI_Adjazenzmatrix")->trigger();
       Befehl("MI_FindeEulerkreis")->trigger();
       QVERIFY(!Fenster->PB_Graph->Angezeigt().Leer());
+      QVERIFY(!Fenster->PB_Graph->Ergebnistext()->Text().isEmpty());
       if (Weg == 0) {
         Fenster->OeffneBeispiel(Beispiele().front());
       } else {
@@ -1012,6 +1013,7 @@ class FensterTest : public QObject, protected TFensterprobe {
       QVERIFY(!Fenster->SG_Matrix->Veraltet());
       QVERIFY(Fenster->SG_Matrix->toolTip().isEmpty());
       QVERIFY(Fenster->PB_Graph->Angezeigt().Leer());
+      QVERIFY(Fenster->PB_Graph->Ergebnistext()->Text().isEmpty());
     }
   }
 

@@ -33,6 +33,8 @@ command -v npm >/dev/null 2>&1 || WEBPAKETE+=(npm)
 WEBPRUEFPAKETE=(chromium firefox-esr)
 # Was dazu die Prüfungen und Messungen brauchen (TeX nur für die TikZ-Prüfung).
 # at-spi2-core, dbus-daemon und python3-pyatspi: die Prüfung mit dem Bildschirmleser-Dienst;
-# poppler-utils: der Text der PDF-Dateien, wie ein Leser ihn herauskopiert.
+# poppler-utils: der Text der PDF-Dateien, wie ein Leser ihn herauskopiert; python3-networkx: die
+# Analysen gerichteter Graphen gegen eine zweite Rechnung.
 PRUEFPAKETE=(libgtest-dev libbenchmark-dev xvfb xauth texlive-pictures texlive-latex-extra
-  desktop-file-utils appstream at-spi2-core dbus-daemon python3-pyatspi poppler-utils)
+  desktop-file-utils appstream at-spi2-core dbus-daemon python3-pyatspi poppler-utils
+  python3-networkx)

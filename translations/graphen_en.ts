@@ -183,6 +183,134 @@
         <source>Nicht zweiteilig: Kreis %1</source>
         <translation>Not bipartite: circuit %1</translation>
     </message>
+    <message>
+        <source>Knoten</source>
+        <translation>Node</translation>
+    </message>
+    <message>
+        <source>Eingangsgrad</source>
+        <translation>In-degree</translation>
+    </message>
+    <message>
+        <source>Ausgangsgrad</source>
+        <translation>Out-degree</translation>
+    </message>
+    <message>
+        <source>Nachfolger (wohin die Pfeile führen):
+%1
+Vorgänger (woher sie kommen):
+%2
+Eingangsgrad/Ausgangsgrad: %3
+Quellen (Eingangsgrad 0): %4
+Senken (Ausgangsgrad 0): %5</source>
+        <translation>Successors (where the arcs lead):
+%1
+Predecessors (where they come from):
+%2
+In-degree/out-degree: %3
+Sources (in-degree 0): %4
+Sinks (out-degree 0): %5</translation>
+    </message>
+    <message>
+        <source>Quellen: %4 – Senken: %5</source>
+        <translation>Sources: %4 – sinks: %5</translation>
+    </message>
+    <message>
+        <source>Quelle oder Senke</source>
+        <translation>Source or sink</translation>
+    </message>
+    <message>
+        <source>Die Färbung sieht von den Richtungen ab: Jeder Pfeil verbindet seine beiden Knoten wie eine Kante.</source>
+        <translation>The colouring ignores the directions: every arc joins its two nodes like an edge.</translation>
+    </message>
+    <message>
+        <source>Eine topologische Reihenfolge gibt es nur in einem gerichteten Graphen</source>
+        <translation>A topological order exists only in a directed graph</translation>
+    </message>
+    <message>
+        <source>Schalten Sie „gerichtet“ ein: Dann ist jede Kante AB ein Pfeil von A nach B.</source>
+        <translation>Switch “directed” on: then every edge AB is an arc from A to B.</translation>
+    </message>
+    <message>
+        <source>Eine topologische Reihenfolge: %1.</source>
+        <translation>A topological order: %1.</translation>
+    </message>
+    <message>
+        <source>Topologische Reihenfolge: %1</source>
+        <translation>Topological order: %1</translation>
+    </message>
+    <message>
+        <source>Nein, es gibt keine topologische Reihenfolge: Der Graph hat den Kreis %1.</source>
+        <translation>No, there is no topological order: the graph has the cycle %1.</translation>
+    </message>
+    <message>
+        <source>Keine topologische Reihenfolge: Kreis %1</source>
+        <translation>No topological order: cycle %1</translation>
+    </message>
+    <message>
+        <source>Pfeil des Kreises</source>
+        <translation>Arc of the cycle</translation>
+    </message>
+    <message>
+        <source>Knoten des Kreises</source>
+        <translation>Node of the cycle</translation>
+    </message>
+    <message>
+        <source>%1. Von %2 aus nicht erreichbar: %3.</source>
+        <translation>%1. Not reachable from %2: %3.</translation>
+    </message>
+    <message>
+        <source>Die Zweiteilung sieht von den Richtungen ab: Jeder Pfeil verbindet seine beiden Knoten wie eine Kante.</source>
+        <translation>The bipartition ignores the directions: every arc joins its two nodes like an edge.</translation>
+    </message>
+    <message>
+        <source>Nein, es gibt keinen Eulerweg! Die Pfeile zerfallen in %2 getrennte Teile.</source>
+        <translation>No, there is no Euler path! The arcs fall into %2 separate parts.</translation>
+    </message>
+    <message>
+        <source>Nein, es gibt keinen Eulerweg! Eingangsgrad/Ausgangsgrad weichen ab bei: %1.</source>
+        <translation>No, there is no Euler path! In-degree/out-degree differ at: %1.</translation>
+    </message>
+    <message>
+        <source>Nein, es gibt keinen Eulerweg! Eingangsgrad/Ausgangsgrad weichen ab bei: %1. Außerdem zerfallen die Pfeile in %2 getrennte Teile.</source>
+        <translation>No, there is no Euler path! In-degree/out-degree differ at: %1. Also, the arcs fall into %2 separate parts.</translation>
+    </message>
+    <message>
+        <source>Einen minimalen Spannbaum sucht Kruskal hier nur in einem ungerichteten Graphen: Er verbindet die Knoten, gleich in welcher Richtung; für Pfeile gilt das nicht</source>
+        <translation>Kruskal looks for a minimum spanning tree only in an undirected graph here: the tree joins the nodes regardless of direction, which arcs do not</translation>
+    </message>
+    <message>
+        <source>Einen minimalen Spannbaum sucht Prim hier nur in einem ungerichteten Graphen: Er verbindet die Knoten, gleich in welcher Richtung; für Pfeile gilt das nicht</source>
+        <translation>Prim looks for a minimum spanning tree only in an undirected graph here: the tree joins the nodes regardless of direction, which arcs do not</translation>
+    </message>
+    <message>
+        <source>Der Graph hängt stark zusammen: Von jedem Knoten führt ein Weg über Pfeile zu jedem. Ohne Richtungen: Brücken: %1. Schnittknoten: %2.</source>
+        <translation>The graph is strongly connected: from every node a path along arcs leads to every node. Without directions: bridges: %1. Cut nodes: %2.</translation>
+    </message>
+    <message>
+        <source>Der Graph hängt schwach zusammen, aber nicht stark; starke Komponenten: %4. Ohne Richtungen: Brücken: %1. Schnittknoten: %2.</source>
+        <translation>The graph is weakly connected but not strongly; strongly connected components: %4. Without directions: bridges: %1. Cut nodes: %2.</translation>
+    </message>
+    <message>
+        <source>Der Graph zerfällt in %5 schwache Teile: %6; starke Komponenten: %4. Ohne Richtungen: Brücken: %1. Schnittknoten: %2.</source>
+        <translation>The graph falls into %5 weak parts: %6; strongly connected components: %4. Without directions: bridges: %1. Cut nodes: %2.</translation>
+    </message>
+    <message>
+        <source>%3 starke Komponenten – ohne Richtungen: Brücken %1, Schnittknoten %2</source>
+        <translation>%3 strongly connected components – without directions: bridges %1, cut nodes %2</translation>
+    </message>
+    <message>
+        <source>Brücke ohne Richtung</source>
+        <translation>Bridge without direction</translation>
+    </message>
+    <message>
+        <source>Schnittknoten ohne Richtung</source>
+        <translation>Cut node without direction</translation>
+    </message>
+    <message>
+        <source>Diese Analyse gibt es nur für gerichtete Graphen</source>
+        <translation>This analysis exists only for directed graphs</translation>
+    </message>
 </context>
 <context>
     <name>Analysen</name>
@@ -329,6 +457,14 @@
     <message>
         <source>Kürzeste Wege ab dem Startknoten (sonst dem ersten), Runde für Runde in der Tabelle: je Runde die vorläufigen Distanzen, verbesserte durchgestrichen, endgültige im Kasten, dazu der Vorgänger; mit Ziel der Weg dorthin und seine Länge. Ohne Gewichte zählt jede Kante 1. Bei gleicher Distanz ist der Knoten weiter oben in der Liste zuerst fertig.</source>
         <translation>Shortest paths from the start node (otherwise the first), round by round in the table: each round the tentative distances, improved ones crossed out, final ones boxed, and the predecessor; with a target the path there and its length. Without weights every edge counts 1. With equal distances the node higher up in the list is final first.</translation>
+    </message>
+    <message>
+        <source>&amp;Topologische Sortierung</source>
+        <translation>&amp;Topological Sort</translation>
+    </message>
+    <message>
+        <source>Nur im gerichteten Graphen: eine Reihenfolge der Knoten, in der jeder Pfeil nach vorn führt, nach Kahn mit Eingangsgraden und Schlange; gibt es keine, nennt sie einen Kreis als Grund.</source>
+        <translation>Only in a directed graph: an order of the nodes in which every arc leads forward, by Kahn with in-degrees and a queue; if there is none, it names a cycle as the reason.</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1187,106 @@
     <message>
         <source>Der Graph hat keine Knoten: Zwei leere Seiten genügen, keine Kante bleibt innerhalb einer Seite.</source>
         <translation>The graph has no nodes: two empty sides will do, no edge stays within one side.</translation>
+    </message>
+    <message>
+        <source>Der Graph hat keine Knoten.</source>
+        <translation>The graph has no nodes.</translation>
+    </message>
+    <message>
+        <source>Ein einzelner Knoten bildet nur mit einer Schlinge einen Kreis, und %1 hat keine.</source>
+        <translation>A single node forms a circuit only with a loop, and %1 has none.</translation>
+    </message>
+    <message>
+        <source>Zu %1 führt kein Pfeil von einem anderen Knoten; ein Hamiltonkreis müsste dort ankommen.</source>
+        <translation>No arc leads to %1 from another node; a Hamiltonian circuit would have to arrive there.</translation>
+    </message>
+    <message>
+        <source>Von %1 führt kein Pfeil zu einem anderen Knoten; ein Hamiltonkreis müsste dort weitergehen.</source>
+        <translation>No arc leads from %1 to another node; a Hamiltonian circuit would have to go on from there.</translation>
+    </message>
+    <message>
+        <source>Von %1 aus führt kein Weg über Pfeile nach %2; ein Hamiltonkreis verbände jeden Knoten mit jedem.</source>
+        <translation>No path along arcs leads from %1 to %2; a Hamiltonian circuit would connect every node with every other.</translation>
+    </message>
+    <message>
+        <source>Von %2 aus führt kein Weg über Pfeile zurück nach %1; ein Hamiltonkreis verbände jeden Knoten mit jedem.</source>
+        <translation>No path along arcs leads from %2 back to %1; a Hamiltonian circuit would connect every node with every other.</translation>
+    </message>
+    <message>
+        <source>%1 ist ein Hamiltonkreis: Er folgt den Pfeilen und besucht jeden Knoten genau einmal. Verschiedene Hamiltonkreise (gleich, wo sie beginnen) gibt es %2.</source>
+        <translation>%1 is a Hamiltonian circuit: it follows the arcs and visits every node exactly once. There are %2 different Hamiltonian circuits (regardless of where they start).</translation>
+    </message>
+    <message>
+        <source>%1 ist ein Hamiltonkreis: Er folgt den Pfeilen und besucht jeden Knoten genau einmal.</source>
+        <translation>%1 is a Hamiltonian circuit: it follows the arcs and visits every node exactly once.</translation>
+    </message>
+    <message>
+        <source>Die Suche hat jeden Weg ab %1 entlang der Pfeile geprüft: Keiner besucht alle Knoten und kehrt zurück.</source>
+        <translation>The search has checked every path from %1 along the arcs: none visits all nodes and returns.</translation>
+    </message>
+    <message>
+        <source>Kahn nimmt immer einen Knoten, in den kein Pfeil mehr führt; so führt jeder Pfeil in der Reihenfolge %1 von einem früheren zu einem späteren Knoten.</source>
+        <translation>Kahn always takes a node that no remaining arc leads into; so in the order %1 every arc leads from an earlier node to a later one.</translation>
+    </message>
+    <message>
+        <source>Die Pfeile des Kreises %1 verlangten, dass jeder seiner Knoten vor dem nächsten steht, auch der letzte vor dem ersten; das geht nicht. Kahn bleibt darum stehen: In jeden Knoten des Kreises führt noch ein Pfeil.</source>
+        <translation>The arcs of the cycle %1 would require each of its nodes to come before the next, the last one before the first as well; that is impossible. So Kahn stops: an arc still leads into every node of the cycle.</translation>
+    </message>
+    <message>
+        <source>An jedem Knoten enden so viele Pfeile, wie dort beginnen, und alle Pfeile hängen zusammen; so ist jeder Pfeil von jedem aus erreichbar.</source>
+        <translation>At every node as many arcs end as start there, and all arcs hang together; so every arc can be reached from every other.</translation>
+    </message>
+    <message>
+        <source>An jedem Knoten enden so viele Pfeile, wie dort beginnen, aber die Pfeile zerfallen in %2 getrennte Teile: %3. Von einem Teil aus ist kein Pfeil eines anderen erreichbar; ein Eulerkreis müsste alle in einem Zug durchlaufen.</source>
+        <translation>At every node as many arcs end as start there, but the arcs fall into %2 separate parts: %3. No arc of one part can be reached from another; an Euler circuit would have to run through all of them in one go.</translation>
+    </message>
+    <message>
+        <source>Eingangsgrad/Ausgangsgrad weichen ab bei: %1. Ein Eulerkreis braucht an jedem Knoten so viele Pfeile hinein wie hinaus. Außerdem zerfallen die Pfeile in %2 getrennte Teile: %3.</source>
+        <translation>In-degree/out-degree differ at: %1. An Euler circuit needs as many arcs in as out at every node. Also, the arcs fall into %2 separate parts: %3.</translation>
+    </message>
+    <message>
+        <source>Eingangsgrad/Ausgangsgrad weichen ab bei: %1. Ein Eulerkreis braucht an jedem Knoten so viele Pfeile hinein wie hinaus. Weil bei %4 genau ein Pfeil mehr beginnt, bei %5 einer mehr endet und alle Pfeile zusammenhängen, gibt es aber einen Eulerweg von %4 nach %5 (Finde Eulerweg).</source>
+        <translation>In-degree/out-degree differ at: %1. An Euler circuit needs as many arcs in as out at every node. Because exactly one more arc starts at %4, one more ends at %5 and all arcs hang together, there is an Euler path from %4 to %5 (Find Euler Path).</translation>
+    </message>
+    <message>
+        <source>Eingangsgrad/Ausgangsgrad weichen ab bei: %1. Ein Eulerkreis braucht an jedem Knoten so viele Pfeile hinein wie hinaus, und auch einen Eulerweg gibt es nicht: Er erlaubt nur einen Knoten mit einem Pfeil mehr hinaus, seinen Anfang, und einen mit einem mehr hinein, sein Ende.</source>
+        <translation>In-degree/out-degree differ at: %1. An Euler circuit needs as many arcs in as out at every node, and there is no Euler path either: it allows only one node with one more arc out, its start, and one with one more in, its end.</translation>
+    </message>
+    <message>
+        <source>An jedem Knoten enden so viele Pfeile, wie dort beginnen, und alle Pfeile hängen zusammen: Der Eulerweg ist hier ein Eulerkreis, er endet, wo er beginnt.</source>
+        <translation>At every node as many arcs end as start there, and all arcs hang together: here the Euler path is an Euler circuit, it ends where it starts.</translation>
+    </message>
+    <message>
+        <source>Bei %1 beginnt ein Pfeil mehr, als dort endet, bei %2 endet einer mehr (Eingangsgrad/Ausgangsgrad: %3), überall sonst gleich viele, und alle Pfeile hängen zusammen: Der Eulerweg beginnt in %1 und endet in %2.</source>
+        <translation>At %1 one more arc starts than ends, at %2 one more ends (in-degree/out-degree: %3), everywhere else the numbers are equal, and all arcs hang together: the Euler path starts at %1 and ends at %2.</translation>
+    </message>
+    <message>
+        <source>Die Pfeile zerfallen in %2 getrennte Teile: %3. Ein Eulerweg müsste alle Pfeile in einem Zug durchlaufen.</source>
+        <translation>The arcs fall into %2 separate parts: %3. An Euler path would have to run through all arcs in one go.</translation>
+    </message>
+    <message>
+        <source>Eingangsgrad/Ausgangsgrad weichen ab bei: %1. Ein Eulerweg erlaubt nur einen Knoten, an dem ein Pfeil mehr beginnt, als endet (seinen Anfang), und einen, an dem einer mehr endet (sein Ende).</source>
+        <translation>In-degree/out-degree differ at: %1. An Euler path allows only one node where one more arc starts than ends (its start) and one where one more ends (its end).</translation>
+    </message>
+    <message>
+        <source>Eingangsgrad/Ausgangsgrad weichen ab bei: %1; ein Eulerweg erlaubt nur einen Anfang mit einem Pfeil mehr hinaus und ein Ende mit einem mehr hinein. Außerdem zerfallen die Pfeile in %2 getrennte Teile: %3.</source>
+        <translation>In-degree/out-degree differ at: %1; an Euler path allows only a start with one more arc out and an end with one more in. Also, the arcs fall into %2 separate parts: %3.</translation>
+    </message>
+    <message>
+        <source>Der Graph hat keine Knoten: Es gibt nichts zu verbinden.</source>
+        <translation>The graph has no nodes: there is nothing to connect.</translation>
+    </message>
+    <message>
+        <source>Tarjans Suche findet eine einzige starke Komponente: Jeder Knoten erreicht über Pfeile jeden anderen und wird von ihm erreicht.</source>
+        <translation>Tarjan&apos;s search finds a single strongly connected component: every node reaches every other along arcs and is reached by it.</translation>
+    </message>
+    <message>
+        <source>Ohne Richtungen hängt der Graph zusammen, aber Tarjans Suche findet %3 starke Komponenten: %4. Zwischen zwei Komponenten führen Pfeile höchstens in einer Richtung, sonst wären sie eine.</source>
+        <translation>Without directions the graph is connected, but Tarjan&apos;s search finds %3 strongly connected components: %4. Between two components, arcs lead in one direction at most, otherwise they would be one.</translation>
+    </message>
+    <message>
+        <source>Schon ohne Richtungen zerfällt der Graph in %5 Teile: %6; Tarjans Suche findet %3 starke Komponenten: %4.</source>
+        <translation>Even without directions the graph falls into %5 parts: %6; Tarjan&apos;s search finds %3 strongly connected components: %4.</translation>
     </message>
 </context>
 <context>
@@ -1831,6 +2067,10 @@
         <source>Alle Kantenzeilen sind eingetragen; wo „–“ bleibt, verbindet keine Kante die beiden Knoten.</source>
         <translation>All edge lines are entered; where “–” remains, no edge joins the two nodes.</translation>
     </message>
+    <message>
+        <source>Alle Einträge beginnen mit „–“: kein Pfeil. Jeder Pfeil trägt sein Gewicht in der Zeile des Knotens ein, von dem er ausgeht, und in der Spalte des Knotens, zu dem er führt; steht dort schon ein Gewicht, bleibt das leichtere.</source>
+        <translation>All entries start as “–”: no arc. Every arc enters its weight in the row of the node it starts from and the column of the node it leads to; if a weight is there already, the lighter one stays.</translation>
+    </message>
 </context>
 <context>
     <name>Gitter</name>
@@ -2568,6 +2808,246 @@
     <message>
         <source>Zweiteilung: Schritt %1 von %2</source>
         <translation>Bipartite: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Alle Einträge beginnen mit 0. Jeder Pfeil setzt einen Eintrag auf 1: in der Zeile des Knotens, von dem er ausgeht, und der Spalte des Knotens, zu dem er führt.</source>
+        <translation>All entries start as 0. Every arc sets one entry to 1: in the row of the node it starts from and the column of the node it leads to.</translation>
+    </message>
+    <message>
+        <source>Der Weg beginnt beim ersten Knoten, %1. Von den freien Pfeilen, die vom aktuellen Knoten ausgehen, nimmt er jeweils den letzten der Liste.</source>
+        <translation>The path starts at the first node, %1. Of the free arcs leaving the current node it always takes the last one in the list.</translation>
+    </message>
+    <message>
+        <source>Der erste Knoten hat keinen Pfeil; der Weg beginnt bei %1, dem ersten Knoten mit einem. Von den freien Pfeilen, die vom aktuellen Knoten ausgehen, nimmt er jeweils den letzten der Liste.</source>
+        <translation>The first node has no arc; the path starts at %1, the first node with one. Of the free arcs leaving the current node it always takes the last one in the list.</translation>
+    </message>
+    <message>
+        <source>Zuerst die Prüfung: An jedem Knoten enden so viele Pfeile, wie dort beginnen, und alle Pfeile hängen zusammen, also gibt es einen Eulerkreis.</source>
+        <translation>First the check: at every node as many arcs end as start there, and all arcs hang together, so there is an Euler circuit.</translation>
+    </message>
+    <message>
+        <source>Zuerst die Prüfung: Bei %1 beginnt ein Pfeil mehr, als dort endet, bei %2 endet einer mehr, überall sonst gleich viele, und alle Pfeile hängen zusammen, also gibt es einen Eulerweg von %1 nach %2.</source>
+        <translation>First the check: at %1 one more arc starts than ends, at %2 one more ends, everywhere else the numbers are equal, and all arcs hang together, so there is an Euler path from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Gedacht kommt ein Hilfspfeil von %2 nach %1 dazu und steht als erster Schritt im Weg: So enden an jedem Knoten so viele Pfeile, wie beginnen, und es geht weiter wie beim Eulerkreis. Der Weg steht in %1; von den freien Pfeilen, die vom aktuellen Knoten ausgehen, nimmt er jeweils den letzten der Liste.</source>
+        <translation>An imaginary helper arc from %2 to %1 is added as the first step of the path: now as many arcs end as start at every node, and it goes on as for the Euler circuit. The path is at %1; of the free arcs leaving the current node it always takes the last one in the list.</translation>
+    </message>
+    <message>
+        <source>Sackgasse: Von %1 geht kein freier Pfeil mehr aus.</source>
+        <translation>Dead end: no free arc leaves %1 any more.</translation>
+    </message>
+    <message>
+        <source>Auch von %1 geht kein freier Pfeil aus.</source>
+        <translation>No free arc leaves %1 either.</translation>
+    </message>
+    <message>
+        <source>Alle Pfeile sind benutzt: Der Eulerkreis ist fertig.</source>
+        <translation>All arcs are used: the Euler circuit is complete.</translation>
+    </message>
+    <message>
+        <source>Alle Pfeile sind benutzt. Der Hilfspfeil %1 fällt weg: Der Eulerweg beginnt hinter ihm in %2 und endet vor ihm in %3.</source>
+        <translation>All arcs are used. The helper arc %1 is dropped: the Euler path starts after it at %2 and ends before it at %3.</translation>
+    </message>
+    <message>
+        <source>Freie Pfeile: %1</source>
+        <translation>Free arcs: %1</translation>
+    </message>
+    <message>
+        <source>Das lose Kantenende %1 (kein Knoten der Liste): Eingangsgrad %2, Ausgangsgrad %3 – verschieden.</source>
+        <translation>The loose edge end %1 (not a node of the list): in-degree %2, out-degree %3 – different.</translation>
+    </message>
+    <message>
+        <source>Das lose Kantenende %1 (kein Knoten der Liste): Eingangsgrad %2, Ausgangsgrad %3 – gleich.</source>
+        <translation>The loose edge end %1 (not a node of the list): in-degree %2, out-degree %3 – equal.</translation>
+    </message>
+    <message>
+        <source>%1: Eingangsgrad %2, Ausgangsgrad %3 – verschieden.</source>
+        <translation>%1: in-degree %2, out-degree %3 – different.</translation>
+    </message>
+    <message>
+        <source>%1: Eingangsgrad %2, Ausgangsgrad %3 – gleich.</source>
+        <translation>%1: in-degree %2, out-degree %3 – equal.</translation>
+    </message>
+    <message>
+        <source>gezählter Pfeil</source>
+        <translation>counted arc</translation>
+    </message>
+    <message>
+        <source>Alle Pfeile hängen zusammen: %2.</source>
+        <translation>All arcs hang together: %2.</translation>
+    </message>
+    <message>
+        <source>Die Pfeile zerfallen in %1 getrennte Teile: %2; aus einem Teil führt kein Pfeil in einen anderen.</source>
+        <translation>The arcs fall into %1 separate parts: %2; no arc leads from one part into another.</translation>
+    </message>
+    <message>
+        <source>Pfeil des Wegs</source>
+        <translation>Arc of the path</translation>
+    </message>
+    <message>
+        <source>Alle Knoten sind besucht, und der Pfeil %1 führt zurück nach %2: ein Hamiltonkreis.</source>
+        <translation>All nodes are visited, and the arc %1 leads back to %2: a Hamiltonian circuit.</translation>
+    </message>
+    <message>
+        <source>Alle Knoten sind besucht, aber von %1 führt kein Pfeil zurück nach %2.</source>
+        <translation>All nodes are visited, but no arc leads from %1 back to %2.</translation>
+    </message>
+    <message>
+        <source>Dieser Weg führt zu keinem Kreis: Zu %1 führt kein Pfeil mehr von einem unbesuchten Knoten oder von %2.</source>
+        <translation>This path leads to no circuit: no arc leads to %1 any more from an unvisited node or from %2.</translation>
+    </message>
+    <message>
+        <source>Dieser Weg führt zu keinem Kreis: Von %1 führt kein Pfeil mehr zu einem unbesuchten Knoten oder nach %2.</source>
+        <translation>This path leads to no circuit: no arc leads from %1 any more to an unvisited node or to %2.</translation>
+    </message>
+    <message>
+        <source>Von %1 führt kein Pfeil zu einem unbesuchten Knoten.</source>
+        <translation>No arc leads from %1 to an unvisited node.</translation>
+    </message>
+    <message>
+        <source>Schon vor der Suche steht fest, dass es keinen Hamiltonkreis gibt (der Grund steht am Ende).</source>
+        <translation>Even before the search it is clear that there is no Hamiltonian circuit (the reason is at the end).</translation>
+    </message>
+    <message>
+        <source>Die Suche beginnt bei %1 und geht den Pfeilen nach; von jedem Knoten nimmt sie die Nachfolger in der Folge der Liste.</source>
+        <translation>The search starts at %1 and follows the arcs; from every node it takes the successors in the order of the list.</translation>
+    </message>
+    <message>
+        <source>Die Suche hört beim ersten Kreis auf; sie hat dafür %1 Wege betreten.</source>
+        <translation>The search stops at the first circuit; it entered %1 paths to find it.</translation>
+    </message>
+    <message>
+        <source>Jeder Weg ab %2 ist geprüft (%1 Wege): Keiner besucht alle Knoten und kehrt zurück.</source>
+        <translation>Every path from %2 is checked (%1 paths): none visits all nodes and returns.</translation>
+    </message>
+    <message>
+        <source>Tarjan: Eine Tiefensuche entlang der Pfeile gibt jedem Knoten eine Entdeckungsnummer und legt ihn auf den Stapel. Low ist die kleinste Nummer, die er über Pfeile zu Knoten erreicht, die noch auf dem Stapel liegen. Ist Low gleich seiner Nummer, bildet alles bis zu ihm auf dem Stapel eine starke Komponente.</source>
+        <translation>Tarjan: a depth-first search along the arcs gives every node a discovery number and puts it on the stack. Low is the smallest number it reaches along arcs to nodes still on the stack. If low equals its number, everything on the stack down to it forms a strongly connected component.</translation>
+    </message>
+    <message>
+        <source>%1 ist noch unentdeckt: eine Suche beginnt dort, %1 bekommt die Nummer %2 und kommt auf den Stapel.</source>
+        <translation>%1 is not discovered yet: a search starts there, %1 gets the number %2 and goes on the stack.</translation>
+    </message>
+    <message>
+        <source>Von %1 über %2 nach %3: %3 bekommt die Nummer %4 und kommt auf den Stapel.</source>
+        <translation>From %1 via %2 to %3: %3 gets the number %4 and goes on the stack.</translation>
+    </message>
+    <message>
+        <source>Zurück von %1 nach %2: Low von %2 wird %3, das Low von %1.</source>
+        <translation>Back from %1 to %2: low of %2 becomes %3, the low of %1.</translation>
+    </message>
+    <message>
+        <source>Zurück von %1 nach %2: Low von %2 bleibt %3.</source>
+        <translation>Back from %1 to %2: low of %2 stays %3.</translation>
+    </message>
+    <message>
+        <source>Der Pfeil %1 führt zu %2, das noch auf dem Stapel liegt: Low von %3 wird %4.</source>
+        <translation>The arc %1 leads to %2, which is still on the stack: low of %3 becomes %4.</translation>
+    </message>
+    <message>
+        <source>Der Pfeil %1 führt zu %2, das noch auf dem Stapel liegt: Low von %3 bleibt %4.</source>
+        <translation>The arc %1 leads to %2, which is still on the stack: low of %3 stays %4.</translation>
+    </message>
+    <message>
+        <source>Der Pfeil %1 führt zu %2, das schon zu einer fertigen Komponente gehört: übergangen.</source>
+        <translation>The arc %1 leads to %2, which already belongs to a finished component: skipped.</translation>
+    </message>
+    <message>
+        <source>Low von %1 ist gleich seiner Nummer %2: Vom Stapel bis %1 kommt die starke Komponente %3.</source>
+        <translation>Low of %1 equals its number %2: from the stack down to %1 comes the strongly connected component %3.</translation>
+    </message>
+    <message>
+        <source>angesehener Pfeil</source>
+        <translation>arc looked at</translation>
+    </message>
+    <message>
+        <source>auf dem Stapel</source>
+        <translation>on the stack</translation>
+    </message>
+    <message>
+        <source>Starke Komponenten: %1</source>
+        <translation>Strongly connected components: %1</translation>
+    </message>
+    <message>
+        <source>Kahn: Jeder Knoten zählt die Pfeile, die in ihn führen (Eingangsgrad). Wer keinen hat, kommt in die Schlange, in der Folge der Liste: %1.</source>
+        <translation>Kahn: every node counts the arcs leading into it (in-degree). Those with none go into the queue, in the order of the list: %1.</translation>
+    </message>
+    <message>
+        <source>%1 kommt vorn aus der Schlange und steht an Stelle %2 der Reihenfolge. Von %1 geht kein Pfeil aus.</source>
+        <translation>%1 leaves the front of the queue and takes place %2 in the order. No arc leaves %1.</translation>
+    </message>
+    <message>
+        <source>%1 kommt vorn aus der Schlange und steht an Stelle %2 der Reihenfolge. Seine Pfeile fallen weg; die Eingangsgrade sinken: %3.</source>
+        <translation>%1 leaves the front of the queue and takes place %2 in the order. Its arcs are dropped; the in-degrees drop: %3.</translation>
+    </message>
+    <message>
+        <source>%1 kommt vorn aus der Schlange und steht an Stelle %2 der Reihenfolge. Seine Pfeile fallen weg; die Eingangsgrade sinken: %3. Eingangsgrad 0 und neu hinten in der Schlange: %4.</source>
+        <translation>%1 leaves the front of the queue and takes place %2 in the order. Its arcs are dropped; the in-degrees drop: %3. In-degree 0 and new at the back of the queue: %4.</translation>
+    </message>
+    <message>
+        <source>Die Schlange ist leer, und jeder Knoten steht in der Reihenfolge: %1.</source>
+        <translation>The queue is empty, and every node is in the order: %1.</translation>
+    </message>
+    <message>
+        <source>Die Schlange ist leer, aber in %1 führt noch je ein Pfeil: Sie liegen auf Kreisen und bekommen nie Eingangsgrad 0.</source>
+        <translation>The queue is empty, but an arc still leads into each of %1: they lie on cycles and never reach in-degree 0.</translation>
+    </message>
+    <message>
+        <source>fällt gerade weg</source>
+        <translation>being dropped</translation>
+    </message>
+    <message>
+        <source>Eingangsgrad</source>
+        <translation>In-degree</translation>
+    </message>
+    <message>
+        <source>Stelle</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Reihenfolge: %1</source>
+        <translation>Order: %1</translation>
+    </message>
+    <message>
+        <source>Die Suche beginnt bei %1 und folgt den Pfeilen: %1 ist besucht und kommt auf den Stapel.</source>
+        <translation>The search starts at %1 and follows the arcs: %1 is visited and goes on the stack.</translation>
+    </message>
+    <message>
+        <source>Die Suche beginnt bei %1 und folgt den Pfeilen: %1 ist besucht und kommt in die Schlange.</source>
+        <translation>The search starts at %1 and follows the arcs: %1 is visited and goes into the queue.</translation>
+    </message>
+    <message>
+        <source>Von %1 aus führt der Pfeil %2 zu %3, schon besucht: übergangen.</source>
+        <translation>From %1 the arc %2 leads to %3, already visited: skipped.</translation>
+    </message>
+    <message>
+        <source>Von %1 führt kein Pfeil mehr zu einem unbesuchten Knoten; %1 wird vom Stapel genommen: zurück zu %2.</source>
+        <translation>No arc leads from %1 to an unvisited node any more; %1 is taken off the stack: back to %2.</translation>
+    </message>
+    <message>
+        <source>Von %1 führt kein Pfeil mehr zu einem unbesuchten Knoten; %1 wird vom Stapel genommen, der Stapel ist leer.</source>
+        <translation>No arc leads from %1 to an unvisited node any more; %1 is taken off the stack, the stack is empty.</translation>
+    </message>
+    <message>
+        <source>%1 kommt vorn aus der Schlange; die Pfeile von %1 aus werden der Reihe nach angesehen.</source>
+        <translation>%1 leaves the front of the queue; the arcs from %1 are looked at in turn.</translation>
+    </message>
+    <message>
+        <source>Alles, was die Suche von %2 aus über Pfeile erreicht, ist besucht. Nicht erreichbar: %3. Baumkanten in ihrer Folge: %1.</source>
+        <translation>Everything the search reaches from %2 along arcs is visited. Not reachable: %3. Tree edges in their order: %1.</translation>
+    </message>
+    <message>
+        <source>Topologische Sortierung: Schritt %1 von %2</source>
+        <translation>Topological sort: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Teile ohne Richtungen: %1</source>
+        <translation>Parts without directions: %1</translation>
+    </message>
+    <message>
+        <source>Ohne Richtungen gesehen: Teile %6, Brücken %1, Schnittknoten %2.</source>
+        <translation>Seen without directions: parts %6, bridges %1, cut nodes %2.</translation>
     </message>
 </context>
 <context>

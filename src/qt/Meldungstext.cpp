@@ -9,7 +9,10 @@
 QString Meldungstext(const TMeldung& Meldung) {
   if (Meldung.Leer()) return {};
   const QString Vorlage = QCoreApplication::translate(Meldung.Kontext, Meldung.Vorlage);
-  return AusUtf8(Einsetzen(Vorlage.toStdString(), Meldung.Werte, Dezimaltrenner()));
+  QString Text = AusUtf8(Einsetzen(Vorlage.toStdString(), Meldung.Werte, Dezimaltrenner()));
+  for (const TMeldung& Satz : Meldung.Anhang)
+    Text += QLatin1Char(' ') + Meldungstext(Satz);
+  return Text;
 }
 
 std::string Kerntext(const TMeldung& Meldung) {

@@ -24,8 +24,8 @@ constexpr std::string_view Anfang =
 constexpr std::string_view Ende = "<!-- Ende der Analysen -->";
 
 // Die Felder, die jedes Ergebnis hat; sie nennt der Text davor.
-const std::set<std::string> Gemeinsam{"analyse", "text", "antwort",  "begruendung",
-                                      "start",   "ziel", "schritte", "hinweise"};
+const std::set<std::string> Gemeinsam{"analyse", "gerichtet", "text",     "antwort", "begruendung",
+                                      "start",   "ziel",      "schritte", "hinweise"};
 
 std::string OhneZugriffstaste(std::string Text) {
   std::string Ohne;
@@ -60,12 +60,20 @@ std::vector<std::string> Feldnamen(const std::string& Json) {
   return Namen;
 }
 
-// Die eigenen Felder einer Analyse über alle Beispiele, Start beim ersten Knoten, Ziel beim
-// letzten, in der Folge, in der das JSON sie schreibt.
+// Die eigenen Felder einer Analyse über alle Beispiele, ungerichtet und gerichtet, soweit sie
+// sie nimmt, Start beim ersten Knoten, Ziel beim letzten, in der Folge, in der das JSON sie
+// schreibt.
 std::vector<std::string> EigeneFelder(const TAnalyse& A) {
   std::vector<std::string> Felder;
+  std::vector<TGraph> Graphen;
   for (const TBeispiel& B : Beispiele()) {
-    const TGraph G = Beispielgraph(B);
+    TGraph G = Beispielgraph(B);
+    for (const bool Gerichtet : {false, true}) {
+      G.Gerichtet = Gerichtet;
+      if (NimmtAn(A, G)) Graphen.push_back(G);
+    }
+  }
+  for (const TGraph& G : Graphen) {
     const TAnalyseergebnis E = Analysiere(G, A, {1, G.AnzKnoten});
     std::size_t Stelle = 0;
     for (const std::string& Name : Feldnamen(ErgebnisAlsJson(E, DeutscherText))) {
@@ -93,8 +101,10 @@ std::string Taste(std::string T) {
 
 std::string Block() {
   std::string Text = std::string(Anfang) + "\n\n";
-  Text += "| Name | Menü → Befehl | Taste | Start, Ziel | weitere Felder im JSON |\n";
-  Text += "|---|---|---|---|---|\n";
+  Text +=
+      "| Name | Menü → Befehl | Taste | Start, Ziel | gerichtete Graphen | weitere Felder im "
+      "JSON |\n";
+  Text += "|---|---|---|---|---|---|\n";
   for (const TAnalyse* A : Analysen()) {
     std::string Menue;
     for (const TMenuebeschreibung& M : Analysemenues()) {
@@ -106,9 +116,10 @@ std::string Block() {
     std::string Felder;
     for (const std::string& F : EigeneFelder(*A))
       Felder += (Felder.empty() ? "`" : ", `") + F + "`";
+    const char* Richtung = A->NurGerichtet ? "nur" : A->Gerichtet ? "ja" : "nein";
     Text += "| `" + std::string(A->Schluessel) + "` | " + Menue + " → " +
             OhneZugriffstaste(DeutscherText(A->Titel)) + " | " + Taste(A->Taste) + " | " +
-            Parameter + " | " + Felder + " |\n";
+            Parameter + " | " + Richtung + " | " + Felder + " |\n";
   }
   return Text + "\n" + std::string(Ende);
 }

@@ -144,9 +144,11 @@ class TJsonPruefer {
 // Jede Analyse der Tafel gibt auf jedem Grundfall gültiges JSON mit den Pflichtfeldern; der Text
 // ist genau die Meldung.
 TEST(Analysetafel, JsonJederAnalyse) {
-  for (const TGrundfall& F : Grundfaelle()) {
+  for (TGrundfall F : Grundfaelle()) {
     for (const TAnalyse* A : Analysen()) {
       SCOPED_TRACE(std::string(F.Name) + " " + A->Schluessel);
+      // Wer nur gerichtete Graphen nimmt, bekommt den Grundfall gerichtet; das JSON sagt es.
+      F.G.Gerichtet = !NimmtAn(*A, F.G);
       const TAnalyseergebnis E = AnalysiereSchrittweise(F.G, *A);
       const std::string Json = ErgebnisAlsJson(E, DeutscherText);
       EXPECT_TRUE(TJsonPruefer(Json).Gueltig()) << Json;
@@ -155,6 +157,7 @@ TEST(Analysetafel, JsonJederAnalyse) {
             << Feld;
       EXPECT_EQ(Json.find("\"text\":" + JsonText(E.MitMeldung() ? DeutscherText(E.Text) : "")),
                 Json.find("\"text\":"));
+      EXPECT_EQ(Json.find("\"gerichtet\":true") != std::string::npos, F.G.Gerichtet);
     }
   }
 }

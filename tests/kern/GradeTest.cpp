@@ -40,7 +40,9 @@ class Grade : public testing::TestWithParam<const TAnalyse*> {};
 TEST_P(Grade, NurBeiDenFragenNachEuler) {
   const TAnalyse& A = *GetParam();
   // Ungerade Grade und Gewichte: Es gäbe Scheiben zu zeigen.
-  const TGraph G = Graph("ABCDE", {"AB 2,5", "AC 1", "BC 3", "CD 2", "DE 1,5", "EC 4", "BD 2"});
+  TGraph G = Graph("ABCDE", {"AB 2,5", "AC 1", "BC 3", "CD 2", "DE 1,5", "EC 4", "BD 2"});
+  // Die topologische Sortierung nimmt nur Pfeile.
+  G.Gerichtet = A.NurGerichtet;
   const TAnalyseergebnis E = AnalysiereSchrittweise(G, A, {1, 5});
   EXPECT_EQ(ZeigtGrade(G, E.Bild), IstEuler(A));
   EXPECT_EQ(TikzZeigtGrade(G, E.Bild), IstEuler(A));

@@ -99,7 +99,9 @@ class Marken : public testing::TestWithParam<const TAnalyse*> {};
 
 TEST_P(Marken, KeineAusgabeDerAnalyseTraegtEine) {
   const TAnalyse& An = *GetParam();
-  const TGraph G = Stadtplan();
+  TGraph G = Stadtplan();
+  // Wer nur gerichtete Graphen nimmt, bekommt den Stadtplan als Einbahnstraßen.
+  G.Gerichtet = !NimmtAn(An, G);
   // Dijkstra mit Ziel, damit auch Weg und Länge dastehen.
   const TAufruf Aufruf{1, An.Parameter == TParameter::StartZiel ? 7 : 0};
   const TAnalyseergebnis E = AnalysiereSchrittweise(G, An, Aufruf);

@@ -54,6 +54,7 @@ std::string Eigenes(const TAnalyseergebnis& E) {
 void PruefeGleichesErgebnis(const TGraph& G, const TAufruf& Aufruf = {}) {
   for (const TAnalyse* A : Analysen()) {
     SCOPED_TRACE(A->Schluessel);
+    if (!NimmtAn(*A, G)) continue;
     const TAnalyseergebnis Ohne = Analysiere(G, *A, Aufruf);
     const TAnalyseergebnis Mit = AnalysiereSchrittweise(G, *A, Aufruf);
     ASSERT_TRUE(Ohne.Schritte.empty());
@@ -110,6 +111,20 @@ TEST(Schritte, MitAufzeichnungDasselbeErgebnis) {
   for (const TGrundfall& F : Grundfaelle()) {
     SCOPED_TRACE(F.Name);
     PruefeGleichesErgebnis(F.G);
+  }
+}
+
+// Ebenso auf gerichteten Graphen, mit Schlingen, Mehrfachpfeilen, losen Enden und Gewichten.
+TEST(Schritte, MitAufzeichnungDasselbeErgebnisGerichtet) {
+  std::mt19937 Zufall(2626);
+  for (int Runde = 0; Runde < 300; ++Runde) {
+    SCOPED_TRACE(Runde);
+    const int n = Runde % 9;
+    TGraph G = WilderGraph(Zufall, n, std::uniform_int_distribution<int>(0, 16)(Zufall));
+    if (Runde % 2 == 0) Zufallsgewichte(Zufall, G);
+    G.Gerichtet = true;
+    std::uniform_int_distribution<int> Platz(-1, n + 1);
+    PruefeGleichesErgebnis(G, {Platz(Zufall), Platz(Zufall)});
   }
 }
 

@@ -53,7 +53,10 @@ std::string Uebersetze(const char* Kontext, const char* Quelle, const char* Komm
 
 std::string Meldungstext(const TMeldung& M) {
   if (M.Leer()) return {};
-  return Einsetzen(Uebersetze(M.Kontext, M.Vorlage), M.Werte, Dezimaltrenner());
+  std::string Text = Einsetzen(Uebersetze(M.Kontext, M.Vorlage), M.Werte, Dezimaltrenner());
+  for (const TMeldung& Satz : M.Anhang)
+    Text += " " + Meldungstext(Satz);
+  return Text;
 }
 
 char Dezimaltrenner() {

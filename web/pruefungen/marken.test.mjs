@@ -64,10 +64,12 @@ for (const sprache of ['de-DE', 'en-US']) {
     for (const m of tafel.menues) {
       for (const a of m.analysen) {
         await waehle(p, m.objektname, a.objektname);
-        // Die Meldung wie das Programm in derselben Sprache, Gewichte mit Komma oder Punkt.
+        // Die Meldung wie das Programm in derselben Sprache, Gewichte mit Komma oder Punkt; lehnt
+        // die Analyse den ungerichteten Stadtplan ab (topologisch), dieselbe Ablehnung.
         const erwartet = desktopJson(a.schluessel, Datei, sprache.replace('-', '_') + '.UTF-8',
           a.schluessel === 'dijkstra' ? ['--nach', 'G'] : []);
-        assert.equal(await p.locator('#meldungstext').textContent(), erwartet.text, a.schluessel);
+        assert.equal(await p.locator('#meldungstext').textContent(), erwartet.fehler ?? erwartet.text,
+          a.schluessel);
         const r = await suchePrivateZeichen(p, true);
         assert.deepEqual(r.funde, [], a.schluessel);
         schritte += r.staende;

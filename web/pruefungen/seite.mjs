@@ -79,11 +79,20 @@ export async function waehle(seite, menue, eintrag) {
 /** Was `graphen --steps KEY DATEI --json` sagt, in der Sprache LANG.
  * @param {string} schluessel @param {string} datei @param {string} [sprache] @param {string[]} [mehr] */
 export function desktopJson(schluessel, datei, sprache = 'de_DE.UTF-8', mehr = []) {
-  const aus = execFileSync(Programm, ['--steps', schluessel, ...mehr, '--json', datei], {
-    env: { ...process.env, LANG: sprache, LC_ALL: sprache, LANGUAGE: '' },
-    maxBuffer: 64 * 1024 * 1024,
-  });
-  return JSON.parse(aus.toString('utf8'));
+  try {
+    const aus = execFileSync(Programm, ['--steps', schluessel, ...mehr, '--json', datei], {
+      env: { ...process.env, LANG: sprache, LC_ALL: sprache, LANGUAGE: '' },
+      maxBuffer: 64 * 1024 * 1024,
+      stdio: ['ignore', 'pipe', 'pipe'],
+    });
+    return JSON.parse(aus.toString('utf8'));
+  } catch (/** @type {any} */ f) {
+    // Lehnt die Analyse den Graphen ab (etwa die topologische Sortierung einen ungerichteten),
+    // zeigt die Seite dieselbe Meldung als Fehler: "graphen: Meldung." und die Erläuterung.
+    if (f.status !== 1 || !f.stderr) throw f;
+    const [meldung, hinweis] = f.stderr.toString('utf8').split('\n');
+    return { fehler: meldung.replace(/^graphen: /, ''), hinweis };
+  }
 }
 
 /** Die Schritte, die Meldung und das Gitter, wie die Seite sie zeigt. Läuft in der Seite:
@@ -132,6 +141,11 @@ export const gezeigtesErgebnis = (seite) => seite.evaluate(liesErgebnis);
 /** Was die Seite zeigt, gegen `graphen --steps … --json`: Meldung, Schritte, Leiste, Gitter.
  * @param {any} erwartet @param {ReturnType<typeof liesErgebnis>} gezeigt @param {string} wo */
 export function vergleiche(erwartet, gezeigt, wo) {
+  if (erwartet.fehler) {
+    assert.equal(gezeigt.fehler, true, wo + ': Ergebnis statt Fehler');
+    assert.equal(gezeigt.meldung, erwartet.fehler, wo + ': Fehlermeldung');
+    return;
+  }
   assert.equal(gezeigt.fehler, false, wo + ': Fehler statt Ergebnis: ' + gezeigt.meldung);
   assert.equal(gezeigt.meldung, erwartet.text, wo + ': Meldung');
   assert.deepEqual(gezeigt.schritte, erwartet.schritte.map((/** @type {any} */ s) => s.text), wo + ': Schritte');

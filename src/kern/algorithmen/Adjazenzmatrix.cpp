@@ -152,10 +152,15 @@ TMatrix TGraph::Adjazenzmatrix() const {
 TMatrix Adjazenzmatrix(const TGraph& G, TProtokoll& P) {
   TSchritt Anfang;
   Anfang.Art = TSchrittart::Start;
-  Anfang.Text = {KERN_TEXT("Schritte",
-                           "Alle Einträge beginnen mit 0. Jede Kantenzeile setzt die Einträge "
-                           "ihrer beiden Knoten auf 1, in beiden Richtungen."),
-                 {}};
+  Anfang.Text =
+      G.Gerichtet
+          ? TMeldung{KERN_TEXT("Schritte",
+                               "Alle Einträge beginnen mit 0. Jeder Pfeil setzt einen Eintrag auf "
+                               "1: in der Zeile des Knotens, von dem er ausgeht, und der Spalte "
+                               "des Knotens, zu dem er führt.")}
+          : TMeldung{KERN_TEXT("Schritte",
+                               "Alle Einträge beginnen mit 0. Jede Kantenzeile setzt die Einträge "
+                               "ihrer beiden Knoten auf 1, in beiden Richtungen.")};
   Anfang.Bild = Grundbild(G);
   Anfang.Bild.Daten = Matrixtafel(G, [](int /*i*/, int /*j*/) { return std::string("0"); });
   P.Neu(std::move(Anfang));

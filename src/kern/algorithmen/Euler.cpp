@@ -13,6 +13,12 @@ bool Beruehrt(const TKante& Kante, char Knoten) {
   return Kante.Knoten1 == Knoten || Kante.Knoten2 == Knoten;
 }
 
+// Ob der Weg über die Kante von Knoten weitergehen kann: im gerichteten Graphen nur, wenn der
+// Pfeil dort beginnt.
+bool Verlaesst(const TGraph& G, const TKante& Kante, char Knoten) {
+  return G.Gerichtet ? Kante.Knoten1 == Knoten : Beruehrt(Kante, Knoten);
+}
+
 bool HatKante(const TGraph& G, char Knoten) {
   for (int k = 1; k <= G.AnzKanten; ++k) {
     if (Beruehrt(G.Kanten[k], Knoten)) return true;
@@ -40,8 +46,21 @@ TStart Startknoten(const TGraph& G) {
   return {G.Kanten[1].Knoten1, TStartregel::ErstesEnde};
 }
 
-TMeldung Startsatz(TStart Start) {
+TMeldung Startsatz(TStart Start, bool Gerichtet) {
   const std::vector<std::string> W{Zeichenname(Start.Zeichen)};
+  if (Gerichtet && Start.Regel == TStartregel::ErsterKnoten) {
+    return {KERN_TEXT("Schritte",
+                      "Der Weg beginnt beim ersten Knoten, %1. Von den freien Pfeilen, die vom "
+                      "aktuellen Knoten ausgehen, nimmt er jeweils den letzten der Liste."),
+            W};
+  }
+  if (Gerichtet && Start.Regel == TStartregel::ErsterMitKante) {
+    return {KERN_TEXT("Schritte",
+                      "Der erste Knoten hat keinen Pfeil; der Weg beginnt bei %1, dem ersten "
+                      "Knoten mit einem. Von den freien Pfeilen, die vom aktuellen Knoten "
+                      "ausgehen, nimmt er jeweils den letzten der Liste."),
+            W};
+  }
   switch (Start.Regel) {
     case TStartregel::ErsterKnoten:
       return {KERN_TEXT("Schritte",
@@ -132,7 +151,7 @@ class TEulerbau {
     while (S.AnzBenutzt < G.AnzKanten) {
       int Wahl = 0;
       for (int k = 1; k <= G.AnzKanten; ++k) {
-        if (!S.Benutzt[k] && Beruehrt(G.Kanten[k], Aktuell)) Wahl = k;
+        if (!S.Benutzt[k] && Verlaesst(G, G.Kanten[k], Aktuell)) Wahl = k;
       }
       if (Wahl > 0) {
         const TKante& Kante = G.Kanten[Wahl];
@@ -199,8 +218,9 @@ TWeg Eulerweg(const TGraph& G, TBeobachter& B) {
   }
   // Lauter gerade Grade: der Eulerweg ist der Eulerkreis, mit dessen Schritten.
   if (L.Ungerade.empty()) return Eulerkreis(G, B);
-  const char u = L.Ungerade[0].Zeichen;
-  const char v = L.Ungerade[1].Zeichen;
+  // Gerichtet beginnt der Weg, wo ein Pfeil mehr beginnt, als endet.
+  const char u = L.Wegenden ? L.Wegenden->first.Zeichen : L.Ungerade[0].Zeichen;
+  const char v = L.Wegenden ? L.Wegenden->second.Zeichen : L.Ungerade[1].Zeichen;
   TEulerbau<TBeobachter> Bau(G, B);
   B.EulerwegZwischen(G, u, v);
   Bau.S.Weg.Anhaengen(TKante{v, u}, {0, EindeutigerPlatz(G, v), EindeutigerPlatz(G, u)});
@@ -230,6 +250,13 @@ class TEulerschreiber : public TStillerEulerbeobachter {
   }
 
   void Vorpruefung(const TGraph& G, bool Existiert) {
+    if (G.Gerichtet && Existiert) {
+      Vorweg(G, {KERN_TEXT("Schritte",
+                           "Zuerst die Prüfung: An jedem Knoten enden so viele Pfeile, wie dort "
+                           "beginnen, und alle Pfeile hängen zusammen, also gibt es einen "
+                           "Eulerkreis.")});
+      return;
+    }
     Vorweg(G, Existiert ? TMeldung{KERN_TEXT("Schritte",
                                              "Zuerst die Prüfung: Alle Knoten haben geraden Grad, "
                                              "und alle Kanten hängen zusammen, also gibt es einen "
@@ -252,10 +279,18 @@ class TEulerschreiber : public TStillerEulerbeobachter {
   void EulerwegZwischen(const TGraph& G, char u, char v) {
     TSchritt S;
     S.Art = TSchrittart::Vorpruefung;
-    S.Text = {KERN_TEXT("Schritte",
-                        "Zuerst die Prüfung: Genau %1 und %2 haben ungeraden Grad, und alle "
-                        "Kanten hängen zusammen, also gibt es einen Eulerweg von %1 nach %2."),
-              {Zeichenname(u), Zeichenname(v)}};
+    S.Text = G.Gerichtet
+                 ? TMeldung{KERN_TEXT("Schritte",
+                                      "Zuerst die Prüfung: Bei %1 beginnt ein Pfeil mehr, als "
+                                      "dort endet, bei %2 endet einer mehr, überall sonst gleich "
+                                      "viele, und alle Pfeile hängen zusammen, also gibt es einen "
+                                      "Eulerweg von %1 nach %2."),
+                            {Zeichenname(u), Zeichenname(v)}}
+                 : TMeldung{KERN_TEXT("Schritte",
+                                      "Zuerst die Prüfung: Genau %1 und %2 haben ungeraden Grad, "
+                                      "und alle Kanten hängen zusammen, also gibt es einen "
+                                      "Eulerweg von %1 nach %2."),
+                            {Zeichenname(u), Zeichenname(v)}};
     S.Bild = Grundbild(G);
     MarkiereZeichen(G, S.Bild, u, TKnotenart::Ungerade);
     MarkiereZeichen(G, S.Bild, v, TKnotenart::Ungerade);
@@ -263,6 +298,17 @@ class TEulerschreiber : public TStillerEulerbeobachter {
   }
 
   void Hilfskante(const TBaustand& S, char u, char v) {
+    if (S.G.Gerichtet) {
+      Schreibe(S, S.Weg, TSchrittart::Hilfskante, u,
+               {KERN_TEXT("Schritte",
+                          "Gedacht kommt ein Hilfspfeil von %2 nach %1 dazu und steht als erster "
+                          "Schritt im Weg: So enden an jedem Knoten so viele Pfeile, wie beginnen, "
+                          "und es geht weiter wie beim Eulerkreis. Der Weg steht in %1; von den "
+                          "freien Pfeilen, die vom aktuellen Knoten ausgehen, nimmt er jeweils "
+                          "den letzten der Liste."),
+                {Zeichenname(u), Zeichenname(v)}});
+      return;
+    }
     Schreibe(S, S.Weg, TSchrittart::Hilfskante, u,
              {KERN_TEXT("Schritte",
                         "Gedacht kommt eine Hilfskante von %2 nach %1 dazu und steht als "
@@ -273,16 +319,26 @@ class TEulerschreiber : public TStillerEulerbeobachter {
   }
 
   void Start(const TBaustand& S, TStart Start) {
-    Schreibe(S, S.Weg, TSchrittart::Start, Start.Zeichen, Startsatz(Start));
+    Schreibe(S, S.Weg, TSchrittart::Start, Start.Zeichen, Startsatz(Start, S.G.Gerichtet));
   }
 
   void Schritt(const TBaustand& S, char Von, char Nach) {
     Schreibe(S, S.Weg, TSchrittart::Schritt, Nach,
              {KERN_TEXT("Schritte", "Von %1 über %2 nach %3."),
-              {Zeichenname(Von), Zeichenname(Von) + Zeichenname(Nach), Zeichenname(Nach)}});
+              {Zeichenname(Von), Zeichenname(Von) + (S.G.Gerichtet ? "→" : "") + Zeichenname(Nach),
+               Zeichenname(Nach)}});
   }
 
   void Sackgasse(const TBaustand& S, char Aktuell, bool Erste) {
+    if (S.G.Gerichtet) {
+      Schreibe(S, S.Weg, TSchrittart::Sackgasse, Aktuell,
+               Erste ? TMeldung{KERN_TEXT("Schritte",
+                                          "Sackgasse: Von %1 geht kein freier Pfeil mehr aus."),
+                                {Zeichenname(Aktuell)}}
+                     : TMeldung{KERN_TEXT("Schritte", "Auch von %1 geht kein freier Pfeil aus."),
+                                {Zeichenname(Aktuell)}});
+      return;
+    }
     Schreibe(S, S.Weg, TSchrittart::Sackgasse, Aktuell,
              Erste ? TMeldung{KERN_TEXT("Schritte", "Sackgasse: An %1 ist keine Kante mehr frei."),
                               {Zeichenname(Aktuell)}}
@@ -301,7 +357,11 @@ class TEulerschreiber : public TStillerEulerbeobachter {
 
   void Fertig(const TBaustand& S) {
     Schreibe(S, S.Weg, TSchrittart::Ende, S.Weg.Kanten[S.Weg.Anzahl].Knoten2,
-             {KERN_TEXT("Schritte", "Alle Kanten sind benutzt: Der Eulerkreis ist fertig."), {}});
+             S.G.Gerichtet
+                 ? TMeldung{KERN_TEXT("Schritte",
+                                      "Alle Pfeile sind benutzt: Der Eulerkreis ist fertig.")}
+                 : TMeldung{KERN_TEXT("Schritte",
+                                      "Alle Kanten sind benutzt: Der Eulerkreis ist fertig.")});
   }
 
   void Schnitt(const TBaustand& S, const TWeg& Weg, char u, char v) {
@@ -309,12 +369,18 @@ class TEulerschreiber : public TStillerEulerbeobachter {
     TBauweg Fertig;
     for (int j = 1; j <= Weg.Liste.Anzahl; ++j)
       Fertig.Anhaengen(Weg.Liste.Kanten[j], Weg.Kennung[j]);
-    Schreibe(
-        S, Fertig, TSchrittart::Schnitt, v,
-        {KERN_TEXT("Schritte",
-                   "Alle Kanten sind benutzt. Die Hilfskante %1 fällt weg: Der Eulerweg "
-                   "beginnt hinter ihr in %2 und endet vor ihr in %3."),
-         {Umklammert('[', Zeichenname(v) + Zeichenname(u), ']'), Zeichenname(u), Zeichenname(v)}});
+    const std::vector<std::string> W{Umklammert('[', Zeichenname(v) + Zeichenname(u), ']'),
+                                     Zeichenname(u), Zeichenname(v)};
+    Schreibe(S, Fertig, TSchrittart::Schnitt, v,
+             S.G.Gerichtet
+                 ? TMeldung{KERN_TEXT("Schritte",
+                                      "Alle Pfeile sind benutzt. Der Hilfspfeil %1 fällt weg: Der "
+                                      "Eulerweg beginnt hinter ihm in %2 und endet vor ihm in %3."),
+                            W}
+                 : TMeldung{KERN_TEXT("Schritte",
+                                      "Alle Kanten sind benutzt. Die Hilfskante %1 fällt weg: Der "
+                                      "Eulerweg beginnt hinter ihr in %2 und endet vor ihr in %3."),
+                            W});
   }
 
  private:
@@ -379,7 +445,9 @@ class TEulerschreiber : public TStillerEulerbeobachter {
       if (!Stand.Benutzt[k]) Frei.push_back(Kantenname(G, k));
     }
     B.Daten = {{KERN_TEXT("Schritte", "Weg: %1"), {Text.empty() ? "\u2013" : Text}},
-               {KERN_TEXT("Schritte", "Freie Kanten: %1"), {Aufzaehlung(Frei)}},
+               G.Gerichtet
+                   ? TMeldung{KERN_TEXT("Schritte", "Freie Pfeile: %1"), {Aufzaehlung(Frei)}}
+                   : TMeldung{KERN_TEXT("Schritte", "Freie Kanten: %1"), {Aufzaehlung(Frei)}},
                {KERN_TEXT("Schritte", "Aktueller Knoten: %1"), {Zeichenname(Aktuell)}}};
     return B;
   }
@@ -390,6 +458,26 @@ class TEulerschreiber : public TStillerEulerbeobachter {
     return K.Kante < 1 ? "[" + Name + "]" : Name;
   }
 };
+
+// Ein Zeichen im gerichteten Graphen, wie Prüfe Existenz es zählt: W nennt es und seine beiden
+// Grade.
+TMeldung Richtungsgradsatz(const TGrad& Gr, const std::vector<std::string>& W, bool Ungleich) {
+  if (!Gr.IstKnoten) {
+    return Ungleich ? TMeldung{KERN_TEXT("Schritte",
+                                         "Das lose Kantenende %1 (kein Knoten der Liste): "
+                                         "Eingangsgrad %2, Ausgangsgrad %3 – verschieden."),
+                               W}
+                    : TMeldung{KERN_TEXT("Schritte",
+                                         "Das lose Kantenende %1 (kein Knoten der Liste): "
+                                         "Eingangsgrad %2, Ausgangsgrad %3 – gleich."),
+                               W};
+  }
+  return Ungleich
+             ? TMeldung{KERN_TEXT("Schritte",
+                                  "%1: Eingangsgrad %2, Ausgangsgrad %3 – verschieden."),
+                        W}
+             : TMeldung{KERN_TEXT("Schritte", "%1: Eingangsgrad %2, Ausgangsgrad %3 – gleich."), W};
+}
 
 }  // namespace
 
@@ -413,10 +501,13 @@ bool ExistenzEulerkreis(const TGraph& G, TProtokoll& P) {
   std::vector<std::string> Tafel;
   TBildzustand Stand = Grundbild(G);
   for (const TGrad& Gr : L.Grade) {
-    const bool Ungerade = Gr.Grad % 2 != 0;
-    const std::vector<std::string> W{Zeichenname(Gr.Zeichen), std::to_string(Gr.Grad)};
+    const bool Ungerade = G.Gerichtet ? Gr.Eingang != Gr.Ausgang : Gr.Grad % 2 != 0;
+    std::vector<std::string> W{Zeichenname(Gr.Zeichen), std::to_string(Gr.Grad)};
+    if (G.Gerichtet) W = {W[0], std::to_string(Gr.Eingang), std::to_string(Gr.Ausgang)};
     TMeldung Text;
-    if (Gr.IstKnoten && Gr.Schlingen > 0) {
+    if (G.Gerichtet) {
+      Text = Richtungsgradsatz(Gr, W, Ungerade);
+    } else if (Gr.IstKnoten && Gr.Schlingen > 0) {
       Text = Ungerade ? TMeldung{KERN_TEXT("Schritte",
                                            "%1 hat Grad %2: ungerade. Jede Schlinge zählt "
                                            "zweimal."),
@@ -437,7 +528,7 @@ bool ExistenzEulerkreis(const TGraph& G, TProtokoll& P) {
                                            "Grad %2: gerade."),
                                  W};
     }
-    Tafel.push_back(W[0] + " " + W[1]);
+    Tafel.push_back(W[0] + " " + W[1] + (G.Gerichtet ? "/" + W[2] : ""));
     TSchritt S;
     S.Art = TSchrittart::Grad;
     S.Von = EindeutigerPlatz(G, Gr.Zeichen);
@@ -448,6 +539,7 @@ bool ExistenzEulerkreis(const TGraph& G, TProtokoll& P) {
       if (Beruehrt(G.Kanten[k], Gr.Zeichen))
         S.Bild.Kanten[static_cast<std::size_t>(k - 1)] = TKantenart::Aktuell;
     }
+    if (G.Gerichtet) S.Bild.Ergebnisname = {KERN_TEXT("Schritte", "gezählter Pfeil")};
     MarkiereZeichen(G, S.Bild, Gr.Zeichen, TKnotenart::Aktuell);
     S.Bild.Daten = {{KERN_TEXT("Schritte", "Grade: %1"), {Aufzaehlung(Tafel)}}};
     // Im Stand für die folgenden Schritte bleibt ein ungerader Knoten markiert.
@@ -457,10 +549,20 @@ bool ExistenzEulerkreis(const TGraph& G, TProtokoll& P) {
   const std::string Teile = Zeichenmengen(L.Teile);
   TSchritt S;
   S.Art = TSchrittart::Zusammenhang;
-  S.Text = L.Zusammenhaengend()
-               ? TMeldung{KERN_TEXT("Schritte", "Alle Kanten hängen zusammen: %1."), {Teile}}
-               : TMeldung{KERN_TEXT("Schritte", "Die Kanten zerfallen in %1 getrennte Teile: %2."),
-                          {std::to_string(L.Teile.size()), Teile}};
+  const std::vector<std::string> W{std::to_string(L.Teile.size()), Teile};
+  if (G.Gerichtet) {
+    S.Text = L.Zusammenhaengend()
+                 ? TMeldung{KERN_TEXT("Schritte", "Alle Pfeile hängen zusammen: %2."), W}
+                 : TMeldung{KERN_TEXT("Schritte",
+                                      "Die Pfeile zerfallen in %1 getrennte Teile: %2; aus einem "
+                                      "Teil führt kein Pfeil in einen anderen."),
+                            W};
+  } else {
+    S.Text =
+        L.Zusammenhaengend()
+            ? TMeldung{KERN_TEXT("Schritte", "Alle Kanten hängen zusammen: %1."), {Teile}}
+            : TMeldung{KERN_TEXT("Schritte", "Die Kanten zerfallen in %1 getrennte Teile: %2."), W};
+  }
   S.Bild = Stand;
   S.Bild.Daten = {{KERN_TEXT("Schritte", "Grade: %1"), {Aufzaehlung(Tafel)}},
                   {KERN_TEXT("Schritte", "Teile: %1"), {Teile}}};

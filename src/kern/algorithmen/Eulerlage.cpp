@@ -1,13 +1,16 @@
 #include "algorithmen/Eulerlage.h"
 
 #include <array>
+#include <utility>
 
 #include "graph/Graphabfragen.h"
 
 TEulerlage Eulerlage(const TGraph& G) {
   TEulerlage L;
+  L.Gerichtet = G.Gerichtet;
   L.AnzKanten = G.AnzKanten;
   const std::array<int, AnzZeichen> Grad = Grade(G);
+  const TRichtungsgrade R = Richtungsgrade(G);
   std::array<int, AnzZeichen> Schlingen{};
   std::array<std::size_t, AnzZeichen> Wurzel{};
   for (std::size_t c = 0; c < AnzZeichen; ++c)
@@ -31,7 +34,7 @@ TEulerlage Eulerlage(const TGraph& G) {
     const std::size_t i = Zeichenindex(c);
     if (Gesehen[i]) return;
     Gesehen[i] = true;
-    L.Grade.push_back({c, Grad[i], IstKnoten, Schlingen[i]});
+    L.Grade.push_back({c, Grad[i], IstKnoten, Schlingen[i], R.Eingang[i], R.Ausgang[i]});
   };
   for (int i = 1; i <= G.AnzKnoten; ++i)
     Nimm(G.Knoten[i], true);
@@ -42,7 +45,7 @@ TEulerlage Eulerlage(const TGraph& G) {
   std::array<int, AnzZeichen> TeilNummer{};
   TeilNummer.fill(-1);
   for (const TGrad& Gr : L.Grade) {
-    if (Gr.Grad % 2 != 0) L.Ungerade.push_back(Gr);
+    if (G.Gerichtet ? Gr.Eingang != Gr.Ausgang : Gr.Grad % 2 != 0) L.Ungerade.push_back(Gr);
     if (Gr.Grad == 0) continue;  // ein Knoten ohne Kante gehört zu keinem Teil
     int& Nummer = TeilNummer[Finde(Zeichenindex(Gr.Zeichen))];
     if (Nummer < 0) {
@@ -50,6 +53,13 @@ TEulerlage Eulerlage(const TGraph& G) {
       L.Teile.emplace_back();
     }
     L.Teile[static_cast<std::size_t>(Nummer)].push_back(Gr.Zeichen);
+  }
+  // Gerichtet: genau zwei weichen ab, am einen beginnt ein Pfeil mehr, am anderen endet einer mehr.
+  if (G.Gerichtet && L.Ungerade.size() == 2) {
+    TGrad a = L.Ungerade[0];
+    TGrad b = L.Ungerade[1];
+    if (a.Ausgang < a.Eingang) std::swap(a, b);
+    if (a.Ausgang == a.Eingang + 1 && b.Eingang == b.Ausgang + 1) L.Wegenden = std::pair{a, b};
   }
   return L;
 }

@@ -9,7 +9,13 @@ std::vector<TPlatzkante> Platzkanten(const TGraph& G) {
   std::vector<TPlatzkante> Liste;
   for (int k = 1; k <= G.AnzKanten; ++k) {
     for (int i = 1; i <= G.AnzKnoten; ++i) {
-      for (int j = i; j <= G.AnzKnoten; ++j) {
+      for (int j = G.Gerichtet ? 1 : i; j <= G.AnzKnoten; ++j) {
+        if (G.Gerichtet) {
+          const TKante& K = G.Kanten[k];
+          if (K.Knoten1 == G.Knoten[i] && K.Knoten2 == G.Knoten[j])
+            Liste.push_back({k, i, j, G.Gewichte[k].Tausendstel});
+          continue;
+        }
         if (Verbindet(G.Kanten[k], G.Knoten[i], G.Knoten[j])) {
           Liste.push_back({k, i, j, G.Gewichte[k].Tausendstel});
         }
@@ -25,7 +31,7 @@ TKantenwahl LeichtesteKanten(const TGraph& G) {
     int& Bisher = Wahl[P.Von][P.Nach];
     // Die Zeilen kommen aufsteigend: bei gleichem Gewicht bleibt die erste.
     if (Bisher == 0 || P.Gewicht < G.Gewichte[Bisher].Tausendstel) Bisher = P.Kante;
-    Wahl[P.Nach][P.Von] = Bisher;
+    if (!G.Gerichtet) Wahl[P.Nach][P.Von] = Bisher;
   }
   return Wahl;
 }

@@ -14,7 +14,7 @@
 // Eine Kantenzeile zwischen zwei Plätzen.
 struct TPlatzkante {
   int Kante = 0;  // Kantenzeile 1 .. AnzKanten
-  int Von = 0;    // Platz, Von <= Nach
+  int Von = 0;    // Platz, Von <= Nach; im gerichteten Graphen der Anfang des Pfeils
   int Nach = 0;
   std::int64_t Gewicht = 0;  // in Tausendsteln
 
@@ -26,7 +26,8 @@ struct TPlatzkante {
 std::vector<TPlatzkante> Platzkanten(const TGraph& G);
 
 // Je Paar von Plätzen die leichteste Kantenzeile, bei gleichem Gewicht die erste; 0: keine.
-// Auf der Diagonale die leichteste Schlinge.
+// Auf der Diagonale die leichteste Schlinge. Im gerichteten Graphen [Von][Nach] der leichteste
+// Pfeil von Von nach Nach.
 using TKantenwahl = TFeld<TFeld<int, MaxKnoten>, MaxKnoten>;
 TKantenwahl LeichtesteKanten(const TGraph& G);
 

@@ -45,7 +45,8 @@ class TTraversierung {
       }
     };
     if (Start >= 1 && Start <= G.AnzKnoten) Baum(Start);
-    for (int s = 1; s <= G.AnzKnoten; ++s)
+    // Im gerichteten Graphen zählt, was von Start aus erreichbar ist; kein neuer Baum.
+    for (int s = 1; s <= G.AnzKnoten && !G.Gerichtet; ++s)
       Baum(s);
     B.Ende(S);
     return S.Baum;
@@ -107,6 +108,18 @@ class TSchreiber : public TStillerBesucher {
     VorratAnfang = 1;
     VorratEnde = 1;
     Vorrat[1] = s;
+    if (S.Graph.Gerichtet) {
+      Schreibe(S, TSchrittart::Start, s, 0,
+               Tief ? TMeldung{KERN_TEXT("Schritte",
+                                         "Die Suche beginnt bei %1 und folgt den Pfeilen: %1 ist "
+                                         "besucht und kommt auf den Stapel."),
+                               {Platzname(S.Graph, s)}}
+                    : TMeldung{KERN_TEXT("Schritte",
+                                         "Die Suche beginnt bei %1 und folgt den Pfeilen: %1 ist "
+                                         "besucht und kommt in die Schlange."),
+                               {Platzname(S.Graph, s)}});
+      return;
+    }
     Schreibe(S, TSchrittart::Start, s, 0,
              Tief ? TMeldung{KERN_TEXT("Schritte",
                                        "Neuer Baum ab %1, dem ersten unbesuchten Knoten: %1 ist "
@@ -132,6 +145,13 @@ class TSchreiber : public TStillerBesucher {
   }
 
   void Uebergangen(const TSuchstand& S, int a, int i) {
+    if (S.Graph.Gerichtet && a != i) {
+      Schreibe(
+          S, TSchrittart::Uebersprungen, a, i,
+          {KERN_TEXT("Schritte", "Von %1 aus führt der Pfeil %2 zu %3, schon besucht: übergangen."),
+           Namen(S.Graph, a, i)});
+      return;
+    }
     Schreibe(S, TSchrittart::Uebersprungen, a, i,
              a == i ? TMeldung{KERN_TEXT("Schritte",
                                          "Die Schlinge %2 an %1 führt zu %1 selbst, schon "
@@ -144,6 +164,19 @@ class TSchreiber : public TStillerBesucher {
 
   void Fertig(const TSuchstand& S, int a) {
     --VorratEnde;
+    if (S.Graph.Gerichtet) {
+      Schreibe(S, TSchrittart::Rueckkehr, a, 0,
+               VorratEnde >= 1
+                   ? TMeldung{KERN_TEXT("Schritte",
+                                        "Von %1 führt kein Pfeil mehr zu einem unbesuchten Knoten; "
+                                        "%1 wird vom Stapel genommen: zurück zu %2."),
+                              {Platzname(S.Graph, a), Platzname(S.Graph, Vorrat[VorratEnde])}}
+                   : TMeldung{KERN_TEXT("Schritte",
+                                        "Von %1 führt kein Pfeil mehr zu einem unbesuchten Knoten; "
+                                        "%1 wird vom Stapel genommen, der Stapel ist leer."),
+                              {Platzname(S.Graph, a)}});
+      return;
+    }
     if (VorratEnde >= 1) {
       Schreibe(S, TSchrittart::Rueckkehr, a, 0,
                {KERN_TEXT("Schritte",
@@ -162,21 +195,33 @@ class TSchreiber : public TStillerBesucher {
   void Entnommen(const TSuchstand& S, int a) {
     ++VorratAnfang;
     Schreibe(S, TSchrittart::Entnahme, a, 0,
-             {KERN_TEXT("Schritte",
-                        "%1 kommt vorn aus der Schlange; seine Nachbarn werden der Reihe "
-                        "nach angesehen."),
-              {Platzname(S.Graph, a)}});
+             S.Graph.Gerichtet
+                 ? TMeldung{KERN_TEXT("Schritte",
+                                      "%1 kommt vorn aus der Schlange; die Pfeile von %1 aus "
+                                      "werden der Reihe nach angesehen."),
+                            {Platzname(S.Graph, a)}}
+                 : TMeldung{KERN_TEXT("Schritte",
+                                      "%1 kommt vorn aus der Schlange; seine Nachbarn werden der "
+                                      "Reihe nach angesehen."),
+                            {Platzname(S.Graph, a)}});
   }
 
   void Ende(const TSuchstand& S) {
     TSchritt Schluss;
     Schluss.Art = TSchrittart::Ende;
+    const std::vector<int> Fehlend = Unbesucht(S);
     Schluss.Text =
         S.Graph.AnzKnoten <= 0
             ? TMeldung{KERN_TEXT("Schritte", "Der Graph hat keine Knoten: nichts zu tun."), {}}
-            : TMeldung{
-                  KERN_TEXT("Schritte", "Alle Knoten sind besucht. Baumkanten in ihrer Folge: %1."),
-                  {Baumkantentext(S.Baum)}};
+        : Fehlend.empty()
+            ? TMeldung{KERN_TEXT("Schritte",
+                                 "Alle Knoten sind besucht. Baumkanten in ihrer Folge: %1."),
+                       {Baumkantentext(S.Baum)}}
+            : TMeldung{KERN_TEXT("Schritte",
+                                 "Alles, was die Suche von %2 aus über Pfeile erreicht, ist "
+                                 "besucht. Nicht erreichbar: %3. Baumkanten in ihrer Folge: %1."),
+                       {Baumkantentext(S.Baum), Platzname(S.Graph, Vorrat[1]),
+                        Platznamen(S.Graph, Fehlend)}};
     // Ohne Bild: als letzter Schritt zeigt er das Bild des Ergebnisses.
     P.Schluss(std::move(Schluss));
   }
@@ -188,9 +233,19 @@ class TSchreiber : public TStillerBesucher {
   int VorratAnfang = 1;
   int VorratEnde = 0;
 
+  static std::vector<int> Unbesucht(const TSuchstand& S) {
+    std::vector<int> Fehlend;
+    for (int i = 1; i <= S.Graph.AnzKnoten; ++i) {
+      if (!S.Besucht[i]) Fehlend.push_back(i);
+    }
+    return Fehlend;
+  }
+
   static std::vector<std::string> Namen(const TGraph& G, int a, int i) {
     // Die Kante in Gehrichtung, wie der Schritt sie nimmt.
-    return {Platzname(G, a), Zeichenname(G.Knoten[a]) + Zeichenname(G.Knoten[i]), Platzname(G, i)};
+    return {Platzname(G, a),
+            Zeichenname(G.Knoten[a]) + (G.Gerichtet ? "→" : "") + Zeichenname(G.Knoten[i]),
+            Platzname(G, i)};
   }
 
   void Schreibe(const TSuchstand& S, TSchrittart Art, int Von, int Nach, TMeldung Text) {

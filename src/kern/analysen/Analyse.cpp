@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "algorithmen/Eulerlage.h"
+#include "graph/Graphabfragen.h"
 #include "graph/Listen.h"
 #include "texte/Fehler.h"
 #include "texte/Zeichen.h"
@@ -29,6 +30,20 @@ void MarkiereUngerade(const TGraph& G, TBildzustand& Bild, const TEulerlage& L) 
   Bild.Knoten.assign(static_cast<std::size_t>(G.AnzKnoten), TKnotenart::Normal);
   for (const TGrad& Gr : L.Ungerade)
     MarkiereZeichen(G, Bild, Gr.Zeichen, TKnotenart::Ungerade);
+}
+
+TAnalyseergebnis OhneRichtungen(const TGraph& G, const TAufruf& A, TProtokoll* P,
+                                TAnalysefunktion Fuehre, const TMeldung& Hinweis) {
+  if (P != nullptr) {
+    TSchritt S;
+    S.Art = TSchrittart::Vorpruefung;
+    S.Text = Hinweis;
+    S.Bild = Grundbild(G);
+    P->Neu(std::move(S));
+  }
+  TAnalyseergebnis E = Fuehre(OhneRichtung(G), A, P);
+  if (!E.Text.Leer()) E.Text.Anhang.push_back(Hinweis);
+  return E;
 }
 
 int Startplatz(const TGraph& G, const TAufruf& A) {
@@ -98,12 +113,19 @@ TAufruf Gueltig(const TGraph& G, TAufruf A) {
 }
 
 TAnalyseergebnis Fuehre(const TGraph& G, const TAnalyse& A, const TAufruf& Aufruf, TProtokoll* P) {
-  if (G.Gerichtet && !A.Gerichtet) {
-    throw EGraphFehler(Fehlercode::NurUngerichtet,
-                       {KERN_TEXT("Analyse", "Diese Analyse gibt es nur für ungerichtete Graphen")},
-                       {KERN_TEXT("Analyse",
-                                  "Schalten Sie „gerichtet“ aus, um den Graphen ohne Richtungen "
-                                  "zu betrachten.")});
+  if (!NimmtAn(A, G)) {
+    const TMeldung Allgemein =
+        G.Gerichtet
+            ? TMeldung{KERN_TEXT("Analyse", "Diese Analyse gibt es nur für ungerichtete Graphen")}
+            : TMeldung{KERN_TEXT("Analyse", "Diese Analyse gibt es nur für gerichtete Graphen")};
+    throw EGraphFehler(
+        Fehlercode::NurUngerichtet, A.Ablehnung.Leer() ? Allgemein : A.Ablehnung,
+        G.Gerichtet ? TMeldung{KERN_TEXT("Analyse",
+                                         "Schalten Sie „gerichtet“ aus, um den Graphen ohne "
+                                         "Richtungen zu betrachten.")}
+                    : TMeldung{KERN_TEXT("Analyse",
+                                         "Schalten Sie „gerichtet“ ein: Dann ist jede Kante AB ein "
+                                         "Pfeil von A nach B.")});
   }
   const TAufruf Gewaehlt = Gueltig(G, Aufruf);
   TAnalyseergebnis E = A.Fuehre(G, Gewaehlt, P);

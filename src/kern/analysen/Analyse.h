@@ -22,6 +22,12 @@ void Wegergebnis(const TGraph& G, TAnalyseergebnis& E, const TWeg& Weg);
 // Die Zeichen ungeraden Grades im Bild hervorgehoben: ihre Plätze, sonst ihr loses Ende.
 void MarkiereUngerade(const TGraph& G, TBildzustand& Bild, const TEulerlage& L);
 
+// Eine Analyse, die nur fragt, was verbunden ist (Färbung, Zweiteilung), auf einem gerichteten
+// Graphen: sie rechnet ohne Richtungen, und Hinweis sagt das im ersten Schritt und hinter der
+// Meldung.
+TAnalyseergebnis OhneRichtungen(const TGraph& G, const TAufruf& A, TProtokoll* P,
+                                TAnalysefunktion Fuehre, const TMeldung& Hinweis);
+
 // Der Platz, an dem eine Analyse beginnt: der gewählte, sonst der erste.
 int Startplatz(const TGraph& G, const TAufruf& A);
 
@@ -31,8 +37,8 @@ int Startplatz(const TGraph& G, const TAufruf& A);
 std::vector<std::string> Gitterzeilen(const TGitterinhalt& Gitter, const TUebersetzer& Text = {});
 
 // Das Gitter einer Matrix: die Köpfe aller Plätze (Platzzahl), freie mit ihrem Leerzeichen, und
-// nur die Einträge Zelle(i, j) zwischen Knoten der Liste; alle anderen Zellen werden leer, damit
-// nichts Früheres stehen bleibt.
+// nur die Einträge Zelle(i, j) (Zeile i, Spalte j) zwischen Knoten der Liste; alle anderen Zellen
+// werden leer, damit nichts Früheres stehen bleibt.
 template <class TZelle>
 TGitterinhalt Matrixgitter(const TGraph& G, TZelle Zelle) {
   TGitterinhalt Inhalt;
@@ -43,7 +49,8 @@ TGitterinhalt Matrixgitter(const TGraph& G, TZelle Zelle) {
     Inhalt.Kopf.push_back(Anzeigezeichen(G.Knoten[i]));
     for (int j = 1; j <= Plaetze; ++j) {
       const bool ImGraphen = i <= G.AnzKnoten && j <= G.AnzKnoten;
-      Inhalt.Zellen[static_cast<std::size_t>(i - 1)].push_back(ImGraphen ? Zelle(i, j)
+      // Spalte i, Zeile j: der Eintrag von j nach i, denn die Zeile nennt, wovon er ausgeht.
+      Inhalt.Zellen[static_cast<std::size_t>(i - 1)].push_back(ImGraphen ? Zelle(j, i)
                                                                          : std::string());
     }
   }

@@ -24,6 +24,7 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::Gitter,
     .Fuehre = Adjazenzmatrix,
+    .Gerichtet = true,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

@@ -38,6 +38,7 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::Weg,
     .Fuehre = Eulerkreis,
+    .Gerichtet = true,
     .ZeigtGrade = true,
 };
 const TAnmeldung Anmeldung(Eintrag);

@@ -42,6 +42,7 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::Weg,
     .Fuehre = Eulerweg,
+    .Gerichtet = true,
     .ZeigtGrade = true,
 };
 const TAnmeldung Anmeldung(Eintrag);

@@ -34,6 +34,7 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::JaNein,
     .Fuehre = Existenz,
+    .Gerichtet = true,
     .ZeigtGrade = true,
 };
 const TAnmeldung Anmeldung(Eintrag);

@@ -157,7 +157,13 @@ TTabelle Farbtabelle(const TGraph& G, const TFaerbung& F) {
   return T;
 }
 
-TAnalyseergebnis Faerbung(const TGraph& G, const TAufruf& /*A*/, TProtokoll* P) {
+TAnalyseergebnis Faerbung(const TGraph& G, const TAufruf& A, TProtokoll* P) {
+  if (G.Gerichtet) {
+    return OhneRichtungen(G, A, P, Faerbung,
+                          {KERN_TEXT("Analyse",
+                                     "Die Färbung sieht von den Richtungen ab: Jeder Pfeil "
+                                     "verbindet seine beiden Knoten wie eine Kante.")});
+  }
   const TFaerbung F = Faerbe(G, P);
   TAnalyseergebnis E;
   E.Antwort = F.Moeglich;
@@ -215,6 +221,7 @@ const TAnalyse Eintrag{
     .Antwort = TAntwortart::Faerbung,
     .Fuehre = Faerbung,
     .Jsonfelder = Jsonfelder,
+    .Gerichtet = true,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

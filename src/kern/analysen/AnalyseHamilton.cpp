@@ -1,9 +1,48 @@
 #include "algorithmen/Hamilton.h"
+#include "algorithmen/HamiltonGerichtet.h"
 #include "analysen/Analyse.h"
 
 namespace {
 
+// Der Kreis entlang der Pfeile, mit dem Grund, warum es ihn gibt oder nicht.
+TAnalyseergebnis HamiltonMitRichtung(const TGraph& G, TProtokoll* P) {
+  const THamiltonrichtung R = HamiltonGerichtet(G, P);
+  TAnalyseergebnis E;
+  E.Antwort = R.Kreis.Liste.Anzahl > 0;
+  const std::string Anfang = G.AnzKnoten > 0 ? Platzname(G, 1) : std::string();
+  const std::string Anzahl = R.Anzahl ? Zahltext(*R.Anzahl) : std::string();
+  if (*E.Antwort) {
+    const std::string Text = Wegtext(R.Kreis.Liste, "-");
+    E.Text = Woertlich(Text);
+    E.Bild.Unterschrift = {KERN_TEXT("Analyse", "Hamiltonkreis: %1"), {Text}};
+    E.Bild.Ergebnisname = {KERN_TEXT("Analyse", "Schritt des Hamiltonkreises")};
+    E.Begruendung =
+        R.Anzahl ? TMeldung{KERN_TEXT("Begruendung",
+                                      "%1 ist ein Hamiltonkreis: Er folgt den Pfeilen und "
+                                      "besucht jeden Knoten genau einmal. Verschiedene "
+                                      "Hamiltonkreise (gleich, wo sie beginnen) gibt es %2."),
+                            {Text, Anzahl}}
+                 : TMeldung{KERN_TEXT("Begruendung",
+                                      "%1 ist ein Hamiltonkreis: Er folgt den Pfeilen und "
+                                      "besucht jeden Knoten genau einmal."),
+                            {Text}};
+  } else {
+    E.Text = {KERN_TEXT("Analyse", "Es gibt keinen Hamiltonkreis")};
+    E.Bild.Unterschrift = E.Text;
+    E.Begruendung = !R.Grund.Leer()
+                        ? R.Grund
+                        : TMeldung{KERN_TEXT("Begruendung",
+                                             "Die Suche hat jeden Weg ab %1 entlang der Pfeile "
+                                             "geprüft: Keiner besucht alle Knoten und kehrt "
+                                             "zurück."),
+                                   {Anfang}};
+  }
+  Wegergebnis(G, E, R.Kreis);
+  return E;
+}
+
 TAnalyseergebnis Hamilton(const TGraph& G, const TAufruf& /*A*/, TProtokoll* P) {
+  if (G.Gerichtet) return HamiltonMitRichtung(G, P);
   // Mit Aufzeichnung läuft die vollständige Suche schon hier; ihre Wege zählt die Begründung
   // nicht noch einmal.
   THamiltonzaehlung Zaehlung;
@@ -40,6 +79,7 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::Weg,
     .Fuehre = Hamilton,
+    .Gerichtet = true,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

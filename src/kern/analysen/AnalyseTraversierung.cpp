@@ -16,18 +16,44 @@ std::string Wurzeln(const TGraph& G, const TWeg& Weg, int Start) {
   return Aufzaehlung(Namen);
 }
 
+// Im gerichteten Graphen die Plätze, die die Suche ab Start nicht erreicht.
+std::vector<int> Unerreicht(const TGraph& G, const TWeg& Weg, int Start) {
+  std::vector<bool> Erreicht(static_cast<std::size_t>(G.AnzKnoten) + 1, false);
+  Erreicht[static_cast<std::size_t>(Start)] = true;
+  for (int j = 1; j <= Weg.Liste.Anzahl; ++j)
+    Erreicht[static_cast<std::size_t>(Weg.Kennung[j].Nach)] = true;
+  std::vector<int> Fehlend;
+  for (int i = 1; i <= G.AnzKnoten; ++i) {
+    if (!Erreicht[static_cast<std::size_t>(i)]) Fehlend.push_back(i);
+  }
+  return Fehlend;
+}
+
 TAnalyseergebnis Traversierung(const TGraph& G, const TAufruf& A, TProtokoll* P, bool Tief) {
   const int Start = Startplatz(G, A);
   const TWeg Weg = Tief ? TiefensucheWeg(G, Start, P) : BreitensucheWeg(G, Start, P);
   TAnalyseergebnis E;
   E.Text = Woertlich(Wegtext(Weg.Liste, ", "));
   if (G.AnzKnoten > 0) {
-    const std::string Ab = Wurzeln(G, Weg, Start);
+    const std::string Ab = G.Gerichtet ? Platzname(G, Start) : Wurzeln(G, Weg, Start);
     E.Bild.Unterschrift = Tief ? TMeldung{KERN_TEXT("Analyse", "Tiefensuche ab %1"), {Ab}}
                                : TMeldung{KERN_TEXT("Analyse", "Breitensuche ab %1"), {Ab}};
   }
   E.Bild.Ergebnisname = {KERN_TEXT("Analyse", "Baumkante")};
   Wegergebnis(G, E, Weg);
+  const std::vector<int> Fehlend =
+      G.Gerichtet && G.AnzKnoten > 0 ? Unerreicht(G, Weg, Start) : std::vector<int>{};
+  if (!Fehlend.empty()) {
+    // Was kein Pfeil erreicht, sagt die Meldung und zeigt das Bild blass.
+    std::string Baum = Wegtext(Weg.Liste, ", ");
+    if (Baum.ends_with(", ")) Baum.resize(Baum.size() - 2);
+    E.Text = {
+        KERN_TEXT("Analyse", "%1. Von %2 aus nicht erreichbar: %3."),
+        {Baum.empty() ? std::string("–") : Baum, Platzname(G, Start), Platznamen(G, Fehlend)}};
+    E.Bild.Knoten.assign(static_cast<std::size_t>(G.AnzKnoten), TKnotenart::Normal);
+    for (const int i : Fehlend)
+      E.Bild.Knoten[static_cast<std::size_t>(i - 1)] = TKnotenart::Blass;
+  }
   return E;
 }
 
@@ -54,6 +80,7 @@ const TAnalyse Tief{
     .Parameter = TParameter::Start,
     .Antwort = TAntwortart::Baum,
     .Fuehre = Tiefensuche,
+    .Gerichtet = true,
 };
 const TAnmeldung TiefAngemeldet(Tief);
 
@@ -69,6 +96,7 @@ const TAnalyse Breit{
     .Parameter = TParameter::Start,
     .Antwort = TAntwortart::Baum,
     .Fuehre = Breitensuche,
+    .Gerichtet = true,
 };
 const TAnmeldung BreitAngemeldet(Breit);
 

@@ -2,6 +2,7 @@
 
 #include "algorithmen/Zusammenhang.h"
 #include "analysen/Analyse.h"
+#include "analysen/ZusammenhangGerichtet.h"
 #include "texte/Json.h"
 
 namespace {
@@ -90,10 +91,11 @@ TMeldung Begruendung(const TGraph& G, const TZerlegung& Z) {
 }
 
 TAnalyseergebnis Zusammenhang(const TGraph& G, const TAufruf& /*A*/, TProtokoll* P) {
+  if (G.Gerichtet) return ZusammenhangMitRichtung(G, P);
   const TZerlegung Z = Zerlege(G, P);
   TAnalyseergebnis E;
   E.Antwort = Z.Teile.size() <= 1;
-  E.Nutzlast = TZerlegungsergebnis{Z.Teile, Z.Bruecken, Z.Schnittknoten};
+  E.Nutzlast = TZerlegungsergebnis{Z.Teile, Z.Bruecken, Z.Schnittknoten, {}};
   E.Begruendung = Begruendung(G, Z);
   const std::vector<std::string> W{Kantennamen(G, Z.Bruecken), Platznamen(G, Z.Schnittknoten),
                                    std::to_string(Z.Teile.size()), Platzmengen(G, Z.Teile)};
@@ -137,6 +139,8 @@ void Jsonfelder(const TAnalyseergebnis& E, TJsonObjekt& O) {
   O.Feld("komponenten", JsonReihe(Z.Komponenten, JsonGanzzahlen));
   O.Feld("bruecken", JsonGanzzahlen(Z.Bruecken));
   O.Feld("schnittknoten", JsonGanzzahlen(Z.Schnittknoten));
+  // Nur gerichtet: das JSON eines ungerichteten Graphen bleibt, wie es war.
+  if (E.Gerichtet) O.Feld("starke_komponenten", JsonReihe(Z.StarkeKomponenten, JsonGanzzahlen));
 }
 
 const TAnalyse Eintrag{
@@ -156,6 +160,7 @@ const TAnalyse Eintrag{
     .Antwort = TAntwortart::Zerlegung,
     .Fuehre = Zusammenhang,
     .Jsonfelder = Jsonfelder,
+    .Gerichtet = true,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

@@ -178,7 +178,13 @@ void MitKreis(const TGraph& G, const std::vector<int>& Kreis, TAnalyseergebnis& 
   E.Bild.Unterschrift = {KERN_TEXT("Analyse", "Nicht zweiteilig: Kreis %1"), W};
 }
 
-TAnalyseergebnis Zweiteile(const TGraph& G, const TAufruf& /*A*/, TProtokoll* P) {
+TAnalyseergebnis Zweiteile(const TGraph& G, const TAufruf& A, TProtokoll* P) {
+  if (G.Gerichtet) {
+    return OhneRichtungen(G, A, P, Zweiteile,
+                          {KERN_TEXT("Analyse",
+                                     "Die Zweiteilung sieht von den Richtungen ab: Jeder Pfeil "
+                                     "verbindet seine beiden Knoten wie eine Kante.")});
+  }
   TAnalyseergebnis E;
   E.Bild = Grundbild(G);
   if (G.AnzKnoten <= 0) {
@@ -236,6 +242,7 @@ const TAnalyse Eintrag{
     .Antwort = TAntwortart::JaNein,
     .Fuehre = Zweiteile,
     .Jsonfelder = Jsonfelder,
+    .Gerichtet = true,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

@@ -131,12 +131,20 @@ struct TAnalyse {
   // Schreibt, was nur diese Analyse findet (ihre Nutzlast), als Felder ins JSON, hinter die
   // gemeinsamen; nullptr: nichts Eigenes.
   void (*Jsonfelder)(const TAnalyseergebnis& E, TJsonObjekt& O) = nullptr;
-  // Taugt auch für gerichtete Graphen; sonst lehnt Analysiere einen gerichteten Graphen ab.
+  // Taugt auch für gerichtete Graphen, nur für sie (NurGerichtet); einen Graphen der anderen Art
+  // lehnt Analysiere ab, mit dem Grund Ablehnung (leer: dem allgemeinen).
   bool Gerichtet = false;
+  bool NurGerichtet = false;
+  TMeldung Ablehnung = {};
   // Das Bild nennt die Grade der Knoten, wo sie der Punkt sind (die Fragen nach Euler); sonst
   // lenken sie ab, neben Farben, Distanzen und Gewichten.
   bool ZeigtGrade = false;
 };
+
+// Ob die Analyse diesen Graphen nimmt oder ihn wegen seiner Richtung ablehnt.
+inline bool NimmtAn(const TAnalyse& A, const TGraph& G) {
+  return G.Gerichtet ? A.Gerichtet : !A.NurGerichtet;
+}
 
 // Alle Analysen, nach Menü und Rang geordnet.
 const std::vector<const TAnalyse*>& Analysen();

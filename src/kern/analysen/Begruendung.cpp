@@ -8,6 +8,7 @@
 #include "algorithmen/Eulerlage.h"
 #include "algorithmen/Hamilton.h"
 #include "algorithmen/Hamiltonsuche.h"
+#include "analysen/BegruendungGerichtet.h"
 #include "aufzeichnung/Protokoll.h"
 #include "graph/Graphabfragen.h"
 
@@ -54,6 +55,7 @@ TMeldung BegruendungEulerkreis(const TEulerlage& L) {
                       "zählt als Eulerkreis."),
             {}};
   }
+  if (L.Gerichtet) return BegruendungEulerkreisGerichtet(L);
   const std::string Ungerade = MitGraden(L.Ungerade);
   const std::string Enden = LoseEnden(L.Ungerade);
   const std::string AnzTeile = std::to_string(L.Teile.size());
@@ -124,6 +126,7 @@ TMeldung BegruendungEulerweg(const TEulerlage& L) {
                       "zählt als Eulerweg."),
             {}};
   }
+  if (L.Gerichtet) return BegruendungEulerwegGerichtet(L);
   const std::string Ungerade = MitGraden(L.Ungerade);
   const std::string Enden = LoseEnden(L.Ungerade);
   const std::string AnzTeile = std::to_string(L.Teile.size());
@@ -174,6 +177,7 @@ TMeldung BegruendungEulerweg(const TEulerlage& L) {
 }
 
 TMeldung KeinEulerwegText(const TEulerlage& L) {
+  if (L.Gerichtet) return KeinEulerwegTextGerichtet(L);
   const std::string Ungerade = MitGraden(L.Ungerade);
   const std::string AnzTeile = std::to_string(L.Teile.size());
   if (L.Ungerade.size() <= 2) {

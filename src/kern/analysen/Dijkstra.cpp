@@ -377,6 +377,7 @@ const TAnalyse Eintrag{
     .Antwort = TAntwortart::Distanzen,
     .Fuehre = Fuehre,
     .Jsonfelder = Jsonfelder,
+    .Gerichtet = true,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

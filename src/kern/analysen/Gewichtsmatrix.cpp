@@ -33,7 +33,7 @@ struct TMatrixstand {
       const std::int64_t w = Graph.Gewichte[k].Tausendstel;
       for (int i = 1; i <= Graph.AnzKnoten; ++i) {
         for (int j = 1; j <= Graph.AnzKnoten; ++j) {
-          if (!Verbindet(Graph.Kanten[k], Graph.Knoten[i], Graph.Knoten[j])) continue;
+          if (!FuehrtVon(Graph, Graph.Kanten[k], Graph.Knoten[i], Graph.Knoten[j])) continue;
           const int Bisher = Wahl[i][j];
           // Bei gleichem Gewicht bleibt die frühere Zeile.
           const TEintrag Art = Bisher == 0                              ? TEintrag::Neu
@@ -67,10 +67,18 @@ class TSchreiber {
   void Beginn(const TMatrixstand& S) {
     TSchritt Anfang;
     Anfang.Art = TSchrittart::Start;
-    Anfang.Text = {KERN_TEXT("Gewichtsmatrix",
-                             "Alle Einträge beginnen mit „–“: keine Kante. Jede Kantenzeile trägt "
-                             "ihr Gewicht bei ihren beiden Knoten ein, in beiden Richtungen; steht "
-                             "dort schon ein Gewicht, bleibt das leichtere.")};
+    Anfang.Text =
+        S.Graph.Gerichtet
+            ? TMeldung{KERN_TEXT("Gewichtsmatrix",
+                                 "Alle Einträge beginnen mit „–“: kein Pfeil. Jeder Pfeil trägt "
+                                 "sein Gewicht in der Zeile des Knotens ein, von dem er ausgeht, "
+                                 "und in der Spalte des Knotens, zu dem er führt; steht dort "
+                                 "schon ein Gewicht, bleibt das leichtere.")}
+            : TMeldung{KERN_TEXT("Gewichtsmatrix",
+                                 "Alle Einträge beginnen mit „–“: keine Kante. Jede Kantenzeile "
+                                 "trägt ihr Gewicht bei ihren beiden Knoten ein, in beiden "
+                                 "Richtungen; steht dort schon ein Gewicht, bleibt das "
+                                 "leichtere.")};
     Anfang.Bild = Grundbild(S.Graph);
     Anfang.Bild.Daten = Matrixtafel(S);
     P.Neu(std::move(Anfang));
@@ -194,6 +202,7 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::Gitter,
     .Fuehre = Gewichtsmatrix,
+    .Gerichtet = true,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

@@ -219,6 +219,10 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Keine,
     .Antwort = TAntwortart::Baum,
     .Fuehre = Kruskal,
+    .Ablehnung = {KERN_TEXT("Analyse",
+                            "Einen minimalen Spannbaum sucht Kruskal hier nur in einem "
+                            "ungerichteten Graphen: Er verbindet die Knoten, gleich in "
+                            "welcher Richtung; für Pfeile gilt das nicht")},
 };
 const TAnmeldung Anmeldung(Eintrag);
 

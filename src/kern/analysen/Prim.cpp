@@ -199,6 +199,10 @@ const TAnalyse Eintrag{
     .Parameter = TParameter::Start,
     .Antwort = TAntwortart::Baum,
     .Fuehre = Prim,
+    .Ablehnung = {KERN_TEXT("Analyse",
+                            "Einen minimalen Spannbaum sucht Prim hier nur in einem "
+                            "ungerichteten Graphen: Er verbindet die Knoten, gleich in "
+                            "welcher Richtung; für Pfeile gilt das nicht")},
 };
 const TAnmeldung Anmeldung(Eintrag);
 

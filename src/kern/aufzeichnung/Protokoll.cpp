@@ -47,7 +47,9 @@ std::string Platzname(const TGraph& G, int Platz) {
 }
 
 std::string Kantenname(const TGraph& G, int k) {
-  return Zeichenname(G.Kanten[k].Knoten1) + Zeichenname(G.Kanten[k].Knoten2);
+  // Ein Pfeil zeigt seine Richtung auch im Satz; ein Bildschirmleser sagt den Pfeil mit.
+  return Zeichenname(G.Kanten[k].Knoten1) + (G.Gerichtet ? "→" : "") +
+         Zeichenname(G.Kanten[k].Knoten2);
 }
 
 std::string Verbunden(const std::vector<std::string>& Teile, std::string_view Trenner) {

@@ -94,7 +94,8 @@ class TProtokoll {
 std::string Zeichenname(char Zeichen);
 // Ein Platz beim Namen; tragen mehrere Plätze dasselbe Zeichen, mit tiefgestellter Nummer (A₃).
 std::string Platzname(const TGraph& G, int Platz);
-// Die Kantenzeile k, wie sie in der Liste steht: "AB".
+// Die Kantenzeile k, wie sie in der Liste steht: "AB"; im gerichteten Graphen mit der
+// Richtung: "A→B".
 std::string Kantenname(const TGraph& G, int k);
 // Die Teile mit dem Trenner dazwischen; leer: "".
 std::string Verbunden(const std::vector<std::string>& Teile, std::string_view Trenner);

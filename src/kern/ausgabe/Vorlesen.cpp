@@ -285,6 +285,8 @@ std::string Sprechbar(std::string_view Text) {
 TMeldung Sprechbar(TMeldung M) {
   for (std::string& W : M.Werte)
     W = Sprechbar(W);
+  for (TMeldung& Satz : M.Anhang)
+    Satz = Sprechbar(std::move(Satz));
   return M;
 }
 

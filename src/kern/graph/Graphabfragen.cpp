@@ -37,7 +37,12 @@ int EindeutigerPlatz(const TGraph& G, char Zeichen) {
 
 int ErsteKante(const TGraph& G, char a, char b) {
   for (int k = 1; k <= G.AnzKanten; ++k) {
-    if (Verbindet(G.Kanten[k], a, b)) return k;
+    if (FuehrtVon(G, G.Kanten[k], a, b)) return k;
   }
   return 0;
+}
+
+TGraph OhneRichtung(TGraph G) {
+  G.Gerichtet = false;
+  return G;
 }

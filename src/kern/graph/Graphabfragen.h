@@ -30,5 +30,14 @@ int EindeutigerPlatz(const TGraph& G, char Zeichen);
 inline bool Verbindet(const TKante& K, char a, char b) {
   return (K.Knoten1 == a && K.Knoten2 == b) || (K.Knoten1 == b && K.Knoten2 == a);
 }
-// Die erste Kantenzeile zwischen den beiden Zeichen, in beliebiger Richtung; 0, wenn keine.
+// Die erste Kantenzeile zwischen den beiden Zeichen, in beliebiger Richtung; im gerichteten
+// Graphen der erste Pfeil von a nach b. 0, wenn keine.
 int ErsteKante(const TGraph& G, char a, char b);
+// Ob die Kantenzeile von a nach b führt: im gerichteten Graphen nur als Pfeil AB, sonst in
+// beliebiger Richtung.
+inline bool FuehrtVon(const TGraph& G, const TKante& K, char a, char b) {
+  return G.Gerichtet ? K.Knoten1 == a && K.Knoten2 == b : Verbindet(K, a, b);
+}
+// Derselbe Graph ohne Richtungen: für alles, was nur fragt, was verbunden ist (Färbung,
+// Zweiteilung, Brücken, Anordnung im Bild).
+TGraph OhneRichtung(TGraph G);

@@ -50,7 +50,10 @@ TLatin1Text KantenlisteText(const TKantenliste& Liste, std::string_view Trenner)
   return Text;
 }
 
-std::vector<TLatin1Text> AdjazenzlisteZeilen(const TGraph& Graph) {
+namespace {
+
+// Je Zeile der Matrix (Umgekehrt: je Spalte) die Plätze mit einer 1.
+std::vector<TLatin1Text> Listenzeilen(const TGraph& Graph, bool Umgekehrt) {
   const TMatrix Matrix = Graph.Adjazenzmatrix();
   std::vector<TLatin1Text> Zeilen;
   for (int i = 1; i <= Graph.AnzKnoten; ++i) {
@@ -58,7 +61,7 @@ std::vector<TLatin1Text> AdjazenzlisteZeilen(const TGraph& Graph) {
     Zeile += ": ";
     bool Erster = true;
     for (int j = 1; j <= Graph.AnzKnoten; ++j) {
-      if (Matrix[i][j] == 0) continue;
+      if ((Umgekehrt ? Matrix[j][i] : Matrix[i][j]) == 0) continue;
       if (!Erster) Zeile += ", ";
       Zeile += Graph.Knoten[j];
       Erster = false;
@@ -66,6 +69,16 @@ std::vector<TLatin1Text> AdjazenzlisteZeilen(const TGraph& Graph) {
     Zeilen.push_back(std::move(Zeile));
   }
   return Zeilen;
+}
+
+}  // namespace
+
+std::vector<TLatin1Text> AdjazenzlisteZeilen(const TGraph& Graph) {
+  return Listenzeilen(Graph, false);
+}
+
+std::vector<TLatin1Text> VorgaengerZeilen(const TGraph& Graph) {
+  return Listenzeilen(Graph, true);
 }
 
 TLatin1Text AdjazenzlisteText(const TGraph& Graph) {

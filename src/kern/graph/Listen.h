@@ -25,7 +25,10 @@ TEingabezeilen Kantenlistenzeilen(const TGraph& Graph, const TKantenreste& Reste
 // Je Eintrag die beiden Zeichen und danach der Trenner, auch hinter dem letzten.
 TLatin1Text KantenlisteText(const TKantenliste& Liste, std::string_view Trenner);
 
-// Eine Zeile je Knoten: "A: B, C"; Nachbarn in der Reihenfolge der Plätze.
+// Eine Zeile je Knoten: "A: B, C"; Nachbarn in der Reihenfolge der Plätze, im gerichteten Graphen
+// die Nachfolger (wohin ein Pfeil führt).
 std::vector<TLatin1Text> AdjazenzlisteZeilen(const TGraph& Graph);
+// Im gerichteten Graphen ebenso die Vorgänger (woher ein Pfeil kommt).
+std::vector<TLatin1Text> VorgaengerZeilen(const TGraph& Graph);
 // Dieselben Zeilen, durch Zeilenumbrüche getrennt.
 TLatin1Text AdjazenzlisteText(const TGraph& Graph);

@@ -69,7 +69,8 @@ TNachbarmasken Nachbarmasken(const TGraph& G, TBeobachter& B) {
     const TMaske b = Plaetze[Zeichenindex(G.Kanten[k].Knoten2)];
     // Verschiedene Zeichen tragen verschiedene Plätze; eine Schlinge trägt sich nur einmal ein.
     Verbinde(a, b);
-    if (a != b) Verbinde(b, a);
+    // Im gerichteten Graphen führt die Zeile AB nur von A nach B: die Masken nennen Nachfolger.
+    if (a != b && !G.Gerichtet) Verbinde(b, a);
     B.KanteFertig(N, k);
   }
   return N;

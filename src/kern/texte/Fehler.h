@@ -46,5 +46,5 @@ constexpr int KeineDatei = 203;         // Gerät, Pipe oder Socket statt einer 
 constexpr int UnbekannterKnoten = 204;  // --von, --nach nennen keinen Knoten des Graphen
 constexpr int NegativesGewicht = 205;   // eine Analyse mit Gewichten lehnt den Graphen ab
 constexpr int NichtZuUeben = 206;       // der Graph taugt nicht für die Übung oder Aufgabe
-constexpr int NurUngerichtet = 207;     // die Analyse gibt es für gerichtete Graphen nicht
+constexpr int NurUngerichtet = 207;     // die Analyse gibt es für Graphen dieser Richtung nicht
 }  // namespace Fehlercode

@@ -4,7 +4,7 @@
 
 bool TMeldung::operator==(const TMeldung& Andere) const {
   return std::strcmp(Kontext, Andere.Kontext) == 0 && std::strcmp(Vorlage, Andere.Vorlage) == 0 &&
-         Werte == Andere.Werte;
+         Werte == Andere.Werte && Anhang == Andere.Anhang;
 }
 
 TMeldung TZelle::Meldung() const {
@@ -51,7 +51,11 @@ std::string Einsetzen(std::string_view Vorlage, const std::vector<std::string>& 
 }
 
 std::string DeutscherText(const TMeldung& Meldung) {
-  return Meldung.Vorlage == nullptr ? std::string() : Einsetzen(Meldung.Vorlage, Meldung.Werte);
+  if (Meldung.Vorlage == nullptr) return {};
+  std::string Text = Einsetzen(Meldung.Vorlage, Meldung.Werte);
+  for (const TMeldung& Satz : Meldung.Anhang)
+    Text += " " + DeutscherText(Satz);
+  return Text;
 }
 
 std::string Uebersetzt(const TUebersetzer& T, const TMeldung& M) {

@@ -21,6 +21,9 @@ struct TMeldung {
   const char* Kontext = "";
   const char* Vorlage = "";
   std::vector<std::string> Werte;
+  // Sätze, die dahinter folgen, je für sich übersetzt und mit einem Leerzeichen angehängt: so
+  // trägt eine Meldung einen Zusatz, ohne dass jede ihrer Vorlagen eine zweite Fassung braucht.
+  std::vector<TMeldung> Anhang;
 
   [[nodiscard]] bool Leer() const { return Vorlage == nullptr || *Vorlage == '\0'; }
   bool operator==(const TMeldung& Andere) const;

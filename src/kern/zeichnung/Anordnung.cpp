@@ -1,5 +1,7 @@
 #include "zeichnung/Anordnung.h"
 
+#include "graph/Graphabfragen.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -14,7 +16,8 @@ constexpr double Fern = 1e9;
 TAbstaende Wege(const TGraph& G) {
   const auto n = static_cast<std::size_t>(G.AnzKnoten);
   TAbstaende d(n, std::vector<double>(n, Fern));
-  const TMatrix M = G.Adjazenzmatrix();
+  // Die Richtung zählt beim Anordnen nicht: nah sind Knoten, die ein Pfeil verbindet.
+  const TMatrix M = OhneRichtung(G).Adjazenzmatrix();
   for (std::size_t i = 0; i < n; ++i) {
     d[i][i] = 0;
     for (std::size_t j = 0; j < n; ++j) {

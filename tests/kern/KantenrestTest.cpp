@@ -92,6 +92,22 @@ TEST(Kantenrest, UeberstehtSpeichernByteFuerByte) {
   }
 }
 
+// Ungültiges UTF-8 mitten im Rest einer Datei mit Kennung zählt Byte für Byte; abgeschnitten
+// bliebe "AB 2 " stehen, und nach dem Speichern wöge die Kante 2.
+TEST(Kantenrest, UngueltigesUtf8BleibtRest) {
+  for (const std::string& Rest : {" 2 \xF6x"s,
+                                  " 2\r\xF6\xC4"
+                                  "A"s,
+                                  " 3 \xC3"s}) {
+    SCOPED_TRACE(Rest);
+    const TGraphdatei D = Lies("\xEF\xBB\xBF" + Kopf + "1\r\nAB" + Rest + "\r\n");
+    const TGraphdatei E = Lies(Dateitext(D.Graph, D.Lage, D.Reste));
+    EXPECT_FALSE(E.Graph.Gewichte[1].Angegeben);
+    EXPECT_EQ(E.Graph, D.Graph);
+    EXPECT_EQ(E.Reste, D.Reste);
+  }
+}
+
 // Was die Listen tragen, schreibt Speichern so, dass Öffnen dieselben Zeilen zurückgibt; was eine
 // Datei nicht halten kann, lässt es weg, und der Hinweis der Liste sagt das vorher.
 TEST(Kantenrest, AusDenListenUndZurueck) {

@@ -540,8 +540,11 @@ void LiesNachspann(TLeser& L, std::vector<std::string>& Zeilen) {
 std::u32string Restzeichen(std::string_view Bytes, bool AlsUtf8) {
   std::u32string Zeichen;
   if (AlsUtf8) {
-    // Hat die Grenze der Zeile eine Folge zerschnitten, zählt nur, was davor ganz ist.
-    for (std::size_t Ab = 0; Ab < 4 && Ab <= Bytes.size(); ++Ab) {
+    // Hat die Grenze der Zeile eine Folge zerschnitten, zählt nur, was davor ganz ist. Nur dann:
+    // wer sonst ungültige Bytes am Ende abschnitte, behielte etwa von "2 \xc3" nur "2 ", und das
+    // läse sich nach dem Speichern als Gewicht.
+    const bool Zerschnitten = Bytes.size() >= 4 * (MaxKantenrest + 1);
+    for (std::size_t Ab = 0; Ab < (Zerschnitten ? 4 : 1) && Ab <= Bytes.size(); ++Ab) {
       Zeichen.clear();
       if (ErsteZeichen(Bytes.substr(0, Bytes.size() - Ab), MaxKantenrest + 1, Zeichen))
         return Zeichen;

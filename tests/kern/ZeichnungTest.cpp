@@ -767,6 +767,46 @@ TEST(Zeichnung, MindestschriftFuerPapier) {
   }
 }
 
+// Auf dem Schirm, doppelt so groß (ein Bild von 400 × 250 oder 640 × 400 Bildpunkten): Keine
+// Schrift ist kleiner als die kleinste, auch nicht Gradzahlen, Gewichte und die Tafel Runde für
+// Runde. Ist dafür kein Platz, wird eher die Tafel kleiner, als dass eine ihrer Zeilen fehlt.
+TEST(Zeichnung, KleinsteSchriftAufDemSchirm) {
+  const TGraph G = Graph("ABCDEFG", {"AB 4,5", "AC 2", "AD 9", "BC 1", "BD 5,25", "CD 8", "CE 10",
+                                     "DE 2", "DF 6", "EF 2,75", "EG 6", "FG 3"});
+  struct TFall {
+    const char* Analyse;
+    double Breite, Hoehe;
+    bool Lesbar;  // Platz genug für die kleinste Schrift
+  };
+  for (const TFall& Fall : {TFall{"dijkstra", 640, 400, true}, TFall{"eulerkreis", 400, 250, true},
+                            TFall{"dijkstra", 400, 250, false}}) {
+    const TAnalyseergebnis E = AnalysiereSchrittweise(G, TArt(Fall.Analyse));
+    const TBildzustand& Z = E.Schritte.back().Bild;  // die ganze Tafel
+    const TZeichnung Bild = BaueZeichnung(G, Z, {}, Angaben(Fall.Breite, Fall.Hoehe));
+    std::size_t Zellen = 0;
+    for (const TForm& F : Bild.Formen) {
+      if (F.Art != TFormart::Text) continue;
+      const bool Tafel = F.Rolle == TRolle::Tabellenzeile || F.Rolle == TRolle::Tabellenkopf ||
+                         F.Rolle == TRolle::MarkierteZeile;
+      if (Tafel) {
+        ++Zellen;
+        EXPECT_LE(F.P[0].y, Bild.Tafelfeld.y + Bild.Tafelfeld.Hoehe) << F.Text;
+        EXPECT_LE(F.P[0].x + Textbreite(F.Text, F.Groesse, F.Fett),
+                  Bild.Tafelfeld.x + Bild.Tafelfeld.Breite)
+            << F.Text;
+      }
+      // Die Muster der Legende und die Marke vor der markierten Zeile sind Zeichen, kein Text.
+      const bool Muster = F.Rolle == TRolle::Legende || F.Text == "\u25B6";
+      if (Fall.Lesbar && !Muster) {
+        EXPECT_GE(F.Groesse, KleinsteBildschrift - 1e-9)
+            << Fall.Analyse << ": " << F.Text << " " << static_cast<int>(F.Rolle);
+      }
+    }
+    // Jede Zeile mit ihrem Knoten, jeder Kopf.
+    EXPECT_GE(Zellen, Z.Tabelle.Zeilen.size() + Z.Tabelle.Kopf.size()) << Fall.Breite;
+  }
+}
+
 TEST(Zeichnung, AblehnungStattDesBildesUmbrochenImBild) {
   TZeichenangaben A = Angaben(400, 300);
   A.Ablehnung = "Die Liste der Knoten hat 11 Einträge; ein Graph hat höchstens 10 Knoten.";

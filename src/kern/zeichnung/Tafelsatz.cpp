@@ -130,17 +130,18 @@ std::vector<std::string> Zeilenteile(const std::string& Zeile, double s, double 
 
 // Die Tabelle unter den Zeilen.
 void SetzeTabelle(const TTabelle& Tabelle, const TUebersetzer& Text, double s, double Hoechstbreite,
-                  TTafelsatz& T) {
+                  double Kleinste, TTafelsatz& T) {
   T.Kopf = Kopftexte(Tabelle, Text);
   T.Zellen = Zelltexte(Tabelle, Text);
   T.Zellarten = Tabelle.Zellarten;
   T.Markiert = Tabelle.Markiert;
-  // Zu breit: kleiner setzen, bis die Tabelle passt, höchstens auf 45 %. Gekürzt wird nichts,
-  // kein Kopf und kein Wert: lieber wird die Tafel breiter als die Hoechstbreite.
+  // Zu breit: kleiner setzen, bis die Tabelle passt, höchstens auf 45 % und nie unter die
+  // kleinste Schrift. Gekürzt wird nichts, kein Kopf und kein Wert: lieber wird die Tafel
+  // breiter als die Hoechstbreite.
   double ts = s;
   TTabellenmass M = Tabellenmass(T.Kopf, T.Zellen, T.Zellarten, ts);
   if (M.Breite > Hoechstbreite) {
-    ts = std::max(0.45 * s, s * Hoechstbreite / M.Breite);
+    ts = std::min(s, std::max({0.45 * s, Kleinste, s * Hoechstbreite / M.Breite}));
     M = Tabellenmass(T.Kopf, T.Zellen, T.Zellarten, ts);
   }
   T.Tabellenschrift = ts;
@@ -154,7 +155,7 @@ void SetzeTabelle(const TTabelle& Tabelle, const TUebersetzer& Text, double s, d
 }  // namespace
 
 TTafelsatz SetzeTafel(const TBildzustand& Z, const TUebersetzer& Text, double s,
-                      double Hoechstbreite) {
+                      double Hoechstbreite, double Kleinste) {
   TTafelsatz T;
   T.Zeilenabstand = Zeilenhoehe(s);
   Hoechstbreite = std::max(Hoechstbreite, 4 * s);
@@ -166,7 +167,7 @@ TTafelsatz SetzeTafel(const TBildzustand& Z, const TUebersetzer& Text, double s,
     }
   }
   T.Hoehe = static_cast<double>(T.Zeilen.size()) * T.Zeilenabstand;
-  if (!Z.Tabelle.Leer()) SetzeTabelle(Z.Tabelle, Text, s, Hoechstbreite, T);
+  if (!Z.Tabelle.Leer()) SetzeTabelle(Z.Tabelle, Text, s, Hoechstbreite, Kleinste, T);
   return T;
 }
 

@@ -41,9 +41,10 @@ struct TTafeltexte {
 TTafeltexte Tafeltexte(const TBildzustand& Z, const TUebersetzer& Text);
 
 // Setzt die Tafel in der Schrift; Zeilen brechen bei Hoechstbreite um, eine zu breite Tabelle
-// wird kleiner gesetzt, bis auf 45 %; gekürzt wird keine Zelle, eher wird die Tafel breiter.
+// wird kleiner gesetzt, bis auf 45 %, nie unter Kleinste; gekürzt wird keine Zelle, eher wird
+// die Tafel breiter.
 TTafelsatz SetzeTafel(const TBildzustand& Z, const TUebersetzer& Text, double Schrift,
-                      double Hoechstbreite);
+                      double Hoechstbreite, double Kleinste = 0);
 // Die Breite der Tafel ohne Umbruch; so viel reserviert ein Lauf.
 double Tafelbreite(const TBildzustand& Z, const TUebersetzer& Text, double Schrift);
 // Die Formen der Tafel im Feld.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include "graph/Gewicht.h"
 #include "texte/Zahlformat.h"
@@ -430,6 +431,28 @@ double Tafelanteil(const TBildzustand& Z) {
   return Z.Tabelle.Kopf.size() > 4 ? 0.45 : 0.34;
 }
 
+// Die Tafel in der kleinsten Schrift, solange sie so in 0,7 der Breite und in die Höhe passt,
+// sonst kleiner, bis sie passt: lieber klein als abgeschnitten.
+TTafelsatz PassendeTafel(const TBildzustand& Z, const TUebersetzer& Text, double ls,
+                         std::pair<double, double> Platz, double Kleinste) {
+  const double W = Platz.first;
+  const double Hoehe = Platz.second;
+  const double lh = Zeilenhoehe(ls);
+  const double Hoechstbreite = Tafelanteil(Z) * W - 2 * lh;
+  // Wie viel größer die Tafel ist als ihr Platz (unter 1: zu groß).
+  const auto Anteil = [&](const TTafelsatz& T) {
+    return std::min(0.7 * W / (T.Breite + 2 * lh), Hoehe / (T.Hoehe + 1.2 * lh));
+  };
+  // Die Zeilen über der Tabelle bleiben in ihrer Schrift: so braucht es mehr als einen Versuch.
+  double Schrift = Kleinste;
+  TTafelsatz T = SetzeTafel(Z, Text, ls, Hoechstbreite, Schrift);
+  for (int Versuch = 0; Versuch < 4 && Anteil(T) < 1; ++Versuch) {
+    Schrift *= 0.98 * Anteil(T);
+    T = SetzeTafel(Z, Text, ls, Hoechstbreite, Schrift);
+  }
+  return Anteil(T) < 1 ? SetzeTafel(Z, Text, ls, Hoechstbreite) : T;
+}
+
 double Legendenhoehe(std::size_t Zeilen, double h) {
   return static_cast<double>(Zeilen) * 1.4 * h;
 }
@@ -672,25 +695,25 @@ TZeichnung BaueZeichnung(const TGraph& G, const TBildzustand& Z, const TLage& La
   const double ls = M.Legendenschrift;
   const double lh = Zeilenhoehe(ls);
   double Unten = H - M.Rand;
+  const double Kleinste = std::max(A.Mindestschrift, KleinsteBildschrift);
 
   const TLegendensatz Legende = SetzeLegende(G, Z, A, M);
   Bild.Unterschrift = Uebersetzt(A.Text, Z.Unterschrift);
   const TUnterschriftsatz Satz = SetzeUnterschrift(Bild.Unterschrift, M);
-  // Steht die Tafel neben dem Bild (die Seite auf dem Telefon), bekommt der Graph ihren Platz.
-  const double Anteil = Tafelanteil(Z);
-  const TTafelsatz Tafel =
-      A.TafelImBild ? SetzeTafel(Z, A.Text, ls, Anteil * W - 2 * lh) : TTafelsatz{};
-  // Passt sie nicht einmal klein gesetzt, bekommt sie den Platz, den sie braucht: gekürzte Köpfe
-  // und Werte liest niemand.
-  const TRandbedarf B = Randbedarf(A, M, W,
-                                   {Legende.Zeilen.size(), Satz.Hoehe,
-                                    Tafel.Leer() ? 0 : std::min(0.7 * W, Tafel.Breite + 2 * lh)});
+  TRandbedarf B = Randbedarf(A, M, W, {Legende.Zeilen.size(), Satz.Hoehe, 0});
   const double LH = Legendenhoehe(B.Legendenzeilen, lh);
   const TRechteck Legendenfeld{M.Rand, Unten - LH, M.Innen, LH};
   Unten -= LH + 0.4 * M.Rand;
   const TRechteck Unterschriftfeld{M.Rand, Unten - B.Unterschrifthoehe, M.Innen,
                                    B.Unterschrifthoehe};
   Unten -= B.Unterschrifthoehe + 0.5 * M.Rand;
+  // Steht die Tafel neben dem Bild (die Seite auf dem Telefon), bekommt der Graph ihren Platz.
+  const TTafelsatz Tafel =
+      A.TafelImBild ? PassendeTafel(Z, A.Text, ls, {W, Unten - M.Rand}, Kleinste) : TTafelsatz{};
+  // Passt sie nicht einmal klein gesetzt, bekommt sie den Platz, den sie braucht: gekürzte Köpfe
+  // und Werte liest niemand.
+  if (!Tafel.Leer())
+    B.Tafelbreite = std::max(B.Tafelbreite, std::min(0.7 * W, Tafel.Breite + 2 * lh));
   double Rechts = W - M.Rand;
   if (B.Tafelbreite > 0) {
     if (!Tafel.Leer()) {
@@ -703,7 +726,6 @@ TZeichnung BaueZeichnung(const TGraph& G, const TBildzustand& Z, const TLage& La
   Bild.Grafik = {M.Rand, M.Rand, std::max(1.0, Rechts - M.Rand), std::max(1.0, Unten - M.Rand)};
   // Unvergrößert zählt der Abstand der Knoten nicht: dort passt der übliche Radius immer.
   const double Abstand = A.Vergroesserung > 1 ? KleinsterKnotenabstand(G, Lage) : 2;
-  const double Kleinste = std::max(A.Mindestschrift, KleinsteBildschrift);
   Bild.Geo = BerechneGeometrie(
       G, Lage, Bild.Grafik,
       A.Knotenradius > 0 ? A.Knotenradius : Knotenradius(Bild.Grafik, Abstand, A.Vergroesserung),

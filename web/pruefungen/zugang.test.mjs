@@ -244,3 +244,33 @@ for (const farbschema of /** @type {const} */ (['light', 'dark'])) test(`Anleitu
   assert.deepEqual(s.verstoesse, []);
   await s.schliesse();
 });
+
+// Browserzoom 200 % auf einem Schirm von 1600 × 1000: 800 × 500 CSS-Pixel. Das Bild steht über
+// den Listen in der ganzen Breite, statt in 460 × 220 zu bleiben; keine Schrift darin ist
+// kleiner als 9 CSS-Pixel, auch nicht Gradzahlen und Gewichte; nichts überdeckt die Listen.
+for (const sprache of ['de-DE', 'en-US']) test(`Zoom 200 %: das Bild wächst, seine Schrift bleibt lesbar (${sprache})`, async () => {
+  const s = await oeffneSeite({ sprache, breite: 800, hoehe: 500 });
+  const p = s.seite;
+  await waehle(p, 'MI_Beispiele', 'MI_Beispiel_stadtplan');
+  await p.click('#PB_Graph');
+  await p.keyboard.press('Control+2');
+  await p.waitForFunction(() => document.querySelectorAll('#bild svg text').length > 20);
+  const m = await p.evaluate(() => {
+    const kasten = (/** @type {string} */ id) => /** @type {HTMLElement} */ (document.getElementById(id)).getBoundingClientRect();
+    // Die Muster der Legende (ein Gewicht "2,5", eine Gradzahl) sind Sinnbilder, keine Angaben.
+    const texte = [...document.querySelectorAll('#bild svg text')].filter((t) => (t.textContent ?? '').trim() !== '' && t.getAttribute('class') !== 'legende');
+    const kleinste = texte.reduce((a, t) => {
+      const h = Number(getComputedStyle(t).fontSize.replace('px', '')) * (t.getScreenCTM()?.a ?? 1);
+      return h < a.h ? { h, text: t.textContent ?? '' } : a;
+    }, { h: Infinity, text: '' });
+    const bild = kasten('PB_Graph');
+    const knoten = kasten('M_Knoten');
+    const schalter = kasten('CB_Gerichtet');
+    return { bild: [bild.width, bild.height], kleinste, ueberdeckt: schalter.top < knoten.bottom && schalter.bottom > knoten.top && schalter.left < knoten.right };
+  });
+  assert.ok(m.bild[0] >= 700 && m.bild[1] >= 280, `Bild ${m.bild.map(Math.round).join(' × ')}`);
+  assert.ok(m.kleinste.h >= 9 - 1e-6, `»${m.kleinste.text}« in ${m.kleinste.h.toFixed(1)} px`);
+  assert.equal(m.ueberdeckt, false);
+  assert.deepEqual(s.verstoesse, []);
+  await s.schliesse();
+});

@@ -200,6 +200,31 @@ class VorleserX11Test : public QObject, protected TFensterprobe {
   void eulerkreisSchrittFuerSchritt() { GeheDurch("MI_FindeEulerkreis", "eulerkreis"); }
   void tiefensucheSchrittFuerSchritt() { GeheDurch("MI_Tiefensuche", "tiefensuche"); }
 
+  // Dijkstra mit Gewichten, Schritt für Schritt: Was ankommt, sagt Zustände in Wörtern
+  // ("unendlich", "kein Vorgänger", "fertig: ja"), kein Zeichen, das die Sprachausgabe
+  // überginge oder als "Strich" läse.
+  void dijkstraInWoertern() {
+    Setze(QStringLiteral("A\nB\nC\nD"), QStringLiteral("AB 2,5\nBC 1\nAC 4\nCD 3"));
+    Befehl("MI_Dijkstra")->trigger();
+    Flaeche()->setFocus(Qt::TabFocusReason);
+    QStringList Gehoert;
+    for (int i = 0; i < 8; ++i) {
+      const qsizetype Bisher = Ansagen().size();
+      QTest::keyClick(Flaeche(), i == 0 ? Qt::Key_Home : Qt::Key_Right);
+      if (!QTest::qWaitFor([&] { return Ansagen().size() > Bisher; }, 3000)) break;
+      Gehoert << Ansagen().last() << Fokusname();
+    }
+    QVERIFY(Gehoert.size() >= 8);
+    for (const QString& Satz : Gehoert) {
+      for (const QString& Zeichen : {QString::fromUtf8("–"), QString::fromUtf8("∞"),
+                                     QString::fromUtf8("✓"), QString::fromUtf8("—")})
+        QVERIFY2(!Satz.contains(Zeichen), qPrintable(Satz));
+    }
+    QVERIFY2(Gehoert.join(' ').contains(QStringLiteral("unendlich")),
+             qPrintable(Gehoert.join('\n')));
+    Setze(BeispielKnotentext, BeispielKantentext);
+  }
+
   // Die Matrix: die Knoten als Spalten- und Zeilenköpfe, die Zelle mit Zeile, Spalte, Eintrag.
   void matrixkoepfe() {
     Befehl("MI_Adjazenzmatrix")->trigger();

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QtTest>
 #include <memory>
@@ -205,6 +206,8 @@ class VorleserX11Test : public QObject, protected TFensterprobe {
   // überginge oder als "Strich" läse.
   void dijkstraInWoertern() {
     Setze(QStringLiteral("A\nB\nC\nD"), QStringLiteral("AB 2,5\nBC 1\nAC 4\nCD 3"));
+    // Die Fälle danach erwarten den Beispielgraphen, auch wenn dieser scheitert.
+    const auto Zurueck = qScopeGuard([this] { Setze(BeispielKnotentext, BeispielKantentext); });
     Befehl("MI_Dijkstra")->trigger();
     Flaeche()->setFocus(Qt::TabFocusReason);
     QStringList Gehoert;
@@ -222,7 +225,6 @@ class VorleserX11Test : public QObject, protected TFensterprobe {
     }
     QVERIFY2(Gehoert.join(' ').contains(QStringLiteral("unendlich")),
              qPrintable(Gehoert.join('\n')));
-    Setze(BeispielKnotentext, BeispielKantentext);
   }
 
   // Die Matrix: die Knoten als Spalten- und Zeilenköpfe, die Zelle mit Zeile, Spalte, Eintrag.

@@ -132,3 +132,26 @@ test('auf dem Telefon untereinander, die Tafel lesbar unter dem Bild, der Graph 
     await s.schliesse();
   }
 });
+
+test('der Schritttext bei 1280 × 800 ungekürzt, das Bild rückt beim Blättern nicht', async () => {
+  const s = await oeffneSeite({ breite: 1280, hoehe: 800 });
+  const p = s.seite;
+  const stadtplan = await p.evaluate(() => Zustand.tafel.beispiele.findIndex((/** @type {any} */ b) => b.datei === 'stadtplan.txt'));
+  await p.evaluate((i) => waehleBeispiel(i), stadtplan);
+  for (const [menue, eintrag] of [['MI_Rundreise', 'MI_Hamilton'], ['MI_Wege', 'MI_Dijkstra'], ['MI_Eigenschaften', 'MI_Faerbung']]) {
+    await waehle(p, menue, eintrag);
+    const bild = await p.locator('#PB_Graph').boundingBox();
+    const n = await p.evaluate(() => Leiste.texte.length);
+    for (let i = n - 1; i >= 0; i--) {
+      await p.evaluate((i) => waehleSchritt(i), i);
+      const t = await p.evaluate(() => {
+        const e = /** @type {HTMLElement} */ (document.getElementById('LB_Schritttext'));
+        return { voll: e.scrollHeight, sichtbar: e.clientHeight };
+      });
+      assert.ok(t.voll <= t.sichtbar + 1, `${eintrag}, Schritt ${i + 1}: ${t.voll} > ${t.sichtbar}`);
+      assert.deepEqual(await p.locator('#PB_Graph').boundingBox(), bild, `${eintrag}, Schritt ${i + 1}`);
+    }
+  }
+  assert.deepEqual(s.verstoesse, []);
+  await s.schliesse();
+});

@@ -12,6 +12,8 @@ const Leiste = {
   index: -1,
   /** @type {number | undefined} */
   uhr: undefined,
+  /** Die Breite des Texts, als haltePlatz maß; eine andere braucht neu gemessene Zeilen. */
+  breite: 0,
   anfang: /** @type {HTMLButtonElement} */ (document.getElementById('SB_Anfang')),
   zurueck: /** @type {HTMLButtonElement} */ (document.getElementById('SB_Zurueck')),
   abspielen: /** @type {HTMLButtonElement} */ (document.getElementById('SB_Abspielen')),
@@ -66,6 +68,9 @@ function baueSchrittleiste() {
   }
   setzeTempo(1);
   setzeSchritte([]);
+  new ResizeObserver(() => {
+    if (Leiste.text.clientWidth !== Leiste.breite) haltePlatz();
+  }).observe(Leiste.text);
 }
 
 /** @param {number} stufe */
@@ -93,6 +98,23 @@ function setzeSchritte(texte, gesprochen = texte) {
   Leiste.liste.textContent = '';
   if (Leiste.alle.open) fuelleSchrittliste();
   auffrischen();
+  haltePlatz();
+}
+
+/** Der Text hält den Platz seines längsten Schritts frei (höchstens so viel, wie die Seite ihm
+ * gibt): so wächst er, wo ein Grund lang ist, und das Bild rückt beim Blättern nicht. */
+function haltePlatz() {
+  const t = Leiste.text;
+  const jetzt = t.textContent;
+  Leiste.breite = t.clientWidth;
+  t.style.minHeight = '';
+  let hoehe = 0;
+  for (const s of new Set(Leiste.texte)) {
+    t.textContent = s;
+    hoehe = Math.max(hoehe, t.scrollHeight);
+  }
+  t.textContent = jetzt;
+  if (hoehe > 0) t.style.minHeight = `${hoehe}px`;
 }
 
 function fuelleSchrittliste() {

@@ -69,59 +69,119 @@ inline int Teile(const TNachbarmasken& N, TMaske Menge, TMaskenfeld* Aus = nullp
   return Anzahl;
 }
 
-// Prüft, ob sich die offenen Knoten noch zu einem Kreis schließen lassen: vor der Suche alle
-// Knoten ohne Enden (u = 0), sonst der Rest eines Wegs von u zurück zu Platz 1. N ohne
-// Schlingen. Geprüft wird nur, was sich schnell zeigt; Keiner heißt nicht, dass es geht.
-inline TSchnitt PruefeRest(const TNachbarmasken& N, TMaske Alle, TMaske Offen, int u) {
+// Die Prüfung, ob sich die offenen Knoten noch zu einem Kreis schließen lassen, Schritt für
+// Schritt; ein Schritt, der einen Grund findet, trägt ihn in S ein und gibt true.
+class TRestpruefung {
+ public:
+  TRestpruefung(const TNachbarmasken& N, TMaske Alle, TMaske Offen, int u)
+      : N(N),
+        Alle(Alle),
+        Offen(Offen),
+        u(u),
+        Enden(static_cast<TMaske>(u != 0 ? Platzbit(u) | 1u : 0u)),
+        Frei(static_cast<TMaske>(Offen | Enden)) {}
+
+  [[gnu::flatten]] TSchnitt Pruefe() {
+    if (u != 0 && (N[1] & Offen) == 0) return Melde(THamiltonschnitt::KeinRueckweg, 0, 0);
+    if (Zaehle() || Ueberlastet()) return S;
+    if (u == 0 && Zwang != 0 && Zwangskreis()) return S;
+    // Offen hing zusammen, solange u dazugehörte; mit höchstens einem offenen Nachbarn war u
+    // ein Blatt darin, ohne es hängt der Rest weiter zusammen. Vor der Suche ist das schon
+    // geprüft.
+    if (u != 0 && Anzahl(static_cast<TMaske>(N[u] & Offen)) >= 2 && Teile(N, Offen) > 1)
+      return Melde(THamiltonschnitt::Zerfallen, 0, 0);
+    // Bei höchstens drei offenen Knoten ist die Suche darunter schneller als die Prüfung.
+    Offene = Anzahl(Offen);
+    if (u != 0 && Offene <= 3) return {};
+    if (Unverbundene()) return S;
+    if (u != 0) return {};
+    if (Zerlegt()) return S;
+    return Gierig() ? S : TSchnitt{};
+  }
+
+ private:
+  const TNachbarmasken& N;
+  TMaske Alle;
+  TMaske Offen;
+  int u;
+  TMaske Enden;
+  TMaske Frei;
   TSchnitt S;
-  const auto Melde = [&S](THamiltonschnitt Grund, int Platz, TMaske Menge) {
-    S.Grund = Grund;
-    S.Platz = Platz;
-    S.Menge = Menge;
-    return S;
-  };
-  const auto Enden = static_cast<TMaske>(u != 0 ? Platzbit(u) | 1u : 0u);
-  const auto Frei = static_cast<TMaske>(Offen | Enden);
-  if (u != 0 && (N[1] & Offen) == 0) return Melde(THamiltonschnitt::KeinRueckweg, 0, 0);
   TFeld<int, MaxKnoten> Grad;
   TMaskenfeld FreieNachbarn;
   TMaske Zwang = 0;
   TMaske Einmal = 0;  // Knoten, an die eine erzwungene Kante führt; zwei, drei
   TMaske Zweimal = 0;
   TMaske Dreimal = 0;
-  for (TMaske m = Offen; m != 0; m = static_cast<TMaske>(m & (m - 1))) {
-    const int w = std::countr_zero(m) + 1;
-    const auto f = static_cast<TMaske>(N[w] & Frei);
-    FreieNachbarn[w] = f;
-    Grad[w] = Anzahl(f);
-    if (Grad[w] < 2) return Melde(THamiltonschnitt::ZuWenigeNachbarn, w, 0);
-    if (Grad[w] > 2) continue;
-    if (f == Enden && Offen != Platzbit(w)) return Melde(THamiltonschnitt::Kurzschluss, w, 0);
-    Zwang |= Platzbit(w);
-    Dreimal |= static_cast<TMaske>(Zweimal & f);
-    Zweimal |= static_cast<TMaske>(Einmal & f);
-    Einmal |= f;
+  int Offene = 0;
+  TMaske Kandidaten = 0;
+
+  TSchnitt Melde(THamiltonschnitt Grund, int Platz, TMaske Menge) {
+    S.Grund = Grund;
+    S.Platz = Platz;
+    S.Menge = Menge;
+    return S;
   }
-  const auto An = [&](int x) {
+  bool Gefunden(THamiltonschnitt Grund, int Platz, TMaske Menge) {
+    Melde(Grund, Platz, Menge);
+    return true;
+  }
+
+  // Die freien Nachbarn und Grade der offenen Knoten; wer nur zwei hat, hängt an beiden.
+  // Die Masken zählen lokal, in Registern: In die Felder geschrieben, müsste jeder Schritt N
+  // neu lesen, denn N könnte dort liegen.
+  bool Zaehle() {
+    TMaske Z = 0;
+    TMaske E1 = 0;
+    TMaske E2 = 0;
+    TMaske E3 = 0;
+    for (TMaske m = Offen; m != 0; m = static_cast<TMaske>(m & (m - 1))) {
+      const int w = std::countr_zero(m) + 1;
+      const auto f = static_cast<TMaske>(N[w] & Frei);
+      const int g = Anzahl(f);
+      FreieNachbarn[w] = f;
+      Grad[w] = g;
+      if (g < 2) return Gefunden(THamiltonschnitt::ZuWenigeNachbarn, w, 0);
+      if (g > 2) continue;
+      if (f == Enden && Offen != Platzbit(w)) return Gefunden(THamiltonschnitt::Kurzschluss, w, 0);
+      Z |= Platzbit(w);
+      E3 |= static_cast<TMaske>(E2 & f);
+      E2 |= static_cast<TMaske>(E1 & f);
+      E1 |= f;
+    }
+    Zwang = Z;
+    Einmal = E1;
+    Zweimal = E2;
+    Dreimal = E3;
+    return false;
+  }
+
+  // Die Knoten mit erzwungenen Kanten an x.
+  [[nodiscard]] TMaske An(int x) const {
     TMaske Z = 0;
     for (TMaske m = Zwang; m != 0; m = static_cast<TMaske>(m & (m - 1))) {
       const int w = std::countr_zero(m) + 1;
       if ((N[w] & Platzbit(x)) != 0) Z |= Platzbit(w);
     }
     return Z;
-  };
-  if ((Zweimal & Enden) != 0) {
-    const int x = std::countr_zero(static_cast<TMaske>(Zweimal & Enden)) + 1;
-    return Melde(THamiltonschnitt::EndeUeberlastet, x, An(x));
   }
-  if (Dreimal != 0) {
-    const int x = std::countr_zero(Dreimal) + 1;
-    return Melde(THamiltonschnitt::Ueberlastet, x, An(x));
+
+  bool Ueberlastet() {
+    if ((Zweimal & Enden) != 0) {
+      const int x = std::countr_zero(static_cast<TMaske>(Zweimal & Enden)) + 1;
+      return Gefunden(THamiltonschnitt::EndeUeberlastet, x, An(x));
+    }
+    if (Dreimal != 0) {
+      const int x = std::countr_zero(Dreimal) + 1;
+      return Gefunden(THamiltonschnitt::Ueberlastet, x, An(x));
+    }
+    return false;
   }
-  if (u == 0 && Zwang != 0) {
-    // Vor der Suche: Die erzwungenen Kanten als Teile; schließt eine Kante einen Teil zum Kreis,
-    // muss er alle Knoten enthalten. (In der Suche kostet die Prüfung mehr, als sie spart; den
-    // häufigsten Fall, den Kurzschluss über beide Enden, prüft schon die Schleife oben.)
+
+  // Vor der Suche: Die erzwungenen Kanten als Teile; schließt eine Kante einen Teil zum Kreis,
+  // muss er alle Knoten enthalten. (In der Suche kostet die Prüfung mehr, als sie spart; den
+  // häufigsten Fall, den Kurzschluss über beide Enden, prüft schon Zaehle.)
+  bool Zwangskreis() {
     TMaskenfeld Teil;
     for (TMaske m = Frei; m != 0; m = static_cast<TMaske>(m & (m - 1)))
       Teil[std::countr_zero(m) + 1] = static_cast<TMaske>(m & (~m + 1));
@@ -132,7 +192,7 @@ inline TSchnitt PruefeRest(const TNachbarmasken& N, TMaske Alle, TMaske Offen, i
         const int x = std::countr_zero(k) + 1;
         if ((Zwang & Platzbit(x)) != 0 && x < w) continue;  // diese Kante kam schon von x
         if ((Teil[w] & Platzbit(x)) != 0) {
-          if (Teil[w] != Alle) return Melde(THamiltonschnitt::Zwangskreis, 0, Teil[w]);
+          if (Teil[w] != Alle) return Gefunden(THamiltonschnitt::Zwangskreis, 0, Teil[w]);
           continue;
         }
         const auto Neu = static_cast<TMaske>(Teil[w] | Teil[x]);
@@ -140,83 +200,101 @@ inline TSchnitt PruefeRest(const TNachbarmasken& N, TMaske Alle, TMaske Offen, i
           Teil[std::countr_zero(t) + 1] = Neu;
       }
     }
+    return false;
   }
-  // Offen hing zusammen, solange u dazugehörte; mit höchstens einem offenen Nachbarn war u ein
-  // Blatt darin, ohne es hängt der Rest weiter zusammen. Vor der Suche ist das schon geprüft.
-  if (u != 0 && Anzahl(static_cast<TMaske>(N[u] & Offen)) >= 2 && Teile(N, Offen) > 1)
-    return Melde(THamiltonschnitt::Zerfallen, 0, 0);
-  // Knoten ohne Kante untereinander liegen im Kreis nie nebeneinander: Jeder hat dort zwei Kanten
-  // zu freien Nachbarn außerhalb, und jeder Nachbar trägt höchstens zwei davon (ein Ende eine,
-  // und keiner mehr, als er Nachbarn in der Menge hat). Zu wenig tragen können die Nachbarn von
-  // k Knoten nur, wenn jeder höchstens 2k - 1 freie Nachbarn hat, und k ist höchstens
-  // |Offen| - Grad + 2; wer 3 Grad > 2 |Offen| + 3 hat, gehört darum nie dazu (in dichten
-  // Graphen keiner).
-  // Bei höchstens drei offenen Knoten ist die Suche darunter schneller als die Prüfung.
-  const int Offene = Anzahl(Offen);
-  if (u != 0 && Offene <= 3) return {};
-  TMaske Kandidaten = 0;
-  for (TMaske m = Offen; m != 0; m = static_cast<TMaske>(m & (m - 1))) {
-    const int w = std::countr_zero(m) + 1;
-    if (3 * Grad[w] <= 2 * Offene + 3) Kandidaten |= Platzbit(w);
-  }
-  // Die Mengen: je Kandidat w alle, deren freie Nachbarn unter denen von w liegen. Sie sind
-  // untereinander nicht verbunden, denn keiner von ihnen ist Nachbar von w.
-  for (TMaske m = Kandidaten; m != 0; m = static_cast<TMaske>(m & (m - 1))) {
-    const int w = std::countr_zero(m) + 1;
-    const TMaske Naben = FreieNachbarn[w];
-    TMaske Menge = 0;
-    for (TMaske k = Kandidaten; k != 0; k = static_cast<TMaske>(k & (k - 1))) {
-      const int x = std::countr_zero(k) + 1;
-      if ((FreieNachbarn[x] & ~Naben) == 0) Menge |= Platzbit(x);
+
+  // Knoten ohne Kante untereinander liegen im Kreis nie nebeneinander: Jeder hat dort zwei
+  // Kanten zu freien Nachbarn außerhalb, und jeder Nachbar trägt höchstens zwei davon (ein Ende
+  // eine, und keiner mehr, als er Nachbarn in der Menge hat). Zu wenig tragen können die
+  // Nachbarn von k Knoten nur, wenn jeder höchstens 2k - 1 freie Nachbarn hat, und k ist
+  // höchstens |Offen| - Grad + 2; wer 3 Grad > 2 |Offen| + 3 hat, gehört darum nie dazu (in
+  // dichten Graphen keiner). Die Mengen: je Kandidat w alle, deren freie Nachbarn unter denen
+  // von w liegen. Sie sind untereinander nicht verbunden, denn keiner von ihnen ist Nachbar von w.
+  bool Unverbundene() {
+    TMaske K = 0;
+    for (TMaske m = Offen; m != 0; m = static_cast<TMaske>(m & (m - 1))) {
+      const int w = std::countr_zero(m) + 1;
+      if (3 * Grad[w] <= 2 * Offene + 3) K |= Platzbit(w);
     }
-    const int Brauchen = 2 * Anzahl(Menge);
-    if (Brauchen < 4) continue;
+    Kandidaten = K;
+    for (TMaske m = Kandidaten; m != 0; m = static_cast<TMaske>(m & (m - 1))) {
+      const int w = std::countr_zero(m) + 1;
+      const TMaske Naben = FreieNachbarn[w];
+      TMaske Menge = 0;
+      for (TMaske k = Kandidaten; k != 0; k = static_cast<TMaske>(k & (k - 1))) {
+        const int x = std::countr_zero(k) + 1;
+        if ((FreieNachbarn[x] & ~Naben) == 0) Menge |= Platzbit(x);
+      }
+      const int Brauchen = 2 * Anzahl(Menge);
+      if (Brauchen < 4) continue;
+      const int Kanten = Tragkraft(Naben, Menge, Brauchen);
+      if (Kanten < Brauchen) {
+        S.Nachbarn = Naben;
+        S.Kanten = Kanten;
+        return Gefunden(THamiltonschnitt::ZuVieleUnverbundene, 0, Menge);
+      }
+    }
+    return false;
+  }
+
+  // Wie viele Kanten die Naben zur Menge höchstens tragen, gezählt bis Brauchen.
+  [[nodiscard]] int Tragkraft(TMaske Naben, TMaske Menge, int Brauchen) const {
     int Kanten = 0;
     for (TMaske k = Naben; k != 0 && Kanten < Brauchen; k = static_cast<TMaske>(k & (k - 1))) {
       const int y = std::countr_zero(k) + 1;
       Kanten +=
           std::min((Enden & Platzbit(y)) != 0 ? 1 : 2, Anzahl(static_cast<TMaske>(N[y] & Menge)));
     }
-    if (Kanten < Brauchen) {
-      S.Nachbarn = Naben;
-      S.Kanten = Kanten;
-      return Melde(THamiltonschnitt::ZuVieleUnverbundene, 0, Menge);
-    }
+    return Kanten;
   }
-  if (u != 0) return {};
+
   // Vor der Suche, einmal und darum gründlicher: ohne die Nachbarn eines Knotens, der wenige
   // hat, zerfällt der Kreis in höchstens so viele Wege, wie es Nachbarn sind (nur dann bleiben
   // genug Knoten für mehr Teile) ...
-  for (TMaske m = Offen; m != 0; m = static_cast<TMaske>(m & (m - 1))) {
-    const int w = std::countr_zero(m) + 1;
-    if (2 * Grad[w] > Offene + 3) continue;
-    const auto Ohne = static_cast<TMaske>(N[w] & Offen);
-    if (Anzahl(Ohne) >= 2 && Teile(N, static_cast<TMaske>(Frei & ~Ohne)) > Anzahl(Ohne))
-      return Melde(THamiltonschnitt::Zerlegt, w, Ohne);
+  bool Zerlegt() {
+    for (TMaske m = Offen; m != 0; m = static_cast<TMaske>(m & (m - 1))) {
+      const int w = std::countr_zero(m) + 1;
+      if (2 * Grad[w] > Offene + 3) continue;
+      const auto Ohne = static_cast<TMaske>(N[w] & Offen);
+      if (Anzahl(Ohne) >= 2 && Teile(N, static_cast<TMaske>(Frei & ~Ohne)) > Anzahl(Ohne))
+        return Gefunden(THamiltonschnitt::Zerlegt, w, Ohne);
+    }
+    return false;
   }
+
   // ... und unverbundene Knoten gierig gewählt, wenige freie Nachbarn zuerst, geprüft nach
   // jedem neuen.
-  TFeld<int, MaxKnoten> Getragen;
-  while (Kandidaten != 0) {
-    int w = 0;
-    for (TMaske m = Kandidaten; m != 0; m = static_cast<TMaske>(m & (m - 1))) {
-      const int x = std::countr_zero(m) + 1;
-      if (w == 0 || Grad[x] < Grad[w]) w = x;
+  bool Gierig() {
+    TFeld<int, MaxKnoten> Getragen;
+    while (Kandidaten != 0) {
+      int w = 0;
+      for (TMaske m = Kandidaten; m != 0; m = static_cast<TMaske>(m & (m - 1))) {
+        const int x = std::countr_zero(m) + 1;
+        if (w == 0 || Grad[x] < Grad[w]) w = x;
+      }
+      S.Menge |= Platzbit(w);
+      Kandidaten = static_cast<TMaske>(Kandidaten & ~(N[w] | Platzbit(w)));
+      for (auto m = static_cast<TMaske>(N[w] & Frei); m != 0;
+           m = static_cast<TMaske>(m & (m - 1))) {
+        const int y = std::countr_zero(m) + 1;
+        S.Nachbarn |= Platzbit(y);
+        if (Getragen[y] < 2) ++S.Kanten;
+        ++Getragen[y];
+      }
+      if (S.Kanten < 2 * Anzahl(S.Menge)) {
+        S.Grund = THamiltonschnitt::ZuVieleUnverbundene;
+        return true;
+      }
     }
-    S.Menge |= Platzbit(w);
-    Kandidaten = static_cast<TMaske>(Kandidaten & ~(N[w] | Platzbit(w)));
-    for (auto m = static_cast<TMaske>(N[w] & Frei); m != 0; m = static_cast<TMaske>(m & (m - 1))) {
-      const int y = std::countr_zero(m) + 1;
-      S.Nachbarn |= Platzbit(y);
-      if (Getragen[y] < 2) ++S.Kanten;
-      ++Getragen[y];
-    }
-    if (S.Kanten < 2 * Anzahl(S.Menge)) {
-      S.Grund = THamiltonschnitt::ZuVieleUnverbundene;
-      return S;
-    }
+    return false;
   }
-  return {};
+};
+
+// Prüft, ob sich die offenen Knoten noch zu einem Kreis schließen lassen: vor der Suche alle
+// Knoten ohne Enden (u = 0), sonst der Rest eines Wegs von u zurück zu Platz 1. N ohne
+// Schlingen. Geprüft wird nur, was sich schnell zeigt; Keiner heißt nicht, dass es geht.
+inline TSchnitt PruefeRest(const TNachbarmasken& N, TMaske Alle, TMaske Offen, int u) {
+  return TRestpruefung(N, Alle, Offen, u).Pruefe();
 }
 
 // Die Folge eines Kreises aus erzwungenen Kanten vor der Suche, ab seinem kleinsten Platz.
@@ -261,31 +339,91 @@ struct THamiltonvorpruefung {
   TSchnitt Rest;  // bei Erzwungen: Überlastet, Zwangskreis oder ZuVieleUnverbundene
 };
 
-inline THamiltonvorpruefung Vorpruefung(const TNachbarmasken& N, int n) {
-  THamiltonvorpruefung V;
+// Ein Platz mit weniger als zwei Nachbarn, ein Zerfall, ein Schnittknoten: true, und V nennt
+// den Grund.
+inline bool Zusammenhangsgrund(const TNachbarmasken& N, int n, THamiltonvorpruefung& V) {
   const TMaske Alle = Ersteplaetze(n);
   for (int v = 1; v <= n; ++v) {
     if (Anzahl(N[v]) < 2) {
       V.Grund = THamiltonvorab::WenigerAlsZweiNachbarn;
       V.Platz = v;
       V.Nachbarn = N[v];
-      return V;
+      return true;
     }
   }
   V.AnzTeile = Teile(N, Alle, &V.Teile);
   if (V.AnzTeile > 1) {
     V.Grund = THamiltonvorab::NichtZusammenhaengend;
-    return V;
+    return true;
   }
   for (int v = 1; v <= n; ++v) {
     V.AnzTeile = Teile(N, static_cast<TMaske>(Alle & ~Platzbit(v)), &V.Teile);
     if (V.AnzTeile > 1) {
       V.Grund = THamiltonvorab::Schnittknoten;
       V.Platz = v;
-      return V;
+      return true;
     }
   }
   V.AnzTeile = 0;
+  return false;
+}
+
+using TPaarkandidaten = std::array<TMaske, MaxKnoten * MaxKnoten / 2 + MaxKnoten>;
+
+// In drei Teile zerfällt der Rest ohne ein Paar nur, wenn der kleinste höchstens (n - 2) / 3
+// Knoten hat, bis zehn Knoten also einen oder zwei: ein Knoten, dessen Nachbarn genau das Paar
+// sind, oder zwei Nachbarn mit zusammen genau dem Paar als übrigen Nachbarn (eines allein wäre
+// ein Schnittknoten). Nur diese Paare kommen in Frage; bei mehr Knoten jedes Paar (325 bei 26
+// Knoten). Gibt, wie viele es sind.
+inline int Paarkandidaten(const TNachbarmasken& N, int n, TPaarkandidaten& Kandidaten) {
+  int k = 0;
+  for (int v = 1; v <= n; ++v) {
+    if ((n - 2) / 3 > 2) {
+      for (int w = v + 1; w <= n; ++w)
+        Kandidaten[static_cast<std::size_t>(k++)] = Platzbit(v) | Platzbit(w);
+      continue;
+    }
+    if (Anzahl(N[v]) == 2) Kandidaten[static_cast<std::size_t>(k++)] = N[v];
+    for (auto m = static_cast<TMaske>(N[v] & ~Ersteplaetze(v)); m != 0;
+         m = static_cast<TMaske>(m & (m - 1))) {
+      const int w = std::countr_zero(m) + 1;
+      const auto Rand = static_cast<TMaske>((N[v] | N[w]) & ~(Platzbit(v) | Platzbit(w)));
+      if (Anzahl(Rand) == 2) Kandidaten[static_cast<std::size_t>(k++)] = Rand;
+    }
+  }
+  return k;
+}
+
+// Ohne zwei Knoten bleiben von einem Kreis höchstens zwei Wege. Das kleinste Paar (in der
+// Folge a < b), ohne das der Graph in mehr Teile zerfällt; 0: keins. Zerfallen kann der Graph
+// ohne zwei Knoten nur, wenn der kleinste Grad unter (n + 2) / 2 liegt: Ein Knoten des
+// kleineren Teils hat höchstens dessen übrige Knoten und die zwei als Nachbarn.
+inline TMaske Schnittpaar(const TNachbarmasken& N, int n) {
+  int Kleinster = MaxKnoten;
+  for (int v = 1; v <= n; ++v)
+    Kleinster = std::min(Kleinster, Anzahl(N[v]));
+  if (2 * Kleinster >= n + 2) return 0;
+  TPaarkandidaten Kandidaten{};
+  const int k = Paarkandidaten(N, n, Kandidaten);
+  // Das Paar (a, b) vor (a, c) mit b < c: als Zahl verglichen, mit dem kleineren Bit vorn.
+  const auto Frueher = [](TMaske x, TMaske y) {
+    const int xa = std::countr_zero(x);
+    const int ya = std::countr_zero(y);
+    return xa != ya ? xa < ya : x < y;
+  };
+  const TMaske Alle = Ersteplaetze(n);
+  TMaske Erstes = 0;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(k); ++i) {
+    if (Erstes != 0 && !Frueher(Kandidaten[i], Erstes)) continue;
+    if (Teile(N, static_cast<TMaske>(Alle & ~Kandidaten[i])) > 2) Erstes = Kandidaten[i];
+  }
+  return Erstes;
+}
+
+inline THamiltonvorpruefung Vorpruefung(const TNachbarmasken& N, int n) {
+  THamiltonvorpruefung V;
+  if (Zusammenhangsgrund(N, n, V)) return V;
+  const TMaske Alle = Ersteplaetze(n);
   // Zwei Seiten; der Graph hängt hier zusammen, die erste trägt Platz 1.
   const TZweiteilung Z = Zweiteilung(N, n);
   if (Z.Zweiteilig && Anzahl(Z.Seiten[0]) != Anzahl(Z.Seiten[1])) {
@@ -295,51 +433,11 @@ inline THamiltonvorpruefung Vorpruefung(const TNachbarmasken& N, int n) {
     V.Teile[2] = Z.Seiten[1];
     return V;
   }
-  // Ohne zwei Knoten bleiben von einem Kreis höchstens zwei Wege. Zerfallen kann der Graph
-  // ohne zwei Knoten nur, wenn der kleinste Grad unter (n + 2) / 2 liegt: Ein Knoten des
-  // kleineren Teils hat höchstens dessen übrige Knoten und die zwei als Nachbarn.
-  int Kleinster = MaxKnoten;
-  for (int v = 1; v <= n; ++v)
-    Kleinster = std::min(Kleinster, Anzahl(N[v]));
-  if (2 * Kleinster < n + 2) {
-    // In drei Teile zerfällt der Rest nur, wenn der kleinste höchstens (n - 2) / 3 Knoten hat,
-    // bis zehn Knoten also einen oder zwei: ein Knoten, dessen Nachbarn genau das Paar sind, oder
-    // zwei Nachbarn mit zusammen genau dem Paar als übrigen Nachbarn (eines allein wäre ein
-    // Schnittknoten). Nur diese Paare werden geprüft, das kleinste zuerst wie in der Folge a < b;
-    // bei mehr Knoten jedes Paar (325 bei 26 Knoten), in derselben Folge.
-    std::array<TMaske, MaxKnoten * MaxKnoten / 2 + MaxKnoten> Kandidaten{};
-    int k = 0;
-    for (int v = 1; v <= n; ++v) {
-      if ((n - 2) / 3 > 2) {
-        for (int w = v + 1; w <= n; ++w)
-          Kandidaten[static_cast<std::size_t>(k++)] = Platzbit(v) | Platzbit(w);
-        continue;
-      }
-      if (Anzahl(N[v]) == 2) Kandidaten[static_cast<std::size_t>(k++)] = N[v];
-      for (auto m = static_cast<TMaske>(N[v] & ~Ersteplaetze(v)); m != 0;
-           m = static_cast<TMaske>(m & (m - 1))) {
-        const int w = std::countr_zero(m) + 1;
-        const auto Rand = static_cast<TMaske>((N[v] | N[w]) & ~(Platzbit(v) | Platzbit(w)));
-        if (Anzahl(Rand) == 2) Kandidaten[static_cast<std::size_t>(k++)] = Rand;
-      }
-    }
-    // Das Paar (a, b) vor (a, c) mit b < c: als Zahl verglichen, mit dem kleineren Bit vorn.
-    const auto Frueher = [](TMaske x, TMaske y) {
-      const int xa = std::countr_zero(x);
-      const int ya = std::countr_zero(y);
-      return xa != ya ? xa < ya : x < y;
-    };
-    TMaske Erstes = 0;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(k); ++i) {
-      if (Erstes != 0 && !Frueher(Kandidaten[i], Erstes)) continue;
-      if (Teile(N, static_cast<TMaske>(Alle & ~Kandidaten[i])) > 2) Erstes = Kandidaten[i];
-    }
-    if (Erstes != 0) {
-      V.Grund = THamiltonvorab::Schnittmenge;
-      V.Nachbarn = Erstes;
-      V.AnzTeile = Teile(N, static_cast<TMaske>(Alle & ~Erstes), &V.Teile);
-      return V;
-    }
+  if (const TMaske Paar = Schnittpaar(N, n); Paar != 0) {
+    V.Grund = THamiltonvorab::Schnittmenge;
+    V.Nachbarn = Paar;
+    V.AnzTeile = Teile(N, static_cast<TMaske>(Alle & ~Paar), &V.Teile);
+    return V;
   }
   V.Rest = PruefeRest(N, Alle, Alle, 0);
   if (V.Rest.Grund == THamiltonschnitt::Zerlegt) {

@@ -292,56 +292,120 @@ int Verbindungen(const TGraph& G, int a, int b) {
   return n;
 }
 
+// Der gefundene Kreis in der Folge der Suche, und ob er der einzige ist.
+TMeldung Gefundengrund(const TGraph& G, const TWeg& Kreis) {
+  const auto Name = [&G](int Platz) { return Platzname(G, Platz); };
+  if (G.AnzKnoten == 1) {
+    return {KERN_TEXT("Begruendung",
+                      "Bei einem einzigen Knoten zählt die Schlinge an %1 als "
+                      "Hamiltonkreis."),
+            {Name(1)}};
+  }
+  if (G.AnzKnoten == 2) {
+    // Die Antwort bleibt; der Grund sagt, wann sie nur eine Festlegung des Programms ist.
+    if (Verbindungen(G, 1, 2) >= 2) {
+      return {KERN_TEXT("Begruendung",
+                        "Bei zwei Knoten bilden zwei verschiedene Kanten zwischen %1 und %2 "
+                        "einen Kreis durch beide: hin über die eine, zurück über die "
+                        "andere."),
+              {Name(1), Name(2)}};
+    }
+    return {KERN_TEXT("Begruendung",
+                      "Bei zwei Knoten zählt das Programm die eine Kante zwischen %1 und %2, "
+                      "hin und zurück, als Hamiltonkreis. Im strengen Sinn braucht ein "
+                      "Hamiltonkreis mindestens drei Knoten oder zwei verschiedene Kanten."),
+            {Name(1), Name(2)}};
+  }
+  TFeld<int, MaxKnoten> Pfad;
+  for (int j = 1; j <= Kreis.Liste.Anzahl; ++j)
+    Pfad[j] = Kreis.Kennung[j].Von;
+  const std::string Folge = Kreisfolge(G, Pfad);
+  const int Letzte = Kreis.Liste.Anzahl;
+  const std::string Schluss = Zeichenname(Kreis.Liste.Kanten[Letzte].Knoten1) +
+                              Zeichenname(Kreis.Liste.Kanten[Letzte].Knoten2);
+  const std::int64_t Anzahl = AnzahlHamiltonkreise(G);
+  if (Anzahl == 1) {
+    return {KERN_TEXT("Begruendung",
+                      "%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu "
+                      "%3 zurück. Es ist der einzige Hamiltonkreis; die Suche nimmt die "
+                      "Nachbarn von der höchsten Stelle abwärts und zeigt ihn in der "
+                      "Richtung, in der sie ihn so zuerst findet."),
+            {Folge, Schluss, Name(1)}};
+  }
+  return {KERN_TEXT("Begruendung",
+                    "%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 "
+                    "zurück. Es gibt %4 verschiedene Hamiltonkreise; die Suche nimmt die "
+                    "Nachbarn von der höchsten Stelle abwärts und zeigt den ersten, den sie "
+                    "so findet."),
+          {Folge, Schluss, Name(1), Zahltext(Anzahl)}};
+}
+
+TMeldung Schnittmengengrund(const TGraph& G, const THamiltonlage& L) {
+  const auto Name = [&G](int Platz) { return Platzname(G, Platz); };
+  if (L.Nachbarn.size() == 2) {
+    return {KERN_TEXT("Begruendung",
+                      "Ohne %1 und %2 zerfällt der Graph in %3 Teile: %4. Nimmt man aus einem "
+                      "Hamiltonkreis zwei Knoten heraus, bleiben höchstens zwei Wege durch "
+                      "alle übrigen; mehr als zwei Teile kann es also nicht geben."),
+            {Name(L.Nachbarn[0]), Name(L.Nachbarn[1]), std::to_string(L.Teile.size()),
+             Platzmengen(G, L.Teile)}};
+  }
+  return {KERN_TEXT("Begruendung",
+                    "Ohne %1 zerfällt der Graph in %2 Teile: %3. Nimmt man aus einem "
+                    "Hamiltonkreis %4 Knoten heraus, bleiben höchstens %4 Wege durch alle "
+                    "übrigen; mehr als %4 Teile kann es also nicht geben."),
+          {Platznamen(G, L.Nachbarn), std::to_string(L.Teile.size()), Platzmengen(G, L.Teile),
+           std::to_string(L.Nachbarn.size())}};
+}
+
+TMeldung Bipartitgrund(const TGraph& G, const THamiltonlage& L) {
+  const TMatrix M = G.Adjazenzmatrix();
+  bool Schlinge = false;
+  for (int i = 1; i <= G.AnzKnoten; ++i)
+    Schlinge = Schlinge || M[i][i] > 0;
+  const std::vector<std::string> W{Platzmengen(G, {L.Teile[0]}), Platzmengen(G, {L.Teile[1]}),
+                                   std::to_string(L.Teile[0].size()),
+                                   std::to_string(L.Teile[1].size())};
+  if (Schlinge) {
+    return {KERN_TEXT("Begruendung",
+                      "Jede Kante außer den Schlingen verbindet die Seiten %1 und %2. Ein "
+                      "Hamiltonkreis wechselt bei jedem Schritt die Seite und braucht daher "
+                      "auf beiden gleich viele Knoten; hier sind es %3 und %4."),
+            W};
+  }
+  return {KERN_TEXT("Begruendung",
+                    "Jede Kante verbindet die Seiten %1 und %2. Ein Hamiltonkreis wechselt "
+                    "bei jedem Schritt die Seite und braucht daher auf beiden gleich viele "
+                    "Knoten; hier sind es %3 und %4."),
+          W};
+}
+
+TMeldung Zwangskreisgrund(const TGraph& G, const THamiltonlage& L) {
+  const auto Name = [&G](int Platz) { return Platzname(G, Platz); };
+  std::vector<std::string> Kreis;
+  std::vector<std::string> Zwei;
+  for (const int v : L.Teile[0]) {
+    Kreis.push_back(Name(v));
+    if (AnzNachbarn(G, v) == 2) Zwei.push_back(Name(v));
+  }
+  Kreis.push_back(Name(L.Teile[0].front()));
+  std::vector<std::string> Rest;
+  for (const int v : L.Teile[1])
+    Rest.push_back(Name(v));
+  return {KERN_TEXT("Begruendung",
+                    "%1 haben je nur zwei Nachbarn. Ein Hamiltonkreis erreicht und verlässt "
+                    "jeden Knoten über zwei Kanten, müsste also beide Kanten jedes von ihnen "
+                    "nehmen. Diese Kanten schließen aber schon den Kreis %2, der %3 auslässt."),
+          {Aufzaehlung(Zwei), Verbunden(Kreis, " \u2192 "), Aufzaehlung(Rest)}};
+}
+
 }  // namespace
 
 TMeldung BegruendungHamilton(const TGraph& G, const THamiltonlage& L, const TWeg& Kreis) {
   const auto Name = [&G](int Platz) { return Platzname(G, Platz); };
   switch (L.Grund) {
-    case THamiltongrund::Gefunden: {
-      if (G.AnzKnoten == 1) {
-        return {KERN_TEXT("Begruendung",
-                          "Bei einem einzigen Knoten zählt die Schlinge an %1 als "
-                          "Hamiltonkreis."),
-                {Name(1)}};
-      }
-      if (G.AnzKnoten == 2) {
-        // Die Antwort bleibt; der Grund sagt, wann sie nur eine Festlegung des Programms ist.
-        if (Verbindungen(G, 1, 2) >= 2) {
-          return {KERN_TEXT("Begruendung",
-                            "Bei zwei Knoten bilden zwei verschiedene Kanten zwischen %1 und %2 "
-                            "einen Kreis durch beide: hin über die eine, zurück über die "
-                            "andere."),
-                  {Name(1), Name(2)}};
-        }
-        return {KERN_TEXT("Begruendung",
-                          "Bei zwei Knoten zählt das Programm die eine Kante zwischen %1 und %2, "
-                          "hin und zurück, als Hamiltonkreis. Im strengen Sinn braucht ein "
-                          "Hamiltonkreis mindestens drei Knoten oder zwei verschiedene Kanten."),
-                {Name(1), Name(2)}};
-      }
-      TFeld<int, MaxKnoten> Pfad;
-      for (int j = 1; j <= Kreis.Liste.Anzahl; ++j)
-        Pfad[j] = Kreis.Kennung[j].Von;
-      const std::string Folge = Kreisfolge(G, Pfad);
-      const int Letzte = Kreis.Liste.Anzahl;
-      const std::string Schluss = Zeichenname(Kreis.Liste.Kanten[Letzte].Knoten1) +
-                                  Zeichenname(Kreis.Liste.Kanten[Letzte].Knoten2);
-      const std::int64_t Anzahl = AnzahlHamiltonkreise(G);
-      if (Anzahl == 1) {
-        return {KERN_TEXT("Begruendung",
-                          "%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu "
-                          "%3 zurück. Es ist der einzige Hamiltonkreis; die Suche nimmt die "
-                          "Nachbarn von der höchsten Stelle abwärts und zeigt ihn in der "
-                          "Richtung, in der sie ihn so zuerst findet."),
-                {Folge, Schluss, Name(1)}};
-      }
-      return {KERN_TEXT("Begruendung",
-                        "%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 "
-                        "zurück. Es gibt %4 verschiedene Hamiltonkreise; die Suche nimmt die "
-                        "Nachbarn von der höchsten Stelle abwärts und zeigt den ersten, den sie "
-                        "so findet."),
-              {Folge, Schluss, Name(1), Zahltext(Anzahl)}};
-    }
+    case THamiltongrund::Gefunden:
+      return Gefundengrund(G, Kreis);
     case THamiltongrund::KeineKnoten:
       return {KERN_TEXT("Begruendung",
                         "Der Graph hat keine Knoten, also auch keinen Kreis durch alle Knoten."),
@@ -380,43 +444,10 @@ TMeldung BegruendungHamilton(const TGraph& G, const THamiltonlage& L, const TWeg
                         "Hamiltonkreis einen Knoten heraus, bleibt ein Weg durch alle übrigen; "
                         "die übrigen müssten also zusammenhängen."),
               {Name(L.Platz), std::to_string(L.Teile.size()), Platzmengen(G, L.Teile)}};
-    case THamiltongrund::Schnittmenge: {
-      if (L.Nachbarn.size() == 2) {
-        return {KERN_TEXT("Begruendung",
-                          "Ohne %1 und %2 zerfällt der Graph in %3 Teile: %4. Nimmt man aus einem "
-                          "Hamiltonkreis zwei Knoten heraus, bleiben höchstens zwei Wege durch "
-                          "alle übrigen; mehr als zwei Teile kann es also nicht geben."),
-                {Name(L.Nachbarn[0]), Name(L.Nachbarn[1]), std::to_string(L.Teile.size()),
-                 Platzmengen(G, L.Teile)}};
-      }
-      return {KERN_TEXT("Begruendung",
-                        "Ohne %1 zerfällt der Graph in %2 Teile: %3. Nimmt man aus einem "
-                        "Hamiltonkreis %4 Knoten heraus, bleiben höchstens %4 Wege durch alle "
-                        "übrigen; mehr als %4 Teile kann es also nicht geben."),
-              {Platznamen(G, L.Nachbarn), std::to_string(L.Teile.size()), Platzmengen(G, L.Teile),
-               std::to_string(L.Nachbarn.size())}};
-    }
-    case THamiltongrund::BipartitUngleich: {
-      const TMatrix M = G.Adjazenzmatrix();
-      bool Schlinge = false;
-      for (int i = 1; i <= G.AnzKnoten; ++i)
-        Schlinge = Schlinge || M[i][i] > 0;
-      const std::vector<std::string> W{Platzmengen(G, {L.Teile[0]}), Platzmengen(G, {L.Teile[1]}),
-                                       std::to_string(L.Teile[0].size()),
-                                       std::to_string(L.Teile[1].size())};
-      if (Schlinge) {
-        return {KERN_TEXT("Begruendung",
-                          "Jede Kante außer den Schlingen verbindet die Seiten %1 und %2. Ein "
-                          "Hamiltonkreis wechselt bei jedem Schritt die Seite und braucht daher "
-                          "auf beiden gleich viele Knoten; hier sind es %3 und %4."),
-                W};
-      }
-      return {KERN_TEXT("Begruendung",
-                        "Jede Kante verbindet die Seiten %1 und %2. Ein Hamiltonkreis wechselt "
-                        "bei jedem Schritt die Seite und braucht daher auf beiden gleich viele "
-                        "Knoten; hier sind es %3 und %4."),
-              W};
-    }
+    case THamiltongrund::Schnittmenge:
+      return Schnittmengengrund(G, L);
+    case THamiltongrund::BipartitUngleich:
+      return Bipartitgrund(G, L);
     case THamiltongrund::ErzwungenUeberlastet: {
       std::vector<std::string> Zwei;
       for (const int v : L.Teile[0])
@@ -428,23 +459,8 @@ TMeldung BegruendungHamilton(const TGraph& G, const THamiltonlage& L, const TWeg
                         "zwei."),
               {Aufzaehlung(Zwei), Name(L.Platz), std::to_string(L.Teile[0].size())}};
     }
-    case THamiltongrund::ErzwungenerKreis: {
-      std::vector<std::string> Kreis;
-      std::vector<std::string> Zwei;
-      for (const int v : L.Teile[0]) {
-        Kreis.push_back(Name(v));
-        if (AnzNachbarn(G, v) == 2) Zwei.push_back(Name(v));
-      }
-      Kreis.push_back(Name(L.Teile[0].front()));
-      std::vector<std::string> Rest;
-      for (const int v : L.Teile[1])
-        Rest.push_back(Name(v));
-      return {KERN_TEXT("Begruendung",
-                        "%1 haben je nur zwei Nachbarn. Ein Hamiltonkreis erreicht und verlässt "
-                        "jeden Knoten über zwei Kanten, müsste also beide Kanten jedes von ihnen "
-                        "nehmen. Diese Kanten schließen aber schon den Kreis %2, der %3 auslässt."),
-              {Aufzaehlung(Zwei), Verbunden(Kreis, " \u2192 "), Aufzaehlung(Rest)}};
-    }
+    case THamiltongrund::ErzwungenerKreis:
+      return Zwangskreisgrund(G, L);
     case THamiltongrund::ZuVieleUnverbundene:
       return {KERN_TEXT("Begruendung",
                         "%1 sind untereinander nicht verbunden. In einem Hamiltonkreis hätte "

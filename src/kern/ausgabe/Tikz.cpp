@@ -192,32 +192,88 @@ std::string Name(TEndpunkt E) {
   return E.Platz > 0 ? "n" + std::to_string(E.Platz) : "e" + std::to_string(E.Ende);
 }
 
-// Die Legende des Bildes in Zeilen unter der Unterschrift; die Breiten schätzt das Textmaß.
-std::string Legendentext(const std::vector<TLegendeneintrag>& Eintraege, const TTikzAngaben& A) {
-  constexpr double Schrift = 0.3175;  // \small: 9 pt in cm
-  constexpr double Muster = 0.9;
-  constexpr double Luft = 0.15;
-  constexpr double Abstand = 0.5;
-  constexpr double Zeilenhoehe = 0.6;
-  const auto Musterbreite = [&](const TLegendeneintrag& E) {
-    return E.Muster == TMuster::Farben ? 0.5 * static_cast<double>(E.Farben.size()) : Muster;
-  };
-  std::vector<std::string> Texte;
-  std::vector<double> Breiten;
-  for (const TLegendeneintrag& E : Eintraege) {
-    Texte.push_back(Uebersetzt(A.Text, E.Text));
-    Breiten.push_back(Musterbreite(E) + Luft + Textbreite(Texte.back(), Schrift));
+constexpr double Legendenmuster = 0.9;  // Breite eines Musters der Legende, in cm
+
+double Musterbreite(const TLegendeneintrag& E) {
+  return E.Muster == TMuster::Farben ? 0.5 * static_cast<double>(E.Farben.size()) : Legendenmuster;
+}
+
+// Das Muster eines Eintrags der Legende, das bei x0 beginnt, auf der Höhe y.
+std::string Mustertext(const TLegendeneintrag& E, double x0, double y, const TTikzAngaben& A) {
+  const auto Ort = [&](double dx) { return Koordinaten(x0 + dx, y); };
+  const std::string Mitte = Ort(Musterbreite(E) / 2);
+  const double Muster = Legendenmuster;
+  std::string T;
+  switch (E.Muster) {
+    case TMuster::Linie:
+    case TMuster::Pfeil:
+      T += "\\draw[" + std::string(Kantenstil(E.Kante));
+      if (E.Muster == TMuster::Pfeil) {
+        T += ",postaction={decorate},decoration={markings,mark=at position 0.6 with "
+             "{\\arrow{Stealth[length=2.4mm,width=2mm]}}}";
+      }
+      T += "] " + Ort(0) + " -- " + Ort(Muster) + ";\n";
+      break;
+    case TMuster::Knoten:
+      T +=
+          "\\node[knoten" + Knotenstil(E.Knoten, 0) + ",minimum size=0.4cm] at " + Mitte + " {};\n";
+      break;
+    case TMuster::Schrittnummer:
+      T += "\\node[nummer ergebnis] at " + Mitte + " {1};\n";
+      break;
+    case TMuster::Gewicht:
+      T += "\\node[gewicht] at " + Mitte + " {" +
+           TexText(std::string("2") + A.Dezimaltrenner + "5") + "};\n";
+      break;
+    case TMuster::Gradzahl:
+      T += "\\node[grad] at " + Mitte + (E.Gerichtet ? " {2/2};\n" : " {4};\n");
+      break;
+    case TMuster::Gradmarke:
+      T += "\\node[grad ungerade] at " + Mitte + (E.Gerichtet ? " {2/1};\n" : " {3};\n");
+      break;
+    case TMuster::Marke:
+      T += "\\node[ende,minimum size=0.35cm] at " + Mitte + " {};\n";
+      break;
+    case TMuster::Farben:
+      for (std::size_t f = 0; f < E.Farben.size(); ++f) {
+        T += "\\node[knoten" + Knotenstil(TKnotenart::Normal, E.Farben[f]) +
+             ",minimum size=0.42cm,font=\\sffamily\\footnotesize\\bfseries] at " +
+             Ort(0.25 + 0.5 * static_cast<double>(f)) + " {" + std::to_string(E.Farben[f]) + "};\n";
+      }
+      break;
   }
+  return T;
+}
+
+// Die Einträge auf Zeilen, die in die Breite passen.
+std::vector<std::vector<std::size_t>> Legendenzeilen(const std::vector<double>& Breiten,
+                                                     double Breite, double Abstand) {
   std::vector<std::vector<std::size_t>> Zeilen(1);
   double x = 0;
   for (std::size_t i = 0; i < Breiten.size(); ++i) {
-    if (x > 0 && x + Breiten[i] > A.Breite) {
+    if (x > 0 && x + Breiten[i] > Breite) {
       Zeilen.emplace_back();
       x = 0;
     }
     Zeilen.back().push_back(i);
     x += Breiten[i] + Abstand;
   }
+  return Zeilen;
+}
+
+// Die Legende des Bildes in Zeilen unter der Unterschrift; die Breiten schätzt das Textmaß.
+std::string Legendentext(const std::vector<TLegendeneintrag>& Eintraege, const TTikzAngaben& A) {
+  constexpr double Schrift = 0.3175;  // \small: 9 pt in cm
+  constexpr double Luft = 0.15;
+  constexpr double Abstand = 0.5;
+  constexpr double Zeilenhoehe = 0.6;
+  std::vector<std::string> Texte;
+  std::vector<double> Breiten;
+  for (const TLegendeneintrag& E : Eintraege) {
+    Texte.push_back(Uebersetzt(A.Text, E.Text));
+    Breiten.push_back(Musterbreite(E) + Luft + Textbreite(Texte.back(), Schrift));
+  }
+  const std::vector<std::vector<std::size_t>> Zeilen = Legendenzeilen(Breiten, A.Breite, Abstand);
   std::string T;
   T += "% Legende; ohne sie: bis \\end{scope} l\\\"oschen.\n";
   T += "\\begin{scope}[shift={(unterschrift.south west)}]\n";
@@ -227,50 +283,11 @@ std::string Legendentext(const std::vector<TLegendeneintrag>& Eintraege, const T
       Summe += Breiten[i] + Abstand;
     double x0 = (A.Breite - Summe) / 2;
     const double y = -0.35 - static_cast<double>(z) * Zeilenhoehe;
-    const auto Ort = [&](double dx) { return Koordinaten(x0 + dx, y); };
     for (std::size_t i : Zeilen[z]) {
       const TLegendeneintrag& E = Eintraege[i];
-      const std::string Mitte = Ort(Musterbreite(E) / 2);
-      switch (E.Muster) {
-        case TMuster::Linie:
-        case TMuster::Pfeil:
-          T += "\\draw[" + std::string(Kantenstil(E.Kante));
-          if (E.Muster == TMuster::Pfeil) {
-            T += ",postaction={decorate},decoration={markings,mark=at position 0.6 with "
-                 "{\\arrow{Stealth[length=2.4mm,width=2mm]}}}";
-          }
-          T += "] " + Ort(0) + " -- " + Ort(Muster) + ";\n";
-          break;
-        case TMuster::Knoten:
-          T += "\\node[knoten" + Knotenstil(E.Knoten, 0) + ",minimum size=0.4cm] at " + Mitte +
-               " {};\n";
-          break;
-        case TMuster::Schrittnummer:
-          T += "\\node[nummer ergebnis] at " + Mitte + " {1};\n";
-          break;
-        case TMuster::Gewicht:
-          T += "\\node[gewicht] at " + Mitte + " {" +
-               TexText(std::string("2") + A.Dezimaltrenner + "5") + "};\n";
-          break;
-        case TMuster::Gradzahl:
-          T += "\\node[grad] at " + Mitte + (E.Gerichtet ? " {2/2};\n" : " {4};\n");
-          break;
-        case TMuster::Gradmarke:
-          T += "\\node[grad ungerade] at " + Mitte + (E.Gerichtet ? " {2/1};\n" : " {3};\n");
-          break;
-        case TMuster::Marke:
-          T += "\\node[ende,minimum size=0.35cm] at " + Mitte + " {};\n";
-          break;
-        case TMuster::Farben:
-          for (std::size_t f = 0; f < E.Farben.size(); ++f) {
-            T += "\\node[knoten" + Knotenstil(TKnotenart::Normal, E.Farben[f]) +
-                 ",minimum size=0.42cm,font=\\sffamily\\footnotesize\\bfseries] at " +
-                 Ort(0.25 + 0.5 * static_cast<double>(f)) + " {" + std::to_string(E.Farben[f]) +
-                 "};\n";
-          }
-          break;
-      }
-      T += "\\node[legende] at " + Ort(Musterbreite(E) + Luft) + " {" + TexText(Texte[i]) + "};\n";
+      T += Mustertext(E, x0, y, A);
+      T += "\\node[legende] at " + Koordinaten(x0 + (Musterbreite(E) + Luft), y) + " {" +
+           TexText(Texte[i]) + "};\n";
       x0 += Breiten[i] + Abstand;
     }
   }
@@ -308,46 +325,51 @@ std::string Tafelzelle(const TZelle& Zelle, TZellart Art, char Trenner) {
   return T;
 }
 
+// Die Tabelle der Tafel als tabular; Breite wächst auf ihre geschätzte Breite.
+std::string Tabellentext(const TTabelle& T, const TTikzAngaben& A, double& Breite) {
+  constexpr double Schrift = 0.3175;  // \small: 9 pt in cm
+  std::string Tabelle;
+  std::vector<double> Spalten(T.Kopf.size(), 0);
+  // Luft zwischen den Zeilen für die Kästen.
+  Tabelle += R"({\renewcommand{\arraystretch}{1.3}\begin{tabular}{@{})";
+  Tabelle += std::string(T.Kopf.size(), 'l') + "@{}}\n";
+  for (std::size_t s = 0; s < T.Kopf.size(); ++s) {
+    const std::string K = Uebersetzt(A.Text, T.Kopf[s]);
+    Spalten[s] = Textbreite(K, Schrift, true);
+    if (s > 0) Tabelle += " & ";
+    Tabelle += R"(\textbf{)" + TexText(K) + "}";
+  }
+  Tabelle += R"(\\\hline)"
+             "\n";
+  for (std::size_t z = 0; z < T.Zeilen.size(); ++z) {
+    const bool Markiert = static_cast<int>(z) + 1 == T.Markiert;
+    for (std::size_t s = 0; s < T.Zeilen[z].size() && s < Spalten.size(); ++s) {
+      std::string Zelle = Tafelzelle(T.Zeilen[z][s], T.Zellart(z, s), A.Dezimaltrenner);
+      if (Markiert) Zelle.insert(0, R"(\textbf{)").append("}");
+      if (Markiert && s == 0) Zelle.insert(0, R"(\llap{$\triangleright$\,})");
+      Spalten[s] =
+          std::max(Spalten[s],
+                   Textbreite(Zellentext(T.Zeilen[z][s], A.Dezimaltrenner), Schrift, true) + 0.15);
+      if (s > 0) Tabelle += " & ";
+      Tabelle += Zelle;
+    }
+    Tabelle += "\\\\\n";
+  }
+  Tabelle += "\\end{tabular}}";
+  double Summe = 0;
+  for (double b : Spalten)
+    Summe += b + 0.42;  // \tabcolsep zweimal
+  Breite = std::max(Breite, Summe);
+  return Tabelle;
+}
+
 // Die Tafel als Knoten rechts neben dem Bild: die Zeilen der Daten, darunter die Tabelle mit
 // fettem Kopf und der markierten Zeile fett mit einem Dreieck davor.
 std::string Tafeltext(const TBildzustand& Bild, const TTikzAngaben& A) {
-  constexpr double Schrift = 0.3175;  // \small: 9 pt in cm
   double Breite = 5;
   std::string Tabelle;
   const TTabelle& T = Bild.Tabelle;
-  if (!T.Leer()) {
-    std::vector<double> Spalten(T.Kopf.size(), 0);
-    // Luft zwischen den Zeilen für die Kästen.
-    Tabelle += R"({\renewcommand{\arraystretch}{1.3}\begin{tabular}{@{})";
-    Tabelle += std::string(T.Kopf.size(), 'l') + "@{}}\n";
-    for (std::size_t s = 0; s < T.Kopf.size(); ++s) {
-      const std::string K = Uebersetzt(A.Text, T.Kopf[s]);
-      Spalten[s] = Textbreite(K, Schrift, true);
-      if (s > 0) Tabelle += " & ";
-      Tabelle += R"(\textbf{)" + TexText(K) + "}";
-    }
-    Tabelle += R"(\\\hline)"
-               "\n";
-    for (std::size_t z = 0; z < T.Zeilen.size(); ++z) {
-      const bool Markiert = static_cast<int>(z) + 1 == T.Markiert;
-      for (std::size_t s = 0; s < T.Zeilen[z].size() && s < Spalten.size(); ++s) {
-        std::string Zelle = Tafelzelle(T.Zeilen[z][s], T.Zellart(z, s), A.Dezimaltrenner);
-        if (Markiert) Zelle.insert(0, R"(\textbf{)").append("}");
-        if (Markiert && s == 0) Zelle.insert(0, R"(\llap{$\triangleright$\,})");
-        Spalten[s] = std::max(
-            Spalten[s],
-            Textbreite(Zellentext(T.Zeilen[z][s], A.Dezimaltrenner), Schrift, true) + 0.15);
-        if (s > 0) Tabelle += " & ";
-        Tabelle += Zelle;
-      }
-      Tabelle += "\\\\\n";
-    }
-    Tabelle += "\\end{tabular}}";
-    double Summe = 0;
-    for (double b : Spalten)
-      Summe += b + 0.42;  // \tabcolsep zweimal
-    Breite = std::max(Breite, Summe);
-  }
+  if (!T.Leer()) Tabelle = Tabellentext(T, A, Breite);
   std::string Daten;
   for (const TMeldung& M : Bild.Daten)
     Daten += TexText(Einsetzen("%1", {Uebersetzt(A.Text, M)}, A.Dezimaltrenner)) + "\\par\n";

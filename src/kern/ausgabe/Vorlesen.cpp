@@ -193,6 +193,34 @@ TMeldung Zellartwort(TZellart Art) {
   return {};
 }
 
+namespace {
+
+// Was ein Vorleser über die Zelle s der Tabellenzeile r sagt.
+TAngabe Zellangabe(const TTabelle& T, std::size_t r, std::size_t s) {
+  const TZelle& Zelle = T.Zeilen[r][s];
+  const TSpaltenart Art = s < T.Arten.size() ? T.Arten[s] : TSpaltenart::Wert;
+  if (Art == TSpaltenart::Fertig) {
+    return Zelle.Leer() ? Wort(KERN_TEXT("Vorlesen", "fertig: nein"))
+                        : Wort(KERN_TEXT("Vorlesen", "fertig: ja"));
+  }
+  if (Art == TSpaltenart::Runde) {
+    // Das Fragezeichen einer offenen Zelle sagt das Wort dafür.
+    const TZellart Zart = T.Zellart(r, s);
+    TAngabe A{TMeldung{KERN_TEXT("Vorlesen", "Runde %1:"), {std::to_string(s)}}};
+    if (Zart != TZellart::Offen) A.push_back(Zelle.Meldung());
+    if (const TMeldung W = Zellartwort(Zart); !W.Leer()) A.push_back(W);
+    return A;
+  }
+  if (Art == TSpaltenart::Vorgaenger && Zelle == TZelle(Strich))
+    return Wort(KERN_TEXT("Vorlesen", "kein Vorgänger"));
+  TAngabe A;
+  if (s < T.Kopf.size()) A.push_back(T.Kopf[s]);
+  A.push_back(Zelle.Leer() ? TZelle(Strich).Meldung() : Zelle.Meldung());
+  return A;
+}
+
+}  // namespace
+
 TBeschreibung Tafelbeschreibung(const TBildzustand& Z, int Zeile) {
   if (Zeile < 1) return {};
   const auto i = static_cast<std::size_t>(Zeile - 1);
@@ -202,30 +230,10 @@ TBeschreibung Tafelbeschreibung(const TBildzustand& Z, int Zeile) {
   TBeschreibung B;
   const std::vector<TZelle>& Zellen = Z.Tabelle.Zeilen[r];
   for (std::size_t s = 0; s < Zellen.size(); ++s) {
-    const TSpaltenart Art = s < Z.Tabelle.Arten.size() ? Z.Tabelle.Arten[s] : TSpaltenart::Wert;
-    if (Art == TSpaltenart::Fertig) {
-      B.push_back(Zellen[s].Leer() ? Wort(KERN_TEXT("Vorlesen", "fertig: nein"))
-                                   : Wort(KERN_TEXT("Vorlesen", "fertig: ja")));
-      continue;
-    }
-    if (Art == TSpaltenart::Runde) {
-      if (Zellen[s].Leer()) continue;
-      // Das Fragezeichen einer offenen Zelle sagt das Wort dafür.
-      const TZellart Zart = Z.Tabelle.Zellart(r, s);
-      TAngabe A{TMeldung{KERN_TEXT("Vorlesen", "Runde %1:"), {std::to_string(s)}}};
-      if (Zart != TZellart::Offen) A.push_back(Zellen[s].Meldung());
-      if (const TMeldung W = Zellartwort(Zart); !W.Leer()) A.push_back(W);
-      B.push_back(std::move(A));
-      continue;
-    }
-    if (Art == TSpaltenart::Vorgaenger && Zellen[s] == TZelle(Strich)) {
-      B.push_back(Wort(KERN_TEXT("Vorlesen", "kein Vorgänger")));
-      continue;
-    }
-    TAngabe A;
-    if (s < Z.Tabelle.Kopf.size()) A.push_back(Z.Tabelle.Kopf[s]);
-    A.push_back(Zellen[s].Leer() ? TZelle(Strich).Meldung() : Zellen[s].Meldung());
-    B.push_back(std::move(A));
+    // Eine leere Zelle einer Runde sagt nichts.
+    const bool Runde = s < Z.Tabelle.Arten.size() && Z.Tabelle.Arten[s] == TSpaltenart::Runde;
+    if (Runde && Zellen[s].Leer()) continue;
+    B.push_back(Zellangabe(Z.Tabelle, r, s));
   }
   if (Z.Tabelle.Markiert == static_cast<int>(r) + 1)
     B.push_back(Wort(KERN_TEXT("Vorlesen", "aktuelle Zeile")));

@@ -34,30 +34,38 @@ void TUtf8Pruefer::Pruefe(const char* Daten, std::size_t n) {
     }
     const auto c = static_cast<unsigned char>(Daten[i++]);
     if (Offen > 0) {
-      if (c < Unten || c > Oben) {
-        Ok = false;
-        return;
-      }
-      Unten = 0x80;
-      Oben = 0xBF;
-      if (--Offen == 0) Mehrbyte = true;
-      continue;
-    }
-    // Ein Anfangsbyte; die Grenzen des ersten Folgebytes schließen zu lange Formen,
-    // Ersatzzeichen (U+D800 .. U+DFFF) und alles über U+10FFFF aus.
-    if (c >= 0xC2 && c <= 0xDF) {
-      Offen = 1;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      Offen = 2;
-      if (c == 0xE0) Unten = 0xA0;
-      if (c == 0xED) Oben = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      Offen = 3;
-      if (c == 0xF0) Unten = 0x90;
-      if (c == 0xF4) Oben = 0x8F;
+      Folgebyte(c);
     } else {
-      Ok = false;
+      Anfangsbyte(c);
     }
+  }
+}
+
+void TUtf8Pruefer::Folgebyte(unsigned char c) {
+  if (c < Unten || c > Oben) {
+    Ok = false;
+    return;
+  }
+  Unten = 0x80;
+  Oben = 0xBF;
+  if (--Offen == 0) Mehrbyte = true;
+}
+
+// Die Grenzen des ersten Folgebytes schließen zu lange Formen, Ersatzzeichen (U+D800 ..
+// U+DFFF) und alles über U+10FFFF aus.
+void TUtf8Pruefer::Anfangsbyte(unsigned char c) {
+  if (c >= 0xC2 && c <= 0xDF) {
+    Offen = 1;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    Offen = 2;
+    if (c == 0xE0) Unten = 0xA0;
+    if (c == 0xED) Oben = 0x9F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    Offen = 3;
+    if (c == 0xF0) Unten = 0x90;
+    if (c == 0xF4) Oben = 0x8F;
+  } else {
+    Ok = false;
   }
 }
 

@@ -35,6 +35,9 @@ class TUtf8Pruefer {
   int Offen = 0;  // wie viele Folgebytes noch fehlen
   unsigned char Unten = 0x80;
   unsigned char Oben = 0xBF;  // Grenzen des nächsten Folgebytes
+
+  void Folgebyte(unsigned char c);
+  void Anfangsbyte(unsigned char c);
 };
 
 // Ob ein ganzer Text als UTF-8 gälte (ohne Kennung).

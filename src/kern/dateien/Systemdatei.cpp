@@ -552,6 +552,33 @@ void SchreibeAnOrtStattErsetzen(const fs::path& Ziel, const fs::path& ImOrdner,
   }
 }
 
+// Die neue Datei ließ sich nicht anlegen: ohne Namen versucht es danach mit Namen (true);
+// fehlt nur das Recht, im Ordner anzulegen, wird eine vorhandene Datei an Ort und Stelle
+// überschrieben (false); sonst ein Fehler.
+bool NochEinmal(const TNeueDatei& Neu, bool OhneNamen, const fs::path& Ziel,
+                const fs::path& ImOrdner, const struct stat* Alt, std::string_view Inhalt) {
+  if (OhneNamen && OhneNamenUnmoeglich(Neu.Fehler)) return true;
+  if (Neu.Fehler == EACCES || Neu.Fehler == EPERM) {
+    if (Alt != nullptr) {
+      SchreibeAnOrt(Ziel, Inhalt);
+      return false;
+    }
+    throw EInOutError(Fehlercode::ZugriffVerweigert,
+                      {KERN_TEXT("Datei", "Im Ordner »%1« dürfen Sie keine neuen Dateien anlegen."),
+                       {Text(ImOrdner)}});
+  }
+  Wirf(Neu.Fehler, TVorgang::Schreiben, Ziel);
+}
+
+// Der Besitzer bleibt, wenn der Verwalter eine fremde Datei speichert; erst danach die Rechte,
+// denn fchown löscht Set-User-ID.
+void UebernimmRechte(const TNeueDatei& Neu, const struct stat& Alt, const fs::path& Ziel) {
+  if (::geteuid() == 0) {
+    [[maybe_unused]] const int Egal = ::fchown(Neu.Fd, Alt.st_uid, Alt.st_gid);
+  }
+  if (::fchmod(Neu.Fd, Alt.st_mode & 07777) != 0) Wirf(errno, TVorgang::Schreiben, Ziel);
+}
+
 // Eine gewöhnliche Datei (Alt) oder eine neue (Alt == nullptr) ersetzen.
 void ErsetzeGewoehnlich(const fs::path& Ziel, const struct stat* Alt, std::string_view Inhalt) {
   const fs::path ImOrdner = Ordner(Ziel);
@@ -560,27 +587,10 @@ void ErsetzeGewoehnlich(const fs::path& Ziel, const struct stat* Alt, std::strin
     // Die alte Datei darf privat sein: bis zum eigenen fchmod liest niemand mit.
     TNeueDatei Neu(ImOrdner, Alt != nullptr ? 0600 : 0666, OhneNamen);
     if (Neu.Fd < 0) {
-      if (OhneNamen && OhneNamenUnmoeglich(Neu.Fehler)) continue;
-      if (Neu.Fehler == EACCES || Neu.Fehler == EPERM) {
-        if (Alt != nullptr) {
-          SchreibeAnOrt(Ziel, Inhalt);
-          return;
-        }
-        throw EInOutError(
-            Fehlercode::ZugriffVerweigert,
-            {KERN_TEXT("Datei", "Im Ordner »%1« dürfen Sie keine neuen Dateien anlegen."),
-             {Text(ImOrdner)}});
-      }
-      Wirf(Neu.Fehler, TVorgang::Schreiben, Ziel);
+      if (NochEinmal(Neu, OhneNamen, Ziel, ImOrdner, Alt, Inhalt)) continue;
+      return;
     }
-    if (Alt != nullptr) {
-      // Der Besitzer bleibt, wenn der Verwalter eine fremde Datei speichert; erst danach die
-      // Rechte, denn fchown löscht Set-User-ID.
-      if (::geteuid() == 0) {
-        [[maybe_unused]] const int Egal = ::fchown(Neu.Fd, Alt->st_uid, Alt->st_gid);
-      }
-      if (::fchmod(Neu.Fd, Alt->st_mode & 07777) != 0) Wirf(errno, TVorgang::Schreiben, Ziel);
-    }
+    if (Alt != nullptr) UebernimmRechte(Neu, *Alt, Ziel);
     SchreibeAlles(Neu.Fd, Inhalt, Ziel);
     if (::fsync(Neu.Fd) != 0) Wirf(errno, TVorgang::Schreiben, Ziel);
     if (!Neu.Benennen(Ziel)) continue;

@@ -12,6 +12,20 @@ bool Ziffer(char c) {
   return c >= '0' && c <= '9';
 }
 
+// Die Nachkommastellen hinter dem Trenner, in Tausendsteln; nichts, wenn es keine Ziffern oder
+// mehr als drei sind.
+std::optional<std::int64_t> Bruchteil(std::string_view Bruch) {
+  if (Bruch.empty() || Bruch.size() > GewichtStellen) return std::nullopt;
+  std::int64_t Wert = 0;
+  std::int64_t Stelle = 100;
+  for (char c : Bruch) {
+    if (!Ziffer(c)) return std::nullopt;
+    Wert += (c - '0') * Stelle;
+    Stelle /= 10;
+  }
+  return Wert;
+}
+
 }  // namespace
 
 std::optional<std::int64_t> LiesGewicht(std::string_view Rest) {
@@ -34,14 +48,9 @@ std::optional<std::int64_t> LiesGewicht(std::string_view Rest) {
   std::int64_t Wert = Ganz * 1000;
   if (i < Rest.size()) {
     if (Rest[i] != ',' && Rest[i] != '.') return std::nullopt;
-    const std::string_view Bruch = Rest.substr(i + 1);
-    if (Bruch.empty() || Bruch.size() > GewichtStellen) return std::nullopt;
-    std::int64_t Stelle = 100;
-    for (char c : Bruch) {
-      if (!Ziffer(c)) return std::nullopt;
-      Wert += (c - '0') * Stelle;
-      Stelle /= 10;
-    }
+    const std::optional<std::int64_t> Bruch = Bruchteil(Rest.substr(i + 1));
+    if (!Bruch) return std::nullopt;
+    Wert += *Bruch;
   }
   if (Wert > GroesstesGewicht) return std::nullopt;
   return Negativ ? -Wert : Wert;

@@ -273,128 +273,175 @@ std::u32string Knotenzeichen(const std::vector<std::u32string>& W) {
 
 }  // namespace
 
-std::optional<TZug> LiesZug(const TPruefer& P, const TGraph& G, TZugart Art,
-                            std::u32string_view Text, TMeldung& Grund) {
-  std::vector<std::u32string> W = Woerter(Text);
-  const auto Platz = [&](char32_t c) -> int {
+namespace {
+
+// Liest getippte Züge einer Art; was keinen Zug nennt, erklärt Grund.
+class TZuglesung {
+ public:
+  TZuglesung(const TPruefer& P, const TGraph& G, TZugart Art, TMeldung& Grund)
+      : P(P), G(G), Art(Art), Grund(Grund) {}
+
+  // Der Wert am Ende: bei einer Zelle der Eintrag, sonst die Farbe oder die Distanz; bei der
+  // Distanz davor der Vorgänger. Beide verlassen die Wörter.
+  void TrenneWerte(std::vector<std::u32string>& W, std::u32string& Wert,
+                   std::u32string& Vorgaenger) const {
+    if (Art == TZugart::Zelle || Art == TZugart::Farbe) {
+      if (W.size() >= 2) {
+        Wert = W.back();
+        W.pop_back();
+      } else if (!W[0].empty() && Ziffer(W[0].back())) {
+        std::u32string& E = W[0];
+        const std::size_t Ende = E.find_last_not_of(U"0123456789");
+        const std::size_t Ab = Ende == std::u32string::npos ? 0 : Ende + 1;
+        Wert = E.substr(Ab);
+        E.erase(Ab);
+      }
+      if (!W.empty() && !W.back().empty() && (W.back().back() == '=' || W.back().back() == ':'))
+        W.back().pop_back();
+    } else if (Art == TZugart::Distanz) {
+      if (W.size() == 3) {
+        Vorgaenger = W.back();
+        W.pop_back();
+      }
+      if (W.size() == 2) {
+        Wert = W.back();
+        W.pop_back();
+      }
+    }
+  }
+
+  std::optional<TZug> Lies(const std::u32string& Z, const std::u32string& Wert,
+                           const std::u32string& Vorgaenger) const {
+    switch (Art) {
+      case TZugart::Kante:
+      case TZugart::Knoten:
+        return KanteOderKnoten(Z);
+      case TZugart::Zelle:
+        return Zelle(Z, Wert);
+      case TZugart::Farbe:
+        return Farbe(Z, Wert);
+      case TZugart::Distanz:
+        return Distanz(Z, Wert, Vorgaenger);
+    }
+    return std::nullopt;
+  }
+
+ private:
+  const TPruefer& P;
+  const TGraph& G;
+  TZugart Art;
+  TMeldung& Grund;
+
+  [[nodiscard]] int Platz(char32_t c) const {
     const int p = Knotenplatz(G, c);
     if (p == 0) {
       Grund = {KERN_TEXT("Uebung", "»%1« ist kein Knoten des Graphen."),
                {Zitat(std::u32string(1, c))}};
     }
     return p;
-  };
+  }
+
+  [[nodiscard]] std::optional<TZug> KanteOderKnoten(const std::u32string& Z) const {
+    TZug Zug;
+    if (Z.size() == 1) {
+      Zug.Platz = Platz(Z[0]);
+      if (Zug.Platz == 0) return std::nullopt;
+      return Zug;
+    }
+    if (Z.size() == 2) {
+      const int a = Platz(Z[0]);
+      const int b = a == 0 ? 0 : Platz(Z[1]);
+      if (b == 0) return std::nullopt;
+      Zug.Kante = P.KanteZwischen(a, b);
+      if (Zug.Kante == 0) {
+        Grund = {KERN_TEXT("Uebung", "Zwischen %1 und %2 gibt es keine Kante."),
+                 {Zeichenname(G.Knoten[a]), Zeichenname(G.Knoten[b])}};
+        return std::nullopt;
+      }
+      // Getippt hat eine Kante eine Richtung: von a nach b.
+      Zug.Vorgaenger = a;
+      Zug.Platz = b;
+      return Zug;
+    }
+    Grund = Art == TZugart::Kante
+                ? TMeldung{KERN_TEXT("Uebung", "Tippe eine Kante als ihre beiden Knoten, etwa AB.")}
+                : TMeldung{KERN_TEXT("Uebung",
+                                     "Tippe einen Knoten, etwa B, oder eine Kante "
+                                     "dorthin, etwa AB.")};
+    return std::nullopt;
+  }
+
+  [[nodiscard]] std::optional<TZug> Zelle(const std::u32string& Z,
+                                          const std::u32string& Wert) const {
+    TZug Zug;
+    const std::optional<std::int64_t> Eintrag = Zahl(Wert);
+    if (Z.size() != 2 || !Eintrag || *Eintrag % 1000 != 0) {
+      Grund = {KERN_TEXT("Uebung",
+                         "Tippe Zeile, Spalte und Eintrag, etwa »AC 1« für Zeile A, Spalte C.")};
+      return std::nullopt;
+    }
+    Zug.Zeile = Platz(Z[0]);
+    Zug.Platz = Zug.Zeile == 0 ? 0 : Platz(Z[1]);
+    if (Zug.Platz == 0) return std::nullopt;
+    Zug.Wert = static_cast<int>(*Eintrag / 1000);
+    return Zug;
+  }
+
+  [[nodiscard]] std::optional<TZug> Farbe(const std::u32string& Z,
+                                          const std::u32string& Wert) const {
+    TZug Zug;
+    const std::optional<std::int64_t> Farbe = Zahl(Wert);
+    if (Z.size() != 1 || !Farbe || *Farbe % 1000 != 0 || *Farbe < 1000) {
+      Grund = {KERN_TEXT("Uebung", "Tippe einen Knoten und seine Farbe als Zahl, etwa »D 2«.")};
+      return std::nullopt;
+    }
+    Zug.Platz = Platz(Z[0]);
+    if (Zug.Platz == 0) return std::nullopt;
+    Zug.Wert = static_cast<int>(*Farbe / 1000);
+    return Zug;
+  }
+
+  [[nodiscard]] std::optional<TZug> Distanz(const std::u32string& Z, const std::u32string& Wert,
+                                            const std::u32string& Vorgaenger) const {
+    TZug Zug;
+    const std::optional<std::int64_t> Distanz = Zahl(Wert);
+    const bool OhneVorgaenger = Vorgaenger.empty() || Vorgaenger == U"-" ||
+                                Vorgaenger == U"\u2013" || Vorgaenger == U"\u2014";
+    if (Z.size() == 1 && Wert.empty()) {
+      Zug.Platz = Platz(Z[0]);
+      if (Zug.Platz == 0) return std::nullopt;
+      return Zug;
+    }
+    if (Z.size() != 1 || !Distanz || (!OhneVorgaenger && Vorgaenger.size() != 1)) {
+      Grund = {KERN_TEXT("Uebung",
+                         "Tippe den Knoten, seine Distanz und seinen Vorgänger, etwa »D 5 C« "
+                         "(am Start »A 0 -«).")};
+      return std::nullopt;
+    }
+    Zug.Platz = Platz(Z[0]);
+    if (Zug.Platz == 0) return std::nullopt;
+    Zug.Distanz = *Distanz;
+    Zug.MitDistanz = true;
+    if (!OhneVorgaenger) {
+      Zug.Vorgaenger = Platz(Vorgaenger[0]);
+      if (Zug.Vorgaenger == 0) return std::nullopt;
+    }
+    return Zug;
+  }
+};
+
+}  // namespace
+
+std::optional<TZug> LiesZug(const TPruefer& P, const TGraph& G, TZugart Art,
+                            std::u32string_view Text, TMeldung& Grund) {
+  std::vector<std::u32string> W = Woerter(Text);
   if (W.empty()) {
     Grund = {KERN_TEXT("Uebung", "Tippe zuerst deinen Zug ein.")};
     return std::nullopt;
   }
-  // Der Wert am Ende: bei einer Zelle der Eintrag, sonst die Farbe oder die Distanz.
+  const TZuglesung Lesung(P, G, Art, Grund);
   std::u32string Wert;
   std::u32string Vorgaenger;
-  if (Art == TZugart::Zelle || Art == TZugart::Farbe) {
-    if (W.size() >= 2) {
-      Wert = W.back();
-      W.pop_back();
-    } else if (!W[0].empty() && Ziffer(W[0].back())) {
-      std::u32string& E = W[0];
-      const std::size_t Ende = E.find_last_not_of(U"0123456789");
-      const std::size_t Ab = Ende == std::u32string::npos ? 0 : Ende + 1;
-      Wert = E.substr(Ab);
-      E.erase(Ab);
-    }
-    if (!W.empty() && !W.back().empty() && (W.back().back() == '=' || W.back().back() == ':'))
-      W.back().pop_back();
-  } else if (Art == TZugart::Distanz) {
-    if (W.size() == 3) {
-      Vorgaenger = W.back();
-      W.pop_back();
-    }
-    if (W.size() == 2) {
-      Wert = W.back();
-      W.pop_back();
-    }
-  }
-  const std::u32string Z = Knotenzeichen(W);
-  TZug Zug;
-  switch (Art) {
-    case TZugart::Kante:
-    case TZugart::Knoten:
-      if (Z.size() == 1) {
-        Zug.Platz = Platz(Z[0]);
-        if (Zug.Platz == 0) return std::nullopt;
-        return Zug;
-      }
-      if (Z.size() == 2) {
-        const int a = Platz(Z[0]);
-        const int b = a == 0 ? 0 : Platz(Z[1]);
-        if (b == 0) return std::nullopt;
-        Zug.Kante = P.KanteZwischen(a, b);
-        if (Zug.Kante == 0) {
-          Grund = {KERN_TEXT("Uebung", "Zwischen %1 und %2 gibt es keine Kante."),
-                   {Zeichenname(G.Knoten[a]), Zeichenname(G.Knoten[b])}};
-          return std::nullopt;
-        }
-        // Getippt hat eine Kante eine Richtung: von a nach b.
-        Zug.Vorgaenger = a;
-        Zug.Platz = b;
-        return Zug;
-      }
-      Grund =
-          Art == TZugart::Kante
-              ? TMeldung{KERN_TEXT("Uebung", "Tippe eine Kante als ihre beiden Knoten, etwa AB.")}
-              : TMeldung{KERN_TEXT("Uebung",
-                                   "Tippe einen Knoten, etwa B, oder eine Kante "
-                                   "dorthin, etwa AB.")};
-      return std::nullopt;
-    case TZugart::Zelle: {
-      const std::optional<std::int64_t> Eintrag = Zahl(Wert);
-      if (Z.size() != 2 || !Eintrag || *Eintrag % 1000 != 0) {
-        Grund = {KERN_TEXT("Uebung",
-                           "Tippe Zeile, Spalte und Eintrag, etwa »AC 1« für Zeile A, Spalte C.")};
-        return std::nullopt;
-      }
-      Zug.Zeile = Platz(Z[0]);
-      Zug.Platz = Zug.Zeile == 0 ? 0 : Platz(Z[1]);
-      if (Zug.Platz == 0) return std::nullopt;
-      Zug.Wert = static_cast<int>(*Eintrag / 1000);
-      return Zug;
-    }
-    case TZugart::Farbe: {
-      const std::optional<std::int64_t> Farbe = Zahl(Wert);
-      if (Z.size() != 1 || !Farbe || *Farbe % 1000 != 0 || *Farbe < 1000) {
-        Grund = {KERN_TEXT("Uebung", "Tippe einen Knoten und seine Farbe als Zahl, etwa »D 2«.")};
-        return std::nullopt;
-      }
-      Zug.Platz = Platz(Z[0]);
-      if (Zug.Platz == 0) return std::nullopt;
-      Zug.Wert = static_cast<int>(*Farbe / 1000);
-      return Zug;
-    }
-    case TZugart::Distanz: {
-      const std::optional<std::int64_t> Distanz = Zahl(Wert);
-      const bool OhneVorgaenger = Vorgaenger.empty() || Vorgaenger == U"-" ||
-                                  Vorgaenger == U"\u2013" || Vorgaenger == U"\u2014";
-      if (Z.size() == 1 && Wert.empty()) {
-        Zug.Platz = Platz(Z[0]);
-        if (Zug.Platz == 0) return std::nullopt;
-        return Zug;
-      }
-      if (Z.size() != 1 || !Distanz || (!OhneVorgaenger && Vorgaenger.size() != 1)) {
-        Grund = {KERN_TEXT("Uebung",
-                           "Tippe den Knoten, seine Distanz und seinen Vorgänger, etwa »D 5 C« "
-                           "(am Start »A 0 -«).")};
-        return std::nullopt;
-      }
-      Zug.Platz = Platz(Z[0]);
-      if (Zug.Platz == 0) return std::nullopt;
-      Zug.Distanz = *Distanz;
-      Zug.MitDistanz = true;
-      if (!OhneVorgaenger) {
-        Zug.Vorgaenger = Platz(Vorgaenger[0]);
-        if (Zug.Vorgaenger == 0) return std::nullopt;
-      }
-      return Zug;
-    }
-  }
-  return std::nullopt;
+  Lesung.TrenneWerte(W, Wert, Vorgaenger);
+  return Lesung.Lies(Knotenzeichen(W), Wert, Vorgaenger);
 }

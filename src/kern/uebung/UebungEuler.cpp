@@ -230,42 +230,46 @@ class TEulerpruefer final : public TPruefer {
     return Liste;
   }
 
+  // Der erste Schritt: ohne Schritt wählt die erste Kante den Anfang, wenn er zu ihr passt; wer
+  // den Anfang angeklickt hat, bleibt bei ihm.
+  [[nodiscard]] TRichtung ErsteRichtung(const TZug& Z) const {
+    const int k = Z.Kante;
+    TRichtung R;
+    R.Frei = !StartGewaehlt && Z.Vorgaenger == 0;
+    if (Z.Vorgaenger >= 1 && Beruehrt(k, Z.Vorgaenger) && IstAnfang(Z.Vorgaenger) &&
+        (!StartGewaehlt || Z.Vorgaenger == Start)) {
+      R.Von = Z.Vorgaenger;
+    } else if (Beruehrt(k, Start)) {
+      R.Von = Start;
+    } else if (StartGewaehlt) {
+      R.Einwand = {KERN_TEXT("Uebung",
+                             "%1 beginnt nicht bei %2: Der Weg beginnt bei %2, den du als "
+                             "Anfang gewählt hast. Einen anderen Anfang wählst du mit einem "
+                             "Klick auf seinen Knoten."),
+                   {Kantenname(G, k), Name(Start)}};
+      return R;
+    } else {
+      // Von selbst: das erste Ende, das ein Anfang sein kann und nichts abschneidet.
+      for (const int p : {Ende1[Index(k)], Ende2[Index(k)]}) {
+        if (R.Von == 0 && IstAnfang(p) && Uebrig(k, p, Benutzt).empty()) R.Von = p;
+      }
+      for (const int p : {Ende1[Index(k)], Ende2[Index(k)]}) {
+        if (R.Von == 0 && IstAnfang(p)) R.Von = p;
+      }
+    }
+    if (R.Von == 0) {
+      R.Einwand = {KERN_TEXT("Uebung",
+                             "Ein Eulerweg beginnt bei einem der beiden Knoten ungeraden "
+                             "Grades, %1 oder %2; %3 berührt keinen von beiden."),
+                   {Name(Ungerade[0]), Name(Ungerade[1]), Kantenname(G, k)}};
+    }
+    return R;
+  }
+
   [[nodiscard]] TRichtung Richtung(const TZug& Z) const {
     const int k = Z.Kante;
     TRichtung R;
-    if (Folge.empty()) {
-      // Ohne Schritt wählt die erste Kante den Anfang, wenn er zu ihr passt; wer den Anfang
-      // angeklickt hat, bleibt bei ihm.
-      R.Frei = !StartGewaehlt && Z.Vorgaenger == 0;
-      if (Z.Vorgaenger >= 1 && Beruehrt(k, Z.Vorgaenger) && IstAnfang(Z.Vorgaenger) &&
-          (!StartGewaehlt || Z.Vorgaenger == Start)) {
-        R.Von = Z.Vorgaenger;
-      } else if (Beruehrt(k, Start)) {
-        R.Von = Start;
-      } else if (StartGewaehlt) {
-        R.Einwand = {KERN_TEXT("Uebung",
-                               "%1 beginnt nicht bei %2: Der Weg beginnt bei %2, den du als "
-                               "Anfang gewählt hast. Einen anderen Anfang wählst du mit einem "
-                               "Klick auf seinen Knoten."),
-                     {Kantenname(G, k), Name(Start)}};
-        return R;
-      } else {
-        // Von selbst: das erste Ende, das ein Anfang sein kann und nichts abschneidet.
-        for (const int p : {Ende1[Index(k)], Ende2[Index(k)]}) {
-          if (R.Von == 0 && IstAnfang(p) && Uebrig(k, p, Benutzt).empty()) R.Von = p;
-        }
-        for (const int p : {Ende1[Index(k)], Ende2[Index(k)]}) {
-          if (R.Von == 0 && IstAnfang(p)) R.Von = p;
-        }
-      }
-      if (R.Von == 0) {
-        R.Einwand = {KERN_TEXT("Uebung",
-                               "Ein Eulerweg beginnt bei einem der beiden Knoten ungeraden "
-                               "Grades, %1 oder %2; %3 berührt keinen von beiden."),
-                     {Name(Ungerade[0]), Name(Ungerade[1]), Kantenname(G, k)}};
-      }
-      return R;
-    }
+    if (Folge.empty()) return ErsteRichtung(Z);
     if (Beruehrt(k, Aktuell)) {
       R.Von = Aktuell;
       return R;

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,129 +69,14 @@ class TSuchpruefer final : public TPruefer {
     const TErwartet E = Naechster();
     int p = Z.Platz;
     if (Z.Kante >= 1 && Z.Kante <= G.AnzKanten) {
-      const int a = EindeutigerPlatz(G, G.Kanten[Z.Kante].Knoten1);
-      const int b = EindeutigerPlatz(G, G.Kanten[Z.Kante].Knoten2);
-      if (E.Eltern != 0 && ((a == E.Eltern && b == E.Knoten) || (b == E.Eltern && a == E.Knoten))) {
-        return Richtig(E);
-      }
-      const bool AB = Besucht[Index(a)];
-      const bool BB = Besucht[Index(b)];
-      const std::vector<std::string> K{Kantenname(G, Z.Kante)};
-      if (AB && BB) {
-        return {false,
-                {KERN_TEXT("Uebung",
-                           "Beide Enden von %1 sind schon besucht; eine Baumkante führt zu einem "
-                           "unbesuchten Knoten."),
-                 K},
-                true};
-      }
-      if (!AB && !BB) {
-        return {false,
-                {KERN_TEXT("Uebung",
-                           "%1 beginnt bei keinem besuchten Knoten; eine Baumkante führt von "
-                           "einem besuchten zu einem unbesuchten."),
-                 K},
-                true};
-      }
-      p = AB ? b : a;
-      if (p == E.Knoten && E.Eltern != 0) {
-        return {false,
-                {KERN_TEXT("Uebung",
-                           "Der nächste Knoten ist %1, aber die Suche kommt von %2 dorthin, nicht "
-                           "von %3: Die Baumkante ist %4."),
-                 {Name(p), Name(E.Eltern), Name(AB ? a : b), Name(E.Eltern) + Name(p)}},
-                true};
-      }
+      if (std::optional<TUrteil> U = Kantenzug(Z, E, p)) return *U;
     }
     if (p < 1 || p > G.AnzKnoten) return {};
     if (p == E.Knoten) return Richtig(E);
     if (Besucht[Index(p)]) {
       return {false, {KERN_TEXT("Uebung", "%1 ist schon besucht."), {Name(p)}}, true};
     }
-    const std::vector<std::string> W{Name(p), Name(E.Eltern == 0 ? E.Knoten : E.Eltern),
-                                     Name(E.Knoten), Aufzaehlung(Namen(E.Fertig))};
-    if (E.Eltern == 0) {
-      return {false,
-              {KERN_TEXT("Uebung",
-                         "Von den besuchten Knoten aus ist kein unbesuchter mehr erreichbar: Ein "
-                         "neuer Baum beginnt beim ersten unbesuchten Knoten der Liste, %2."),
-               W},
-              true};
-    }
-    const int e = E.Eltern;
-    if (M[e][p] > 0) {
-      return {false,
-              {KERN_TEXT("Uebung",
-                         "Von %2 aus sind %3 und %1 noch unbesucht; %3 kommt zuerst, weil er in "
-                         "der Liste der Knoten vor %1 steht."),
-               W},
-              true};
-    }
-    const bool EinFertiger = E.Fertig.size() == 1;
-    if (Tief) {
-      if (!E.Fertig.empty()) {
-        return {
-            false,
-            (EinFertiger
-                 ? TMeldung{KERN_TEXT("Uebung",
-                                      "%4 hat keinen unbesuchten Nachbarn mehr, also geht die "
-                                      "Tiefensuche zurück zu %2. Von %2 geht es weiter, und %1 "
-                                      "ist kein Nachbar von %2."),
-                            W}
-                 : TMeldung{KERN_TEXT("Uebung",
-                                      "%4 haben keinen unbesuchten Nachbarn mehr, also geht die "
-                                      "Tiefensuche zurück zu %2. Von %2 geht es weiter, und %1 "
-                                      "ist kein Nachbar von %2."),
-                            W}),
-            true};
-      }
-      for (const int s : E.Vorrat) {
-        if (M[s][p] > 0) {
-          return {false,
-                  {KERN_TEXT("Uebung",
-                             "Noch nicht zurück: %2 hat noch einen unbesuchten Nachbarn. Die "
-                             "Tiefensuche geht erst zurück, wenn der oberste Knoten des Stapels "
-                             "keinen mehr hat."),
-                   W},
-                  true};
-        }
-      }
-      return {false,
-              {KERN_TEXT("Uebung",
-                         "%1 ist kein Nachbar von %2; die Tiefensuche geht von %2, oben auf dem "
-                         "Stapel, zu einem unbesuchten Nachbarn weiter."),
-               W},
-              true};
-    }
-    if (!E.Fertig.empty()) {
-      return {false,
-              (EinFertiger
-                   ? TMeldung{KERN_TEXT("Uebung",
-                                        "%4 hat keinen unbesuchten Nachbarn mehr und verlässt die "
-                                        "Schlange; vorn steht jetzt %2, und %1 ist kein Nachbar "
-                                        "von %2."),
-                              W}
-                   : TMeldung{KERN_TEXT("Uebung",
-                                        "%4 haben keinen unbesuchten Nachbarn mehr und verlassen "
-                                        "die Schlange; vorn steht jetzt %2, und %1 ist kein "
-                                        "Nachbar von %2."),
-                              W}),
-              true};
-    }
-    for (std::size_t j = E.Kopf; j < E.Vorrat.size(); ++j) {
-      const int s = E.Vorrat[j];
-      if (s != e && M[s][p] > 0) {
-        return {false,
-                {KERN_TEXT("Uebung",
-                           "Erst kommen alle unbesuchten Nachbarn von %2 dran, der vorn in der "
-                           "Schlange steht; %1 ist ein Nachbar von %5, der weiter hinten steht."),
-                 {W[0], W[1], W[2], W[3], Name(s)}},
-                true};
-      }
-    }
-    return {false,
-            {KERN_TEXT("Uebung", "%1 ist kein Nachbar von %2, der vorn in der Schlange steht."), W},
-            true};
+    return FalscherKnoten(p, E);
   }
 
   void Ziehe(const TZug& Z) override {
@@ -280,6 +166,142 @@ class TSuchpruefer final : public TPruefer {
     std::vector<int> Vorrat;  // Stapel oder Schlange danach, vor dem neuen Knoten
     std::size_t Kopf = 0;
   };
+
+  // Eine Kante als Zug: richtig als Baumkante, falsch mit Grund, sonst gilt ihr unbesuchtes
+  // Ende als der Knoten des Zugs (p).
+  [[nodiscard]] std::optional<TUrteil> Kantenzug(const TZug& Z, const TErwartet& E, int& p) const {
+    const int a = EindeutigerPlatz(G, G.Kanten[Z.Kante].Knoten1);
+    const int b = EindeutigerPlatz(G, G.Kanten[Z.Kante].Knoten2);
+    if (E.Eltern != 0 && ((a == E.Eltern && b == E.Knoten) || (b == E.Eltern && a == E.Knoten))) {
+      return Richtig(E);
+    }
+    const bool AB = Besucht[Index(a)];
+    const bool BB = Besucht[Index(b)];
+    const std::vector<std::string> K{Kantenname(G, Z.Kante)};
+    if (AB && BB) {
+      return TUrteil{
+          false,
+          {KERN_TEXT("Uebung",
+                     "Beide Enden von %1 sind schon besucht; eine Baumkante führt zu einem "
+                     "unbesuchten Knoten."),
+           K},
+          true};
+    }
+    if (!AB && !BB) {
+      return TUrteil{false,
+                     {KERN_TEXT("Uebung",
+                                "%1 beginnt bei keinem besuchten Knoten; eine Baumkante führt von "
+                                "einem besuchten zu einem unbesuchten."),
+                      K},
+                     true};
+    }
+    p = AB ? b : a;
+    if (p == E.Knoten && E.Eltern != 0) {
+      return TUrteil{
+          false,
+          {KERN_TEXT("Uebung",
+                     "Der nächste Knoten ist %1, aber die Suche kommt von %2 dorthin, nicht "
+                     "von %3: Die Baumkante ist %4."),
+           {Name(p), Name(E.Eltern), Name(AB ? a : b), Name(E.Eltern) + Name(p)}},
+          true};
+    }
+    return std::nullopt;
+  }
+
+  // Warum p nicht der nächste Knoten ist.
+  [[nodiscard]] TUrteil FalscherKnoten(int p, const TErwartet& E) const {
+    const std::vector<std::string> W{Name(p), Name(E.Eltern == 0 ? E.Knoten : E.Eltern),
+                                     Name(E.Knoten), Aufzaehlung(Namen(E.Fertig))};
+    if (E.Eltern == 0) {
+      return {false,
+              {KERN_TEXT("Uebung",
+                         "Von den besuchten Knoten aus ist kein unbesuchter mehr erreichbar: Ein "
+                         "neuer Baum beginnt beim ersten unbesuchten Knoten der Liste, %2."),
+               W},
+              true};
+    }
+    if (M[E.Eltern][p] > 0) {
+      return {false,
+              {KERN_TEXT("Uebung",
+                         "Von %2 aus sind %3 und %1 noch unbesucht; %3 kommt zuerst, weil er in "
+                         "der Liste der Knoten vor %1 steht."),
+               W},
+              true};
+    }
+    return Tief ? TiefFalsch(p, E, W) : BreitFalsch(p, E, W);
+  }
+
+  [[nodiscard]] TUrteil TiefFalsch(int p, const TErwartet& E,
+                                   const std::vector<std::string>& W) const {
+    const bool EinFertiger = E.Fertig.size() == 1;
+    if (!E.Fertig.empty()) {
+      return {false,
+              (EinFertiger
+                   ? TMeldung{KERN_TEXT("Uebung",
+                                        "%4 hat keinen unbesuchten Nachbarn mehr, also geht die "
+                                        "Tiefensuche zurück zu %2. Von %2 geht es weiter, und %1 "
+                                        "ist kein Nachbar von %2."),
+                              W}
+                   : TMeldung{KERN_TEXT("Uebung",
+                                        "%4 haben keinen unbesuchten Nachbarn mehr, also geht die "
+                                        "Tiefensuche zurück zu %2. Von %2 geht es weiter, und %1 "
+                                        "ist kein Nachbar von %2."),
+                              W}),
+              true};
+    }
+    for (const int s : E.Vorrat) {
+      if (M[s][p] > 0) {
+        return {false,
+                {KERN_TEXT("Uebung",
+                           "Noch nicht zurück: %2 hat noch einen unbesuchten Nachbarn. Die "
+                           "Tiefensuche geht erst zurück, wenn der oberste Knoten des Stapels "
+                           "keinen mehr hat."),
+                 W},
+                true};
+      }
+    }
+    return {false,
+            {KERN_TEXT("Uebung",
+                       "%1 ist kein Nachbar von %2; die Tiefensuche geht von %2, oben auf dem "
+                       "Stapel, zu einem unbesuchten Nachbarn weiter."),
+             W},
+            true};
+  }
+
+  [[nodiscard]] TUrteil BreitFalsch(int p, const TErwartet& E,
+                                    const std::vector<std::string>& W) const {
+    const bool EinFertiger = E.Fertig.size() == 1;
+    const int e = E.Eltern;
+    if (!E.Fertig.empty()) {
+      return {false,
+              (EinFertiger
+                   ? TMeldung{KERN_TEXT("Uebung",
+                                        "%4 hat keinen unbesuchten Nachbarn mehr und verlässt die "
+                                        "Schlange; vorn steht jetzt %2, und %1 ist kein Nachbar "
+                                        "von %2."),
+                              W}
+                   : TMeldung{KERN_TEXT("Uebung",
+                                        "%4 haben keinen unbesuchten Nachbarn mehr und verlassen "
+                                        "die Schlange; vorn steht jetzt %2, und %1 ist kein "
+                                        "Nachbar von %2."),
+                              W}),
+              true};
+    }
+    for (std::size_t j = E.Kopf; j < E.Vorrat.size(); ++j) {
+      const int s = E.Vorrat[j];
+      if (s != e && M[s][p] > 0) {
+        return {false,
+                {KERN_TEXT("Uebung",
+                           "Erst kommen alle unbesuchten Nachbarn von %2 dran, der vorn in der "
+                           "Schlange steht; %1 ist ein Nachbar von %5, der weiter hinten steht."),
+                 {W[0], W[1], W[2], W[3], Name(s)}},
+                true};
+      }
+    }
+    return {false,
+            {KERN_TEXT("Uebung", "%1 ist kein Nachbar von %2, der vorn in der Schlange steht."), W},
+            true};
+  }
 
   static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 

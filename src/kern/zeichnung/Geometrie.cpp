@@ -418,12 +418,18 @@ void LegeLinien(const TGraph& G, const TEndpunkte& Endpunkte, TGeometrie& Geo) {
   }
 }
 
-// Der Winkel, in dem jedes lose Ende gern läge: in Richtung der Knoten, an denen es hängt; ein
-// Ende ohne Knoten folgt einem benachbarten Ende, sonst unten.
-std::vector<double> Endwuensche(const TGeometrie& Geo) {
+// Je losem Ende die Richtungen der Knoten, an denen es hängt (summiert), und die anderen losen
+// Enden, mit denen es eine Linie teilt.
+struct TEndnachbarn {
+  std::vector<TPunkt> Summe;
+  std::vector<std::vector<int>> Nachbarenden;
+};
+
+TEndnachbarn Endnachbarn(const TGeometrie& Geo) {
   const std::size_t m = Geo.Enden.size();
-  std::vector<TPunkt> Summe(m);
-  std::vector<std::vector<int>> Nachbarenden(m);
+  TEndnachbarn N{std::vector<TPunkt>(m), std::vector<std::vector<int>>(m)};
+  std::vector<TPunkt>& Summe = N.Summe;
+  std::vector<std::vector<int>>& Nachbarenden = N.Nachbarenden;
   for (const TLinie& L : Geo.Linien) {
     for (const auto& [E, Anderes] : {std::pair{L.Von, L.Nach}, std::pair{L.Nach, L.Von}}) {
       if (E.Ende == 0) continue;
@@ -436,6 +442,14 @@ std::vector<double> Endwuensche(const TGeometrie& Geo) {
       }
     }
   }
+  return N;
+}
+
+// Der Winkel, in dem jedes lose Ende gern läge: in Richtung der Knoten, an denen es hängt; ein
+// Ende ohne Knoten folgt einem benachbarten Ende, sonst unten.
+std::vector<double> Endwuensche(const TGeometrie& Geo) {
+  const std::size_t m = Geo.Enden.size();
+  const auto [Summe, Nachbarenden] = Endnachbarn(Geo);
   std::vector<double> Wunsch(m, 90);
   std::vector<bool> Bekannt(m, false);
   for (std::size_t e = 0; e < m; ++e) {

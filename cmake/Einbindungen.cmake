@@ -2,13 +2,16 @@
 # ("graph/U_Graph.h"), kein Ordner bindet einen ein, der in FOLGE über ihm steht, und keine
 # Einheit (X.cpp mit X.h) erreicht über ihre Einbindungen sich selbst. Bricht sonst ab und nennt
 # die Dateien.
-#   cmake -DORDNER=<Wurzel> "-DFOLGE=unten|...|oben" -P Einbindungen.cmake
+#   cmake -DORDNER=<Wurzel> "-DFOLGE=unten|...|oben" ["-DWURZELN=a|b"] -P Einbindungen.cmake
 # Ohne FOLGE gilt nur die Kreisfreiheit; dann dürfen die Dateien auch ohne Ordner einbinden.
+# WURZELN sind weitere Ordner unter ORDNER, in denen Einbindungen gesucht werden (für die
+# Oberfläche: der Kern, "graph/U_Graph.h" liegt in kern/).
 cmake_minimum_required(VERSION 3.25)
 if(NOT ORDNER)
   message(FATAL_ERROR "ORDNER fehlt")
 endif()
 string(REPLACE "|" ";" FOLGE "${FOLGE}")
+string(REPLACE "|" ";" WURZELN "${WURZELN}")
 
 file(GLOB_RECURSE DATEIEN RELATIVE "${ORDNER}" "${ORDNER}/*.h" "${ORDNER}/*.cpp")
 list(SORT DATEIEN)
@@ -29,11 +32,19 @@ foreach(DATEI IN LISTS DATEIEN)
   file(STRINGS "${ORDNER}/${DATEI}" ZEILEN REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(ZEILE IN LISTS ZEILEN)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" NAME "${ZEILE}")
+    set(ZIEL "")
     if(EXISTS "${ORDNER}/${NAME}")
       set(ZIEL "${NAME}")
     elseif(NOT FOLGE AND NEBEN AND EXISTS "${ORDNER}/${NEBEN}/${NAME}")
       set(ZIEL "${NEBEN}/${NAME}")
     else()
+      foreach(WURZEL IN LISTS WURZELN)
+        if(NOT ZIEL AND EXISTS "${ORDNER}/${WURZEL}/${NAME}")
+          set(ZIEL "${WURZEL}/${NAME}")
+        endif()
+      endforeach()
+    endif()
+    if(NOT ZIEL)
       # Ein Name, den es nur in einem Ordner gibt, ist ohne den Ordner geschrieben.
       file(GLOB_RECURSE GLEICHNAMIG RELATIVE "${ORDNER}" "${ORDNER}/*/${NAME}")
       if(GLEICHNAMIG)

@@ -84,6 +84,31 @@ void ErzeugeBeispiele(QMenu* Menue, const std::function<void(const TBeispiel&)>&
   Menue->setToolTipsVisible(true);
 }
 
+// Das Fenster, wie Üben und Arbeitsblatt es sehen.
+class TFensterzugriff final : public THauptfenster {
+ public:
+  explicit TFensterzugriff(TForm1& F) : F(F) {}
+
+  QWidget& Fenster() override { return F; }
+  void LegeAnDenRand(QDockWidget* Leiste) override {
+    F.addDockWidget(Qt::RightDockWidgetArea, Leiste);
+    F.Ansicht->NimmAuf(Leiste);
+  }
+  TGraphbild& Bild() override { return *F.PB_Graph; }
+  TBildsteuerung& Bildsteuerung() override { return *F.Bildsteuerung; }
+  TKnotenwahl& Knotenwahl() override { return *F.Knotenwahl; }
+  [[nodiscard]] std::unique_ptr<TGraph> Graph() const override { return F.LiesGraph(); }
+  [[nodiscard]] TLage Lage() const override { return F.Dokument->Lage(); }
+  [[nodiscard]] QString Datei() const override { return F.windowFilePath(); }
+  bool AufgabeOeffnen(const TGraph& Graph) override { return F.OeffneAufgabe(Graph); }
+  void LaufZeigen(const TGraph& Graph, TAnalyseergebnis& Ergebnis) override {
+    F.ZeigeLauf(Graph, Ergebnis);
+  }
+
+ private:
+  TForm1& F;
+};
+
 }  // namespace
 
 TForm1::TForm1(TAnzeige& A, QWidget* Eltern) : QMainWindow(Eltern), Anzeige(A) {
@@ -117,7 +142,8 @@ TForm1::TForm1(TAnzeige& A, QWidget* Eltern) : QMainWindow(Eltern), Anzeige(A) {
   setTabOrder(Knotenwahl->CB_Start, Knotenwahl->CB_Ziel);
   setTabOrder(Knotenwahl->CB_Ziel, Leiste);
   // Üben: die Leiste rechts, die Einträge des Menüs aus der Tafel.
-  Uebung = new TUebungssteuerung(*this, MI_Ueben, Anzeige);
+  Zugriff = std::make_unique<TFensterzugriff>(*this);
+  Uebung = new TUebungssteuerung(*Zugriff, MI_Ueben, Anzeige);
   connect(Uebung, &TUebungssteuerung::AufgabennameGeaendert, this, &TForm1::AktualisiereTitel);
   connect(Bildsteuerung, &TBildsteuerung::GraphGeaendert, this, &TForm1::PruefeGitter);
   connect(Bildsteuerung, &TBildsteuerung::GraphGeaendert, this, [this] {
@@ -716,7 +742,7 @@ void TForm1::MI_DruckenClick() {
 }
 
 void TForm1::MI_ArbeitsblattClick() {
-  ErstelleArbeitsblatt(*this, Anzeige);
+  ErstelleArbeitsblatt(*Zugriff, Anzeige);
 }
 
 void TForm1::MI_KurzanleitungClick() {

@@ -21,6 +21,7 @@
 #include "qt/Dokument.h"
 #include "qt/Gitter.h"
 #include "qt/Graphbild.h"
+#include "qt/Hauptfenster.h"
 #include "qt/Knotenwahl.h"
 #include "qt/Memo.h"
 #include "qt/Schrittleiste.h"
@@ -157,6 +158,8 @@ class TForm1 : public QMainWindow {
   void ZeigeSchritt(int Nummer);
 
   TAnzeige& Anzeige;
+  // Was Üben und Arbeitsblatt vom Fenster sehen.
+  std::unique_ptr<THauptfenster> Zugriff;
   TZuletzt* Zuletzt = nullptr;
   std::vector<TSchritt> Schritte;           // des letzten Befehls, solange der Graph derselbe ist
   std::optional<TGraph> Matrixgraph;        // der Graph, dessen Matrix im Gitter steht

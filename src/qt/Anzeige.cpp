@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <exception>
 
-#include "Arbeitsblattdialog.h"
 #include "Meldungstext.h"
 #include "Pfad.h"
 #include "Text.h"

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "dateien/Graphdatei.h"
+#include "qt/Arbeitsblattdialog.h"
 
 class QPrinter;
 
@@ -26,15 +27,6 @@ struct TDialogEinstellungen {
   TDialogart Art = TDialogart::Oeffnen;
   QString Standardendung;
   QStringList Filter;  // je Eintrag "Name (Muster)"
-};
-
-// Was "Arbeitsblatt erstellen..." fragt, bevor es nach dem Dateinamen fragt.
-struct TBlattwahl {
-  QStringList Aufgaben;  // Namen der Tafel: "eulerkreis", ...
-  std::uint32_t Nummer = 1;
-  int Gruppen = 1;
-  bool GraphDerListen = false;  // jede Aufgabe mit dem Graphen der Listen statt erzeugter
-  QString Start;                // Startknoten der Aufgaben, die einen nehmen; leer: der erste
 };
 
 // Die Antwort auf "Änderungen speichern?".

@@ -11,9 +11,9 @@
 #include "Meldungstext.h"
 #include "Pfad.h"
 #include "Text.h"
-#include "Unit1.h"
 #include "dateien/Ausgabedateien.h"
 #include "dateien/Graphdatei.h"
+#include "qt/Hauptfenster.h"
 #include "texte/Fehler.h"
 
 namespace {
@@ -110,7 +110,8 @@ class TArbeitsblattausgabe {
 
 }  // namespace
 
-void ErstelleArbeitsblatt(TForm1& F, TAnzeige& Anzeige) {
+void ErstelleArbeitsblatt(THauptfenster& Fenster, TAnzeige& Anzeige) {
+  QWidget* F = &Fenster.Fenster();
   // Die letzte Wahl bleibt, solange das Programm läuft.
   static TBlattwahl Letzte{
       QString::fromLatin1(Standardaufgaben.data(), static_cast<qsizetype>(Standardaufgaben.size()))
@@ -119,7 +120,7 @@ void ErstelleArbeitsblatt(TForm1& F, TAnzeige& Anzeige) {
       1,
       false,
       {}};
-  const std::optional<TBlattwahl> Wahl = Anzeige.WaehleArbeitsblatt(&F, Letzte);
+  const std::optional<TBlattwahl> Wahl = Anzeige.WaehleArbeitsblatt(F, Letzte);
   if (!Wahl || Wahl->Aufgaben.isEmpty()) return;
   Letzte = *Wahl;
   TBlattauftrag Auftrag;
@@ -129,21 +130,21 @@ void ErstelleArbeitsblatt(TForm1& F, TAnzeige& Anzeige) {
   Auftrag.Start = Blattstart(Wahl->Start);
   // Ergeben die Listen keinen Graphen, meldet sich das wie bei jedem Befehl.
   if (Wahl->GraphDerListen) {
-    Auftrag.Graph = *F.LiesGraph();
-    Auftrag.Lage = F.Dokument->Lage();
+    Auftrag.Graph = *Fenster.Graph();
+    Auftrag.Lage = Fenster.Lage();
   }
   TDialogEinstellungen E;
   E.Art = TDialogart::Speichern;
   E.Filter << TArbeitsblattausgabe::tr("PDF-Dokument (*.pdf)")
            << TArbeitsblattausgabe::tr("LaTeX-Datei (*.tex)");
   const std::optional<TDateiwahl> Datei = Anzeige.WaehleDatei(
-      &F, E, {TArbeitsblattausgabe::tr("Arbeitsblatt-%1.pdf").arg(Wahl->Nummer), 1});
+      F, E, {TArbeitsblattausgabe::tr("Arbeitsblatt-%1.pdf").arg(Wahl->Nummer), 1});
   if (!Datei) return;
   QString Name = Datei->Dateiname;
   if (QFileInfo(Name).suffix().isEmpty())
     Name += Datei->Filterindex == 2 ? QStringLiteral(".tex") : QStringLiteral(".pdf");
   // Auch ohne den Graphen der Listen nie auf das geöffnete Dokument.
-  const QStringList Geschrieben = SchreibeArbeitsblatt(Name, Auftrag, F.windowFilePath());
-  Anzeige.ShowMessage(&F, TArbeitsblattausgabe::tr("Das Arbeitsblatt steht in %1.")
-                              .arg(Geschrieben.join(QStringLiteral(", "))));
+  const QStringList Geschrieben = SchreibeArbeitsblatt(Name, Auftrag, Fenster.Datei());
+  Anzeige.ShowMessage(F, TArbeitsblattausgabe::tr("Das Arbeitsblatt steht in %1.")
+                             .arg(Geschrieben.join(QStringLiteral(", "))));
 }

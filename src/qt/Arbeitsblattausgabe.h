@@ -7,7 +7,7 @@
 #include "Anzeige.h"
 #include "uebung/Arbeitsblatt.h"
 
-class TForm1;
+class THauptfenster;
 
 // Schreibt das Arbeitsblatt: BLATT.pdf mit BLATT.tex daneben, oder nur BLATT.tex, und je Aufgabe
 // den Graphen als Datei (BLATT-1.txt ..., bei zwei Gruppen BLATT-A-1.txt ...). Alles entsteht
@@ -40,4 +40,4 @@ char Blattstart(const QString& Name);
 std::uint32_t ZufaelligeNummer();
 
 // "Datei → Arbeitsblatt erstellen...": fragt Aufgaben und Dateinamen, schreibt und meldet.
-void ErstelleArbeitsblatt(TForm1& Fenster, TAnzeige& Anzeige);
+void ErstelleArbeitsblatt(THauptfenster& Fenster, TAnzeige& Anzeige);

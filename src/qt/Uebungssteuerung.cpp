@@ -1,25 +1,27 @@
 #include "Uebungssteuerung.h"
 
 #include <QEvent>
-#include <QMainWindow>
 
-#include "Unit1.h"
 #include "aufzeichnung/Protokoll.h"
 #include "qt/Arbeitsblattausgabe.h"
+#include "qt/Bildsteuerung.h"
+#include "qt/Graphbild.h"
+#include "qt/Hauptfenster.h"
+#include "qt/Knotenwahl.h"
 #include "qt/Meldungstext.h"
 #include "qt/Zugang.h"
 #include "texte/Fehler.h"
 #include "uebung/Aufgabengraph.h"
 
-TUebungssteuerung::TUebungssteuerung(TForm1& Fenster, QMenu* Menue, TAnzeige& A)
-    : QObject(&Fenster), F(Fenster), Anzeige(A) {
+TUebungssteuerung::TUebungssteuerung(THauptfenster& Fenster, QMenu* Menue, TAnzeige& A)
+    : QObject(&Fenster.Fenster()), F(Fenster), Anzeige(A) {
   setObjectName(QStringLiteral("Uebungssteuerung"));
   for (const TAnalyse* U : Uebungen()) {
     QAction* Eintrag = Menue->addAction(Meldungstext(AufgabeZu(*U)->Titel));
     Eintrag->setObjectName(QString::fromStdString(Uebungsname(*U)));
     Eintrag->setStatusTip(Meldungstext(AufgabeZu(*U)->Hilfe));
     connect(Eintrag, &QAction::triggered, this,
-            [this, U] { FuehreSicherAus(Anzeige, &F, [&] { Starte(*U); }); });
+            [this, U] { FuehreSicherAus(Anzeige, &F.Fenster(), [&] { Starte(*U); }); });
   }
   Menue->addSeparator();
   MI_NeueAufgabe = Menue->addAction(tr("&Neue Aufgabe"));
@@ -34,7 +36,7 @@ TUebungssteuerung::TUebungssteuerung(TForm1& Fenster, QMenu* Menue, TAnzeige& A)
   connect(MI_NeueAufgabe, &QAction::triggered, this, &TUebungssteuerung::NeueZufaellige);
   connect(MI_UebenBeenden, &QAction::triggered, this, [this] { Beende(); });
 
-  Klick = new TBildklick(F.PB_Graph->Zeichenflaeche());
+  Klick = new TBildklick(F.Bild().Zeichenflaeche());
   connect(Klick, &TBildklick::KnotenAngeklickt, this, [this](int Platz) {
     if (!Aktiv()) return;
     switch (Jetzt->Zugart()) {
@@ -74,14 +76,14 @@ TUebungssteuerung::TUebungssteuerung(TForm1& Fenster, QMenu* Menue, TAnzeige& A)
     Z.Kante = Kante;
     Ziehe(Z);
   });
-  connect(F.Bildsteuerung, &TBildsteuerung::GraphGeaendert, this,
+  connect(&F.Bildsteuerung(), &TBildsteuerung::GraphGeaendert, this,
           &TUebungssteuerung::GraphGeaendert);
 }
 
 // Die Leiste entsteht erst mit der ersten Übung: das erste Bild des Fensters braucht sie nicht.
 void TUebungssteuerung::Baue() {
   if (DW_Ueben != nullptr) return;
-  DW_Ueben = new QDockWidget(tr("Üben"), &F);
+  DW_Ueben = new QDockWidget(tr("Üben"), &F.Fenster());
   DW_Ueben->setObjectName(QStringLiteral("DW_Ueben"));
   DW_Ueben->setAccessibleName(tr("Üben"));
   DW_Ueben->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
@@ -89,9 +91,8 @@ void TUebungssteuerung::Baue() {
   DW_Ueben->setWidget(Leiste);
   DW_Ueben->setMinimumWidth(300);
   DW_Ueben->hide();
-  F.addDockWidget(Qt::RightDockWidgetArea, DW_Ueben);
+  F.LegeAnDenRand(DW_Ueben);
   DW_Ueben->installEventFilter(this);
-  F.Ansicht->NimmAuf(DW_Ueben);
   connect(DW_Ueben, &QDockWidget::visibilityChanged, this,
           [this](bool) { MI_UebenBeenden->setEnabled(!DW_Ueben->isHidden()); });
   connect(Leiste, &TUebungsleiste::ZugGetippt, this, &TUebungssteuerung::Getippt);
@@ -100,8 +101,9 @@ void TUebungssteuerung::Baue() {
   connect(Leiste, &TUebungsleiste::LoesungGewuenscht, this, &TUebungssteuerung::Loesung);
   connect(Leiste, &TUebungsleiste::RueckgaengigGewuenscht, this, &TUebungssteuerung::Zurueck);
   connect(Leiste, &TUebungsleiste::NeueAufgabeGewuenscht, this, &TUebungssteuerung::NeueZufaellige);
-  connect(Leiste, &TUebungsleiste::AufgabeGewuenscht, this,
-          [this](std::uint32_t N) { FuehreSicherAus(Anzeige, &F, [&] { NeueAufgabe(N); }); });
+  connect(Leiste, &TUebungsleiste::AufgabeGewuenscht, this, [this](std::uint32_t N) {
+    FuehreSicherAus(Anzeige, &F.Fenster(), [&] { NeueAufgabe(N); });
+  });
 }
 
 bool TUebungssteuerung::Aktiv() const {
@@ -133,8 +135,8 @@ void TUebungssteuerung::Neu() {
   Jetzt.reset();
   Leiste->ED_Zug->clear();
   // Die Schritte eines früheren Befehls gehören nicht zur Übung: Bild und Schrittleiste leeren.
-  F.PB_Graph->LoescheErgebnis();
-  const std::optional<TEingabe>& E = F.Bildsteuerung->Eingabe();
+  F.Bild().LoescheErgebnis();
+  const std::optional<TEingabe>& E = F.Bildsteuerung().Eingabe();
   if (!E) {
     Leiste->ZeigeUntauglich(Kopf(),
                             tr("Die Listen ergeben keinen Graphen; was nicht stimmt, "
@@ -144,7 +146,7 @@ void TUebungssteuerung::Neu() {
   }
   // Es gilt der gewählte Startknoten; eine neue Aufgabe beginnt ohne Wahl beim ersten Knoten,
   // wie auf dem Arbeitsblatt, wenn es keinen anderen nennt.
-  const TAufruf Aufruf = F.Knotenwahl->Aufruf();
+  const TAufruf Aufruf = F.Knotenwahl().Aufruf();
 
   try {
     Jetzt.emplace(*Analyse, E->Graph, Aufruf);
@@ -165,11 +167,11 @@ void TUebungssteuerung::NeueAufgabe(std::uint32_t N) {
   // Ein neues Dokument ohne Datei, auf dem Kreis in der Folge der Liste: so kreuzen sich die
   // Kanten nicht. Ungespeichertes fragt das Fenster vorher nach.
   Laedt = true;
-  const bool Geoeffnet = F.OeffneAufgabe(G);
+  const bool Geoeffnet = F.AufgabeOeffnen(G);
   Laedt = false;
   if (!Geoeffnet) return;
-  F.Knotenwahl->WaehleStart(0);
-  F.Knotenwahl->WaehleZiel(0);
+  F.Knotenwahl().WaehleStart(0);
+  F.Knotenwahl().WaehleZiel(0);
   Erzeugt = G;
   ErzeugtFuer = AufgabeZu(*Analyse)->Bedarf;
   Nummer = N;
@@ -183,17 +185,18 @@ void TUebungssteuerung::NeueAufgabe(std::uint32_t N) {
 // Eine getippte Nummer gilt ("alle öffnen Aufgabe 4711"), sonst eine frische.
 void TUebungssteuerung::NeueZufaellige() {
   const std::uint32_t Getippt = Leiste != nullptr ? Leiste->GetippteNummer() : 0;
-  FuehreSicherAus(Anzeige, &F, [&] { NeueAufgabe(Getippt != 0 ? Getippt : ZufaelligeNummer()); });
+  FuehreSicherAus(Anzeige, &F.Fenster(),
+                  [&] { NeueAufgabe(Getippt != 0 ? Getippt : ZufaelligeNummer()); });
 }
 
 bool TUebungssteuerung::Beende() {
   // Gefragt wird nur, wenn etwas verloren ginge: begonnen und noch nicht fertig.
   if (Jetzt && Jetzt->Zuege() > 0 && !Jetzt->Fertig() &&
-      !Anzeige.FrageUebungBeenden(&F, Jetzt->Zuege()))
+      !Anzeige.FrageUebungBeenden(&F.Fenster(), Jetzt->Zuege()))
     return false;
   Jetzt.reset();
   if (DW_Ueben != nullptr) DW_Ueben->hide();
-  F.PB_Graph->LoescheErgebnis();
+  F.Bild().LoescheErgebnis();
   return true;
 }
 
@@ -208,7 +211,7 @@ bool TUebungssteuerung::eventFilter(QObject* Ziel, QEvent* Ereignis) {
 
 void TUebungssteuerung::GraphGeaendert() {
   if (Laedt) return;
-  const std::optional<TEingabe>& E = F.Bildsteuerung->Eingabe();
+  const std::optional<TEingabe>& E = F.Bildsteuerung().Eingabe();
   if (Erzeugt && (!E || !(E->Graph == *Erzeugt))) {
     Erzeugt.reset();
     emit AufgabennameGeaendert();
@@ -259,7 +262,7 @@ void TUebungssteuerung::Loesung() {
   if (!Aktiv()) return;
   TAnalyseergebnis E = AnalysiereSchrittweise(Jetzt->Graph(), *Analyse, Jetzt->Aufruf());
   const QString Text = Meldungstext(E.Text);
-  F.ZeigeLauf(Jetzt->Graph(), E);
+  F.LaufZeigen(Jetzt->Graph(), E);
   Leiste->ZeigeRueckmeldung(
       Text.isEmpty()
           ? tr("Die Lösung des Programms steht im Gitter links. Die Leiste unter dem Bild geht "
@@ -290,5 +293,5 @@ void TUebungssteuerung::Zeige(const TUrteil* Letztes) {
                                                 : TUebungsleiste::TRueckmeldung::Hinweis,
                               MitSchlusspunkt(Sprechtext(Letztes->Text)));
   }
-  F.Bildsteuerung->ZeigeErgebnis(Jetzt->Graph(), Jetzt->Bild());
+  F.Bildsteuerung().ZeigeErgebnis(Jetzt->Graph(), Jetzt->Bild());
 }

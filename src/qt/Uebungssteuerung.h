@@ -12,7 +12,7 @@
 #include "Uebungsleiste.h"
 #include "uebung/Uebung.h"
 
-class TForm1;
+class THauptfenster;
 
 // Üben im Fenster: das Menü "Üben" aus der Tafel der Analysen, die Leiste rechts, Klicks im Bild
 // und getippte Züge als Züge der Übung, ihr Stand im Bild. Geübt wird am Graphen der Listen;
@@ -23,7 +23,7 @@ class TUebungssteuerung : public QObject {
 
  public:
   // Füllt das Menü; die Leiste legt sich an den rechten Rand des Fensters.
-  TUebungssteuerung(TForm1& Fenster, QMenu* Menue, TAnzeige& Anzeige);
+  TUebungssteuerung(THauptfenster& Fenster, QMenu* Menue, TAnzeige& Anzeige);
 
   // Die Übung zu einer Analyse der Tafel am Graphen der Listen.
   void Starte(const TAnalyse& A);
@@ -65,7 +65,7 @@ class TUebungssteuerung : public QObject {
   void Zeige(const TUrteil* Letztes);
   [[nodiscard]] QString Kopf() const;
 
-  TForm1& F;
+  THauptfenster& F;
   TAnzeige& Anzeige;
   const TAnalyse* Analyse = nullptr;  // die gewählte Übung
   std::optional<TUebung> Jetzt;

@@ -10,7 +10,10 @@ set(FAELLE
     "kreis_ueber_cpp_und_h|Kreis der Einbindungen.*unten/X -> unten/Y -> unten/X|unten/X.h=|unten/X.cpp=unten/Y.h|unten/Y.h=|unten/Y.cpp=unten/X.h"
     "kreis_ueber_drei|Kreis der Einbindungen.*-> unten/C -> |unten/A.h=unten/B.h|unten/B.h=unten/C.h|unten/C.h=unten/A.h"
     "ohne_ordner|oben/B.cpp bindet \"A.h\" ohne Ordner ein|unten/A.h=|oben/B.cpp=A.h"
-    "ordner_ausser_der_folge|seitlich/S.cpp liegt in keinem Ordner der Folge|unten/A.h=|seitlich/S.cpp=unten/A.h")
+    "ordner_ausser_der_folge|seitlich/S.cpp liegt in keinem Ordner der Folge|unten/A.h=|seitlich/S.cpp=unten/A.h"
+    # Ohne Folge, mit einer Wurzel: "x/K.h" liegt in w/x/K.h, und der Kreis läuft durch sie.
+    "wurzel_sauber||w/x/K.h=|oben/B.cpp=x/K.h|oben/B.h="
+    "kreis_durch_wurzel|Kreis der Einbindungen.*oben/B -> w/x/K -> oben/B|w/x/K.h=|w/x/K.cpp=oben/B.h|oben/B.h=|oben/B.cpp=x/K.h")
 foreach(FALL IN LISTS FAELLE)
   string(REPLACE "|" ";" TEILE "${FALL}")
   list(POP_FRONT TEILE NAME ERWARTET)
@@ -30,7 +33,13 @@ foreach(FALL IN LISTS FAELLE)
     endif()
     file(WRITE "${BAUM}/${PFAD}" "${INHALT}")
   endforeach()
-  execute_process(COMMAND ${CMAKE_COMMAND} -DORDNER=${BAUM} "-DFOLGE=unten|oben"
+  # Die Fälle mit einer Wurzel w/ prüfen ohne Folge, die übrigen mit unten|oben.
+  if(NAME MATCHES "wurzel")
+    set(ORDNUNG -DWURZELN=w)
+  else()
+    set(ORDNUNG "-DFOLGE=unten|oben")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -DORDNER=${BAUM} ${ORDNUNG}
                           -P ${CMAKE_CURRENT_LIST_DIR}/Einbindungen.cmake
                   RESULT_VARIABLE ERGEBNIS ERROR_VARIABLE MELDUNG)
   string(REGEX REPLACE "[ \t\r\n]+" " " MELDUNG "${MELDUNG}")

@@ -112,6 +112,8 @@ class TFensterzugriff final : public THauptfenster {
 }  // namespace
 
 TForm1::TForm1(TAnzeige& A, QWidget* Eltern) : QMainWindow(Eltern), Anzeige(A) {
+  // Vor allen Teilen: ihre Beschreibungen für Bildschirmleser kommen aus der Fabrik.
+  RichteZugangEin();
   setObjectName(QStringLiteral("Form1"));
   ErzeugeSteuerelemente();
   ErzeugeMenue();

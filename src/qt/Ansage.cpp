@@ -2,10 +2,7 @@
 
 #include <QAccessible>
 
-#include "qt/Zugang.h"
-
 TAnsage::TAnsage(QWidget* Eltern) : QWidget(Eltern) {
-  RichteZugangEin();
   setObjectName(QStringLiteral("Ansage"));
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -2,17 +2,12 @@
 
 #include <cmath>
 
-#include "qt/Zugang.h"
-
 TUmschaltknopf::TUmschaltknopf(QWidget* Eltern) : QToolButton(Eltern) {
-  RichteZugangEin();
   setCheckable(true);
 }
 
 TSprechenderRegler::TSprechenderRegler(Qt::Orientation Richtung, QWidget* Eltern)
-    : QSlider(Richtung, Eltern) {
-  RichteZugangEin();
-}
+    : QSlider(Richtung, Eltern) {}
 
 void TSprechenderRegler::SetzeBedeutung(std::function<double(int)> Wert,
                                         std::function<QString(int)> Wortlaut) {
@@ -37,7 +32,6 @@ int TSprechenderRegler::Stellung(double w) const {
 }
 
 TLesetext::TLesetext(QWidget* Eltern) : QLabel(Eltern) {
-  RichteZugangEin();
   setTextFormat(Qt::PlainText);
   // Mit der Tastatur markierbar heißt auch: Tab erreicht ihn.
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

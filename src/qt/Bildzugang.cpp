@@ -84,8 +84,17 @@ class TBildteilzugang : public QAccessibleInterface, public QAccessibleActionInt
 
 class TBildzugang : public QAccessibleWidget {
  public:
-  explicit TBildzugang(TZeichenflaeche* F) : QAccessibleWidget(F, QAccessible::List) {}
+  // Kein ObjectReorder, wenn sich die Teile ändern: Qt 6.4 schickt es über AT-SPI mit falscher
+  // Signatur, Orca verwirft es. Die Teile sind Listenelemente, die niemand zwischenspeichert
+  // (AT-SPI "transient"), und ihre Zahl fragt ein Bildschirmleser jedes Mal frisch ab.
+  explicit TBildzugang(TZeichenflaeche* F)
+      : QAccessibleWidget(F, QAccessible::List),
+        Neuordnung(
+            QObject::connect(F, &TZeichenflaeche::TeileNeuGeordnet, F, [this] { Aufraeumen(); })) {}
+  TBildzugang(const TBildzugang&) = delete;
+  TBildzugang& operator=(const TBildzugang&) = delete;
   ~TBildzugang() override {
+    QObject::disconnect(Neuordnung);
     for (const auto& [S, Id] : Kinder)
       QAccessible::deleteAccessibleInterface(Id);
   }
@@ -140,6 +149,7 @@ class TBildzugang : public QAccessibleWidget {
   [[nodiscard]] TZeichenflaeche* Flaeche() const { return static_cast<TZeichenflaeche*>(widget()); }
 
   mutable std::map<TSchluessel, QAccessible::Id> Kinder;
+  QMetaObject::Connection Neuordnung;
 };
 
 }  // namespace
@@ -148,12 +158,4 @@ QAccessibleInterface* NeuerBildzugang(const QString& Klasse, QObject* Objekt) {
   if (Klasse == QLatin1String("TZeichenflaeche"))
     return new TBildzugang(static_cast<TZeichenflaeche*>(Objekt));
   return nullptr;
-}
-
-// Kein ObjectReorder: Qt 6.4 schickt es über AT-SPI mit falscher Signatur, Orca verwirft es. Die
-// Teile sind Listenelemente, die niemand zwischenspeichert (AT-SPI "transient"), und ihre Zahl
-// fragt ein Bildschirmleser jedes Mal frisch ab.
-void BildteileNeuGeordnet(TZeichenflaeche* Flaeche) {
-  auto* Zugang = dynamic_cast<TBildzugang*>(QAccessible::queryAccessibleInterface(Flaeche));
-  if (Zugang != nullptr) Zugang->Aufraeumen();
 }

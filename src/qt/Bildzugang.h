@@ -10,6 +10,3 @@ class TZeichenflaeche;
 // Zeile der Tafel, jedes mit seinem Satz ("Knoten B, Grad 3, ungerade, besucht"). Die Auswahl
 // der Tastatur ist das Element mit dem Fokus.
 QAccessibleInterface* NeuerBildzugang(const QString& Klasse, QObject* Objekt);
-// Die Zahl der Teile hat sich geändert: Teile, die es nicht mehr gibt, verlieren ihre
-// Beschreibung.
-void BildteileNeuGeordnet(TZeichenflaeche* Flaeche);

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QRegion>
 
-#include "qt/Zugang.h"
+#include "qt/Stilfarben.h"
 
 TFokusrahmen::TFokusrahmen(QWidget* Fenster) : QWidget(Fenster) {
   setObjectName(QStringLiteral("Fokusrahmen"));

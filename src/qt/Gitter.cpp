@@ -10,8 +10,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
-#include "qt/Gitterzugang.h"
-#include "qt/Zugang.h"
+#include "qt/Stilfarben.h"
 
 namespace {
 
@@ -65,7 +64,6 @@ class TZelldarstellung : public QStyledItemDelegate {
 
 TGitter::TGitter(int Spalten, int Zeilen, int Zellgroesse, QWidget* Eltern)
     : QTableWidget(Zeilen, Spalten, Eltern) {
-  RichteZugangEin();
   // Kopfzeile und Kopfspalte sind Zellen wie die übrigen, nur anders gefärbt.
   horizontalHeader()->hide();
   verticalHeader()->hide();
@@ -130,7 +128,7 @@ void TGitter::SetzeVeraltet(bool Ja) {
 
 void TGitter::SetzeSichtbar(int Anzahl) {
   Sichtbar = Anzahl;
-  GitterNeuGeordnet(this);
+  emit NeuGeordnet();
   const QModelIndex Jetzt = currentIndex();
   if (Jetzt.isValid() && Sichtbar > 0 && (Jetzt.row() > Sichtbar || Jetzt.column() > Sichtbar))
     setCurrentIndex(
@@ -138,7 +136,7 @@ void TGitter::SetzeSichtbar(int Anzahl) {
   for (int z = 0; z < Sichtbar; ++z) {
     for (int s = 0; s < Sichtbar; ++s) {
       QAccessibleEvent Name(this, QAccessible::NameChanged);
-      Name.setChild(Gitterkind(this, z, s));
+      Name.setChild(Zugangskind(z, s));
       QAccessible::updateAccessibility(&Name);
     }
   }
@@ -150,6 +148,17 @@ void TGitter::changeEvent(QEvent* Ereignis) {
       Ereignis->type() == QEvent::FontChange) {
     FaerbeKoepfe();
   }
+}
+
+int TGitter::Zugangsgroesse() const {
+  const int Alle = std::min(columnCount(), rowCount()) - 1;
+  return Sichtbar > 0 ? std::min(Sichtbar, Alle) : Alle;
+}
+
+int TGitter::Zugangskind(int z, int s) const {
+  const int n = Zugangsgroesse();
+  if (z < -1 || s < -1 || z >= n || s >= n) return -1;
+  return (z + 1) * (n + 1) + s + 1;
 }
 
 QString TGitter::Zelle(int Spalte, int Zeile) const {
@@ -191,7 +200,9 @@ void TGitter::currentChanged(const QModelIndex& Jetzt, const QModelIndex& Vorher
 }
 
 void TGitter::MeldeZelle(const QModelIndex& Zelle) {
-  const int i = Gitterkind(this, Zelle.row() - 1, Zelle.column() - 1);
+  // Den Fokus haben nur Zellen, nie die Köpfe.
+  const int i =
+      Zelle.row() < 1 || Zelle.column() < 1 ? -1 : Zugangskind(Zelle.row() - 1, Zelle.column() - 1);
   if (i < 0) return;
   QAccessibleEvent Fokus(this, QAccessible::Focus);
   Fokus.setChild(i);

@@ -39,9 +39,21 @@ class TGitter : public QTableWidget {
   // leer). Bildschirmleser erfahren, dass die Zellen neue Namen haben.
   void SetzeSichtbar(int Anzahl);
   [[nodiscard]] int SichtbarZahl() const { return Sichtbar; }
+  // Bildschirmleser sehen eine Tabelle ohne Kopfzeile und Kopfspalte, so groß wie die Zeilen
+  // der Knoten, solange eine Matrix dasteht (leere Plätze dahinter läsen sie sonst Zeile für
+  // Zeile als "leer" vor). Ihre Kinder zählen erst die Ecke und die Spaltenköpfe, dann je Zeile
+  // ihren Kopf und ihre Zellen, wie Qt es für Tabellen mit Köpfen tut.
+  [[nodiscard]] int Zugangsgroesse() const;
+  // Das Kind der Zelle in Zeile z, Spalte s dieser Tabelle (ab 0; -1 ist der Kopf); -1, wenn es
+  // sie nicht gibt.
+  [[nodiscard]] int Zugangskind(int z, int s) const;
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
+
+ signals:
+  // Die Zahl der Knoten hat sich geändert: Zellen dahinter verlieren ihre Beschreibung.
+  void NeuGeordnet();
 
  protected:
   void changeEvent(QEvent* Ereignis) override;

@@ -16,20 +16,12 @@ namespace {
 
 class TGitterzugang;
 
-// So viele Zeilen und Spalten hat die Tabelle: die der Knoten, solange eine Matrix dasteht;
-// leere Plätze dahinter läse ein Bildschirmleser sonst Zeile für Zeile als "leer" vor.
-int Groesse(const TGitter* G) {
-  const int Alle = std::min(G->columnCount(), G->rowCount()) - 1;
-  return G->SichtbarZahl() > 0 ? std::min(G->SichtbarZahl(), Alle) : Alle;
-}
-
-// Die Zählung der Kinder: erst die Ecke und die Spaltenköpfe, dann je Zeile ihr Kopf und ihre
-// Zellen, wie Qt es für Tabellen mit Köpfen tut.
+// So viele Zeilen und Spalten hat die Tabelle (TGitter::Zugangsgroesse).
 int Spalten(const TGitter* G) {
-  return Groesse(G);
+  return G->Zugangsgroesse();
 }
 int Zeilen(const TGitter* G) {
-  return Groesse(G);
+  return G->Zugangsgroesse();
 }
 
 enum class TArt { Ecke, Spaltenkopf, Zeilenkopf, Zelle };
@@ -54,10 +46,6 @@ TOrt OrtDes(const TGitter* G, int Kind) {
   if (z < 0) return {TArt::Spaltenkopf, -1, s};
   if (s < 0) return {TArt::Zeilenkopf, z, -1};
   return {TArt::Zelle, z, s};
-}
-
-int KindAn(const TGitter* G, int z, int s) {
-  return (z + 1) * (Spalten(G) + 1) + s + 1;
 }
 
 QString Kopf(const TGitter* G, int i) {
@@ -159,8 +147,13 @@ class TGitterteil : public QAccessibleInterface, public QAccessibleTableCellInte
 
 class TGitterzugang : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
-  explicit TGitterzugang(TGitter* G) : QAccessibleWidget(G, QAccessible::Table) {}
+  explicit TGitterzugang(TGitter* G)
+      : QAccessibleWidget(G, QAccessible::Table),
+        Neuordnung(QObject::connect(G, &TGitter::NeuGeordnet, G, [this] { Aufraeumen(); })) {}
+  TGitterzugang(const TGitterzugang&) = delete;
+  TGitterzugang& operator=(const TGitterzugang&) = delete;
   ~TGitterzugang() override {
+    QObject::disconnect(Neuordnung);
     for (const auto& [Ort, Id] : Kinder)
       QAccessible::deleteAccessibleInterface(Id);
   }
@@ -202,7 +195,7 @@ class TGitterzugang : public QAccessibleWidget, public QAccessibleTableInterface
     for (const auto& [Ort, Id] : Kinder) {
       if (QAccessible::accessibleInterface(Id) != Kind) continue;
       if (!Gibt(Gitter(), Ort)) return -1;
-      return KindAn(Gitter(), Ort.Zeile, Ort.Spalte);
+      return Gitter()->Zugangskind(Ort.Zeile, Ort.Spalte);
     }
     return -1;
   }
@@ -225,7 +218,7 @@ class TGitterzugang : public QAccessibleWidget, public QAccessibleTableInterface
   QAccessibleInterface* summary() const override { return nullptr; }
   QAccessibleInterface* cellAt(int z, int s) const override {
     if (z < 0 || s < 0 || z >= rowCount() || s >= columnCount()) return nullptr;
-    return child(KindAn(Gitter(), z, s));
+    return child(Gitter()->Zugangskind(z, s));
   }
   int selectedCellCount() const override { return 0; }
   QList<QAccessibleInterface*> selectedCells() const override { return {}; }
@@ -254,6 +247,7 @@ class TGitterzugang : public QAccessibleWidget, public QAccessibleTableInterface
   [[nodiscard]] TGitter* Gitter() const { return static_cast<TGitter*>(widget()); }
 
   mutable std::map<TOrt, QAccessible::Id> Kinder;
+  QMetaObject::Connection Neuordnung;
 };
 
 QList<QAccessibleInterface*> TGitterteil::columnHeaderCells() const {
@@ -273,14 +267,4 @@ QList<QAccessibleInterface*> TGitterteil::rowHeaderCells() const {
 QAccessibleInterface* NeuerGitterzugang(const QString& Klasse, QObject* Objekt) {
   if (Klasse == QLatin1String("TGitter")) return new TGitterzugang(static_cast<TGitter*>(Objekt));
   return nullptr;
-}
-
-void GitterNeuGeordnet(TGitter* Gitter) {
-  if (auto* Z = dynamic_cast<TGitterzugang*>(QAccessible::queryAccessibleInterface(Gitter)))
-    Z->Aufraeumen();
-}
-
-int Gitterkind(const TGitter* G, int z, int s) {
-  if (z < 0 || s < 0 || z >= Zeilen(G) || s >= Spalten(G)) return -1;
-  return KindAn(G, z, s);
 }

@@ -18,9 +18,8 @@
 
 #include "Anzeige.h"
 #include "Bildexport.h"
-#include "Bildzugang.h"
 #include "Meldungstext.h"
-#include "Zugang.h"
+#include "Stilfarben.h"
 #include "ausgabe/Vorlesen.h"
 #include "graph/Bildbearbeitung.h"
 #include "graph/Graphabfragen.h"
@@ -61,7 +60,6 @@ constexpr double Tastenschritt = 0.08;
 constexpr double FeinerTastenschritt = 0.02;
 
 TZeichenflaeche::TZeichenflaeche(QWidget* Eltern) : QWidget(Eltern) {
-  RichteZugangEin();
   Modell = new TBildauswahl(this);
   Modell->setObjectName(QStringLiteral("Bildauswahl"));
   Ansager = new TAnsage(this);
@@ -146,7 +144,7 @@ void TZeichenflaeche::Geaendert() {
   if (Neu.Knoten != Zahlen.Knoten || Neu.Kanten != Zahlen.Kanten || Neu.Enden != Zahlen.Enden ||
       Neu.Tafel != Zahlen.Tafel) {
     Zahlen = Neu;
-    BildteileNeuGeordnet(this);
+    emit TeileNeuGeordnet();
   }
   // Sagt der ausgewählte Teil jetzt etwas anderes (ein Schritt macht ihn "aktuell"), erfahren
   // es Bildschirmleser, die seinen Namen zwischengespeichert haben.

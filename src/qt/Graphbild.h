@@ -91,6 +91,9 @@ class TZeichenflaeche : public QWidget {
   void LageGeaendert(const TLage& Vorher);
   // Ein Klick auf einen Knoten, ohne zu ziehen; Ziel: mit Umschalt.
   void KnotenGewaehlt(int Platz, bool Ziel);
+  // Die Zahl der Teile hat sich geändert: Teile, die es nicht mehr gibt, verlieren ihre
+  // Beschreibung für Bildschirmleser.
+  void TeileNeuGeordnet();
 
  protected:
   void paintEvent(QPaintEvent* E) override;

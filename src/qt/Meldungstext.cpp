@@ -32,3 +32,11 @@ QString OhneZugriffstaste(const QString& Text) {
   }
   return Ergebnis;
 }
+
+QString Vorlesetext(const TBeschreibung& B) {
+  return AusUtf8(Vorlesesatz(B, Kerntext));
+}
+
+QString Sprechtext(const TMeldung& M) {
+  return AusUtf8(Gesprochen(M, Kerntext));
+}

@@ -11,6 +11,7 @@
 
 #include "qt/Fliesszeile.h"
 #include "qt/Meldungstext.h"
+#include "qt/Stilfarben.h"
 #include "qt/Zugang.h"
 
 namespace {

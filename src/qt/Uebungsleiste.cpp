@@ -13,7 +13,7 @@
 #include "qt/Anzeige.h"
 #include "qt/Bedienung.h"
 #include "qt/Meldungstext.h"
-#include "qt/Zugang.h"
+#include "qt/Stilfarben.h"
 #include "uebung/Aufgabengraph.h"
 
 namespace {

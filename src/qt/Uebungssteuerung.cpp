@@ -9,7 +9,6 @@
 #include "qt/Hauptfenster.h"
 #include "qt/Knotenwahl.h"
 #include "qt/Meldungstext.h"
-#include "qt/Zugang.h"
 #include "texte/Fehler.h"
 #include "uebung/Aufgabengraph.h"
 

@@ -23,6 +23,7 @@
 #include <memory>
 #include "analysen/Analysetafel.h"
 #include "qt/Meldungstext.h"
+#include "qt/Stilfarben.h"
 #include "qt/Zugang.h"
 
 #include <fcntl.h>

@@ -21,6 +21,7 @@
 #include "qt/Ansage.h"
 #include "qt/Fokusrahmen.h"
 #include "qt/Meldungstext.h"
+#include "qt/Stilfarben.h"
 #include "qt/Zugang.h"
 
 // Was ein Bildschirmleser erfährt, über Qts eigene Schnittstellen für Bedienhilfen: die

@@ -96,6 +96,19 @@ class Befehlszeile {
 
  public:
   static TAuftrag Lies(const QStringList& Argumente);
+
+ private:
+  struct TOptionen {
+    QCommandLineOption Hilfe, Version, Export, Zeige, Schritte, Von, Nach, Json, Arbeitsblatt,
+        Aufgaben, Saat, Gruppen;
+  };
+  static TOptionen Optionen();
+  // Was doppelt steht, mehr als eine Datei, was sich widerspricht: meldet sich und gibt true.
+  static bool Doppelt(const QCommandLineParser& P, const TOptionen& O);
+  static bool FalscheDateien(const QStringList& Dateien);
+  static bool Unvereinbar(const QCommandLineParser& P, const TOptionen& O);
+  static TAuftrag Arbeitsblatt(const QCommandLineParser& P, const TOptionen& O, TAuftrag A);
+  static TAuftrag Ausgabe(const QCommandLineParser& P, const TOptionen& O, TAuftrag A);
 };
 
 // Was QApplication selbst aus der Befehlszeile nimmt (-style Fusion, -platform offscreen, ...);
@@ -116,12 +129,7 @@ void KenneQtOptionen(QCommandLineParser& Parser) {
   }
 }
 
-TAuftrag Befehlszeile::Lies(const QStringList& Argumente) {
-  QCommandLineParser Parser;
-  // "-style" ist eine Option, nicht -s -t -y -l -e.
-  Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  KenneQtOptionen(Parser);
-  Parser.setApplicationDescription(tr("Graphentheorie für den Unterricht."));
+Befehlszeile::TOptionen Befehlszeile::Optionen() {
   const QCommandLineOption Hilfe({QStringLiteral("h"), QStringLiteral("help")},
                                  tr("Zeigt diese Hilfe."));
   const QCommandLineOption Version({QStringLiteral("v"), QStringLiteral("version")},
@@ -172,18 +180,142 @@ TAuftrag Befehlszeile::Lies(const QStringList& Argumente) {
       QStringLiteral("gruppen"),
       tr("1 oder 2: Bei 2 bekommen die Gruppen A und B verschiedene, gleich schwere Graphen."),
       tr("ANZAHL"));
-  Parser.addOption(Hilfe);
-  Parser.addOption(Version);
-  Parser.addOption(Export);
-  Parser.addOption(Zeige);
-  Parser.addOption(Schritte);
-  Parser.addOption(Von);
-  Parser.addOption(Nach);
-  Parser.addOption(Json);
-  Parser.addOption(Arbeitsblatt);
-  Parser.addOption(Aufgaben);
-  Parser.addOption(Saat);
-  Parser.addOption(Gruppen);
+  return {Hilfe, Version, Export,       Zeige,    Schritte, Von,
+          Nach,  Json,    Arbeitsblatt, Aufgaben, Saat,     Gruppen};
+}
+
+bool Befehlszeile::FalscheDateien(const QStringList& Dateien) {
+  if (Dateien.size() > 1) {
+    // Die ersten drei genügen: hundert Namen sprengten die Meldung.
+    QStringList Namen;
+    for (const QString& Datei : Dateien.mid(0, 3))
+      Namen << PfadAnzeige(Datei);
+    if (Dateien.size() > 3) Namen << QStringLiteral("…");
+    Fehler(tr("Nur eine Graphdatei auf einmal; angegeben sind %1: %2.")
+               .arg(Dateien.size())
+               .arg(Namen.join(QStringLiteral(", "))));
+    return true;
+  }
+  return false;
+}
+
+bool Befehlszeile::Doppelt(const QCommandLineParser& P, const TOptionen& O) {
+  // Zweimal --export: welches Bild gemeint ist, wäre geraten.
+  for (const QCommandLineOption* Option : {&O.Export, &O.Zeige, &O.Schritte, &O.Von, &O.Nach}) {
+    const qsizetype Anzahl = P.values(*Option).size();
+    if (Anzahl > 1) {
+      Fehler(tr("--%1 darf nur einmal angegeben werden, hier steht es %2-mal.")
+                 .arg(Option->names().constFirst())
+                 .arg(Anzahl));
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Befehlszeile::Unvereinbar(const QCommandLineParser& P, const TOptionen& O) {
+  if (P.isSet(O.Export) && P.isSet(O.Schritte)) {
+    Fehler(tr("--export und --steps gehen nicht zusammen."));
+    return true;
+  }
+  for (const QCommandLineOption* Blattoption : {&O.Aufgaben, &O.Saat, &O.Gruppen}) {
+    if (P.isSet(*Blattoption) && !P.isSet(O.Arbeitsblatt)) {
+      Fehler(tr("--%1 gilt nur zusammen mit --arbeitsblatt.").arg(Blattoption->names().first()));
+      return true;
+    }
+  }
+  return false;
+}
+
+TAuftrag Befehlszeile::Arbeitsblatt(const QCommandLineParser& P, const TOptionen& O, TAuftrag A) {
+  for (const QCommandLineOption* Andere : {&O.Export, &O.Schritte, &O.Zeige, &O.Nach, &O.Json}) {
+    if (P.isSet(*Andere)) {
+      Fehler(tr("--arbeitsblatt und --%1 gehen nicht zusammen.").arg(Andere->names().first()));
+      return A;
+    }
+  }
+  if (P.isSet(O.Saat)) {
+    // Nur Ziffern: " 5" oder "+5" stehen nie auf einem Blatt, und toUInt nähme sie.
+    const QString Text = P.value(O.Saat);
+    const bool NurZiffern = !Text.isEmpty() && std::all_of(Text.begin(), Text.end(), [](QChar c) {
+      return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+    bool Zahl = false;
+    const uint Wert = NurZiffern ? Text.toUInt(&Zahl) : 0;
+    if (!Zahl || Wert < 1 || Wert > GroessteAufgabe) {
+      Fehler(tr("--seed %1: Die Nummer muss eine ganze Zahl von 1 bis %2 sein.")
+                 .arg(PfadAnzeige(P.value(O.Saat)))
+                 .arg(GroessteAufgabe));
+      return A;
+    }
+    A.Nummer = Wert;
+  }
+  if (P.isSet(O.Gruppen)) {
+    const QString Wert = P.value(O.Gruppen);
+    if (Wert != QLatin1String("1") && Wert != QLatin1String("2")) {
+      Fehler(tr("--gruppen %1: Es gibt eine oder zwei Gruppen.").arg(PfadAnzeige(Wert)));
+      return A;
+    }
+    A.Gruppen = Wert.toInt();
+  }
+  A.Blatt = P.value(O.Arbeitsblatt);
+  A.Aufgaben = P.value(O.Aufgaben);
+  A.Knoten.Von = P.value(O.Von);
+  A.Rueckgabe = 0;
+  A.Art = TAuftrag::TArt::Arbeitsblatt;
+  return A;
+}
+
+TAuftrag Befehlszeile::Ausgabe(const QCommandLineParser& P, const TOptionen& O, TAuftrag A) {
+  const bool MitAusgabe = P.isSet(O.Export) || P.isSet(O.Schritte);
+  if (P.isSet(O.Zeige) && !P.isSet(O.Export)) {
+    Fehler(tr("--show gilt nur zusammen mit --export."));
+    return A;
+  }
+  if (MitAusgabe && A.Datei.isEmpty()) {
+    Fehler(tr("Es fehlt die GRAPHDATEI."));
+    return A;
+  }
+  if (P.isSet(O.Json) && !P.isSet(O.Schritte)) {
+    Fehler(tr("--json gilt nur zusammen mit --steps."));
+    return A;
+  }
+  const QCommandLineOption& Mit = P.isSet(O.Schritte) ? O.Schritte : O.Zeige;
+  for (const QCommandLineOption* Knoten : {&O.Von, &O.Nach}) {
+    if (P.isSet(*Knoten) && !P.isSet(Mit)) {
+      Fehler(tr("--%1 gilt nur zusammen mit --steps oder --show.").arg(Knoten->names().first()));
+      return A;
+    }
+  }
+  if (P.isSet(Mit)) {
+    A.Analyse = AnalyseNach(P.value(Mit).toStdString());
+    if (A.Analyse == nullptr) {
+      Fehler(tr("Unbekannte Analyse »%1«; bekannt sind: %2.")
+                 .arg(PfadAnzeige(P.value(Mit)), Namensliste()));
+      return A;
+    }
+  }
+  A.Knoten = {P.value(O.Von), P.value(O.Nach)};
+  A.Json = P.isSet(O.Json);
+  A.Rueckgabe = 0;
+  A.Bild = P.value(O.Export);
+  A.Art = P.isSet(O.Export)     ? TAuftrag::TArt::Export
+          : P.isSet(O.Schritte) ? TAuftrag::TArt::Schritte
+                                : TAuftrag::TArt::Fenster;
+  return A;
+}
+
+TAuftrag Befehlszeile::Lies(const QStringList& Argumente) {
+  QCommandLineParser Parser;
+  // "-style" ist eine Option, nicht -s -t -y -l -e.
+  Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  KenneQtOptionen(Parser);
+  Parser.setApplicationDescription(tr("Graphentheorie für den Unterricht."));
+  const TOptionen O = Optionen();
+  for (const QCommandLineOption* Option :
+       {&O.Hilfe, &O.Version, &O.Export, &O.Zeige, &O.Schritte, &O.Von, &O.Nach, &O.Json,
+        &O.Arbeitsblatt, &O.Aufgaben, &O.Saat, &O.Gruppen})
+    Parser.addOption(*Option);
   Parser.addPositionalArgument(
       tr("GRAPHDATEI"),
       tr("Die Graphdatei, die geöffnet wird; gelesen wird UTF-8 (mit oder ohne BOM) oder "
@@ -198,121 +330,21 @@ TAuftrag Befehlszeile::Lies(const QStringList& Argumente) {
     Fehler(PfadAnzeige(Parser.errorText()));
     return A;
   }
-  if (Parser.isSet(Hilfe)) {
+  if (Parser.isSet(O.Hilfe)) {
     A.Rueckgabe = GibAus(Parser.helpText());
     return A;
   }
-  if (Parser.isSet(Version)) {
+  if (Parser.isSet(O.Version)) {
     A.Rueckgabe = GibAus(QStringLiteral("Graphen %1\n").arg(Programmversion()));
     return A;
   }
-  // Zweimal --export: welches Bild gemeint ist, wäre geraten.
-  for (const QCommandLineOption* Option : {&Export, &Zeige, &Schritte, &Von, &Nach}) {
-    const qsizetype Anzahl = Parser.values(*Option).size();
-    if (Anzahl > 1) {
-      Fehler(tr("--%1 darf nur einmal angegeben werden, hier steht es %2-mal.")
-                 .arg(Option->names().constFirst())
-                 .arg(Anzahl));
-      return A;
-    }
-  }
+  if (Doppelt(Parser, O)) return A;
   const QStringList Dateien = Parser.positionalArguments();
-  if (Dateien.size() > 1) {
-    // Die ersten drei genügen: hundert Namen sprengten die Meldung.
-    QStringList Namen;
-    for (const QString& Datei : Dateien.mid(0, 3))
-      Namen << PfadAnzeige(Datei);
-    if (Dateien.size() > 3) Namen << QStringLiteral("…");
-    Fehler(tr("Nur eine Graphdatei auf einmal; angegeben sind %1: %2.")
-               .arg(Dateien.size())
-               .arg(Namen.join(QStringLiteral(", "))));
-    return A;
-  }
+  if (FalscheDateien(Dateien)) return A;
   if (!Dateien.isEmpty()) A.Datei = Dateien.first();
-  if (Parser.isSet(Export) && Parser.isSet(Schritte)) {
-    Fehler(tr("--export und --steps gehen nicht zusammen."));
-    return A;
-  }
-  for (const QCommandLineOption* Blattoption : {&Aufgaben, &Saat, &Gruppen}) {
-    if (Parser.isSet(*Blattoption) && !Parser.isSet(Arbeitsblatt)) {
-      Fehler(tr("--%1 gilt nur zusammen mit --arbeitsblatt.").arg(Blattoption->names().first()));
-      return A;
-    }
-  }
-  if (Parser.isSet(Arbeitsblatt)) {
-    for (const QCommandLineOption* Andere : {&Export, &Schritte, &Zeige, &Nach, &Json}) {
-      if (Parser.isSet(*Andere)) {
-        Fehler(tr("--arbeitsblatt und --%1 gehen nicht zusammen.").arg(Andere->names().first()));
-        return A;
-      }
-    }
-    if (Parser.isSet(Saat)) {
-      // Nur Ziffern: " 5" oder "+5" stehen nie auf einem Blatt, und toUInt nähme sie.
-      const QString Text = Parser.value(Saat);
-      const bool NurZiffern = !Text.isEmpty() && std::all_of(Text.begin(), Text.end(), [](QChar c) {
-        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-      });
-      bool Zahl = false;
-      const uint Wert = NurZiffern ? Text.toUInt(&Zahl) : 0;
-      if (!Zahl || Wert < 1 || Wert > GroessteAufgabe) {
-        Fehler(tr("--seed %1: Die Nummer muss eine ganze Zahl von 1 bis %2 sein.")
-                   .arg(PfadAnzeige(Parser.value(Saat)))
-                   .arg(GroessteAufgabe));
-        return A;
-      }
-      A.Nummer = Wert;
-    }
-    if (Parser.isSet(Gruppen)) {
-      const QString Wert = Parser.value(Gruppen);
-      if (Wert != QLatin1String("1") && Wert != QLatin1String("2")) {
-        Fehler(tr("--gruppen %1: Es gibt eine oder zwei Gruppen.").arg(PfadAnzeige(Wert)));
-        return A;
-      }
-      A.Gruppen = Wert.toInt();
-    }
-    A.Blatt = Parser.value(Arbeitsblatt);
-    A.Aufgaben = Parser.value(Aufgaben);
-    A.Knoten.Von = Parser.value(Von);
-    A.Rueckgabe = 0;
-    A.Art = TAuftrag::TArt::Arbeitsblatt;
-    return A;
-  }
-  const bool Ausgabe = Parser.isSet(Export) || Parser.isSet(Schritte);
-  if (Parser.isSet(Zeige) && !Parser.isSet(Export)) {
-    Fehler(tr("--show gilt nur zusammen mit --export."));
-    return A;
-  }
-  if (Ausgabe && A.Datei.isEmpty()) {
-    Fehler(tr("Es fehlt die GRAPHDATEI."));
-    return A;
-  }
-  if (Parser.isSet(Json) && !Parser.isSet(Schritte)) {
-    Fehler(tr("--json gilt nur zusammen mit --steps."));
-    return A;
-  }
-  const QCommandLineOption& Mit = Parser.isSet(Schritte) ? Schritte : Zeige;
-  for (const QCommandLineOption* Knoten : {&Von, &Nach}) {
-    if (Parser.isSet(*Knoten) && !Parser.isSet(Mit)) {
-      Fehler(tr("--%1 gilt nur zusammen mit --steps oder --show.").arg(Knoten->names().first()));
-      return A;
-    }
-  }
-  if (Parser.isSet(Mit)) {
-    A.Analyse = AnalyseNach(Parser.value(Mit).toStdString());
-    if (A.Analyse == nullptr) {
-      Fehler(tr("Unbekannte Analyse »%1«; bekannt sind: %2.")
-                 .arg(PfadAnzeige(Parser.value(Mit)), Namensliste()));
-      return A;
-    }
-  }
-  A.Knoten = {Parser.value(Von), Parser.value(Nach)};
-  A.Json = Parser.isSet(Json);
-  A.Rueckgabe = 0;
-  A.Bild = Parser.value(Export);
-  A.Art = Parser.isSet(Export)     ? TAuftrag::TArt::Export
-          : Parser.isSet(Schritte) ? TAuftrag::TArt::Schritte
-                                   : TAuftrag::TArt::Fenster;
-  return A;
+  if (Unvereinbar(Parser, O)) return A;
+  if (Parser.isSet(O.Arbeitsblatt)) return Arbeitsblatt(Parser, O, A);
+  return Ausgabe(Parser, O, A);
 }
 
 // Ein Bild entsteht auch ohne Bildschirm: dann auf der Plattform ohne Anzeige.

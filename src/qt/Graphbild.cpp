@@ -448,115 +448,163 @@ void TZeichenflaeche::keyPressEvent(QKeyEvent* E) {
 // Eine Taste des Bildes: true, wenn sie hierher gehört; mit Ausfuehren tut sie es auch. Ohne
 // Ausfuehren fragt das ShortcutOverride: so gehen Esc, Entf oder Buchstaben dem Bild nicht an
 // Kürzel des Fensters verloren, solange es den Fokus hat.
+// Was von einem Tastendruck zählt.
+struct TZeichenflaeche::TTastendruck {
+  int Taste = 0;
+  bool Strg = false;
+  bool Umschalt = false;
+  QString Text;
+  char Zeichen = '\0';  // ein druckbares Zeichen bis U+00FF, sonst '\0'
+  TAuswahl Auswahl;
+};
+
 bool TZeichenflaeche::Tastenbefehl(QKeyEvent* E, bool Ausfuehren) {
   const Qt::KeyboardModifiers Mod = E->modifiers() & ~Qt::KeypadModifier;
-  const bool Strg = (Mod & Qt::ControlModifier) != 0;
-  const bool Umschalt = (Mod & Qt::ShiftModifier) != 0;
-  const bool Alt = (Mod & (Qt::AltModifier | Qt::MetaModifier)) != 0;
-  const int Taste = E->key();
-  const TAuswahl A = Auswahl();
-  const TTeilzahlen Z = Teile();
-  if (Alt || !Bild.Ablehnung.isEmpty()) return false;
-  const QString Text = E->text();
-  const char Zeichen = Text.size() == 1 && Text.at(0).unicode() <= 0xFF && Text.at(0).isPrint()
-                           ? static_cast<char>(Text.at(0).unicode())
-                           : '\0';
-  // Nach K wartet die Kante auf das Zeichen ihres zweiten Knotens.
-  if (KanteVon > 0) {
-    if (Taste == Qt::Key_Shift || Taste == Qt::Key_Control || Taste == Qt::Key_AltGr) return true;
-    if (Taste == Qt::Key_Escape) {
-      if (Ausfuehren) {
-        KanteVon = 0;
-        Ansager->Sage(tr("Keine neue Kante."));
-      }
-      return true;
-    }
-    if (!Text.isEmpty() && Text.at(0).isPrint() && !Strg) {
-      if (Ausfuehren) KanteZu(Text);
-      return true;
-    }
-    if (Ausfuehren) KanteVon = 0;
-  }
-  const bool Pfeil = Taste == Qt::Key_Left || Taste == Qt::Key_Right || Taste == Qt::Key_Up ||
-                     Taste == Qt::Key_Down;
-  if (Strg && Pfeil) {
-    if (A.Art != TTeilart::Knoten) return false;
+  if ((Mod & (Qt::AltModifier | Qt::MetaModifier)) != 0 || !Bild.Ablehnung.isEmpty()) return false;
+  TTastendruck T;
+  T.Taste = E->key();
+  T.Strg = (Mod & Qt::ControlModifier) != 0;
+  T.Umschalt = (Mod & Qt::ShiftModifier) != 0;
+  T.Text = E->text();
+  T.Zeichen = T.Text.size() == 1 && T.Text.at(0).unicode() <= 0xFF && T.Text.at(0).isPrint()
+                  ? static_cast<char>(T.Text.at(0).unicode())
+                  : '\0';
+  T.Auswahl = Auswahl();
+  if (KantenZeichen(T, Ausfuehren)) return true;
+  if (const std::optional<bool> Befehl = Befehlstaste(T, Ausfuehren)) return *Befehl;
+  return Namenstaste(T, Ausfuehren);
+}
+
+// Nach K wartet die Kante auf das Zeichen ihres zweiten Knotens; jede andere Taste bricht sie ab
+// und gilt für sich.
+bool TZeichenflaeche::KantenZeichen(const TTastendruck& T, bool Ausfuehren) {
+  if (KanteVon <= 0) return false;
+  const int Taste = T.Taste;
+  if (Taste == Qt::Key_Shift || Taste == Qt::Key_Control || Taste == Qt::Key_AltGr) return true;
+  if (Taste == Qt::Key_Escape) {
     if (Ausfuehren) {
-      Verschiebe(Taste == Qt::Key_Left    ? -1
-                 : Taste == Qt::Key_Right ? 1
-                                          : 0,
-                 Taste == Qt::Key_Up     ? -1
-                 : Taste == Qt::Key_Down ? 1
-                                         : 0,
-                 Umschalt);
+      KanteVon = 0;
+      Ansager->Sage(tr("Keine neue Kante."));
     }
     return true;
   }
-  // Nach Buchstaben: K beginnt eine Kante, N legt einen Knoten an, wenn keiner genau so heißt
-  // (mit Strg immer; Einfg gehört unter Orca dem Bildschirmleser).
-  const bool Befehlsbuchstabe = Strg || (Zeichen != '\0' && !IstKnoten(Bild.Graph, Zeichen));
+  if (!T.Text.isEmpty() && T.Text.at(0).isPrint() && !T.Strg) {
+    if (Ausfuehren) KanteZu(T.Text);
+    return true;
+  }
+  if (Ausfuehren) KanteVon = 0;
+  return false;
+}
+
+// Die Tasten mit fester Bedeutung; leer, wenn die Taste keine davon ist.
+std::optional<bool> TZeichenflaeche::Befehlstaste(const TTastendruck& T, bool Ausfuehren) {
+  const int Taste = T.Taste;
+  const bool Pfeil = Taste == Qt::Key_Left || Taste == Qt::Key_Right || Taste == Qt::Key_Up ||
+                     Taste == Qt::Key_Down;
+  if (T.Strg && Pfeil) return Verschiebetaste(T, Ausfuehren);
   switch (Taste) {
     case Qt::Key_Down:
     case Qt::Key_Up:
     case Qt::Key_PageDown:
-    case Qt::Key_PageUp: {
-      if (Strg) return false;
-      if (!Ausfuehren) return true;
-      const int Richtung = Taste == Qt::Key_Down || Taste == Qt::Key_PageDown ? 1 : -1;
-      Waehle(Taste == Qt::Key_Down || Taste == Qt::Key_Up ? Naechster(Z, A, Richtung)
-                                                          : NaechsteArt(Z, A, Richtung));
-      if (Auswahl() == A) MeldeFokus();  // am Ende: noch einmal nennen
-      return true;
-    }
+    case Qt::Key_PageUp:
+      return Wahltaste(T, Ausfuehren);
     case Qt::Key_Escape:
-      if (A.Leer()) return false;
+      if (T.Auswahl.Leer()) return false;
       if (Ausfuehren) {
         Modell->Leeren();
         Ansager->Sage(tr("Nichts ausgewählt."));
       }
       return true;
+    case Qt::Key_F10:
+      if (!T.Umschalt) return false;
+      [[fallthrough]];
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Menu:
-      if (Ausfuehren) ZeigeKontextmenue(A);
-      return true;
-    case Qt::Key_F10:
-      if (!Umschalt) return false;
-      if (Ausfuehren) ZeigeKontextmenue(A);
+      if (Ausfuehren) ZeigeKontextmenue(T.Auswahl);
       return true;
     case Qt::Key_Insert:
       if (Ausfuehren) NeuerKnotenVonTaste();
       return true;
     case Qt::Key_N:
-      if (!Befehlsbuchstabe) break;
-      if (Ausfuehren) NeuerKnotenVonTaste();
-      return true;
     case Qt::Key_K:
-      if (!Befehlsbuchstabe || A.Art != TTeilart::Knoten) break;
-      if (Ausfuehren) {
-        KanteVon = A.Nummer;
-        Ansager->Sage(tr("Neue Kante von %1: Zeichen des anderen Knotens tippen, Esc bricht ab.")
-                          .arg(Beschriftung(Bild.Graph.Knoten[A.Nummer])));
-      }
-      return true;
+      return Buchstabenbefehl(T, Ausfuehren);
     case Qt::Key_Delete:
-      if (A.Art != TTeilart::Knoten && A.Art != TTeilart::Kante) return false;
-      if (!Ausfuehren) return true;
-      if (A.Art == TTeilart::Knoten) {
-        EntferneKnoten(A.Nummer, false);
-      } else {
-        EntferneKante(A.Nummer);
-      }
-      return true;
+      return Entfernetaste(T, Ausfuehren);
     default:
-      break;
+      return std::nullopt;
   }
-  if (Strg || Zeichen == '\0') return false;
-  const TAuswahl Knoten = KnotenNamens(Bild.Graph, A, Zeichen);
+}
+
+// Strg und ein Pfeil schieben den gewählten Knoten, mit Umschalt weiter.
+bool TZeichenflaeche::Verschiebetaste(const TTastendruck& T, bool Ausfuehren) {
+  if (T.Auswahl.Art != TTeilart::Knoten) return false;
+  if (!Ausfuehren) return true;
+  const int Taste = T.Taste;
+  Verschiebe(Taste == Qt::Key_Left    ? -1
+             : Taste == Qt::Key_Right ? 1
+                                      : 0,
+             Taste == Qt::Key_Up     ? -1
+             : Taste == Qt::Key_Down ? 1
+                                     : 0,
+             T.Umschalt);
+  return true;
+}
+
+// Pfeile wählen den nächsten Teil, Bild auf und ab die nächste Art von Teilen.
+bool TZeichenflaeche::Wahltaste(const TTastendruck& T, bool Ausfuehren) {
+  if (T.Strg) return false;
+  if (!Ausfuehren) return true;
+  const int Taste = T.Taste;
+  const TAuswahl& A = T.Auswahl;
+  const TTeilzahlen Z = Teile();
+  const int Richtung = Taste == Qt::Key_Down || Taste == Qt::Key_PageDown ? 1 : -1;
+  Waehle(Taste == Qt::Key_Down || Taste == Qt::Key_Up ? Naechster(Z, A, Richtung)
+                                                      : NaechsteArt(Z, A, Richtung));
+  if (Auswahl() == A) MeldeFokus();  // am Ende: noch einmal nennen
+  return true;
+}
+
+// Nach Buchstaben: K beginnt eine Kante, N legt einen Knoten an, wenn keiner genau so heißt
+// (mit Strg immer; Einfg gehört unter Orca dem Bildschirmleser). Sonst wählt der Buchstabe
+// seinen Knoten (leer).
+std::optional<bool> TZeichenflaeche::Buchstabenbefehl(const TTastendruck& T, bool Ausfuehren) {
+  const bool Befehl = T.Strg || (T.Zeichen != '\0' && !IstKnoten(Bild.Graph, T.Zeichen));
+  if (!Befehl) return std::nullopt;
+  if (T.Taste == Qt::Key_N) {
+    if (Ausfuehren) NeuerKnotenVonTaste();
+    return true;
+  }
+  const TAuswahl& A = T.Auswahl;
+  if (A.Art != TTeilart::Knoten) return std::nullopt;
+  if (Ausfuehren) {
+    KanteVon = A.Nummer;
+    Ansager->Sage(tr("Neue Kante von %1: Zeichen des anderen Knotens tippen, Esc bricht ab.")
+                      .arg(Beschriftung(Bild.Graph.Knoten[A.Nummer])));
+  }
+  return true;
+}
+
+bool TZeichenflaeche::Entfernetaste(const TTastendruck& T, bool Ausfuehren) {
+  const TAuswahl& A = T.Auswahl;
+  if (A.Art != TTeilart::Knoten && A.Art != TTeilart::Kante) return false;
+  if (!Ausfuehren) return true;
+  if (A.Art == TTeilart::Knoten) {
+    EntferneKnoten(A.Nummer, false);
+  } else {
+    EntferneKante(A.Nummer);
+  }
+  return true;
+}
+
+// Das Zeichen eines Knotens wählt ihn.
+bool TZeichenflaeche::Namenstaste(const TTastendruck& T, bool Ausfuehren) {
+  if (T.Strg || T.Zeichen == '\0') return false;
+  const TAuswahl Knoten = KnotenNamens(Bild.Graph, T.Auswahl, T.Zeichen);
   if (Knoten.Leer()) return false;
   if (Ausfuehren) {
     Waehle(Knoten);
-    if (Auswahl() == A) MeldeFokus();
+    if (Auswahl() == T.Auswahl) MeldeFokus();
   }
   return true;
 }

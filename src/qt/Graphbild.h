@@ -123,7 +123,16 @@ class TZeichenflaeche : public QWidget {
   void MeldeFokus();
   // Nach einer Bearbeitung von der Tastatur: diesen Teil wählen, sobald der Graph ihn hat.
   void MerkeVor(TAuswahl A, char Zeichen, TKante Kante);
+  // Eine Taste als Befehl des Bildes; ohne Ausfuehren nur, ob sie einer wäre.
   bool Tastenbefehl(QKeyEvent* E, bool Ausfuehren);
+  struct TTastendruck;
+  bool KantenZeichen(const TTastendruck& T, bool Ausfuehren);
+  std::optional<bool> Befehlstaste(const TTastendruck& T, bool Ausfuehren);
+  bool Verschiebetaste(const TTastendruck& T, bool Ausfuehren);
+  bool Wahltaste(const TTastendruck& T, bool Ausfuehren);
+  std::optional<bool> Buchstabenbefehl(const TTastendruck& T, bool Ausfuehren);
+  bool Entfernetaste(const TTastendruck& T, bool Ausfuehren);
+  bool Namenstaste(const TTastendruck& T, bool Ausfuehren);
   void NeuerKnotenVonTaste();
   bool KanteZu(const QString& Zeichen);
   void Verschiebe(int dx, int dy, bool Fein);

@@ -96,6 +96,36 @@ QString PfadFuerDialog(const QString& Pfad) {
   return QFile::decodeName(PfadBytes(Pfad));
 }
 
+namespace {
+
+// Der Name im Ordner Suchort, der so aussieht wie Teil (mit U+FFFD für Bytes, die kein UTF-8
+// sind); leer, wenn keiner. Sehen mehrere so aus, ist der gemeinte nicht zu erkennen.
+QByteArray EchterName(const QByteArray& Suchort, const QString& Teil) {
+  std::vector<QByteArray> Passend;
+  if (DIR* Verzeichnis = ::opendir(Suchort.constData())) {
+    while (const dirent* Eintrag = ::readdir(Verzeichnis)) {
+      const QByteArray Name(Eintrag->d_name);
+      if (QFile::decodeName(Name) == Teil) Passend.push_back(Name);
+    }
+    ::closedir(Verzeichnis);
+  }
+  if (Passend.size() > 1) {
+    throw EGraphFehler(
+        Fehlercode::UngueltigerName,
+        TMeldung{KERN_TEXT("Datei",
+                           "Im Ordner »%1« gibt es mehrere Namen, die wie »%2« aussehen, weil "
+                           "sie Bytes enthalten, die kein UTF-8 sind"),
+                 {PfadAnzeige(PfadAusBytes(Suchort)).toStdString(), Teil.toStdString()}},
+        TMeldung{KERN_TEXT("Datei",
+                           "Öffnen Sie die Datei über die Befehlszeile oder benennen Sie sie "
+                           "um."),
+                 {}});
+  }
+  return Passend.empty() ? QByteArray() : Passend.front();
+}
+
+}  // namespace
+
 QString PfadVomDialog(const QString& Gewaehlt) {
   if (!Gewaehlt.contains(QChar::ReplacementCharacter)) return Gewaehlt;
   const QStringList Teile = Gewaehlt.split(QLatin1Char('/'));
@@ -107,27 +137,7 @@ QString PfadVomDialog(const QString& Gewaehlt) {
       const QByteArray Suchort = t == 0             ? QByteArray(".")
                                  : Ordner.isEmpty() ? QByteArray("/")
                                                     : Ordner;
-      std::vector<QByteArray> Passend;
-      if (DIR* Verzeichnis = ::opendir(Suchort.constData())) {
-        while (const dirent* Eintrag = ::readdir(Verzeichnis)) {
-          const QByteArray Name(Eintrag->d_name);
-          if (QFile::decodeName(Name) == Teile.at(t)) Passend.push_back(Name);
-        }
-        ::closedir(Verzeichnis);
-      }
-      if (Passend.size() > 1) {
-        throw EGraphFehler(
-            Fehlercode::UngueltigerName,
-            TMeldung{KERN_TEXT("Datei",
-                               "Im Ordner »%1« gibt es mehrere Namen, die wie »%2« aussehen, weil "
-                               "sie Bytes enthalten, die kein UTF-8 sind"),
-                     {PfadAnzeige(PfadAusBytes(Suchort)).toStdString(), Teile.at(t).toStdString()}},
-            TMeldung{KERN_TEXT("Datei",
-                               "Öffnen Sie die Datei über die Befehlszeile oder benennen Sie sie "
-                               "um."),
-                     {}});
-      }
-      if (Passend.size() == 1) Teil = Passend.front();
+      if (const QByteArray Echt = EchterName(Suchort, Teile.at(t)); !Echt.isEmpty()) Teil = Echt;
     }
     if (t > 0) Ordner += '/';
     Ordner += Teil;

@@ -479,6 +479,31 @@ TMeldung Richtungsgradsatz(const TGrad& Gr, const std::vector<std::string>& W, b
              : TMeldung{KERN_TEXT("Schritte", "%1: Eingangsgrad %2, Ausgangsgrad %3 – gleich."), W};
 }
 
+// Dasselbe ungerichtet: W nennt das Zeichen und seinen Grad.
+TMeldung Gradsatz(const TGrad& Gr, const std::vector<std::string>& W, bool Ungerade) {
+  if (Gr.IstKnoten && Gr.Schlingen > 0) {
+    return Ungerade ? TMeldung{KERN_TEXT("Schritte",
+                                         "%1 hat Grad %2: ungerade. Jede Schlinge zählt "
+                                         "zweimal."),
+                               W}
+                    : TMeldung{KERN_TEXT("Schritte",
+                                         "%1 hat Grad %2: gerade. Jede Schlinge zählt zweimal."),
+                               W};
+  }
+  if (Gr.IstKnoten) {
+    return Ungerade ? TMeldung{KERN_TEXT("Schritte", "%1 hat Grad %2: ungerade."), W}
+                    : TMeldung{KERN_TEXT("Schritte", "%1 hat Grad %2: gerade."), W};
+  }
+  return Ungerade ? TMeldung{KERN_TEXT("Schritte",
+                                       "Das lose Kantenende %1 (kein Knoten der Liste) hat "
+                                       "Grad %2: ungerade."),
+                             W}
+                  : TMeldung{KERN_TEXT("Schritte",
+                                       "Das lose Kantenende %1 (kein Knoten der Liste) hat "
+                                       "Grad %2: gerade."),
+                             W};
+}
+
 }  // namespace
 
 bool TGraph::ExistenzEulerkreis() const {
@@ -504,30 +529,7 @@ bool ExistenzEulerkreis(const TGraph& G, TProtokoll& P) {
     const bool Ungerade = G.Gerichtet ? Gr.Eingang != Gr.Ausgang : Gr.Grad % 2 != 0;
     std::vector<std::string> W{Zeichenname(Gr.Zeichen), std::to_string(Gr.Grad)};
     if (G.Gerichtet) W = {W[0], std::to_string(Gr.Eingang), std::to_string(Gr.Ausgang)};
-    TMeldung Text;
-    if (G.Gerichtet) {
-      Text = Richtungsgradsatz(Gr, W, Ungerade);
-    } else if (Gr.IstKnoten && Gr.Schlingen > 0) {
-      Text = Ungerade ? TMeldung{KERN_TEXT("Schritte",
-                                           "%1 hat Grad %2: ungerade. Jede Schlinge zählt "
-                                           "zweimal."),
-                                 W}
-                      : TMeldung{KERN_TEXT("Schritte",
-                                           "%1 hat Grad %2: gerade. Jede Schlinge zählt zweimal."),
-                                 W};
-    } else if (Gr.IstKnoten) {
-      Text = Ungerade ? TMeldung{KERN_TEXT("Schritte", "%1 hat Grad %2: ungerade."), W}
-                      : TMeldung{KERN_TEXT("Schritte", "%1 hat Grad %2: gerade."), W};
-    } else {
-      Text = Ungerade ? TMeldung{KERN_TEXT("Schritte",
-                                           "Das lose Kantenende %1 (kein Knoten der Liste) hat "
-                                           "Grad %2: ungerade."),
-                                 W}
-                      : TMeldung{KERN_TEXT("Schritte",
-                                           "Das lose Kantenende %1 (kein Knoten der Liste) hat "
-                                           "Grad %2: gerade."),
-                                 W};
-    }
+    TMeldung Text = G.Gerichtet ? Richtungsgradsatz(Gr, W, Ungerade) : Gradsatz(Gr, W, Ungerade);
     Tafel.push_back(W[0] + " " + W[1] + (G.Gerichtet ? "/" + W[2] : ""));
     TSchritt S;
     S.Art = TSchrittart::Grad;

@@ -5,6 +5,20 @@
 
 #include "graph/Graphabfragen.h"
 
+namespace {
+
+// Gerichtet: genau zwei weichen ab, am einen beginnt ein Pfeil mehr, am anderen endet einer mehr.
+std::optional<std::pair<TGrad, TGrad>> Wegenden(const std::vector<TGrad>& Ungerade) {
+  if (Ungerade.size() != 2) return std::nullopt;
+  TGrad a = Ungerade[0];
+  TGrad b = Ungerade[1];
+  if (a.Ausgang < a.Eingang) std::swap(a, b);
+  if (a.Ausgang == a.Eingang + 1 && b.Eingang == b.Ausgang + 1) return std::pair{a, b};
+  return std::nullopt;
+}
+
+}  // namespace
+
 TEulerlage Eulerlage(const TGraph& G) {
   TEulerlage L;
   L.Gerichtet = G.Gerichtet;
@@ -54,12 +68,6 @@ TEulerlage Eulerlage(const TGraph& G) {
     }
     L.Teile[static_cast<std::size_t>(Nummer)].push_back(Gr.Zeichen);
   }
-  // Gerichtet: genau zwei weichen ab, am einen beginnt ein Pfeil mehr, am anderen endet einer mehr.
-  if (G.Gerichtet && L.Ungerade.size() == 2) {
-    TGrad a = L.Ungerade[0];
-    TGrad b = L.Ungerade[1];
-    if (a.Ausgang < a.Eingang) std::swap(a, b);
-    if (a.Ausgang == a.Eingang + 1 && b.Eingang == b.Ausgang + 1) L.Wegenden = std::pair{a, b};
-  }
+  if (G.Gerichtet) L.Wegenden = Wegenden(L.Ungerade);
   return L;
 }

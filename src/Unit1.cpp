@@ -441,6 +441,13 @@ void TForm1::OeffneDatei(const QString& Pfad) {
         return LadeGraphdatei(Name, Verlauf);
       });
   if (!Datei) return;  // abgebrochen: die Listen bleiben, gemeldet wird nichts
+  if (Datei->Art == TDateiart::Tabelle) {
+    // Eingelesen, nicht geöffnet: Speichern schriebe eine Graphdatei über die Tabelle.
+    UebernimmUnbenannt(Datei->Graph, Datei->Lage);
+    for (const TMeldung& H : Datei->Hinweise)
+      Anzeige.ShowMessage(this, MitSchlusspunkt(Meldungstext(H)));
+    return;
+  }
   // Erst jetzt, nach dem ganzen Lesen, ändern sich Listen und Lage, als ein Schritt.
   Dokument->Ersetze(Datei->Graph, Datei->Lage, Datei->Reste);
   VergissErgebnisse();
@@ -470,6 +477,11 @@ bool TForm1::OeffneAufgabe(const TGraph& Graph) {
 
 bool TForm1::OeffneUnbenannt(const TGraph& Graph, const TLage& Lage) {
   if (!DarfErsetzen()) return false;
+  UebernimmUnbenannt(Graph, Lage);
+  return true;
+}
+
+void TForm1::UebernimmUnbenannt(const TGraph& Graph, const TLage& Lage) {
   // Ein neues Dokument ohne Datei: Speichern fragt nach einem Namen, nie wird eine offene Datei
   // still zu etwas anderem.
   Dokument->Ersetze(Graph, Lage);
@@ -477,7 +489,6 @@ bool TForm1::OeffneUnbenannt(const TGraph& Graph, const TLage& Lage) {
   setWindowFilePath({});
   Dokument->Gespeichert({}, {});
   AktualisiereTitel();
-  return true;
 }
 
 void TForm1::OeffneZuletzt(const QString& Pfad) {

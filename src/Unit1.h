@@ -143,6 +143,8 @@ class TForm1 : public QMainWindow {
   void VerbindeRichtung();
   // Was Beispiel und Aufgabe gemeinsam haben; false, wenn der Benutzer abbricht.
   bool OeffneUnbenannt(const TGraph& Graph, const TLage& Lage);
+  // Ein neues Dokument ohne Datei, ohne zu fragen (das tat der Aufrufer).
+  void UebernimmUnbenannt(const TGraph& Graph, const TLage& Lage);
   void AktualisiereTitel();
   void BenenneFuerVorleser();
   void OeffneZuletzt(const QString& Pfad);

@@ -1804,6 +1804,162 @@ Sinks (out-degree 0): %5</translation>
         <source>Zeile %1 der Datei: »%2«: »%4« ist keine Zahl, die ein Gewicht sein kann (etwa 7, 2,5 oder 2.5); die Kante wiegt 1</source>
         <translation>Line %1 of the file: “%2”: “%4” is not a number that can be a weight (such as 7, 2.5 or 2,5); the edge weighs 1</translation>
     </message>
+    <message>
+        <source>Die Knoten der Tabelle heißen hier %1</source>
+        <translation>The nodes of the table are called here %1</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2 nennt keinen Knoten</source>
+        <translation>Line %1, column %2 names no node</translation>
+    </message>
+    <message>
+        <source>Jeder Knoten braucht einen Namen, auch in der Kopfzeile.</source>
+        <translation>Every node needs a name, in the header row too.</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2 nennt einen Knoten mit einem Steuerzeichen</source>
+        <translation>Line %1, column %2 names a node with a control character</translation>
+    </message>
+    <message>
+        <source>Ein Name besteht aus Buchstaben, Ziffern und Satzzeichen.</source>
+        <translation>A name consists of letters, digits and punctuation.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 nennt mit »%2« den %3. Knoten; ein Graph hat höchstens %4 Knoten</source>
+        <translation>Line %1 names node number %3 with “%2”; a graph has at most %4 nodes</translation>
+    </message>
+    <message>
+        <source>Verkleinern Sie die Tabelle auf höchstens %1 Knoten.</source>
+        <translation>Reduce the table to at most %1 nodes.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 gibt die %2. Kante; ein Graph hat höchstens %3 Kanten</source>
+        <translation>Line %1 gives edge number %2; a graph has at most %3 edges</translation>
+    </message>
+    <message>
+        <source>Verkleinern Sie die Tabelle auf höchstens %1 Kanten.</source>
+        <translation>Reduce the table to at most %1 edges.</translation>
+    </message>
+    <message>
+        <source>Der Knoten »%1« steht zweimal im Kopf der Matrix (Zeile %2)</source>
+        <translation>The node “%1” appears twice in the header of the matrix (line %2)</translation>
+    </message>
+    <message>
+        <source>Jeder Knoten hat eine eigene Zeile und Spalte mit seinem Namen.</source>
+        <translation>Every node has a row and a column of its own with its name.</translation>
+    </message>
+    <message>
+        <source>Die Matrix hat %1 Knoten; ein Graph hat höchstens %2 Knoten</source>
+        <translation>The matrix has %1 nodes; a graph has at most %2 nodes</translation>
+    </message>
+    <message>
+        <source>Eine Matrix hat je Knoten eine Zeile und eine Spalte.</source>
+        <translation>A matrix has one row and one column per node.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 nennt den Knoten »%2«; an dieser Stelle nennt die Kopfzeile »%3«</source>
+        <translation>Line %1 names the node “%2”; at this position the header row names “%3”</translation>
+    </message>
+    <message>
+        <source>Zeile %1 nennt den Knoten »%2«, den die Kopfzeile nicht kennt</source>
+        <translation>Line %1 names the node “%2”, which the header row does not know</translation>
+    </message>
+    <message>
+        <source>Kopfzeile und erste Spalte nennen dieselben Knoten in derselben Reihenfolge.</source>
+        <translation>The header row and the first column name the same nodes in the same order.</translation>
+    </message>
+    <message>
+        <source>Die Matrix ist nicht symmetrisch: Zeile %1 gibt %2 – %3 den Eintrag »%4«, Zeile %5 gibt %3 – %2 aber »%6«</source>
+        <translation>The matrix is not symmetric: line %1 gives %2 – %3 the entry “%4”, but line %5 gives %3 – %2 “%6”</translation>
+    </message>
+    <message>
+        <source>Graphen liest die Matrix eines ungerichteten Graphen: jede Kante steht in ihrer Zeile und ihrer Spalte mit demselben Eintrag, oder nur in einem Dreieck, dessen Gegenstück leer ist.</source>
+        <translation>Graphen reads the matrix of an undirected graph: every edge stands in its row and its column with the same entry, or in one triangle only, whose counterpart is empty.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Kantenliste hat %2 Zellen; eine Kante hat zwei Knoten und wahlweise ein Gewicht</source>
+        <translation>Line %1 of the edge list has %2 cells; an edge has two nodes and optionally a weight</translation>
+    </message>
+    <message>
+        <source>Trennt das Komma die Zellen, steht ein Dezimalkomma in Anführungszeichen (&quot;2,5&quot;); oder trennen Sie mit Semikolon oder Tabulator.</source>
+        <translation>Where commas separate the cells, a decimal comma goes in quotation marks (&quot;2,5&quot;); or separate with semicolons or tabs.</translation>
+    </message>
+    <message>
+        <source>Eine Matrix hat so viele Zeilen wie Spalten (ohne Kopf), alle gleich lang; eine Kantenliste je Zeile »von,nach« oder »von,nach,Gewicht«.</source>
+        <translation>A matrix has as many rows as columns (without header), all of the same length; an edge list has “from,to” or “from,to,weight” on each line.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 nennt als Gewicht »%2«; das ist keine Zahl</source>
+        <translation>Line %1 gives “%2” as the weight; that is not a number</translation>
+    </message>
+    <message>
+        <source>Ein Gewicht ist eine Zahl mit Komma oder Punkt und höchstens drei Nachkommastellen, etwa 7 oder 2,5.</source>
+        <translation>A weight is a number with a comma or point and at most three decimal places, such as 7 or 2.5.</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2 der Matrix enthält »%3«; das ist keine Zahl</source>
+        <translation>Line %1, column %2 of the matrix holds “%3”; that is not a number</translation>
+    </message>
+    <message>
+        <source>Im Inneren einer Matrix steht je Zelle eine Zahl, »-« oder nichts; Namen stehen nur in der ersten Zeile und Spalte.</source>
+        <translation>Inside a matrix every cell holds a number, “-” or nothing; names stand only in the first row and column.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle ist weder eine Matrix noch eine Kantenliste</source>
+        <translation>The table is neither a matrix nor an edge list</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Tabelle hat %2 Zellen, Zeile %3 aber %4</source>
+        <translation>Line %1 of the table has %2 cells, but line %3 has %4</translation>
+    </message>
+    <message>
+        <source>In einer Matrix sind alle Zeilen gleich lang; eine leere Zelle heißt keine Kante.</source>
+        <translation>In a matrix all rows have the same length; an empty cell means no edge.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle ist größer als %1 KiB</source>
+        <translation>The table is larger than %1 KiB</translation>
+    </message>
+    <message>
+        <source>Eine Matrix oder Kantenliste eines Graphen mit höchstens %1 Knoten und %2 Kanten ist weit kleiner; ist es die richtige Datei?</source>
+        <translation>A matrix or edge list of a graph with at most %1 nodes and %2 edges is far smaller; is it the right file?</translation>
+    </message>
+    <message>
+        <source>Die Tabelle ist leer</source>
+        <translation>The table is empty</translation>
+    </message>
+    <message>
+        <source>Eine Matrix oder eine Kantenliste hat mindestens eine Zeile.</source>
+        <translation>A matrix or an edge list has at least one line.</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2 der Tabelle ist länger als %3 Bytes</source>
+        <translation>Line %1, column %2 of the table is longer than %3 bytes</translation>
+    </message>
+    <message>
+        <source>Eine Zelle nennt einen Knoten oder ein Gewicht; so lang ist keines von beiden.</source>
+        <translation>A cell names a node or a weight; neither is that long.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle hat bei Zeile %1 mehr als %2 Zeilen mit Inhalt</source>
+        <translation>At line %1 the table has more than %2 lines with content</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der Tabelle hat mehr als %2 Zellen</source>
+        <translation>Line %1 of the table has more than %2 cells</translation>
+    </message>
+    <message>
+        <source>So viele Knoten und Kanten fasst ein Graph nicht; eine Matrix hat eine Zeile je Knoten, eine Kantenliste eine Zeile je Kante.</source>
+        <translation>A graph does not hold that many nodes and edges; a matrix has one line per node, an edge list one line per edge.</translation>
+    </message>
+    <message>
+        <source>In Zeile %1, Spalte %2 der Tabelle schließt kein Anführungszeichen</source>
+        <translation>In line %1, column %2 of the table a quotation mark is not closed</translation>
+    </message>
+    <message>
+        <source>Eine Zelle in Anführungszeichen endet mit einem zweiten, noch in derselben Zeile; ein Anführungszeichen darin wird verdoppelt (&quot;&quot;).</source>
+        <translation>A cell in quotation marks ends with a second one on the same line; a quotation mark inside it is doubled (&quot;&quot;).</translation>
+    </message>
 </context>
 <context>
     <name>Dijkstra</name>

@@ -327,6 +327,29 @@ class DokumentTest : public QObject, protected TFensterprobe {
     QVERIFY(Anzeige->Fehler.isEmpty());
   }
 
+  // Eine Tabelle wird eingelesen, nicht geöffnet: ein unbenanntes Dokument mit der Zuordnung der
+  // Namen als Meldung; Speichern fragt nach einem Namen und lässt die Tabelle, wie sie war.
+  void tabelleWirdUnbenannt() {
+    const QString Tabelle = Pfad("strecken.csv");
+    const std::string Text = "von;nach;km\r\nBerlin;Bonn;2,5\r\nBonn;Bremen;7\r\n";
+    SchreibeErsetzend(AlsPfad(Tabelle), Text);
+    Fenster->OeffneDatei(Tabelle);
+    QCOMPARE(Knoten(), QStringLiteral("B\nC\nD\n"));
+    QCOMPARE(Kanten(), QStringLiteral("BC 2,5\nCD 7\n"));
+    QVERIFY(Fenster->windowFilePath().isEmpty());
+    QCOMPARE(Anzeige->Meldungen.size(), 1);
+    QVERIFY2(
+        Anzeige->Meldungen.front().contains(QStringLiteral("B = Berlin, C = Bonn, D = Bremen")),
+        qPrintable(Anzeige->Meldungen.front()));
+    const QString Graphdatei = Pfad("strecken.txt");
+    Waehle(Graphdatei);
+    Befehl("MI_Sichern")->trigger();
+    QCOMPARE(Inhalt(Tabelle), QByteArray::fromStdString(Text));
+    QVERIFY(Inhalt(Graphdatei).startsWith("3\r\nB\r\n"));
+    QVERIFY(Anzeige->Fehler.isEmpty());
+    Tippe(Fenster->M_Knoten, QStringLiteral("E"));  // für die Prüfungen nach jedem Fall
+  }
+
   // Ein beschädigter Block "Gerichtet": die Datei öffnet sich ungerichtet, mit einer Meldung,
   // die sagt warum; nichts an den Listen geht verloren.
   void beschaedigteRichtungWarnt() {

@@ -11,7 +11,7 @@ TGraph LadeGraph(const std::filesystem::path& Dateiname, const TLeseverlauf& Ver
 
 TGraphdatei LadeGraphdatei(const std::filesystem::path& Dateiname, const TLeseverlauf& Verlauf) {
   TDateiquelle Quelle(Dateiname);
-  return LiesGraphdatei(Quelle, Verlauf);
+  return LiesGraphOderTabelle(Quelle, Verlauf);
 }
 
 void SpeichereGraphdatei(const std::filesystem::path& Dateiname, const TGraph& Graph,

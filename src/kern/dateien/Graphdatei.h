@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dateien/Graphtext.h"
+#include "dateien/Knotennamen.h"
 #include "graph/U_Graph.h"
 #include "texte/Meldung.h"
 #include "zeichnung/Geometrie.h"
@@ -12,6 +13,10 @@
 // Liest eine Graphdatei und meldet dabei den Fortschritt; TGraph::Laden ist dasselbe ohne
 // Begleitung. Wirft EInOutError oder, nach einem Abbruch, ELesenAbgebrochen.
 TGraph LadeGraph(const std::filesystem::path& Dateiname, const TLeseverlauf& Verlauf);
+
+// Woher ein Graph kam: aus einer Graphdatei oder aus einer Tabelle (Tabellendatei.h), die
+// Speichern nie überschreiben darf, weil es etwas anderes schriebe.
+enum class TDateiart { Graphdatei, Tabelle };
 
 // Was eine Graphdatei hält: den Graphen (gerichtet mit dem Block "Gerichtet") und, aus dem Block
 // "Lage", die Orte der Knoten.
@@ -24,11 +29,18 @@ struct TGraphdatei {
   // Seite zeigen die Zeilen damit in der Liste und ihre Hinweise unter dem Bild.
   TKantenreste Reste;
   std::vector<TMeldung> Hinweise;
+  TDateiart Art = TDateiart::Graphdatei;
+  // Aus einer Tabelle: die Namen der Knoten dort, je Knoten; aus einer Graphdatei leer.
+  std::vector<TKnotenname> Namen;
 };
 
 // Liest Graph und Lage; eine fehlende oder beschädigte Lage ist nie ein Fehler (der Kreis gilt),
 // ein beschädigter Block "Gerichtet" eine Warnung.
 TGraphdatei LiesGraphdatei(TBytequelle& Quelle, const TLeseverlauf& Verlauf = {});
+// Liest eine Graphdatei oder, am Inhalt erkannt, eine Tabelle; die Zuordnung der Namen zu den
+// Zeichen steht dann auch unter den Hinweisen.
+TGraphdatei LiesGraphOderTabelle(TBytequelle& Quelle, const TLeseverlauf& Verlauf = {});
+// Aus der Datei, mit LiesGraphOderTabelle.
 TGraphdatei LadeGraphdatei(const std::filesystem::path& Dateiname,
                            const TLeseverlauf& Verlauf = {});
 // Der Dateiinhalt: der Graph wie Graphtext, dahinter der Block "Gerichtet", wenn er gerichtet

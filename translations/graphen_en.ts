@@ -1805,8 +1805,8 @@ Sinks (out-degree 0): %5</translation>
         <translation>Line %1 of the file: “%2”: “%4” is not a number that can be a weight (such as 7, 2.5 or 2,5); the edge weighs 1</translation>
     </message>
     <message>
-        <source>Die Knoten der Tabelle heißen hier %1</source>
-        <translation>The nodes of the table are called here %1</translation>
+        <source>Knoten aus der Tabelle: %1</source>
+        <translation>Nodes from the table: %1</translation>
     </message>
     <message>
         <source>Zeile %1, Spalte %2 nennt keinen Knoten</source>

@@ -45,8 +45,8 @@ TGraphdatei AusTabelle(TTabellengraph Tabelle) {
   Datei.Graph = Tabelle.Graph;
   Datei.Art = TDateiart::Tabelle;
   if (Umbenannt(Tabelle.Namen)) {
-    Datei.Hinweise.push_back({KERN_TEXT("Datei", "Die Knoten der Tabelle heißen hier %1"),
-                              {Zuordnungstext(Tabelle.Namen)}});
+    Datei.Hinweise.push_back(
+        {KERN_TEXT("Datei", "Knoten aus der Tabelle: %1"), {Zuordnungstext(Tabelle.Namen)}});
   }
   Datei.Namen = std::move(Tabelle.Namen);
   return Datei;

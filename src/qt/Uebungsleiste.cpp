@@ -340,3 +340,8 @@ bool TUebungsleiste::eventFilter(QObject* Ziel, QEvent* Ereignis) {
   emit ZelleGetippt(Zeile, Spalte, Text);
   return true;
 }
+
+QSize TUebungsleiste::sizeHint() const {
+  return {std::max(minimumSizeHint().width(), isVisible() ? width() : 0),
+          QWidget::sizeHint().height()};
+}

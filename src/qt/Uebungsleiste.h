@@ -67,6 +67,9 @@ class TUebungsleiste : public QWidget {
 
  protected:
   bool eventFilter(QObject* Ziel, QEvent* Ereignis) override;
+  // So breit, wie sie ist, oder wie nötig, nicht wie ein langer Auftrag es gern hätte: sonst
+  // wechselte die Leiste von Aufgabe zu Aufgabe die Breite, und das Bild daneben spränge.
+  [[nodiscard]] QSize sizeHint() const override;
 
  private:
   void ZeigeGitter(const TUebung& U);

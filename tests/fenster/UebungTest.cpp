@@ -164,6 +164,29 @@ class UebungTest : public QObject, protected TFensterprobe {
     QVERIFY(Anzeige->Fehler.isEmpty());
   }
 
+  // Von Aufgabe zu Aufgabe und von Übung zu Übung bleibt die Leiste so breit, wie sie ist (nur
+  // was sie mindestens braucht, macht sie breiter, und dann bleibt sie es): das Bild daneben
+  // springt nicht, wenn ein Auftrag länger ist.
+  void leisteBleibtGleichBreit() {
+    Starte("eulerkreis");
+    QApplication::processEvents();
+    int Leiste = S().DW_Ueben->width();
+    const int Summe = Leiste + Flaeche()->width();
+    for (const TAnalyse* A : Uebungen()) {
+      Starte(A->Schluessel);
+      for (const char* Nummer : {"1", "4711", "99999"}) {
+        L().SB_Nummer->setFocus();
+        L().SB_Nummer->selectAll();
+        QTest::keyClicks(L().SB_Nummer, QLatin1String(Nummer));
+        QTest::keyClick(L().SB_Nummer, Qt::Key_Return);
+        QApplication::processEvents();
+        Leiste = std::max(Leiste, S().DW_Ueben->minimumSizeHint().width());
+        QCOMPARE(S().DW_Ueben->width(), Leiste);
+        QVERIFY(std::abs(Flaeche()->width() - (Summe - Leiste)) <= 1);
+      }
+    }
+  }
+
   // Das × der Leiste beendet die Übung wie "Übung beenden": Bild ohne Stand, Eintrag gesperrt.
   // Gefragt wird nur, wenn Züge verloren gingen; wer weiterüben will, behält alles.
   void kreuzBeendetDieUebung_data() {

@@ -466,6 +466,14 @@ Sinks (out-degree 0): %5</translation>
         <source>Nur im gerichteten Graphen: eine Reihenfolge der Knoten, in der jeder Pfeil nach vorn führt, nach Kahn mit Eingangsgraden und Schlange; gibt es keine, nennt sie einen Kreis als Grund.</source>
         <translation>Only in a directed graph: an order of the nodes in which every arc leads forward, by Kahn with in-degrees and a queue; if there is none, it names a cycle as the reason.</translation>
     </message>
+    <message>
+        <source>Kürzeste &amp;Entfernungen (Floyd)</source>
+        <translation>&amp;Table of Least Distances (Floyd)</translation>
+    </message>
+    <message>
+        <source>Die Tafel der kürzesten Entfernungen zwischen allen Knoten nach Floyd: Distanz- und Routentabelle nach jedem Durchgang, die geänderten Zellen im Kasten; die Tafel im Gitter. Mit Ziel die Route dorthin, aus der Routentabelle gelesen. Auch für gerichtete Graphen.</source>
+        <translation>The table of least distances between all nodes by Floyd&apos;s algorithm: the distance table and the route table after each iteration, the changed cells boxed; the table in the grid. With a target, the route there, read from the route table. Also for directed graphs.</translation>
+    </message>
 </context>
 <context>
     <name>Anzeige</name>
@@ -2179,6 +2187,113 @@ Sinks (out-degree 0): %5</translation>
     </message>
 </context>
 <context>
+    <name>Floyd</name>
+    <message>
+        <source>Links die Distanzen, rechts die Routen (der erste Knoten auf dem Weg); im Kasten: in diesem Durchgang kürzer.</source>
+        <translation>Left the distances, right the routes (the first node on the way); boxed: shorter in this iteration.</translation>
+    </message>
+    <message>
+        <source>Anfang: In der Distanztabelle steht je Paar das Gewicht der leichtesten Kante, ∞ ohne Kante; in der Routentabelle steht in jeder Zelle der Knoten ihrer Spalte.</source>
+        <translation>Start: the distance table holds for each pair the weight of the lightest edge, ∞ where there is no edge; each cell of the route table holds the node of its column.</translation>
+    </message>
+    <message>
+        <source>Durchgang %1 über %2: Jede Zelle prüft, ob der Weg über %2 kürzer ist. Zeile und Spalte von %2 bleiben, wie sie sind.</source>
+        <translation>Iteration %1, via %2: each cell checks whether the way via %2 is shorter. The row and column of %2 stay as they are.</translation>
+    </message>
+    <message>
+        <source>Von %1 nach %2 über %3: %4 + %5 = %6 ist kürzer als %7. Die Route von %1 nach %2 beginnt jetzt wie die nach %3, mit %8.</source>
+        <translation>From %1 to %2 via %3: %4 + %5 = %6 is less than %7. The route from %1 to %2 now starts like the one to %3, with %8.</translation>
+    </message>
+    <message>
+        <source>Der Durchgang über %1 ändert keine Zelle.</source>
+        <translation>The iteration via %1 changes no cell.</translation>
+    </message>
+    <message>
+        <source>neue kürzeste Route</source>
+        <translation>new shortest route</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2 der Routentabelle: %3, das Ziel ist erreicht.</source>
+        <translation>Row %1, column %2 of the route table: %3, the target is reached.</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2 der Routentabelle: %3, also zuerst nach %3.</source>
+        <translation>Row %1, column %2 of the route table: %3, so go to %3 next.</translation>
+    </message>
+    <message>
+        <source>Start und Ziel sind beide %1: Die Route hat die Länge 0.</source>
+        <translation>Start and target are both %1: the route has length 0.</translation>
+    </message>
+    <message>
+        <source>Von %1 führt kein Weg nach %2: In der Distanztabelle steht ∞.</source>
+        <translation>There is no path from %1 to %2: the distance table shows ∞.</translation>
+    </message>
+    <message>
+        <source>Kürzeste Route von %1 nach %2, aus der Routentabelle gelesen: %3, Länge %4.</source>
+        <translation>Shortest route from %1 to %2, read from the route table: %3, length %4.</translation>
+    </message>
+    <message>
+        <source>Von %1 aus ist kein anderer Knoten erreichbar.</source>
+        <translation>No other node can be reached from %1.</translation>
+    </message>
+    <message>
+        <source>%1 ist der einzige Knoten.</source>
+        <translation>%1 is the only node.</translation>
+    </message>
+    <message>
+        <source>Kürzeste Entfernungen ab %1, mit der Route aus der Routentabelle: %2.</source>
+        <translation>Least distances from %1, with the route from the route table: %2.</translation>
+    </message>
+    <message>
+        <source>Kürzeste Entfernungen ab %1, mit der Route aus der Routentabelle: %2. Nicht erreichbar: %3.</source>
+        <translation>Least distances from %1, with the route from the route table: %2. Not reachable: %3.</translation>
+    </message>
+    <message>
+        <source>Nach dem letzten Durchgang: links die kürzesten Entfernungen, rechts die Routen (der erste Knoten auf dem Weg).</source>
+        <translation>After the last iteration: left the least distances, right the routes (the first node on the way).</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Kürzeste Entfernungen (Floyd), Routen ab %1</source>
+        <translation>Least distances (Floyd), routes from %1</translation>
+    </message>
+    <message>
+        <source>Kante einer Route ab dem Start</source>
+        <translation>edge of a route from the start</translation>
+    </message>
+    <message>
+        <source>Kein Weg von %1 nach %2</source>
+        <translation>No path from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Route von %1 nach %2: Länge %3</source>
+        <translation>Route from %1 to %2: length %3</translation>
+    </message>
+    <message>
+        <source>Kante der Route</source>
+        <translation>edge of the route</translation>
+    </message>
+    <message>
+        <source>Der Graph hat keine Knoten: Die Tafel ist leer.</source>
+        <translation>The graph has no nodes: the table is empty.</translation>
+    </message>
+    <message>
+        <source>Nach dem Durchgang über einen Knoten steht in jeder Zelle der kürzeste Weg, der zwischendurch nur Knoten benutzt, die schon an der Reihe waren. Nach dem letzten Durchgang (über %1) darf jeder Knoten dazwischen liegen: Jede Zelle ist die kürzeste Entfernung.</source>
+        <translation>After the iteration via a node, each cell holds the shortest path that passes only through nodes whose iteration has been done. After the last iteration (via %1) any node may lie in between: every cell is the least distance.</translation>
+    </message>
+    <message>
+        <source>Distanz</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Route</translation>
+    </message>
+</context>
+<context>
     <name>Gewichte</name>
     <message>
         <source>Kante %1 der Liste (%2) hat das negative Gewicht %3; mit Gewichten rechnet das Programm nur ab 0</source>
@@ -3204,6 +3319,10 @@ Sinks (out-degree 0): %5</translation>
     <message>
         <source>Ohne Richtungen gesehen: Teile %6, Brücken %1, Schnittknoten %2.</source>
         <translation>Seen without directions: parts %6, bridges %1, cut nodes %2.</translation>
+    </message>
+    <message>
+        <source>Floyd: Schritt %1 von %2</source>
+        <translation>Floyd: step %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -5237,6 +5356,10 @@ Sinks (out-degree 0): %5</translation>
     <message>
         <source>Runde %1:</source>
         <translation>round %1:</translation>
+    </message>
+    <message>
+        <source>hervorgehoben</source>
+        <translation>highlighted</translation>
     </message>
 </context>
 </TS>

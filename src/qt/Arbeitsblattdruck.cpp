@@ -200,7 +200,7 @@ class TBlattmaler {
     const double Links = Rand + std::max(0.0, (Satzbreite - Gesamt) / 2);
     const auto Zelle = [&](const QString& Inhalt, TZellart Art, double x, double b, bool Dick) {
       const QRectF R = Mm(x, Y, b, Hoch);
-      P.setFont(Dick || Art == TZellart::Endgueltig ? Fett : Normal);
+      P.setFont(Dick || ImKasten(Art) ? Fett : Normal);
       const bool Grau = Art == TZellart::Gestrichen || Art == TZellart::Offen;
       P.setPen(Grau ? QColor(0x55, 0x55, 0x55) : QColor(Qt::black));
       const QRectF Text = P.boundingRect(R, Qt::AlignLeft | Qt::AlignVCenter, Inhalt);
@@ -209,7 +209,7 @@ class TBlattmaler {
       if (Art == TZellart::Gestrichen) {
         P.drawLine(QPointF(Text.left() - 0.3 * Px, Text.center().y()),
                    QPointF(Text.right() + 0.3 * Px, Text.center().y()));
-      } else if (Art == TZellart::Endgueltig) {
+      } else if (ImKasten(Art)) {
         P.drawRect(Text.adjusted(-0.6 * Px, -0.2 * Px, 0.6 * Px, 0.2 * Px));
       }
     };

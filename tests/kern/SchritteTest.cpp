@@ -74,8 +74,10 @@ void PruefeGleichesErgebnis(const TGraph& G, const TAufruf& Aufruf = {}) {
     ASSERT_EQ(Eigenes(Mit), Eigenes(Ohne));
     ASSERT_TRUE(GleichesBild(Mit.Bild, Ohne.Bild));
     ASSERT_EQ(Mit.Begruendung, Ohne.Begruendung);
-    // Wer Ja oder Nein sagt, sagt auch warum.
-    ASSERT_EQ(Ohne.Antwort.has_value(), !Ohne.Begruendung.Leer());
+    // Wer Ja oder Nein sagt, sagt auch warum (andere auch, etwa warum eine Tafel fertig ist).
+    if (Ohne.Antwort) {
+      ASSERT_FALSE(Ohne.Begruendung.Leer());
+    }
     if (Mit.Schritte.empty()) continue;
     ASSERT_TRUE(GleichesBild(Mit.Schritte.back().Bild, Ohne.Bild));
     if (Ohne.Antwort) {

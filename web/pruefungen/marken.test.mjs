@@ -67,7 +67,7 @@ for (const sprache of ['de-DE', 'en-US']) {
         // Die Meldung wie das Programm in derselben Sprache, Gewichte mit Komma oder Punkt; lehnt
         // die Analyse den ungerichteten Stadtplan ab (topologisch), dieselbe Ablehnung.
         const erwartet = desktopJson(a.schluessel, Datei, sprache.replace('-', '_') + '.UTF-8',
-          a.schluessel === 'dijkstra' ? ['--nach', 'G'] : []);
+          a.parameter === 'startziel' ? ['--nach', 'G'] : []);
         assert.equal(await p.locator('#meldungstext').textContent(), erwartet.fehler ?? erwartet.text,
           a.schluessel);
         const r = await suchePrivateZeichen(p, true);

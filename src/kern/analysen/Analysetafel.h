@@ -48,7 +48,7 @@ enum class TAntwortart : std::uint8_t {
   JaNein,     // Antwort und Begründung
   Weg,        // Weg: Schritte in ihrer Folge (Euler, Hamilton); dazu Antwort und Begründung
   Baum,       // Weg: Baumkanten in der Folge, in der sie dazukommen; bei Gewichten das Gewicht
-  Gitter,     // Gitter statt einer Meldung (Adjazenz-, Gewichtsmatrix)
+  Gitter,     // Gitter statt einer Meldung (Adjazenz-, Gewichtsmatrix), bei Floyd mit Meldung
   Text,       // nur der Text der Meldung (Adjazenzliste)
   Distanzen,  // Distanzen und Vorgänger je Platz; mit Ziel dazu Weg und Gewicht
   Faerbung,   // Farben je Platz und Farbzahl; dazu Antwort und Begründung
@@ -82,7 +82,7 @@ struct TAnalyseergebnis {
   const TAnalyse* Analyse = nullptr;
   TAufruf Aufruf;
   bool Gerichtet = false;       // der Graph, auf dem sie lief, war gerichtet
-  TMeldung Text;                // genau der Text der Meldung; bei Gitter leer
+  TMeldung Text;                // genau der Text der Meldung; bei Gitter meist leer
   std::optional<bool> Antwort;  // bei Ja/Nein-Fragen
   // Warum die Antwort so lautet, für Ja wie für Nein; sonst leer.
   TMeldung Begruendung;
@@ -97,7 +97,8 @@ struct TAnalyseergebnis {
   // Ja/Nein-Fragen ist er die Begründung.
   std::vector<TSchritt> Schritte;
 
-  [[nodiscard]] bool MitMeldung() const { return !Gitter.has_value(); }
+  // Ein Gitter steht statt der Meldung, außer die Analyse sagt zum Gitter noch etwas (Floyd).
+  [[nodiscard]] bool MitMeldung() const { return !Gitter.has_value() || !Text.Leer(); }
 };
 
 // Die Nutzlast eines Ergebnisses in der Art ihrer Analyse; ohne Nutzlast (ein Graph ohne

@@ -45,8 +45,13 @@ struct TEndeart {
 };
 
 // Wie eine Zelle der Tabelle erscheint, wie an der Tafel: ein überholter Wert durchgestrichen,
-// ein endgültiger im Kasten, ein noch einzutragender als "?".
-enum class TZellart : std::uint8_t { Normal, Gestrichen, Endgueltig, Offen };
+// ein endgültiger im Kasten, ein noch einzutragender als "?". Hervorgehoben steht ebenso im
+// Kasten; was das heißt, sagt die Tafel darüber (Floyd: in diesem Durchgang kürzer, Rundreise:
+// die beste Schranke).
+enum class TZellart : std::uint8_t { Normal, Gestrichen, Endgueltig, Offen, Hervorgehoben };
+constexpr bool ImKasten(TZellart Art) {
+  return Art == TZellart::Endgueltig || Art == TZellart::Hervorgehoben;
+}
 
 // Der Name der Art für Oberflächen, die die Tafel selbst setzen (HTML des Blattes, die Seite);
 // leer für eine gewöhnliche Zelle.
@@ -55,6 +60,7 @@ inline const char* Zellartname(TZellart Art) {
     case TZellart::Gestrichen:
       return "gestrichen";
     case TZellart::Endgueltig:
+    case TZellart::Hervorgehoben:
       return "endgueltig";
     case TZellart::Offen:
       return "offen";

@@ -316,6 +316,7 @@ std::string Tafelzelle(const TZelle& Zelle, TZellart Art, char Trenner) {
       return R"({\color{black!60}\setbox0\hbox{)" + T +
              R"(}\rlap{\rule[0.55ex]{\wd0}{0.6pt}}\box0})";
     case TZellart::Endgueltig:
+    case TZellart::Hervorgehoben:
       return R"({\setlength{\fboxsep}{1.5pt}\fbox{\bfseries )" + T + "}}";
     case TZellart::Offen:
       return R"({\color{black!60})" + T + "}";

@@ -187,6 +187,8 @@ TMeldung Zellartwort(TZellart Art) {
       return {KERN_TEXT("Vorlesen", "endgültig")};
     case TZellart::Offen:
       return {KERN_TEXT("Vorlesen", "noch einzutragen")};
+    case TZellart::Hervorgehoben:
+      return {KERN_TEXT("Vorlesen", "hervorgehoben")};
     case TZellart::Normal:
       break;
   }
@@ -216,6 +218,7 @@ TAngabe Zellangabe(const TTabelle& T, std::size_t r, std::size_t s) {
   TAngabe A;
   if (s < T.Kopf.size()) A.push_back(T.Kopf[s]);
   A.push_back(Zelle.Leer() ? TZelle(Strich).Meldung() : Zelle.Meldung());
+  if (const TMeldung W = Zellartwort(T.Zellart(r, s)); !W.Leer()) A.push_back(W);
   return A;
 }
 

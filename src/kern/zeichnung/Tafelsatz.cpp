@@ -24,8 +24,8 @@ constexpr double Kastenluft = 0.25;
 void Zellformen(std::vector<TForm>& F, const std::string& Text, TZellart Art, const TRechteck& Feld,
                 double s, TRolle R, bool Fett) {
   const double Mitte = Feld.y + Feld.Hoehe / 2;
-  const double x = Feld.x + (Art == TZellart::Endgueltig ? Kastenluft * s : 0);
-  const bool Dick = Fett || Art == TZellart::Endgueltig;
+  const double x = Feld.x + (ImKasten(Art) ? Kastenluft * s : 0);
+  const bool Dick = Fett || ImKasten(Art);
   const TFarbe Farbe =
       Art == TZellart::Gestrichen || Art == TZellart::Offen ? TFarbe::Nebentext : TFarbe::Text;
   F.push_back(Textform(R, {x, Mitte + Mittenversatz(s)}, Text, s, Dick, Farbe));
@@ -40,7 +40,7 @@ void Zellformen(std::vector<TForm>& F, const std::string& Text, TZellart Art, co
     Strich.Linie = TFarbe::Text;
     Strich.Strichbreite = std::max(1.0, 0.09 * s);
     F.push_back(Strich);
-  } else if (Art == TZellart::Endgueltig) {
+  } else if (ImKasten(Art)) {
     const double h = 1.15 * s;
     F.push_back(Rechteckform(TRolle::Endwert, Feld.x, Mitte - h / 2, b + 2 * Kastenluft * s, h,
                              0.12 * s, TFarbe::Text, TFarbe::Keine, std::max(1.0, 0.08 * s)));
@@ -65,8 +65,7 @@ TTabellenmass Tabellenmass(const std::vector<std::string>& Kopf,
   for (std::size_t i = 0; i < Zellen.size(); ++i) {
     const auto& Z = Zellen[i];
     for (std::size_t j = 0; j < Z.size(); ++j) {
-      const bool Kasten =
-          i < Arten.size() && j < Arten[i].size() && Arten[i][j] == TZellart::Endgueltig;
+      const bool Kasten = i < Arten.size() && j < Arten[i].size() && ImKasten(Arten[i][j]);
       M.Spalten[j] =
           std::max(M.Spalten[j], Textbreite(Z[j], s, true) + (Kasten ? 2 * Kastenluft * s : 0));
     }

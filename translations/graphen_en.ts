@@ -2213,14 +2213,6 @@ Sinks (out-degree 0): %5</translation>
         <translation>new shortest route</translation>
     </message>
     <message>
-        <source>Zeile %1, Spalte %2 der Routentabelle: %3, das Ziel ist erreicht.</source>
-        <translation>Row %1, column %2 of the route table: %3, the target is reached.</translation>
-    </message>
-    <message>
-        <source>Zeile %1, Spalte %2 der Routentabelle: %3, also zuerst nach %3.</source>
-        <translation>Row %1, column %2 of the route table: %3, so go to %3 next.</translation>
-    </message>
-    <message>
         <source>Start und Ziel sind beide %1: Die Route hat die Länge 0.</source>
         <translation>Start and target are both %1: the route has length 0.</translation>
     </message>
@@ -2291,6 +2283,14 @@ Sinks (out-degree 0): %5</translation>
     <message>
         <source>Route</source>
         <translation>Route</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2 der Routentabelle: %3 (%4), das Ziel ist erreicht.</source>
+        <translation>Row %1, column %2 of the route table: %3 (%4), the target is reached.</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2 der Routentabelle: %3, also zuerst nach %3 (%4).</source>
+        <translation>Row %1, column %2 of the route table: %3, so go to %3 next (%4).</translation>
     </message>
 </context>
 <context>

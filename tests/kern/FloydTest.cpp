@@ -64,8 +64,8 @@ TEST(Floyd, StadtplanWieInDerPruefung) {
   EXPECT_EQ(S[12],
             "Von D nach A über C: 6 + 2 = 8 ist kürzer als 9. Die Route von D nach A beginnt "
             "jetzt wie die nach C, mit B.");
-  EXPECT_EQ(S[58], "Zeile A, Spalte E der Routentabelle: C, also zuerst nach C.");
-  EXPECT_EQ(S[61], "Zeile D, Spalte E der Routentabelle: E, das Ziel ist erreicht.");
+  EXPECT_EQ(S[58], "Zeile A, Spalte E der Routentabelle: C, also zuerst nach C (AC).");
+  EXPECT_EQ(S[61], "Zeile D, Spalte E der Routentabelle: E (DE), das Ziel ist erreicht.");
   // Im Schritt "D nach A über C": beide Tafeln nebeneinander, in diesem Durchgang geänderte
   // Zellen im Kasten (schon A nach B, A nach D, ...), die Zeile von D markiert.
   const TTabelle& Tab = E.Schritte[12].Bild.Tabelle;

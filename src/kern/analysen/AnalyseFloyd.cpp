@@ -136,16 +136,16 @@ void Routenschritte(const TGraph& G, const TFloydtafeln& T, int Start, int Ziel,
     S.Von = Hier;
     S.Nach = Folge[s];
     S.Kante = Routenkante(G, Hier, Folge[s]);
-    const std::vector<std::string> W{Platzname(G, Hier), Platzname(G, Ziel),
-                                     Platzname(G, Folge[s])};
+    const std::vector<std::string> W{Platzname(G, Hier), Platzname(G, Ziel), Platzname(G, Folge[s]),
+                                     Kantenname(G, S.Kante)};
     S.Text = Folge[s] == Ziel
                  ? TMeldung{KERN_TEXT("Floyd",
-                                      "Zeile %1, Spalte %2 der Routentabelle: %3, das Ziel ist "
-                                      "erreicht."),
+                                      "Zeile %1, Spalte %2 der Routentabelle: %3 (%4), das Ziel "
+                                      "ist erreicht."),
                             W}
                  : TMeldung{KERN_TEXT("Floyd",
                                       "Zeile %1, Spalte %2 der Routentabelle: %3, also zuerst "
-                                      "nach %3."),
+                                      "nach %3 (%4)."),
                             W};
     S.Bild = Bild;
     S.Bild.Tabelle.Markiert = Hier;

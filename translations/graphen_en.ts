@@ -474,6 +474,14 @@ Sinks (out-degree 0): %5</translation>
         <source>Die Tafel der kürzesten Entfernungen zwischen allen Knoten nach Floyd: Distanz- und Routentabelle nach jedem Durchgang, die geänderten Zellen im Kasten; die Tafel im Gitter. Mit Ziel die Route dorthin, aus der Routentabelle gelesen. Auch für gerichtete Graphen.</source>
         <translation>The table of least distances between all nodes by Floyd&apos;s algorithm: the distance table and the route table after each iteration, the changed cells boxed; the table in the grid. With a target, the route there, read from the route table. Also for directed graphs.</translation>
     </message>
+    <message>
+        <source>&amp;Briefträger (Route über alle Kanten)</source>
+        <translation>&amp;Route Inspection (Chinese Postman)</translation>
+    </message>
+    <message>
+        <source>Die kürzeste Route, die jede Kante mindestens einmal geht: die Knoten ungeraden Grades, jede Paarung mit der Summe ihrer kürzesten Wege (Dijkstra) in der Tafel, die beste, die Kanten, die wiederholt werden, und die Route als Eulerkreis mit ihnen. Mit Zielknoten die Route vom Start dorthin; ohne sagt die Meldung, welches Paar ungepaart bleibt, wenn die Route woanders enden darf.</source>
+        <translation>Route inspection: the shortest route that uses every edge at least once – the nodes of odd degree, every pairing with the total of its shortest paths (Dijkstra) in the table, the best one, the edges to repeat, and the route as an Euler circuit with them. With a target node the route from the start to it; without, the message says which pair stays unpaired if the route may end elsewhere.</translation>
+    </message>
 </context>
 <context>
     <name>Anzeige</name>
@@ -1476,6 +1484,121 @@ Sinks (out-degree 0): %5</translation>
     <message>
         <source>»%1« hat keine Endung, die ein Bild bestimmt; möglich sind .png, .svg, .pdf und .tex</source>
         <translation>“%1” has no suffix that names a picture format; possible are .png, .svg, .pdf and .tex</translation>
+    </message>
+</context>
+<context>
+    <name>Brieftraeger</name>
+    <message>
+        <source>Paarung</source>
+        <translation>Pairing</translation>
+    </message>
+    <message>
+        <source>Summe</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Je Paarung der ungeraden Knoten die Summe der kürzesten Wege; von %1 Paarungen die %2 kürzesten, im Kasten die kürzeste.</source>
+        <translation>For each pairing of the odd nodes the total of the shortest paths; of %1 pairings the %2 shortest, the least boxed.</translation>
+    </message>
+    <message>
+        <source>Je Paarung der ungeraden Knoten die Summe der kürzesten Wege; im Kasten die kürzeste.</source>
+        <translation>For each pairing of the odd nodes the total of the shortest paths; the least boxed.</translation>
+    </message>
+    <message>
+        <source>zu paaren</source>
+        <translation>odd node to pair</translation>
+    </message>
+    <message>
+        <source>Alle Kanten zusammen wiegen %1. Kein Knoten ist zu paaren: Ein Eulerzug geht jede Kante genau einmal.</source>
+        <translation>All edges together weigh %1. No node needs pairing: an Eulerian route uses every edge exactly once.</translation>
+    </message>
+    <message>
+        <source>Alle Kanten zusammen wiegen %1. Zu paaren sind die Knoten ungeraden Grades: %2. An jedem muss die Route eine Kante wiederholen.</source>
+        <translation>All edges together weigh %1. The nodes of odd degree must be paired: %2. At each of them the route has to repeat an edge.</translation>
+    </message>
+    <message>
+        <source>kürzester Weg</source>
+        <translation>shortest path</translation>
+    </message>
+    <message>
+        <source>Kürzester Weg von %1 nach %2 (Dijkstra): %3, Länge %4.</source>
+        <translation>Shortest path from %1 to %2 (Dijkstra): %3, length %4.</translation>
+    </message>
+    <message>
+        <source>Weg der Paarung</source>
+        <translation>path of the pairing</translation>
+    </message>
+    <message>
+        <source>Paarung %1: %2.</source>
+        <translation>Pairing %1: %2.</translation>
+    </message>
+    <message>
+        <source>wiederholte Kante</source>
+        <translation>repeated edge</translation>
+    </message>
+    <message>
+        <source>Am kürzesten ist %1 mit %2. Wiederholt werden %3: Die Route ist %4 + %2 = %5 lang.</source>
+        <translation>The least is %1 with %2. Repeated: %3, so the route has length %4 + %2 = %5.</translation>
+    </message>
+    <message>
+        <source>Nur Start und Ende haben ungeraden Grad: Ein Eulerweg zwischen ihnen geht jede Kante genau einmal, kürzer geht es nicht.</source>
+        <translation>Only the start and the end have odd degree: an Euler path between them uses every edge exactly once; nothing shorter is possible.</translation>
+    </message>
+    <message>
+        <source>Jeder Knoten hat geraden Grad: Ein Eulerkreis geht jede Kante genau einmal, kürzer geht es nicht.</source>
+        <translation>Every node has even degree: an Euler circuit uses every edge exactly once; nothing shorter is possible.</translation>
+    </message>
+    <message>
+        <source>Die wiederholten Kanten verbinden die zu paarenden Knoten paarweise, jedes Paar höchstens so kurz wie sein kürzester Weg. Von allen %1 Paarungen ist keine kürzer als %2 (%3); ebenso kurz und ebenso richtig: %4 und %5 weitere.</source>
+        <translation>The repeated edges join the odd nodes in pairs, each pair at least as long as its shortest path. Of all %1 pairings none is less than %2 (%3); equally short and equally correct: %4 and %5 more.</translation>
+    </message>
+    <message>
+        <source>Die wiederholten Kanten verbinden die zu paarenden Knoten paarweise, jedes Paar höchstens so kurz wie sein kürzester Weg. Von allen %1 Paarungen ist keine kürzer als %2 (%3); ebenso kurz und ebenso richtig: %4.</source>
+        <translation>The repeated edges join the odd nodes in pairs, each pair at least as long as its shortest path. Of all %1 pairings none is less than %2 (%3); equally short and equally correct: %4.</translation>
+    </message>
+    <message>
+        <source>Die wiederholten Kanten verbinden die zu paarenden Knoten paarweise, jedes Paar höchstens so kurz wie sein kürzester Weg. Von allen %1 Paarungen ist %2 die kürzeste (%3): Keine Route ist kürzer.</source>
+        <translation>The repeated edges join the odd nodes in pairs, each pair at least as long as its shortest path. Of all %1 pairings %2 is the least (%3): no route is shorter.</translation>
+    </message>
+    <message>
+        <source>Keine Kante wird wiederholt: Die kürzeste Route ist %1 lang: %2.</source>
+        <translation>No edge is repeated: the shortest route has length %1: %2.</translation>
+    </message>
+    <message>
+        <source>Beste Paarung %1, wiederholt: %2. Kürzeste Route, %3 + %4 = %5 lang: %6.</source>
+        <translation>Best pairing %1, repeated: %2. Shortest route, length %3 + %4 = %5: %6.</translation>
+    </message>
+    <message>
+        <source>Beste Paarung %1, wiederholt: %2. Kürzeste geschlossene Route, %3 + %4 = %5 lang: %6. Darf sie an einem anderen Knoten enden, bleibt %7%8 ungepaart: Länge %9.</source>
+        <translation>Best pairing %1, repeated: %2. Shortest closed route, length %3 + %4 = %5: %6. If it may end at a different node, %7%8 stays unpaired: length %9.</translation>
+    </message>
+    <message>
+        <source>Kante %1 der Liste (%2) endet an %3, das kein Knoten der Liste ist: Der Briefträger geht nur zwischen Knoten.</source>
+        <translation>Edge %1 of the list (%2) ends at %3, which is not a node of the list: route inspection only walks between nodes.</translation>
+    </message>
+    <message>
+        <source>Keine Route geht über alle Kanten: Sie zerfallen in %1 getrennte Teile (%2).</source>
+        <translation>No route covers all edges: they fall into %1 separate parts (%2).</translation>
+    </message>
+    <message>
+        <source>wiederholte Kante (zwei Nummern)</source>
+        <translation>repeated edge (two numbers)</translation>
+    </message>
+    <message>
+        <source>Kürzeste Route: Länge %1</source>
+        <translation>Shortest route: length %1</translation>
+    </message>
+    <message>
+        <source>Kürzeste geschlossene Route: Länge %1</source>
+        <translation>Shortest closed route: length %1</translation>
+    </message>
+    <message>
+        <source>Der Graph hat keine Kanten: Es gibt nichts abzugehen.</source>
+        <translation>The graph has no edges: there is nothing to walk.</translation>
+    </message>
+    <message>
+        <source>%1 liegt an keiner Kante: Eine Route über alle Kanten kann dort nicht beginnen oder enden.</source>
+        <translation>%1 lies on no edge: a route over all edges cannot start or end there.</translation>
     </message>
 </context>
 <context>
@@ -3323,6 +3446,10 @@ Sinks (out-degree 0): %5</translation>
     <message>
         <source>Floyd: Schritt %1 von %2</source>
         <translation>Floyd: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Briefträger: Schritt %1 von %2</source>
+        <translation>Route inspection: step %1 of %2</translation>
     </message>
 </context>
 <context>

@@ -188,6 +188,7 @@ class FensterTest : public QObject, protected TFensterprobe {
                                "  MI_ExistenzEulerkreis Prüfe Existenz",
                                "  MI_FindeEulerkreis Finde Eulerkreis",
                                "  MI_FindeEulerweg Finde Eulerweg",
+                               "  MI_Brieftraeger Briefträger (Route über alle Kanten)",
                                "MI_Darstellung Darstellung als...",
                                "  MI_Adjazenzmatrix Adjazenzmatrix",
                                "  MI_Adjanzenzliste Adjazenzliste",

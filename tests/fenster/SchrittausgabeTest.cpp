@@ -118,7 +118,7 @@ class SchrittausgabeTest : public QObject {
         << QStringList{"--steps", "eulerpfad", "DATEI"} << 1
         << QString::fromUtf8(
                "Unbekannte Analyse »eulerpfad«; bekannt sind: existenz, "
-               "eulerkreis, eulerweg, adjazenzmatrix");
+               "eulerkreis, eulerweg, brieftraeger, adjazenzmatrix");
     QTest::newRow("ohne Datei") << QStringList{"--steps", "hamilton"} << 1
                                 << QStringLiteral("Es fehlt die GRAPHDATEI");
   }

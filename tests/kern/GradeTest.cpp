@@ -32,7 +32,7 @@ bool TikzZeigtGrade(const TGraph& G, const TBildzustand& Z) {
 
 bool IstEuler(const TAnalyse& A) {
   const std::string S = A.Schluessel;
-  return S == "existenz" || S == "eulerkreis" || S == "eulerweg";
+  return S == "existenz" || S == "eulerkreis" || S == "eulerweg" || S == "brieftraeger";
 }
 
 class Grade : public testing::TestWithParam<const TAnalyse*> {};

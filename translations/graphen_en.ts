@@ -803,6 +803,18 @@ Sinks (out-degree 0): %5</translation>
         <source>Du führst Dijkstra selbst durch, Runde für Runde: der Knoten, der fertig wird, dann die vorläufigen Distanzen seiner Nachbarn; Graphen prüft jeden Eintrag.</source>
         <translation>You carry out Dijkstra yourself, round by round: the node that becomes final, then the tentative distances of its neighbours; Graphen checks every entry.</translation>
     </message>
+    <message>
+        <source>Gib eine topologische Reihenfolge der Knoten an: Jeder Pfeil führt von einem früheren zu einem späteren Knoten.</source>
+        <translation>Give a topological order of the nodes: every arc leads from an earlier node to a later one.</translation>
+    </message>
+    <message>
+        <source>T&amp;opologisch sortieren</source>
+        <translation>T&amp;opological sorting</translation>
+    </message>
+    <message>
+        <source>Du bringst die Knoten eines gerichteten Graphen in eine topologische Reihenfolge; Graphen prüft jeden Knoten.</source>
+        <translation>You put the nodes of a directed graph into a topological order; Graphen checks every node.</translation>
+    </message>
 </context>
 <context>
     <name>Ausgabe</name>
@@ -1394,6 +1406,22 @@ Sinks (out-degree 0): %5</translation>
     <message>
         <source>Eine Karte färben: Deutschland, Belgien, Luxemburg und Frankreich grenzen paarweise aneinander, also braucht es vier Farben</source>
         <translation>Colouring a map: Germany, Belgium, Luxembourg and France all border one another, so it takes four colours</translation>
+    </message>
+    <message>
+        <source>&amp;Einbahnstraßen in der Altstadt</source>
+        <translation>&amp;One-way streets in the old town</translation>
+    </message>
+    <message>
+        <source>Kürzeste Wege entlang der Pfeile: von A nach F ist es weiter als von F zurück nach A</source>
+        <translation>Shortest paths along the arcs: from A to F is further than from F back to A</translation>
+    </message>
+    <message>
+        <source>Kurse und ihre &amp;Voraussetzungen</source>
+        <translation>Courses and their p&amp;rerequisites</translation>
+    </message>
+    <message>
+        <source>Eine Reihenfolge, in der jeder Kurs nach seinen Voraussetzungen kommt: die topologische Sortierung</source>
+        <translation>An order in which every course comes after its prerequisites: topological sorting</translation>
     </message>
 </context>
 <context>
@@ -5344,6 +5372,138 @@ Sinks (out-degree 0): %5</translation>
     <message>
         <source>Richtig: %1 bleibt %5, denn %2 + %3 = %4 ist nicht kürzer.</source>
         <translation>Correct: %1 stays %5, because %2 + %3 = %4 is not shorter.</translation>
+    </message>
+    <message>
+        <source>Fülle die Adjazenzmatrix aus: In Zeile A, Spalte B steht 1, wenn ein Pfeil von A nach B führt, sonst 0. Tippe 0 oder 1 in die Zellen, oder unten etwa »AB 1« für Zeile A, Spalte B.</source>
+        <translation>Fill in the adjacency matrix: row A, column B holds 1 if an arc leads from A to B, otherwise 0. Type 0 or 1 into the cells, or below e.g. “AB 1” for row A, column B.</translation>
+    </message>
+    <message>
+        <source>Tipp: In Zeile %1, Spalte %2 steht 1, denn der Pfeil %4 führt von %1 nach %2.</source>
+        <translation>Hint: row %1, column %2 holds 1, because the arc %4 leads from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Tipp: In Zeile %1, Spalte %2 steht 0, denn kein Pfeil führt von %1 nach %2.</source>
+        <translation>Hint: row %1, column %2 holds 0, because no arc leads from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Der Pfeil %4 führt von %1 nach %2: In Zeile %1, Spalte %2 steht 1.</source>
+        <translation>The arc %4 leads from %1 to %2: row %1, column %2 holds 1.</translation>
+    </message>
+    <message>
+        <source>Der Pfeil %5 führt von %2 nach %1, nicht von %1 nach %2: Er steht in Zeile %2, Spalte %1. In Zeile %1, Spalte %2 steht 0.</source>
+        <translation>The arc %5 leads from %2 to %1, not from %1 to %2: it belongs in row %2, column %1. Row %1, column %2 holds 0.</translation>
+    </message>
+    <message>
+        <source>Zwischen %1 und %2 gibt es keinen Pfeil: In Zeile %1, Spalte %2 steht 0.</source>
+        <translation>There is no arc between %1 and %2: row %1, column %2 holds 0.</translation>
+    </message>
+    <message>
+        <source>Bringe die Knoten in eine topologische Reihenfolge: Klicke sie nacheinander an oder tippe sie ein. Ein Knoten darf erst kommen, wenn jeder Knoten, von dem ein Pfeil zu ihm führt, schon in der Reihenfolge steht.</source>
+        <translation>Put the nodes into a topological order: click them one after another or type them. A node may come only when every node with an arc to it is already in the order.</translation>
+    </message>
+    <message>
+        <source>Nenne einen Knoten, keinen Pfeil: Welcher Knoten kommt als Nächster?</source>
+        <translation>Name a node, not an arc: which node comes next?</translation>
+    </message>
+    <message>
+        <source>%1 steht schon in der Reihenfolge.</source>
+        <translation>%1 is already in the order.</translation>
+    </message>
+    <message>
+        <source>%1 kann noch nicht kommen: Der Pfeil %2 führt von %3 zu %1, und %3 steht noch nicht in der Reihenfolge.</source>
+        <translation>%1 cannot come yet: the arc %2 leads from %3 to %1, and %3 is not in the order yet.</translation>
+    </message>
+    <message>
+        <source>Richtig: %1 kommt an Stelle %2; jeder Pfeil zu %1 kommt von einem Knoten davor.</source>
+        <translation>Correct: %1 comes in place %2; every arc to %1 comes from a node before it.</translation>
+    </message>
+    <message>
+        <source>Tipp: In %1 führt kein Pfeil mehr von einem Knoten, der noch fehlt; %1 kann als Nächster kommen.</source>
+        <translation>Hint: no arc leads into %1 from a node that is still missing; %1 can come next.</translation>
+    </message>
+    <message>
+        <source>Pfeil von einem Knoten, der schon steht</source>
+        <translation>Arc from a node already placed</translation>
+    </message>
+    <message>
+        <source>Reihenfolge: %1</source>
+        <translation>Order: %1</translation>
+    </message>
+    <message>
+        <source>Eingangsgrade der übrigen Knoten: %1</source>
+        <translation>In-degrees of the remaining nodes: %1</translation>
+    </message>
+    <message>
+        <source>Geschafft: alle %1 Knoten in einer topologischen Reihenfolge</source>
+        <translation>Done: all %1 nodes in a topological order</translation>
+    </message>
+    <message>
+        <source>Eine topologische Reihenfolge gibt es nur in einem gerichteten Graphen</source>
+        <translation>A topological order exists only in a directed graph</translation>
+    </message>
+    <message>
+        <source>Schalte »gerichtet« ein, oder „Neue Aufgabe“ erzeugt einen Graphen, der passt.</source>
+        <translation>Switch “directed” on, or “New task” creates a graph that fits.</translation>
+    </message>
+    <message>
+        <source>Der Graph hat den Kreis %1: Keine Reihenfolge stellt jeden seiner Knoten hinter den vorigen</source>
+        <translation>The graph has the cycle %1: no order puts each of its nodes after the one before</translation>
+    </message>
+    <message>
+        <source>Entferne einen Pfeil des Kreises, oder „Neue Aufgabe“ erzeugt einen Graphen ohne Kreis.</source>
+        <translation>Remove an arc of the cycle, or “New task” creates a graph without a cycle.</translation>
+    </message>
+    <message>
+        <source>Geschafft: alle %1 Knoten, die von %2 aus entlang der Pfeile erreichbar sind, in der richtigen Reihenfolge; %3 nicht erreichbar</source>
+        <translation>Done: all %1 nodes that can be reached from %2 along the arcs, in the right order; %3 not reachable</translation>
+    </message>
+    <message>
+        <source>Führe die Tiefensuche ab %1 entlang der Pfeile durch: Klicke die Knoten in der Reihenfolge an, in der die Suche sie erreicht (oder den Pfeil dorthin), oder tippe sie ein. Bei mehreren Möglichkeiten alphabetisch.</source>
+        <translation>Carry out the depth-first search from %1 along the arcs: click the nodes in the order in which the search reaches them (or the arc to them), or type them. Where there are several choices, alphabetically.</translation>
+    </message>
+    <message>
+        <source>Führe die Tiefensuche ab %1 entlang der Pfeile durch: Klicke die Knoten in der Reihenfolge an, in der die Suche sie erreicht (oder den Pfeil dorthin), oder tippe sie ein. Bei mehreren Möglichkeiten in der Reihenfolge der Liste der Knoten.</source>
+        <translation>Carry out the depth-first search from %1 along the arcs: click the nodes in the order in which the search reaches them (or the arc to them), or type them. Where there are several choices, in the order of the list of nodes.</translation>
+    </message>
+    <message>
+        <source>Führe die Breitensuche ab %1 entlang der Pfeile durch: Klicke die Knoten in der Reihenfolge an, in der die Suche sie erreicht (oder den Pfeil dorthin), oder tippe sie ein. Bei mehreren Möglichkeiten alphabetisch.</source>
+        <translation>Carry out the breadth-first search from %1 along the arcs: click the nodes in the order in which the search reaches them (or the arc to them), or type them. Where there are several choices, alphabetically.</translation>
+    </message>
+    <message>
+        <source>Führe die Breitensuche ab %1 entlang der Pfeile durch: Klicke die Knoten in der Reihenfolge an, in der die Suche sie erreicht (oder den Pfeil dorthin), oder tippe sie ein. Bei mehreren Möglichkeiten in der Reihenfolge der Liste der Knoten.</source>
+        <translation>Carry out the breadth-first search from %1 along the arcs: click the nodes in the order in which the search reaches them (or the arc to them), or type them. Where there are several choices, in the order of the list of nodes.</translation>
+    </message>
+    <message>
+        <source>Der Pfeil %1 geht von %2 aus, und %2 ist noch nicht besucht: Die Suche folgt nur Pfeilen, die bei einem besuchten Knoten beginnen.</source>
+        <translation>The arc %1 starts at %2, and %2 is not visited yet: the search follows only arcs that start at a visited node.</translation>
+    </message>
+    <message>
+        <source>Der Pfeil %1 führt zu %3, und %3 ist schon besucht; eine Baumkante führt zu einem unbesuchten Knoten.</source>
+        <translation>The arc %1 leads to %3, and %3 is already visited; a tree edge leads to an unvisited node.</translation>
+    </message>
+    <message>
+        <source>Von %2 aus führen Pfeile zu %3 und %1, beide unbesucht; %3 kommt zuerst, weil er in der Liste der Knoten vor %1 steht.</source>
+        <translation>From %2 arcs lead to %3 and %1, both unvisited; %3 comes first because it stands before %1 in the list of nodes.</translation>
+    </message>
+    <message>
+        <source>Der Pfeil zwischen %2 und %1 führt von %1 nach %2, nicht von %2 weg: Die Suche folgt den Pfeilen nur in ihrer Richtung. Als Nächster kommt %3.</source>
+        <translation>The arc between %2 and %1 leads from %1 to %2, not away from %2: the search follows the arcs only in their direction. Next comes %3.</translation>
+    </message>
+    <message>
+        <source>Von %2, oben auf dem Stapel, führt kein Pfeil zu %1; die Tiefensuche geht entlang eines Pfeils zu %3 weiter.</source>
+        <translation>No arc leads from %2, on top of the stack, to %1; the depth-first search goes on along an arc to %3.</translation>
+    </message>
+    <message>
+        <source>Von %4 führt kein Pfeil mehr zu einem unbesuchten Knoten; die Tiefensuche geht zurück zu %2, und von %2 führt kein Pfeil zu %1, aber einer zu %3.</source>
+        <translation>No arc leads from %4 to an unvisited node any more; the depth-first search goes back to %2, and no arc leads from %2 to %1, but one leads to %3.</translation>
+    </message>
+    <message>
+        <source>Von %2, vorn in der Schlange, führt kein Pfeil zu %1; die Breitensuche geht entlang eines Pfeils zu %3 weiter.</source>
+        <translation>No arc leads from %2, at the front of the queue, to %1; the breadth-first search goes on along an arc to %3.</translation>
+    </message>
+    <message>
+        <source>Von %4 führt kein Pfeil mehr zu einem unbesuchten Knoten; vorn in der Schlange steht jetzt %2, und von %2 führt kein Pfeil zu %1, aber einer zu %3.</source>
+        <translation>No arc leads from %4 to an unvisited node any more; %2 is now at the front of the queue, and no arc leads from %2 to %1, but one leads to %3.</translation>
     </message>
 </context>
 <context>

@@ -214,10 +214,13 @@ class MarkenTest : public QObject, protected TFensterprobe {
     QFETCH(TSprache, Sprache);
     QVERIFY(SetzeSprache(Sprache));
     TBlattauftrag Auftrag;
-    Auftrag.Analysen = Blattaufgaben();
     OeffneFenster();
     Setze(Knoten, Kanten);
     Auftrag.Graph = *Fenster->LiesGraph();
+    // Ohne die topologische Reihenfolge: Sie nimmt nur Pfeile.
+    for (const TAnalyse* A : Blattaufgaben()) {
+      if (NimmtAn(*A, *Auftrag.Graph)) Auftrag.Analysen.push_back(A);
+    }
     const QString Pfad = Ordner.filePath(QStringLiteral("blatt.pdf"));
     QFile D(Pfad);
     QVERIFY(D.open(QIODevice::WriteOnly));

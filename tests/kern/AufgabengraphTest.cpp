@@ -42,7 +42,7 @@ TEST(Aufgabengraph, NummerGibtImmerDenselbenGraphen) {
 TEST(Aufgabengraph, HatWasDieAufgabeBraucht) {
   for (const TBedarf B :
        {TBedarf::Zusammenhaengend, TBedarf::Matrix, TBedarf::Eulerkreis, TBedarf::Eulerweg,
-        TBedarf::EulerFrage, TBedarf::Hamiltonkreis, TBedarf::Gewichtet}) {
+        TBedarf::EulerFrage, TBedarf::Hamiltonkreis, TBedarf::Gewichtet, TBedarf::Azyklisch}) {
     int Ja = 0;
     for (std::uint32_t Nummer = 1; Nummer <= 120; ++Nummer) {
       SCOPED_TRACE(testing::Message() << static_cast<int>(B) << "/" << Nummer);
@@ -54,6 +54,7 @@ TEST(Aufgabengraph, HatWasDieAufgabeBraucht) {
         EXPECT_LE(G->AnzKnoten, 8);
         EXPECT_LE(Kreuzungen(*G), B == TBedarf::Hamiltonkreis ? 2 : 0);
         EXPECT_EQ(G->HatGewichte(), B == TBedarf::Gewichtet);
+        EXPECT_EQ(G->Gerichtet, B == TBedarf::Azyklisch);
       }
       EXPECT_FALSE(A == Z);
       EXPECT_EQ(A.AnzKnoten, Z.AnzKnoten);

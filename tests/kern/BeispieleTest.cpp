@@ -42,7 +42,8 @@ TEST(Beispiele, DateienWieVomProgrammGeschrieben) {
     const TLage L = Beispiellage(B);
     if (Schreiben) SpeichereGraphdatei(Ordner() / B.Datei, G, L);
     EXPECT_EQ(Inhalt(Ordner() / B.Datei), Dateitext(G, L));
-    EXPECT_EQ(Inhalt(Ordner() / B.Datei).starts_with(Graphtext(G) + "Lage\r\n"), !L.Leer());
+    const std::string Block = G.Gerichtet ? "Gerichtet\r\n" : "";
+    EXPECT_EQ(Inhalt(Ordner() / B.Datei).starts_with(Graphtext(G) + Block + "Lage\r\n"), !L.Leer());
     const TGraphdatei Gelesen = LadeGraphdatei(Ordner() / B.Datei);
     EXPECT_EQ(Gelesen.Graph, G);
     for (int i = 1; i <= G.AnzKnoten; ++i) {
@@ -72,7 +73,7 @@ TEST(Beispiele, ZugriffstastenUndNamenEindeutig) {
     EXPECT_TRUE(Dateien.insert(B.Datei).second);
     EXPECT_FALSE(B.Lehrpunkt.Leer());
   }
-  EXPECT_EQ(Beispiele().size(), 11u);
+  EXPECT_EQ(Beispiele().size(), 13u);
 }
 
 struct TLehrpunkt {
@@ -154,6 +155,25 @@ TEST(Beispiele, StromnetzZeigtSpannbaeume) {
     Kreis = Kreis || S.Art == TSchrittart::Abgelehnt;
   EXPECT_TRUE(Kreis);
   EXPECT_NE(DeutscherText(K.Schritte.back().Text).find("braucht es nicht mehr"), std::string::npos);
+}
+
+// Die Einbahnstraßen: hin und zurück sind verschiedene Wege verschieden lang.
+TEST(Beispiele, EinbahnstrassenHinUndZurueck) {
+  const TGraph G = Beispielgraph(BeispielAus("einbahnstrassen.txt"));
+  ASSERT_TRUE(G.Gerichtet);
+  EXPECT_EQ(*Analysiere(G, TArt("dijkstra"), {1, 6}).Gewicht, 9000);
+  EXPECT_EQ(*Analysiere(G, TArt("dijkstra"), {6, 1}).Gewicht, 8000);
+  EXPECT_TRUE(DeutscherText(Analysiere(G, TArt("dijkstra"), {6, 1}).Text)
+                  .starts_with("Kürzester Weg von F nach A: F–E–D–A, Länge 8."));
+}
+
+// Die Kurse: Kahn findet eine Reihenfolge, die Liste der Knoten ist keine.
+TEST(Beispiele, KurseTopologisch) {
+  const TGraph G = Beispielgraph(BeispielAus("kurse.txt"));
+  ASSERT_TRUE(G.Gerichtet);
+  const TAnalyseergebnis E = Analysiere(G, TArt("topologisch"));
+  EXPECT_TRUE(*E.Antwort);
+  EXPECT_EQ(DeutscherText(E.Text), "Eine topologische Reihenfolge: Z, B, T, G, P, F, Q, D.");
 }
 
 }  // namespace

@@ -56,9 +56,11 @@ TEST_P(Grade, InDerUebungEbenso) {
   const TAnalyse& A = *GetParam();
   if (AufgabeZu(A) == nullptr || AufgabeZu(A)->Pruefer == nullptr) GTEST_SKIP();
   // Ein Kreis taugt für jede Übung außer dem Eulerweg, der braucht zwei ungerade Knoten.
-  const TGraph G = A.Schluessel == std::string("eulerweg")
-                       ? Graph("ABCD", {"AB 2", "BC 1", "CD 3"})
-                       : Graph("ABCD", {"AB 2", "BC 1", "CD 3", "DA 1,5"});
+  // Die topologische Reihenfolge braucht Pfeile ohne Kreis.
+  const bool Offen = A.Schluessel == std::string("eulerweg") || A.NurGerichtet;
+  TGraph G = Offen ? Graph("ABCD", {"AB 2", "BC 1", "CD 3"})
+                   : Graph("ABCD", {"AB 2", "BC 1", "CD 3", "DA 1,5"});
+  G.Gerichtet = A.NurGerichtet;
   const TUebung U(A, G);
   EXPECT_EQ(ZeigtGrade(G, U.Bild()), IstEuler(A));
 }

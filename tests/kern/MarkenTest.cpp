@@ -145,6 +145,8 @@ TGraph Uebungsgraph(const TAnalyse& An) {
        {Stadtplan(), Graph("ABCDE", {"AB 2,5", "BC 1,5", "CA 2,25", "CD 3,5", "DE 1", "EC 0,75"}),
         Graph("ABCDE", {"AB 2,5", "AC 1,5", "AD 2,25", "BC 3,5", "BD 1", "CD 0,75", "CE 4,5",
                         "DE 6,125"})}) {
+    // Die topologische Reihenfolge braucht Pfeile: der dritte Graph zeigt nur vorwärts.
+    G.Gerichtet = An.NurGerichtet;
     try {
       TUebung Probe(An, G, {1, 0});
       return G;
@@ -194,8 +196,11 @@ INSTANTIATE_TEST_SUITE_P(JedeUebung, MarkenDerUebung, testing::ValuesIn(Uebungen
 // Das Arbeitsblatt mit dem Graphen der Listen: Aufträge, Lösungen, Bilder, in beiden Sprachen.
 TEST(Marken, KeinArbeitsblattTraegtEine) {
   TBlattauftrag Auftrag;
-  Auftrag.Analysen = Blattaufgaben();
   Auftrag.Graph = Stadtplan();
+  // Der Stadtplan hat keine Pfeile: ohne die topologische Reihenfolge, die nur sie nimmt.
+  for (const TAnalyse* A : Blattaufgaben()) {
+    if (NimmtAn(*A, *Auftrag.Graph)) Auftrag.Analysen.push_back(A);
+  }
   for (const TSprachfall& S : Sprachen()) {
     TPruefstelle Pruefe(S.Name);
     const std::vector<TArbeitsblatt> Blaetter = ErstelleArbeitsblaetter(Auftrag, S.Text);

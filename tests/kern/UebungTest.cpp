@@ -192,12 +192,14 @@ TEST(UebungHamilton, KreiseWieDurchprobieren) {
 }
 
 // Tiefen- und Breitensuche: In jedem Stand nimmt der Prüfer genau einen Knoten an, und die
-// Folge der angenommenen ergibt genau die Baumkanten der Analyse, ab jedem Start.
+// Folge der angenommenen ergibt genau die Baumkanten der Analyse, ab jedem Start; gerichtet
+// entlang der Pfeile und nur bis zu den erreichbaren Knoten.
 TEST(UebungSuche, GenauDieFolgeDerAnalyse) {
   std::mt19937 Zufall(3);
-  for (int Fall = 0; Fall < 60; ++Fall) {
+  for (int Fall = 0; Fall < 120; ++Fall) {
     const int n = 1 + Fall % 8;
-    const TGraph G = Zufallsgraph(Zufall, n, Fall % 11);
+    TGraph G = Zufallsgraph(Zufall, n, Fall % 11);
+    G.Gerichtet = Fall % 2 == 1;
     for (const bool Tief : {true, false}) {
       for (int Start = 1; Start <= n; ++Start) {
         TUebung U(TArt(Tief ? "tiefensuche" : "breitensuche"), G, {Start, 0});
@@ -221,7 +223,7 @@ TEST(UebungSuche, GenauDieFolgeDerAnalyse) {
           if (Z.Vorgaenger != 0) Gezogen.push_back({Z.Kante, Z.Vorgaenger, Z.Platz});
         }
         EXPECT_EQ(Gezogen, Erwartet) << "Fall " << Fall << ", Start " << Start;
-        EXPECT_EQ(U.Zuege(), n - 1);
+        EXPECT_EQ(U.Zuege(), G.Gerichtet ? static_cast<int>(Erwartet.size()) : n - 1);
       }
     }
   }
@@ -242,12 +244,14 @@ TEST(UebungSuche, BaumkanteStattKnoten) {
   EXPECT_TRUE(U.Fertig());
 }
 
-// Die Matrix: jede Zelle, 0 wie 1, genau dann richtig, wenn es die Analyse so einträgt.
+// Die Matrix: jede Zelle, 0 wie 1, genau dann richtig, wenn es die Analyse so einträgt; gerichtet
+// mit Zeile = von.
 TEST(UebungMatrix, JedeZelleWieDieAnalyse) {
   std::mt19937 Zufall(5);
-  for (int Fall = 0; Fall < 30; ++Fall) {
+  for (int Fall = 0; Fall < 60; ++Fall) {
     const int n = 1 + Fall % 6;
-    const TGraph G = Zufallsgraph(Zufall, n, Fall % 9);
+    TGraph G = Zufallsgraph(Zufall, n, Fall % 9);
+    G.Gerichtet = Fall % 2 == 1;
     const TMatrix M = G.Adjazenzmatrix();
     TUebung U(TArt("adjazenzmatrix"), G);
     for (int z = 1; z <= n; ++z) {
@@ -515,6 +519,79 @@ INSTANTIATE_TEST_SUITE_P(
                    {"AB 1"},
                    "AB 1",
                    "In Zeile A, Spalte B steht schon 1.",
+                   false}),
+    [](const testing::TestParamInfo<TRuegefall>& I) { return std::string(I.param.Name); });
+
+TGraph Pfeile(std::string_view Knoten, std::initializer_list<std::string_view> Kanten) {
+  TGraph G = Graph(Knoten, Kanten);
+  G.Gerichtet = true;
+  return G;
+}
+
+// Im gerichteten Graphen nennen die Gründe die Richtung der Pfeile.
+INSTANTIATE_TEST_SUITE_P(
+    Pfeile, Gruende,
+    testing::Values(
+        TRuegefall{"MatrixVertauscht",
+                   "adjazenzmatrix",
+                   Pfeile("ABC", {"AB", "BC"}),
+                   {},
+                   "BA 1",
+                   "Der Pfeil A→B führt von A nach B, nicht von B nach A: Er steht in Zeile A, "
+                   "Spalte B. In Zeile B, Spalte A steht 0.",
+                   true},
+        TRuegefall{"MatrixFehlt",
+                   "adjazenzmatrix",
+                   Pfeile("ABC", {"AB", "BC"}),
+                   {},
+                   "AB 0",
+                   "Der Pfeil A→B führt von A nach B: In Zeile A, Spalte B steht 1.",
+                   true},
+        TRuegefall{"TiefeGegenDenPfeil",
+                   "tiefensuche",
+                   Pfeile("ABC", {"AB", "CA", "BC"}),
+                   {},
+                   "C",
+                   "Der Pfeil zwischen A und C führt von C nach A, nicht von A weg: Die Suche "
+                   "folgt den Pfeilen nur in ihrer Richtung. Als Nächster kommt B.",
+                   true},
+        TRuegefall{"PfeilVomUnbesuchten",
+                   "breitensuche",
+                   Pfeile("ABC", {"AB", "CA", "BC"}),
+                   {},
+                   "CA",
+                   "Der Pfeil C→A geht von C aus, und C ist noch nicht besucht: Die Suche folgt "
+                   "nur Pfeilen, die bei einem besuchten Knoten beginnen.",
+                   true},
+        TRuegefall{"GegenpfeilGetippt",
+                   "breitensuche",
+                   Pfeile("ABC", {"AB", "CA", "BC"}),
+                   {},
+                   "AC",
+                   "Der Pfeil C→A geht von C aus, und C ist noch nicht besucht: Die Suche folgt "
+                   "nur Pfeilen, die bei einem besuchten Knoten beginnen.",
+                   true},
+        TRuegefall{"ZurueckOhnePfeil",
+                   "tiefensuche",
+                   Pfeile("ABCD", {"AB", "AC", "BD"}),
+                   {"B", "D"},
+                   "A",
+                   "A ist schon besucht.",
+                   true},
+        TRuegefall{"VoraussetzungFehlt",
+                   "topologisch",
+                   Pfeile("ABC", {"AB", "BC"}),
+                   {"A"},
+                   "C",
+                   "C kann noch nicht kommen: Der Pfeil B→C führt von B zu C, und B steht noch "
+                   "nicht in der Reihenfolge.",
+                   true},
+        TRuegefall{"PfeilStattKnoten",
+                   "topologisch",
+                   Pfeile("ABC", {"AB", "BC"}),
+                   {},
+                   "AB",
+                   "Nenne einen Knoten, keinen Pfeil: Welcher Knoten kommt als Nächster?",
                    false}),
     [](const testing::TestParamInfo<TRuegefall>& I) { return std::string(I.param.Name); });
 

@@ -1046,6 +1046,7 @@ AUSGABE const char* gr_aufgabe(const char* Schluessel, int Nummer) {
   return Gib(TJsonObjekt()
                  .Feld("knoten", Texte(AlsUtf8(KnotenZeilen(G))))
                  .Feld("kanten", Texte(AlsUtf8(KantenZeilen(G, Dezimaltrenner()))))
+                 .Wahr("gerichtet", G.Gerichtet)
                  .Fertig());
 }
 

@@ -109,6 +109,8 @@ const Befehle = [
 
 test('in Firefox: getippter Graph, Befehle aus den Menüs wie das Programm', { skip: ohne }, async () => {
   const s = sitzung();
+  // Das letzte Beispiel der vorigen Prüfung ist gerichtet; getippt wird hier ein ungerichteter.
+  await s.imSeitenraum('schalteGerichtet(false); return 0;');
   for (const [knoten, kanten] of [[['A', 'B', 'C', 'D'], ['AB 2', 'BC 1', 'CD', 'DA 4', 'AC 2,5']],
     [['A', 'B', 'C'], ['AB', 'BC', 'CA']]]) {
     await s.tippe('#M_Knoten', knoten.join('\n'));

@@ -127,6 +127,39 @@ const std::vector<TBeispiel>& Beispiele() {
         {0.65, 0.2},
         {0.9, -0.4},
         {0, -0.95}}},
+      // Ein Ring aus Einbahnstraßen im Uhrzeigersinn, quer durch die Mitte eine Straße in beide
+      // Richtungen (zwei Pfeile BE und EB): Von A nach F sind es 9, zurück von F nach A nur 8,
+      // auf einem anderen Weg.
+      {{KERN_TEXT("Beispiele", "&Einbahnstraßen in der Altstadt"), {}},
+       {KERN_TEXT("Beispiele",
+                  "Kürzeste Wege entlang der Pfeile: von A nach F ist es weiter als von F "
+                  "zurück nach A"),
+        {}},
+       "einbahnstrassen.txt",
+       "ABCDEF",
+       {"AB 4", "BC 3", "CF 2", "FE 3", "ED 2", "DA 3", "BE 1", "EB 1"},
+       {{-0.9, -0.55}, {0, -0.55}, {0.9, -0.55}, {-0.9, 0.55}, {0, 0.55}, {0.9, 0.55}},
+       true},
+      // Kurse der Mathematik und was man vorher können muss: Z Zahlbereiche, B Brüche, T Terme,
+      // G Gleichungen, P Potenzen, F Funktionen, Q quadratische Funktionen, D Differential-
+      // rechnung. Die Liste steht nicht in einer erlaubten Reihenfolge; die findet Kahn.
+      {{KERN_TEXT("Beispiele", "Kurse und ihre &Voraussetzungen"), {}},
+       {KERN_TEXT("Beispiele",
+                  "Eine Reihenfolge, in der jeder Kurs nach seinen Voraussetzungen kommt: die "
+                  "topologische Sortierung"),
+        {}},
+       "kurse.txt",
+       "BDFGPQTZ",
+       {"ZB", "ZT", "BT", "TG", "TP", "GF", "FQ", "PQ", "QD", "FD"},
+       {{-0.6, -0.6},
+        {0.95, 0.1},
+        {0.5, -0.3},
+        {0.1, -0.7},
+        {0.1, 0.7},
+        {0.55, 0.6},
+        {-0.25, 0.05},
+        {-0.95, 0}},
+       true},
   };
   return Liste;
 }
@@ -136,6 +169,7 @@ TGraph Beispielgraph(const TBeispiel& Beispiel) {
   G.AnzKnoten = static_cast<int32_t>(Beispiel.Knoten.size());
   for (int i = 1; i <= G.AnzKnoten; ++i)
     G.Knoten[i] = Beispiel.Knoten[static_cast<std::size_t>(i - 1)];
+  G.Gerichtet = Beispiel.Gerichtet;
   G.AnzKanten = static_cast<int32_t>(Beispiel.Kanten.size());
   for (int k = 1; k <= G.AnzKanten; ++k) {
     const std::string_view K = Beispiel.Kanten[static_cast<std::size_t>(k - 1)];

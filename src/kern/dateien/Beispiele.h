@@ -17,6 +17,8 @@ struct TBeispiel {
   // Die Orte, an denen man den Graphen kennt (das Haus, der Würfel), in Kreiseinheiten je
   // Knoten; leer: der Kreis.
   std::vector<TPunkt> Orte = {};
+  // Die Kantenzeilen sind Pfeile (Einbahnstraßen, Voraussetzungen).
+  bool Gerichtet = false;
 };
 
 // Die Beispiele in der Folge des Menüs.

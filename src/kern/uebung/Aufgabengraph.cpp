@@ -6,6 +6,7 @@
 
 #include "algorithmen/Faerbung.h"
 #include "algorithmen/Hamilton.h"
+#include "algorithmen/Topologisch.h"
 #include "algorithmen/Zusammenhang.h"
 #include "analysen/Begruendung.h"
 #include "graph/Graphabfragen.h"
@@ -86,6 +87,10 @@ bool MitRand(const TGraph& G) {
 constexpr std::int64_t LaengsteHamiltonsuche = 30;
 
 bool Passt(const TGraph& G, TBedarf Bedarf, bool Ja) {
+  if (Bedarf == TBedarf::Azyklisch) {
+    return G.Gerichtet && TopologischeReihenfolge(G).Vollstaendig() &&
+           Passt(OhneRichtung(G), TBedarf::Zusammenhaengend, Ja);
+  }
   if (!Zusammenhaengend(G)) return false;
   const std::vector<int> Grad = Gradfolge(G);
   switch (Bedarf) {
@@ -108,6 +113,8 @@ bool Passt(const TGraph& G, TBedarf Bedarf, bool Ja) {
       return Faerbe(G).Farbzahl >= 3;
     case TBedarf::Bruecken:
       return G.AnzKanten >= G.AnzKnoten && !Zerlege(G).Bruecken.empty();
+    case TBedarf::Azyklisch:
+      break;
   }
   return false;
 }
@@ -117,6 +124,7 @@ TPaar Kantenzahl(TBedarf Bedarf, int n) {
   const int Rand = 2 * n - 3;
   switch (Bedarf) {
     case TBedarf::Zusammenhaengend:
+    case TBedarf::Azyklisch:
       return {n, std::min(Rand, n + 3)};
     case TBedarf::Matrix:
       return {n - 1, n + 2};
@@ -191,6 +199,23 @@ std::vector<TPaar> Ersatz(TBedarf Bedarf, int n, bool Ja) {
   return Paare;
 }
 
+// Pfeile ohne Kreis: Jeder Knoten bekommt einen zufälligen Rang, jede Kante zeigt vom kleineren
+// zum größeren. So steht die Liste der Knoten selten schon in einer erlaubten Reihenfolge.
+void Richte(TGraph& G, TZufall& Z) {
+  std::vector<int> Rang(static_cast<std::size_t>(G.AnzKnoten) + 1, 0);
+  for (int i = 1; i <= G.AnzKnoten; ++i)
+    Rang[static_cast<std::size_t>(i)] = i;
+  for (int i = G.AnzKnoten; i > 1; --i)
+    std::swap(Rang[static_cast<std::size_t>(i)], Rang[static_cast<std::size_t>(Z.Zwischen(1, i))]);
+  G.Gerichtet = true;
+  for (int k = 1; k <= G.AnzKanten; ++k) {
+    TKante& K = G.Kanten[k];
+    if (Rang[static_cast<std::size_t>(K.Knoten1 - 'A' + 1)] >
+        Rang[static_cast<std::size_t>(K.Knoten2 - 'A' + 1)])
+      std::swap(K.Knoten1, K.Knoten2);
+  }
+}
+
 void Gewichte(TGraph& G, TZufall& Z) {
   for (int k = 1; k <= G.AnzKanten; ++k)
     G.Gewichte[k] = {1000 * Z.Zwischen(1, 9), true};
@@ -248,9 +273,13 @@ TGraph Aufgabengraph(TBedarf Bedarf, std::uint32_t Nummer, int Gruppe) {
       Paare.emplace_back(p, p);
     }
     G = AusPaaren(n, std::move(Paare));
+    if (Bedarf == TBedarf::Azyklisch) Richte(G, Z);
     Gefunden = Passt(G, Bedarf, Ja) && (Gruppe == 0 || !(G == Andere));
   }
-  if (!Gefunden) G = AusPaaren(n, Ersatz(Bedarf, n, Ja));
+  if (!Gefunden) {
+    G = AusPaaren(n, Ersatz(Bedarf, n, Ja));
+    if (Bedarf == TBedarf::Azyklisch) Richte(G, Z);
+  }
   if (Bedarf == TBedarf::Gewichtet) Gewichte(G, Z);
   return G;
 }

@@ -10,7 +10,10 @@
 #include "texte/Zeichen.h"
 
 int TPruefer::KanteZwischen(int a, int b) const {
-  return ErsteKante(G, G.Knoten[a], G.Knoten[b]);
+  // Getippt meint "AB" im gerichteten Graphen den Pfeil von A nach B; gibt es nur BA, ist es
+  // dieser, damit der Prüfer die Richtung erklären kann.
+  const int k = ErsteKante(G, G.Knoten[a], G.Knoten[b]);
+  return k != 0 || !G.Gerichtet ? k : ErsteKante(G, G.Knoten[b], G.Knoten[a]);
 }
 
 namespace {

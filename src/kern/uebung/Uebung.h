@@ -102,6 +102,7 @@ enum class TBedarf : std::uint8_t {
   Gewichtet,  // zusammenhängend, mit Gewichten 1 .. 9
   Faerbung,   // zusammenhängend, braucht drei Farben
   Bruecken,   // zusammenhängend, mit Kreis und mit Brücke
+  Azyklisch,  // gerichtet ohne Kreis, ohne Richtungen zusammenhängend
 };
 
 // Wie viel Platz die Antwort auf dem Arbeitsblatt bekommt.

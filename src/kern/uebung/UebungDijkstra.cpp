@@ -382,5 +382,6 @@ const TAufgabe DijkstraAufgabe{
     .Blatttext = DijkstraBlatt,
     .Pruefer = Dijkstrapruefer,
     .Tabellenkopf = {{KERN_TEXT("Dijkstra", "Knoten")}, {KERN_TEXT("Dijkstra", "Vorgänger")}},
+    .Gerichtet = true,
 };
 const TAufgabenanmeldung DijkstraAngemeldet("dijkstra", DijkstraAufgabe);

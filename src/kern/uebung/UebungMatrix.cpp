@@ -19,6 +19,12 @@ class TMatrixpruefer final : public TPruefer {
   }
 
   [[nodiscard]] TMeldung Auftrag() const override {
+    if (G.Gerichtet) {
+      return {KERN_TEXT("Uebung",
+                        "Fülle die Adjazenzmatrix aus: In Zeile A, Spalte B steht 1, wenn ein "
+                        "Pfeil von A nach B führt, sonst 0. Tippe 0 oder 1 in die Zellen, oder "
+                        "unten etwa »AB 1« für Zeile A, Spalte B.")};
+    }
     return {KERN_TEXT("Uebung",
                       "Fülle die Adjazenzmatrix aus: In Zeile A, Spalte B steht 1, wenn eine "
                       "Kante A und B verbindet, sonst 0. Tippe 0 oder 1 in die Zellen, oder unten "
@@ -55,6 +61,7 @@ class TMatrixpruefer final : public TPruefer {
       }
       return {true, {KERN_TEXT("Uebung", "Richtig: Zeile %1, Spalte %2: %3."), W}};
     }
+    if (G.Gerichtet && z != s) return PfeilFalsch(z, s, W);
     if (M[z][s] == 1) {
       return {false,
               z == s ? TMeldung{KERN_TEXT("Uebung",
@@ -96,7 +103,19 @@ class TMatrixpruefer final : public TPruefer {
     const std::vector<std::string> W{Name(Z.Zeile), Name(Z.Platz), std::to_string(Z.Wert),
                                      Verbindende(Z.Zeile, Z.Platz)};
     if (Z.Wert == 1) {
-      return {KERN_TEXT("Uebung", "Tipp: In Zeile %1, Spalte %2 steht 1, denn %4 verbindet sie."),
+      return G.Gerichtet ? TMeldung{KERN_TEXT("Uebung",
+                                              "Tipp: In Zeile %1, Spalte %2 steht 1, denn der "
+                                              "Pfeil %4 führt von %1 nach %2."),
+                                    W}
+                         : TMeldung{KERN_TEXT("Uebung",
+                                              "Tipp: In Zeile %1, Spalte %2 steht 1, denn %4 "
+                                              "verbindet sie."),
+                                    W};
+    }
+    if (G.Gerichtet) {
+      return {KERN_TEXT("Uebung",
+                        "Tipp: In Zeile %1, Spalte %2 steht 0, denn kein Pfeil führt von %1 nach "
+                        "%2."),
               W};
     }
     return {KERN_TEXT("Uebung",
@@ -109,11 +128,11 @@ class TMatrixpruefer final : public TPruefer {
   [[nodiscard]] TBildzustand Bild() const override {
     TBildzustand B = Grundbild(G);
     B.Ergebnisname = {KERN_TEXT("Uebung", "eingetragen")};
-    // Eine Kante ist eingetragen, sobald eine ihrer beiden Zellen steht.
+    // Eine Kante ist eingetragen, sobald eine ihrer beiden Zellen steht; ein Pfeil mit seiner.
     for (int k = 1; k <= G.AnzKanten; ++k) {
       const int a = EindeutigerPlatz(G, G.Kanten[k].Knoten1);
       const int b = EindeutigerPlatz(G, G.Kanten[k].Knoten2);
-      if (Eingetragen[Zelle(a, b)] || Eingetragen[Zelle(b, a)])
+      if (Eingetragen[Zelle(a, b)] || (!G.Gerichtet && Eingetragen[Zelle(b, a)]))
         B.Kanten[static_cast<std::size_t>(k - 1)] = TKantenart::Betont;
     }
     for (int z = 1; z <= n; ++z) {
@@ -143,16 +162,44 @@ class TMatrixpruefer final : public TPruefer {
     return static_cast<std::size_t>((z - 1) * n + s - 1);
   }
 
-  // Die erste Kante zwischen den beiden Plätzen beim Namen, wie sie in der Liste steht.
+  // Die erste Kante zwischen den beiden Plätzen beim Namen, wie sie in der Liste steht; im
+  // gerichteten Graphen der erste Pfeil von a nach b.
   [[nodiscard]] std::string Verbindende(int a, int b) const {
-    const int k = ErsteKante(G, G.Knoten[a], G.Knoten[b]);
-    return k > 0 ? Kantenname(G, k) : std::string();
+    for (int k = 1; k <= G.AnzKanten; ++k) {
+      if (FuehrtVon(G, G.Kanten[k], G.Knoten[a], G.Knoten[b])) return Kantenname(G, k);
+    }
+    return {};
   }
   [[nodiscard]] int Anzahl(int a, int b) const {
     int Kanten = 0;
     for (int k = 1; k <= G.AnzKanten; ++k)
-      Kanten += Verbindet(G.Kanten[k], G.Knoten[a], G.Knoten[b]) ? 1 : 0;
+      Kanten += FuehrtVon(G, G.Kanten[k], G.Knoten[a], G.Knoten[b]) ? 1 : 0;
     return Kanten;
+  }
+
+  // Ein falscher Eintrag abseits der Diagonale im gerichteten Graphen: Der häufigste Fehler ist
+  // der Pfeil in der Gegenrichtung, also Zeile und Spalte vertauscht.
+  [[nodiscard]] TUrteil PfeilFalsch(int z, int s, const std::vector<std::string>& W) const {
+    if (M[z][s] == 1) {
+      return {false,
+              {KERN_TEXT("Uebung",
+                         "Der Pfeil %4 führt von %1 nach %2: In Zeile %1, Spalte %2 steht 1."),
+               W},
+              true};
+    }
+    if (M[s][z] == 1) {
+      return {false,
+              {KERN_TEXT("Uebung",
+                         "Der Pfeil %5 führt von %2 nach %1, nicht von %1 nach %2: Er steht in "
+                         "Zeile %2, Spalte %1. In Zeile %1, Spalte %2 steht 0."),
+               {W[0], W[1], W[2], W[3], Verbindende(s, z)}},
+              true};
+    }
+    return {false,
+            {KERN_TEXT("Uebung",
+                       "Zwischen %1 und %2 gibt es keinen Pfeil: In Zeile %1, Spalte %2 steht 0."),
+             W},
+            true};
   }
 };
 
@@ -183,6 +230,7 @@ const TAufgabe AdjazenzmatrixAufgabe{
     .Zeilen = 0,
     .Blatttext = MatrixBlatt,
     .Pruefer = Matrixpruefer,
+    .Gerichtet = true,
 };
 const TAufgabenanmeldung AdjazenzmatrixAngemeldet("adjazenzmatrix", AdjazenzmatrixAufgabe);
 

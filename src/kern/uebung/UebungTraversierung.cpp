@@ -28,10 +28,12 @@ class TSuchpruefer final : public TPruefer {
     Start = A.Start >= 1 && A.Start <= G.AnzKnoten ? A.Start : 1;
     Besucht.assign(static_cast<std::size_t>(G.AnzKnoten) + 1, false);
     Besuche(Start);
+    Ziel = G.Gerichtet ? Erreichbare() : G.AnzKnoten;
   }
 
   [[nodiscard]] TMeldung Auftrag() const override {
     const std::vector<std::string> W{Name(Start)};
+    if (G.Gerichtet) return AuftragGerichtet();
     if (Tief) {
       return Alphabetisch(G)
                  ? TMeldung{KERN_TEXT("Uebung",
@@ -68,13 +70,20 @@ class TSuchpruefer final : public TPruefer {
     }
     const TErwartet E = Naechster();
     int p = Z.Platz;
-    if (Z.Kante >= 1 && Z.Kante <= G.AnzKanten) {
+    if (G.Gerichtet && Z.Kante >= 1 && Z.Kante <= G.AnzKanten) {
+      if (std::optional<TUrteil> U = PruefePfeil(Z.Kante, E)) return *U;
+      p = EindeutigerPlatz(G, G.Kanten[Z.Kante].Knoten2);
+    } else if (Z.Kante >= 1 && Z.Kante <= G.AnzKanten) {
       if (std::optional<TUrteil> U = Kantenzug(Z, E, p)) return *U;
     }
     if (p < 1 || p > G.AnzKnoten) return {};
     if (p == E.Knoten) return Richtig(E);
     if (Besucht[Index(p)]) {
       return {false, {KERN_TEXT("Uebung", "%1 ist schon besucht."), {Name(p)}}, true};
+    }
+    if (G.Gerichtet && E.Eltern != 0) {
+      return FalschGerichtet(
+          E, p, {Name(p), Name(E.Eltern), Name(E.Knoten), Aufzaehlung(Namen(E.Fertig))});
     }
     return FalscherKnoten(p, E);
   }
@@ -84,8 +93,8 @@ class TSuchpruefer final : public TPruefer {
     Vorrat = E.Vorrat;
     Kopf = E.Kopf;
     if (E.Eltern != 0) {
-      int k = ErsteKante(G, G.Knoten[E.Eltern], G.Knoten[E.Knoten]);
-      if (Z.Kante >= 1 && Verbindet(G.Kanten[Z.Kante], G.Knoten[E.Eltern], G.Knoten[E.Knoten]))
+      int k = KanteZwischen(E.Eltern, E.Knoten);
+      if (Z.Kante >= 1 && FuehrtVon(G, G.Kanten[Z.Kante], G.Knoten[E.Eltern], G.Knoten[E.Knoten]))
         k = Z.Kante;
       Baum.push_back({k, E.Eltern, E.Knoten});
     }
@@ -98,7 +107,7 @@ class TSuchpruefer final : public TPruefer {
     TZug Z;
     Z.Platz = E.Knoten;
     if (E.Eltern != 0) {
-      Z.Kante = ErsteKante(G, G.Knoten[E.Eltern], G.Knoten[E.Knoten]);
+      Z.Kante = KanteZwischen(E.Eltern, E.Knoten);
       Z.Vorgaenger = E.Eltern;
     }
     return Z;
@@ -112,9 +121,7 @@ class TSuchpruefer final : public TPruefer {
             {Name(Z.Platz), Name(Z.Vorgaenger) + Name(Z.Platz)}};
   }
 
-  [[nodiscard]] bool Fertig() const override {
-    return static_cast<int>(Folge.size()) == G.AnzKnoten;
-  }
+  [[nodiscard]] bool Fertig() const override { return static_cast<int>(Folge.size()) == Ziel; }
 
   [[nodiscard]] TBildzustand Bild() const override {
     TBildzustand B = Grundbild(G);
@@ -143,6 +150,12 @@ class TSuchpruefer final : public TPruefer {
   }
 
   [[nodiscard]] TMeldung Geschafft() const override {
+    if (Ziel < G.AnzKnoten) {
+      return {KERN_TEXT("Uebung",
+                        "Geschafft: alle %1 Knoten, die von %2 aus entlang der Pfeile erreichbar "
+                        "sind, in der richtigen Reihenfolge; %3 nicht erreichbar"),
+              {std::to_string(Ziel), Name(Start), std::to_string(G.AnzKnoten - Ziel)}};
+    }
     return {KERN_TEXT("Uebung", "Geschafft: alle %1 Knoten in der richtigen Reihenfolge"),
             {std::to_string(G.AnzKnoten)}};
   }
@@ -151,6 +164,7 @@ class TSuchpruefer final : public TPruefer {
   bool Tief;
   TMatrix M;
   int Start = 1;
+  int Ziel = 0;               // so viele Knoten besucht die Suche; gerichtet nur die erreichbaren
   std::vector<bool> Besucht;  // [p]
   std::vector<int> Folge;     // besuchte Plätze in ihrer Folge
   std::vector<TSchrittkennung> Baum;
@@ -337,10 +351,151 @@ class TSuchpruefer final : public TPruefer {
         ++E.Kopf;
       }
     }
-    for (int i = 1; i <= G.AnzKnoten && E.Knoten == 0; ++i) {
+    // Gerichtet endet die Suche bei den Knoten, die vom Start aus erreichbar sind.
+    for (int i = 1; i <= G.AnzKnoten && E.Knoten == 0 && !G.Gerichtet; ++i) {
       if (!Besucht[Index(i)]) E.Knoten = i;
     }
     return E;
+  }
+
+  [[nodiscard]] int Erreichbare() const {
+    std::vector<bool> Erreicht(Besucht.size(), false);
+    std::vector<int> Offen{Start};
+    Erreicht[Index(Start)] = true;
+    int Anzahl = 1;
+    while (!Offen.empty()) {
+      const int a = Offen.back();
+      Offen.pop_back();
+      for (int b = 1; b <= G.AnzKnoten; ++b) {
+        if (M[a][b] == 0 || Erreicht[Index(b)]) continue;
+        Erreicht[Index(b)] = true;
+        ++Anzahl;
+        Offen.push_back(b);
+      }
+    }
+    return Anzahl;
+  }
+
+  [[nodiscard]] TMeldung AuftragGerichtet() const {
+    const std::vector<std::string> W{Name(Start)};
+    const TMeldung Tiefe = Alphabetisch(G)
+                               ? TMeldung{KERN_TEXT("Uebung",
+                                                    "Führe die Tiefensuche ab %1 entlang der "
+                                                    "Pfeile durch: Klicke die Knoten in der "
+                                                    "Reihenfolge an, in der die Suche sie "
+                                                    "erreicht (oder den Pfeil dorthin), oder tippe "
+                                                    "sie ein. Bei mehreren Möglichkeiten "
+                                                    "alphabetisch."),
+                                          W}
+                               : TMeldung{KERN_TEXT("Uebung",
+                                                    "Führe die Tiefensuche ab %1 entlang der "
+                                                    "Pfeile durch: Klicke die Knoten in der "
+                                                    "Reihenfolge an, in der die Suche sie "
+                                                    "erreicht (oder den Pfeil dorthin), oder tippe "
+                                                    "sie ein. Bei mehreren Möglichkeiten in der "
+                                                    "Reihenfolge der Liste der Knoten."),
+                                          W};
+    const TMeldung Breite = Alphabetisch(G)
+                                ? TMeldung{KERN_TEXT("Uebung",
+                                                     "Führe die Breitensuche ab %1 entlang der "
+                                                     "Pfeile durch: Klicke die Knoten in der "
+                                                     "Reihenfolge an, in der die Suche sie "
+                                                     "erreicht (oder den Pfeil dorthin), oder "
+                                                     "tippe sie ein. Bei mehreren Möglichkeiten "
+                                                     "alphabetisch."),
+                                           W}
+                                : TMeldung{KERN_TEXT("Uebung",
+                                                     "Führe die Breitensuche ab %1 entlang der "
+                                                     "Pfeile durch: Klicke die Knoten in der "
+                                                     "Reihenfolge an, in der die Suche sie "
+                                                     "erreicht (oder den Pfeil dorthin), oder "
+                                                     "tippe sie ein. Bei mehreren Möglichkeiten "
+                                                     "in der Reihenfolge der Liste der Knoten."),
+                                           W};
+    return Tief ? Tiefe : Breite;
+  }
+
+  // Ein angeklickter Pfeil: richtig nur in seiner Richtung, vom besuchten Knoten weg. Leer, wenn
+  // er zu einem unbesuchten Knoten führt; dann zählt dieser.
+  [[nodiscard]] std::optional<TUrteil> PruefePfeil(int k, const TErwartet& E) const {
+    const int a = EindeutigerPlatz(G, G.Kanten[k].Knoten1);
+    const int b = EindeutigerPlatz(G, G.Kanten[k].Knoten2);
+    if (a == E.Eltern && b == E.Knoten) return Richtig(E);
+    const std::vector<std::string> W{Kantenname(G, k), Name(a), Name(b)};
+    if (!Besucht[Index(a)]) {
+      return TUrteil{false,
+                     {KERN_TEXT("Uebung",
+                                "Der Pfeil %1 geht von %2 aus, und %2 ist noch nicht besucht: "
+                                "Die Suche folgt nur Pfeilen, die bei einem besuchten Knoten "
+                                "beginnen."),
+                      W},
+                     true};
+    }
+    if (Besucht[Index(b)]) {
+      return TUrteil{false,
+                     {KERN_TEXT("Uebung",
+                                "Der Pfeil %1 führt zu %3, und %3 ist schon besucht; eine "
+                                "Baumkante führt zu einem unbesuchten Knoten."),
+                      W},
+                     true};
+    }
+    if (b == E.Knoten) {
+      return TUrteil{false,
+                     {KERN_TEXT("Uebung",
+                                "Der nächste Knoten ist %1, aber die Suche kommt von %2 dorthin, "
+                                "nicht von %3: Die Baumkante ist %4."),
+                      {Name(b), Name(E.Eltern), Name(a), Name(E.Eltern) + Name(b)}},
+                     true};
+    }
+    return std::nullopt;
+  }
+
+  // Ein falscher Knoten im gerichteten Graphen: Es zählen nur Pfeile, die vom Knoten weg führen.
+  [[nodiscard]] TUrteil FalschGerichtet(const TErwartet& E, int p,
+                                        const std::vector<std::string>& W) const {
+    const int e = E.Eltern;
+    if (M[e][p] > 0) {
+      return {false,
+              {KERN_TEXT("Uebung",
+                         "Von %2 aus führen Pfeile zu %3 und %1, beide unbesucht; %3 kommt zuerst, "
+                         "weil er in der Liste der Knoten vor %1 steht."),
+               W},
+              true};
+    }
+    if (M[p][e] > 0) {
+      return {false,
+              {KERN_TEXT("Uebung",
+                         "Der Pfeil zwischen %2 und %1 führt von %1 nach %2, nicht von %2 weg: Die "
+                         "Suche folgt den Pfeilen nur in ihrer Richtung. Als Nächster kommt %3."),
+               W},
+              true};
+    }
+    if (Tief) {
+      return {false,
+              E.Fertig.empty()
+                  ? TMeldung{KERN_TEXT("Uebung",
+                                       "Von %2, oben auf dem Stapel, führt kein Pfeil zu %1; die "
+                                       "Tiefensuche geht entlang eines Pfeils zu %3 weiter."),
+                             W}
+                  : TMeldung{KERN_TEXT("Uebung",
+                                       "Von %4 führt kein Pfeil mehr zu einem unbesuchten Knoten; "
+                                       "die Tiefensuche geht zurück zu %2, und von %2 führt kein "
+                                       "Pfeil zu %1, aber einer zu %3."),
+                             W},
+              true};
+    }
+    return {false,
+            E.Fertig.empty()
+                ? TMeldung{KERN_TEXT("Uebung",
+                                     "Von %2, vorn in der Schlange, führt kein Pfeil zu %1; die "
+                                     "Breitensuche geht entlang eines Pfeils zu %3 weiter."),
+                           W}
+                : TMeldung{KERN_TEXT("Uebung",
+                                     "Von %4 führt kein Pfeil mehr zu einem unbesuchten Knoten; "
+                                     "vorn in der Schlange steht jetzt %2, und von %2 führt kein "
+                                     "Pfeil zu %1, aber einer zu %3."),
+                           W},
+            true};
   }
 
   [[nodiscard]] TUrteil Richtig(const TErwartet& E) const {
@@ -410,6 +565,7 @@ const TAufgabe TiefensucheAufgabe{
     .Zeilen = 3,
     .Blatttext = TiefensucheBlatt,
     .Pruefer = Tiefenpruefer,
+    .Gerichtet = true,
 };
 const TAufgabenanmeldung TiefensucheAngemeldet("tiefensuche", TiefensucheAufgabe);
 
@@ -424,5 +580,6 @@ const TAufgabe BreitensucheAufgabe{
     .Zeilen = 3,
     .Blatttext = BreitensucheBlatt,
     .Pruefer = Breitenpruefer,
+    .Gerichtet = true,
 };
 const TAufgabenanmeldung BreitensucheAngemeldet("breitensuche", BreitensucheAufgabe);

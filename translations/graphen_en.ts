@@ -815,6 +815,30 @@ Sinks (out-degree 0): %5</translation>
         <source>Du bringst die Knoten eines gerichteten Graphen in eine topologische Reihenfolge; Graphen prüft jeden Knoten.</source>
         <translation>You put the nodes of a directed graph into a topological order; Graphen checks every node.</translation>
     </message>
+    <message>
+        <source>Führe Floyds Algorithmus durch: Gib nach jedem Durchgang Distanz- und Routentabelle an und zuletzt die Tafel der kürzesten Entfernungen.</source>
+        <translation>Carry out Floyd&apos;s algorithm: give the distance table and the route table after each iteration, and finally the table of least distances.</translation>
+    </message>
+    <message>
+        <source>Finde die kürzeste geschlossene Route, die jede Kante mindestens einmal geht: Nenne die Knoten ungeraden Grades, jede Paarung mit ihrer Summe, die Kanten, die wiederholt werden, und die Länge der Route.</source>
+        <translation>Use the route inspection algorithm to find the shortest closed route that traverses every edge at least once: state the odd nodes, every pairing with its total, the edges to repeat and the length of the route.</translation>
+    </message>
+    <message>
+        <source>&amp;Floyd: Tafel der kürzesten Entfernungen</source>
+        <translation>&amp;Floyd: table of least distances</translation>
+    </message>
+    <message>
+        <source>Auf dem Arbeitsblatt: die Tafel der kürzesten Entfernungen nach Floyd.</source>
+        <translation>On the worksheet: the table of least distances by Floyd&apos;s algorithm.</translation>
+    </message>
+    <message>
+        <source>Briefträger: kürzeste Ro&amp;ute</source>
+        <translation>Ro&amp;ute inspection</translation>
+    </message>
+    <message>
+        <source>Auf dem Arbeitsblatt: die kürzeste Route über alle Kanten (Briefträger).</source>
+        <translation>On the worksheet: the shortest route over all edges (route inspection).</translation>
+    </message>
 </context>
 <context>
     <name>Ausgabe</name>

@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr int Hundert = 100;  // Kanten, die ein Graph bis 2024 höchstens hatte
+
 TGraph Leer(int AnzKnoten) {
   TGraph G;
   G.AnzKnoten = AnzKnoten;
@@ -35,8 +37,8 @@ TGraph Vollstaendig(int Von, int Bis, TGraph G) {
 
 // K10 mit 45 Kanten, aufgefüllt mit Mehrfachkanten auf volle hundert.
 TGraph VollstaendigHundert() {
-  TGraph G = Vollstaendig(1, MaxKnoten, Leer(MaxKnoten));
-  for (int k = 1; G.AnzKanten < MaxKanten; ++k) {
+  TGraph G = Vollstaendig(1, AltePlatzzahl, Leer(AltePlatzzahl));
+  for (int k = 1; G.AnzKanten < Hundert; ++k) {
     ++G.AnzKanten;
     G.Kanten[G.AnzKanten] = G.Kanten[k];
   }
@@ -45,14 +47,14 @@ TGraph VollstaendigHundert() {
 
 // Knoten 1 hängt nur an Knoten 2, die Knoten 2 .. 10 sind vollständig verbunden: kein Kreis.
 TGraph OhneKreis() {
-  TGraph G = Leer(MaxKnoten);
+  TGraph G = Leer(AltePlatzzahl);
   Kante(G, 1, 2);
-  return Vollstaendig(2, MaxKnoten, G);
+  return Vollstaendig(2, AltePlatzzahl, G);
 }
 
 // Vollständig bipartit mit vier und sechs Knoten: ungleiche Seiten, also kein Kreis.
 TGraph Bipartit() {
-  TGraph G = Leer(MaxKnoten);
+  TGraph G = Leer(AltePlatzzahl);
   for (int a = 1; a <= 6; ++a) {
     for (int b = 7; b <= 10; ++b)
       Kante(G, a, b);
@@ -62,10 +64,10 @@ TGraph Bipartit() {
 
 // Eulersch mit hundert Kanten: ein geschlossener Weg, der oft drehen muss.
 TGraph EulerHundert() {
-  TGraph G = Leer(MaxKnoten);
+  TGraph G = Leer(AltePlatzzahl);
   int Hier = 1;
-  for (int k = 1; k < MaxKanten; ++k) {
-    const int Weiter = 1 + (Hier * 7 + k) % MaxKnoten;
+  for (int k = 1; k < Hundert; ++k) {
+    const int Weiter = 1 + (Hier * 7 + k) % AltePlatzzahl;
     Kante(G, Hier, Weiter);
     Hier = Weiter;
   }
@@ -85,12 +87,12 @@ TGraph EulerwegHundert() {
 // Begründung zählte alle Wege der vollständigen Suche); heute erzwingen 3 und 4 den kleinen Kreis
 // 1-3-2-4-1, und gesucht wird nicht.
 TGraph OhneEinfachenGrund() {
-  TGraph G = Leer(MaxKnoten);
-  for (int b = 3; b <= MaxKnoten; ++b) {
+  TGraph G = Leer(AltePlatzzahl);
+  for (int b = 3; b <= AltePlatzzahl; ++b) {
     Kante(G, 1, b);
     Kante(G, 2, b);
   }
-  return Vollstaendig(5, MaxKnoten, G);
+  return Vollstaendig(5, AltePlatzzahl, G);
 }
 
 template <class F>
@@ -102,7 +104,7 @@ void Miss(benchmark::State& State, const TGraph& G, F Analyse) {
 }
 
 void Hamilton_Vollstaendig10(benchmark::State& S) {
-  Miss(S, Vollstaendig(1, MaxKnoten, Leer(MaxKnoten)),
+  Miss(S, Vollstaendig(1, AltePlatzzahl, Leer(AltePlatzzahl)),
        [](const TGraph& G) { return G.Hamilton(); });
 }
 void Hamilton_OhneKreis(benchmark::State& S) {
@@ -145,7 +147,7 @@ void MissSchritte(benchmark::State& State, const TGraph& G, const char* Art) {
 }
 
 void Schritte_Hamilton_Vollstaendig10(benchmark::State& S) {
-  MissSchritte(S, Vollstaendig(1, MaxKnoten, Leer(MaxKnoten)), "hamilton");
+  MissSchritte(S, Vollstaendig(1, AltePlatzzahl, Leer(AltePlatzzahl)), "hamilton");
 }
 void Schritte_Hamilton_OhneKreis(benchmark::State& S) {
   MissSchritte(S, OhneKreis(), "hamilton");
@@ -174,7 +176,7 @@ void Analyse_Hamilton_OhneKreis(benchmark::State& S) {
 
 // Mit Kreis zählt die Begründung die verschiedenen Hamiltonkreise: auf K10 alle 181.440.
 void Analyse_Hamilton_Vollstaendig10(benchmark::State& S) {
-  Miss(S, Vollstaendig(1, MaxKnoten, Leer(MaxKnoten)),
+  Miss(S, Vollstaendig(1, AltePlatzzahl, Leer(AltePlatzzahl)),
        [](const TGraph& G) { return Analysiere(G, *AnalyseNach("hamilton")); });
 }
 

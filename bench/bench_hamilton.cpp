@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "algorithmen/Hamilton.h"
 #include "graph/U_Graph.h"
 
 namespace {
@@ -146,6 +147,28 @@ void Vollstaendig(benchmark::State& Zustand, TGraph (*Graph)()) {
   }
 }
 
+// Wie viele Kreise es gibt, wie die Begründung eines gefundenen sie nennt (über die Teilmengen);
+// neben KlarVollstaendig, das sie in C aufzählt.
+void Zaehlen(benchmark::State& Zustand, TGraph (*Graph)()) {
+  const TGraph G = Graph();
+  for (auto _ : Zustand) {
+    const THamiltonkreiszahl Z = AnzahlHamiltonkreise(G);
+    benchmark::DoNotOptimize(Z);
+  }
+}
+
+// K12: der größte Graph, auf dem jede Analyse sofort antworten soll.
+TGraph Vollstaendig12() {
+  TGraph G = Vollstaendig10();
+  G.Knoten[++G.AnzKnoten] = 'K';
+  G.Knoten[++G.AnzKnoten] = 'L';
+  for (const char Neu : {'K', 'L'}) {
+    for (char a = 'A'; a < Neu; ++a)
+      G.Kanten[++G.AnzKanten] = TKante{a, Neu};
+  }
+  return G;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -167,6 +190,12 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("Hamilton/KlarVollstaendig/" + N).c_str(), Vollstaendig, Graph)
         ->Unit(benchmark::kMicrosecond);
   }
+  benchmark::RegisterBenchmark("Hamilton/Zaehlen/K10", Zaehlen, Vollstaendig10)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Hamilton/Zaehlen/K12", Zaehlen, Vollstaendig12)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Hamilton/KlarVollstaendig/K12", Vollstaendig, Vollstaendig12)
+      ->Unit(benchmark::kMicrosecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -15,22 +15,24 @@
 
 namespace {
 
+constexpr int Hundert = 100;  // Kanten, die ein Graph bis 2024 höchstens hatte
+
 // Zehn Knoten, alle Paare außer AB, CD, EF, GH, IJ (40 Kanten, jeder Grad 8); mit Mehrfach dazu
 // sechs Runden um den Kreis A–B–…–J–A (60 Kanten): 100 Kanten, alle Grade gerade. Gewichte 1 .. 9.
 TGraph Dicht(bool Mehrfach) {
   TGraph G;
-  G.AnzKnoten = MaxKnoten;
-  for (int i = 1; i <= MaxKnoten; ++i)
+  G.AnzKnoten = AltePlatzzahl;
+  for (int i = 1; i <= AltePlatzzahl; ++i)
     G.Knoten[i] = static_cast<char>('A' + i - 1);
-  for (int a = 1; a <= MaxKnoten; ++a) {
-    for (int b = a + 1; b <= MaxKnoten; ++b) {
+  for (int a = 1; a <= AltePlatzzahl; ++a) {
+    for (int b = a + 1; b <= AltePlatzzahl; ++b) {
       if (a % 2 == 1 && b == a + 1) continue;
       G.Kanten[++G.AnzKanten] = TKante{G.Knoten[a], G.Knoten[b]};
     }
   }
-  for (int i = 0; Mehrfach && G.AnzKanten < MaxKanten; ++i) {
-    const int a = i % MaxKnoten + 1;
-    const int b = a % MaxKnoten + 1;
+  for (int i = 0; Mehrfach && G.AnzKanten < Hundert; ++i) {
+    const int a = i % AltePlatzzahl + 1;
+    const int b = a % AltePlatzzahl + 1;
     G.Kanten[++G.AnzKanten] = TKante{G.Knoten[a], G.Knoten[b]};
   }
   for (int k = 1; k <= G.AnzKanten; ++k)

@@ -1,7 +1,7 @@
-// Sucht die Graphen auf zehn Knoten, auf denen die Hamiltonsuche am längsten braucht: Zufall und
-// Bergsteigen (eine Kante dazu oder weg, behalten, was nicht leichter ist), dazu bekannte
-// Familien als Startpunkte. Maß ist die Zahl der Wege, die die Suche betritt; die Besten werden
-// am Ende noch einmal gemessen. Aufruf: schwerste_graphen [Runden] [Startwert]
+// Sucht die Graphen auf n Knoten (ohne Angabe zehn), auf denen die Hamiltonsuche am längsten
+// braucht: Zufall und Bergsteigen (eine Kante dazu oder weg, behalten, was nicht leichter ist),
+// dazu bekannte Familien als Startpunkte. Maß ist die Zahl der Wege, die die Suche betritt; die
+// Besten werden am Ende noch einmal gemessen. Aufruf: schwerste_graphen [Runden] [Startwert] [n]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,7 +18,7 @@ namespace {
 
 using TKantenmenge = std::vector<bool>;  // je Paar a < b eine Kante oder nicht
 
-constexpr int n = MaxKnoten;
+int n = AltePlatzzahl;
 
 int Paarindex(int a, int b) {
   return a * n + b;
@@ -101,6 +101,7 @@ std::vector<TKantenmenge> Startpunkte() {
 
 int main(int argc, char** argv) {
   const int Runden = argc > 1 ? std::atoi(argv[1]) : 400;
+  if (argc > 3) n = std::clamp(std::atoi(argv[3]), 3, MaxKnoten);
   std::mt19937 Zufall(argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 1u);
   std::vector<std::pair<std::int64_t, TKantenmenge>> Beste;
   const auto Merke = [&](std::int64_t W, const TKantenmenge& K) {
@@ -109,7 +110,8 @@ int main(int argc, char** argv) {
     std::ranges::sort(Beste, [](const auto& a, const auto& b) { return a.first > b.first; });
     if (Beste.size() > 8) Beste.pop_back();
   };
-  const std::vector<TKantenmenge> Bekannt = Startpunkte();
+  const std::vector<TKantenmenge> Bekannt =
+      n >= AltePlatzzahl ? Startpunkte() : std::vector<TKantenmenge>{};
   for (int Runde = 0; Runde < Runden; ++Runde) {
     TKantenmenge K(std::size_t(n * n), false);
     if (Runde < static_cast<int>(Bekannt.size())) {

@@ -157,7 +157,7 @@ QString KurzanleitungHtml(const QMenuBar* Menue) {
       "(Komma oder Punkt, höchstens drei Stellen nach dem Komma, nicht negativ). Eine Kante "
       "ohne Zahl wiegt 1."));
   Html += Absatz(THilfe::tr(
-      "Ein Graph hat höchstens 10 Knoten und 100 Kanten. Leere Zeilen zählen nicht, und von "
+      "Ein Graph hat höchstens 26 Knoten und 400 Kanten. Leere Zeilen zählen nicht, und von "
       "jeder Zeile zählen nur die ersten Zeichen. Jeder Befehl liest den Graphen frisch aus den "
       "Listen: Was Sie dort ändern, sieht der nächste Befehl."));
 

@@ -52,11 +52,11 @@ class BeispieleMenueTest : public QObject, protected TFensterprobe {
 
   void eulerwegMitAbgelehnterListe() {
     Fenster->M_Knoten->setPlainText(
-        QString(11, QLatin1Char('\n')).replace(QLatin1Char('\n'), QStringLiteral("A\n")));
+        QString(27, QLatin1Char('\n')).replace(QLatin1Char('\n'), QStringLiteral("A\n")));
     Befehl("MI_FindeEulerweg")->trigger();
     QVERIFY(Ergebnis().isEmpty());
     QCOMPARE(Anzeige->Fehler.size(), 1);
-    QVERIFY(Anzeige->Fehler.first().contains(QStringLiteral("höchstens 10 Knoten")));
+    QVERIFY(Anzeige->Fehler.first().contains(QStringLiteral("höchstens 26 Knoten")));
   }
 
   void menueHatJedesBeispiel() {

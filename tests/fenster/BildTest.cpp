@@ -112,10 +112,10 @@ class BildTest : public QObject, protected TFensterprobe {
                "Zeile 3 der Liste der Knoten: A steht schon in Zeile 1; beide Plätze berühren "
                "dieselben Kanten")}
         << "";
-    QTest::newRow("elf Knoten") << Buchstaben(11) << "AB" << 0 << 0 << "" << QStringList()
-                                << QString::fromUtf8(
-                                       "Die Liste der Knoten hat 11 Einträge; ein Graph hat "
-                                       "höchstens 10 Knoten.");
+    QTest::newRow("27 Knoten") << Buchstaben(27) << "AB" << 0 << 0 << "" << QStringList()
+                               << QString::fromUtf8(
+                                      "Die Liste der Knoten hat 27 Einträge; ein Graph hat "
+                                      "höchstens 26 Knoten.");
     QTest::newRow("kein Latin-1") << "A" << QString::fromUtf8("A€") << 0 << 0 << "" << QStringList()
                                   << QString::fromUtf8(
                                          "Zeile 1 der Liste der Kanten: Das Zeichen € kann "
@@ -511,7 +511,7 @@ class BildTest : public QObject, protected TFensterprobe {
   }
 
   void grenzenGeltenAuchImBild() {
-    Setze(Buchstaben(10), QStringLiteral("AB\n").repeated(100));
+    Setze(Buchstaben(26), QStringLiteral("AB\n").repeated(400));
     const QString Knoten = Fenster->M_Knoten->toPlainText();
     const QString Kanten = Fenster->M_Kanten->toPlainText();
     QTest::mouseDClick(Flaeche(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
@@ -521,10 +521,10 @@ class BildTest : public QObject, protected TFensterprobe {
     QTest::mouseMove(Flaeche(), Nach);
     QTest::mouseRelease(Flaeche(), Qt::RightButton, Qt::NoModifier, Nach);
     QCOMPARE(Anzeige->Fehler,
-             (QStringList{QString::fromUtf8("Die Liste der Knoten hat 11 Einträge; ein Graph hat "
-                                            "höchstens 10 Knoten."),
-                          QString::fromUtf8("Die Liste der Kanten hat 101 Einträge; ein Graph hat "
-                                            "höchstens 100 Kanten.")}));
+             (QStringList{QString::fromUtf8("Die Liste der Knoten hat 27 Einträge; ein Graph hat "
+                                            "höchstens 26 Knoten."),
+                          QString::fromUtf8("Die Liste der Kanten hat 401 Einträge; ein Graph hat "
+                                            "höchstens 400 Kanten.")}));
     QCOMPARE(Fenster->M_Knoten->toPlainText(), Knoten);
     QCOMPARE(Fenster->M_Kanten->toPlainText(), Kanten);
   }

@@ -410,12 +410,15 @@ class BildexportTest : public QObject, protected TFensterprobe {
   }
 
   void abgelehnteListenExportierenNicht() {
-    Fenster->M_Knoten->setPlainText(QStringLiteral("A\nB\nC\nD\nE\nF\nG\nH\nI\nJ\nK"));
+    QString Knoten;
+    for (char c = 'A'; c <= '['; ++c)
+      Knoten += QLatin1Char(c) + QStringLiteral("\n");
+    Fenster->M_Knoten->setPlainText(Knoten);
     Exportiere(Pfad("nie.png"));
     Anzeige->Druckziel = Pfad("nie.pdf");
     Befehl("MI_Drucken")->trigger();
     QCOMPARE(Anzeige->Fehler.size(), 2);
-    QVERIFY(Anzeige->Fehler.first().startsWith(QString::fromUtf8("Die Liste der Knoten hat 11")));
+    QVERIFY(Anzeige->Fehler.first().startsWith(QString::fromUtf8("Die Liste der Knoten hat 27")));
     QVERIFY(Anzeige->Dialoge.isEmpty());  // kein Dialog für ein Bild, das es nicht gibt
     QVERIFY(!QFile::exists(Pfad("nie.png")));
     QVERIFY(!QFile::exists(Pfad("nie.pdf")));

@@ -921,18 +921,18 @@ class FensterTest : public QObject, protected TFensterprobe {
     QTest::addColumn<QString>("Knoten");
     QTest::addColumn<QString>("Kanten");
     QTest::addColumn<QString>("Meldung");
-    QString Elf;
-    for (int i = 0; i < 11; ++i)
-      Elf += QChar('A' + i) + QStringLiteral("\n");
-    QTest::newRow("elf Knoten")
-        << Elf << "AB"
+    QString Zuviele;
+    for (int i = 0; i < 27; ++i)
+      Zuviele += QChar('A' + i) + QStringLiteral("\n");
+    QTest::newRow("27 Knoten")
+        << Zuviele << "AB"
         << QString::fromUtf8(
-               "Die Liste der Knoten hat 11 Einträge; ein Graph hat höchstens 10 "
+               "Die Liste der Knoten hat 27 Einträge; ein Graph hat höchstens 26 "
                "Knoten.");
-    QTest::newRow("101 Kanten") << "A" << QString("AA\n").repeated(101)
+    QTest::newRow("401 Kanten") << "A" << QString("AA\n").repeated(401)
                                 << QString::fromUtf8(
-                                       "Die Liste der Kanten hat 101 Einträge; ein Graph hat "
-                                       "höchstens 100 Kanten.");
+                                       "Die Liste der Kanten hat 401 Einträge; ein Graph hat "
+                                       "höchstens 400 Kanten.");
     QTest::newRow("kein Latin-1") << "A" << QString::fromUtf8("AB\nA€")
                                   << QString::fromUtf8(
                                          "Zeile 2 der Liste der Kanten: Das Zeichen € kann "
@@ -1026,8 +1026,8 @@ class FensterTest : public QObject, protected TFensterprobe {
     QTest::newRow("ungueltige Zahl")
         << QByteArray("3\r\nA\r\nB\r\n---\r\n1\r\nAB\r\n") << "Ungültige Zahl.";
     QTest::newRow("zu viele Knoten")
-        << QByteArray("12\r\n")
-        << QString::fromUtf8("Die Datei nennt 12 Knoten; ein Graph hat höchstens 10 Knoten.");
+        << QByteArray("27\r\n")
+        << QString::fromUtf8("Die Datei nennt 27 Knoten; ein Graph hat höchstens 26 Knoten.");
   }
   void dateifehler() {
     QFETCH(QByteArray, Inhalt);

@@ -76,13 +76,13 @@ class SpracheTest : public QObject {
     Fenster.findChild<QAction*>(QStringLiteral("MI_ExistenzEulerkreis"))->trigger();
     QCOMPARE(Fenster.PB_Graph->Ergebnistext()->Text(),
              QStringLiteral("Yes, there is an Euler circuit!"));
-    QString Elf;
-    for (char c = 'A'; c <= 'K'; ++c)
-      Elf += QLatin1Char(c) + QStringLiteral("\n");
-    Fenster.M_Knoten->setPlainText(Elf);
+    QString Zuviele;
+    for (char c = 'A'; c <= '['; ++c)
+      Zuviele += QLatin1Char(c) + QStringLiteral("\n");
+    Fenster.M_Knoten->setPlainText(Zuviele);
     Fenster.findChild<QAction*>(QStringLiteral("MI_Hamilton"))->trigger();
     QCOMPARE(Anzeige.Fehler,
-             QStringList{"The list of nodes has 11 entries; a graph has at most 10 nodes."});
+             QStringList{"The list of nodes has 27 entries; a graph has at most 26 nodes."});
 
     QTextDocument Anleitung;
     Anleitung.setHtml(KurzanleitungHtml(Fenster.MainMenu1));

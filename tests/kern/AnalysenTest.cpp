@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Adjazenzmatrix, ImmerSymmetrischUndNullEins) {
   std::mt19937 Zufall(7);
   for (int Runde = 0; Runde < 200; ++Runde) {
-    const TMatrix M = Zufallsgraph(Zufall, 1 + Runde % 10, Runde % 101).Adjazenzmatrix();
+    const TMatrix M = Zufallsgraph(Zufall, 1 + Runde % MaxKnoten, Runde % 101).Adjazenzmatrix();
     for (int i = 1; i <= MaxKnoten; ++i) {
       for (int j = 1; j <= MaxKnoten; ++j) {
         ASSERT_EQ(M[i][j], M[j][i]);
@@ -242,7 +242,7 @@ void PruefeWald(const TGraph& G, const TKantenliste& L) {
 TEST(Traversierung, ZufallsgraphenGebenSpannendenWald) {
   std::mt19937 Zufall(99);
   for (int Runde = 0; Runde < 300; ++Runde) {
-    const TGraph G = Zufallsgraph(Zufall, 1 + Runde % 10, Runde % 20);
+    const TGraph G = Zufallsgraph(Zufall, 1 + Runde % MaxKnoten, Runde % 60);
     SCOPED_TRACE(Runde);
     PruefeWald(G, G.Tiefensuche());
     PruefeWald(G, G.Breitensuche());

@@ -425,11 +425,11 @@ TEST(Begruendung, AnzahlHamiltonkreiseStimmtMitAusprobieren) {
       } while (std::next_permutation(Folge.begin() + 1, Folge.end()));
       Erwartet = Gerichtet / 2;
     }
-    ASSERT_EQ(AnzahlHamiltonkreise(G), Erwartet) << Runde;
+    ASSERT_EQ(AnzahlHamiltonkreise(G), THamiltonkreiszahl{Erwartet}) << Runde;
   }
   EXPECT_EQ(AnzahlHamiltonkreise(
                 Graph("ABCDE", {"AB", "AC", "AD", "AE", "BC", "BD", "BE", "CD", "CE", "DE"})),
-            12);  // K5: 4! / 2
+            THamiltonkreiszahl{12});  // K5: 4! / 2
 }
 
 TEST(Begruendung, HamiltonStimmtMitAusprobieren) {

@@ -131,10 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "2\nA\nB\n",
                    "|"},
         // Inhalte, die der Graph nicht fasst, werden abgelehnt.
-        TDateifall{"ElfKnoten", "11\nA\nB\n",
-                   "Fehler 201: Die Datei nennt 11 Knoten; ein Graph hat höchstens 10 Knoten"},
-        TDateifall{"HunderteinsKanten", "1\nA\n-\n$65\nAA\n",
-                   "Fehler 201: Die Datei nennt 101 Kanten; ein Graph hat höchstens 100 Kanten"},
+        // Auch eine Datei einer künftigen Fassung mit mehr Knoten: Fehler, nie ein Teil davon.
+        TDateifall{"SiebenundzwanzigKnoten", "27\nA\nB\n",
+                   "Fehler 201: Die Datei nennt 27 Knoten; ein Graph hat höchstens 26 Knoten"},
+        TDateifall{"VierhunderteinsKanten", "1\nA\n-\n$191\nAA\n",
+                   "Fehler 201: Die Datei nennt 401 Kanten; ein Graph hat höchstens 400 Kanten"},
         TDateifall{"LeereKnotenzeile", "3\nA\n\nC\n-\n0\n",
                    "Fehler 100: Zeile 3 der Datei ist leer; dort muss Knoten 2 von 3 stehen"},
         TDateifall{"NurCRalsKante", "1\nA\n-\n2\nAA\n\r\n",
@@ -383,7 +384,7 @@ TEST(Gewichtsdatei, SchreibtGenauDieseBytes) {
 TEST(Gewichtsdatei, GeschriebenesLiestSichGleichZurueck) {
   std::mt19937 Zufall(5);
   for (int Runde = 0; Runde < 100; ++Runde) {
-    TGraph G = Zufallsgraph(Zufall, 1 + Runde % 10, Runde);
+    TGraph G = Zufallsgraph(Zufall, 1 + Runde % MaxKnoten, Runde * 4);
     Zufallsgewichte(Zufall, G);
     const std::string Text = Graphtext(G);
     TSpeicherquelle Quelle(Text);
@@ -430,7 +431,7 @@ INSTANTIATE_TEST_SUITE_P(
                    std::string(20, 'q') + "\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\n",
                    "Die erste Zeile muss die Anzahl der Knoten nennen; gefunden: »" +
                        std::string(20, 'q') + "…«."},
-        TDateifall{"ZuVieleKanten", "0\n-\n\n 200\n", "Die Anzahl steht in Zeile 4 der Datei."},
+        TDateifall{"ZuVieleKanten", "0\n-\n\n 500\n", "Die Anzahl steht in Zeile 4 der Datei."},
         TDateifall{"LeereKnotenzeile", "\n3\nA\n\nC\n",
                    "Zeile 2 nennt 3 Knoten; danach steht jeder auf einer eigenen Zeile, die nicht "
                    "leer ist."},

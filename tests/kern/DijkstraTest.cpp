@@ -262,7 +262,7 @@ TEST(Dijkstra, WieNachgerechnetAufZufallsgraphen) {
   std::mt19937 Zufall(1913);
   for (int Runde = 0; Runde < 600; ++Runde) {
     SCOPED_TRACE(Runde);
-    const int n = 1 + Runde % 10;
+    const int n = 1 + Runde % MaxKnoten;
     TGraph G = Runde % 3 == 0 ? WilderGraph(Zufall, n, Runde % 40)
                               : Zufallsgraph(Zufall, n, Runde % 4 == 1 ? n - 1 : Runde % 100);
     Zufallsgewichte(Zufall, G);

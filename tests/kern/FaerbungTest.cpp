@@ -95,6 +95,45 @@ std::vector<int> ErsteGroessteClique(const TNachbarn& N) {
   }
   return Beste;
 }
+// Die kleinste Farbzahl ohne Suche: Mit k Farben geht es, wenn es k unabhängige Mengen gibt,
+// die alle Plätze decken; deren Zahl gibt die Siebformel aus den unabhängigen Teilmengen jeder
+// Menge (Björklund, Husfeldt, Koivisto), hier modulo zweier Primzahlen. Anders als über die
+// Teilmengen unten genügen dafür 2^n Schritte je Farbzahl: schnell genug bis 18 Knoten.
+int FarbzahlUeberSiebformel(const TNachbarn& N) {
+  if (N.Schlinge) return 0;
+  const int n = N.n;
+  const std::size_t Mengen = std::size_t{1} << n;
+  std::vector<std::uint32_t> Nachbarn(static_cast<std::size_t>(n), 0);
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      if (N.Benachbart(i, j)) Nachbarn[std::size_t(i - 1)] |= 1u << (j - 1);
+    }
+  }
+  std::vector<std::uint64_t> Unabhaengig(Mengen, 1);
+  for (std::size_t S = 1; S < Mengen; ++S) {
+    const int v = std::countr_zero(S);
+    Unabhaengig[S] =
+        Unabhaengig[S & ~(std::size_t{1} << v)] +
+        Unabhaengig[S & ~(std::size_t{1} << v) & ~std::size_t{Nachbarn[std::size_t(v)]}];
+  }
+  for (int k = 1; k <= n; ++k) {
+    bool Geht = false;
+    for (const std::uint64_t p : {1000000007ull, 998244353ull}) {
+      std::uint64_t Summe = 0;
+      for (std::size_t S = 0; S < Mengen; ++S) {
+        std::uint64_t Potenz = 1;
+        for (int e = 0; e < k; ++e)
+          Potenz = Potenz * (Unabhaengig[S] % p) % p;
+        const bool Minus = (n - std::popcount(S)) % 2 != 0;
+        Summe = (Summe + (Minus ? p - Potenz : Potenz)) % p;
+      }
+      Geht = Geht || Summe != 0;
+    }
+    if (Geht) return k;
+  }
+  return n;
+}
+
 int Cliquenzahl(const TNachbarn& N) {
   return static_cast<int>(ErsteGroessteClique(N).size());
 }
@@ -264,6 +303,26 @@ TEST(Faerbung, WieDurchAufzaehlen) {
   }
   // Die Zufallsgraphen treffen jeden Grund.
   EXPECT_EQ(Gesehen.size(), 7U) << testing::PrintToString(Gesehen);
+}
+
+// Von 11 bis 18 Knoten, dünn bis dicht: die kleinste Zahl wie über die Teilmengen, die Färbung
+// richtig, die Clique die erste größte.
+TEST(Faerbung, WieUeberTeilmengenBisAchtzehnKnoten) {
+  std::mt19937 Zufall(2718);
+  for (int Runde = 0; Runde < 60; ++Runde) {
+    const int n = 11 + Runde % 8;
+    const int m = std::uniform_int_distribution<int>(n, n * (n - 1) / 3)(Zufall);
+    const TGraph G = Faerbbar(Zufall, n, m, true);
+    SCOPED_TRACE(testing::Message() << "Runde " << Runde << ": " << Graphtext(G));
+    const TNachbarn N(G);
+    const TFaerbung F = Faerbe(G);
+    ASSERT_EQ(F.Farbzahl, FarbzahlUeberSiebformel(N));
+    if (!F.Moeglich) continue;
+    EXPECT_TRUE(N.Richtig(F.Farben));
+    if (F.Grund == TFarbgrund::Clique) {
+      EXPECT_EQ(F.Zeugen, ErsteGroessteClique(N));
+    }
+  }
 }
 
 struct TFarbfall {

@@ -129,7 +129,7 @@ TEST(Gewichtsmatrix, WieNachgerechnet) {
   std::mt19937 Zufall(99);
   for (int Runde = 0; Runde < 300; ++Runde) {
     SCOPED_TRACE(Runde);
-    const int n = 1 + Runde % 10;
+    const int n = 1 + Runde % MaxKnoten;
     TGraph G =
         Runde % 2 == 0 ? WilderGraph(Zufall, n, Runde % 50) : Zufallsgraph(Zufall, n, Runde % 100);
     Zufallsgewichte(Zufall, G);

@@ -203,7 +203,59 @@ void PruefeWieReferenz(const TGraph& G) {
     ASSERT_EQ(K.Kante, ErsteKante(G, G.Knoten[K.Von], G.Knoten[K.Nach]));
   }
   ASSERT_EQ(Text(G.Hamilton(), "-"), Text(W.Liste, "-"));
-  ASSERT_EQ(AnzahlHamiltonkreise(G), G.AnzKnoten >= 3 ? R.Kreise / 2 : R.Kreise);
+  ASSERT_EQ(AnzahlHamiltonkreise(G),
+            (THamiltonkreiszahl{G.AnzKnoten >= 3 ? R.Kreise / 2 : R.Kreise}));
+}
+
+// Größere Graphen bis 20 Knoten, von dünn (wenige Kreise, lange Suchen) bis dicht: derselbe
+// Kreis wie über die Teilmengen; bis 16 Knoten und dünn zählt die Suche durch alle Anordnungen
+// dieselben Kreise wie das Programm über die Teilmengen.
+TEST(Hamilton, WieUeberTeilmengenBisZwanzigKnoten) {
+  std::mt19937 Zufall(2627);
+  int MitKreis = 0;
+  for (int Runde = 0; Runde < 160; ++Runde) {
+    SCOPED_TRACE(Runde);
+    const int n = 11 + Runde % 10;
+    const double Grad =
+        std::uniform_real_distribution<double>(2.2, Runde % 4 == 0 ? 12 : 5)(Zufall);
+    std::string Namen;
+    for (int i = 0; i < n; ++i)
+      Namen += static_cast<char>('A' + i);
+    std::vector<std::string> Kanten;
+    for (int a = 0; a < n; ++a) {
+      for (int b = a + 1; b < n; ++b) {
+        if (std::bernoulli_distribution(Grad / (n - 1))(Zufall))
+          Kanten.push_back({Namen[std::size_t(a)], Namen[std::size_t(b)]});
+      }
+    }
+    std::shuffle(Kanten.begin(), Kanten.end(), Zufall);
+    const TGraph G = Graph(Namen, Kanten);
+    const std::vector<int> Erwartet = KreisUeberTeilmengen(G);
+    ASSERT_EQ(Plaetze(HamiltonWeg(G)), Erwartet);
+    MitKreis += Erwartet.empty() ? 0 : 1;
+    if (n <= 16 && Grad < 4) {
+      ASSERT_EQ(AnzahlHamiltonkreise(G), THamiltonkreiszahl{Hamiltonreferenz(G).Kreise / 2});
+    }
+  }
+  EXPECT_GT(MitKreis, 30);
+  EXPECT_LT(MitKreis, 130);
+}
+
+// Über 17 Knoten zählt das Programm nur bis zu einer Grenze: K20 hat 19!/2 Kreise.
+TEST(Hamilton, UeberDerZaehlgrenzeMehrAls) {
+  std::string Namen = "ABCDEFGHIJKLMNOPQRST";
+  std::vector<std::string> Kanten;
+  for (std::size_t a = 0; a < Namen.size(); ++a) {
+    for (std::size_t b = a + 1; b < Namen.size(); ++b)
+      Kanten.push_back({Namen[a], Namen[b]});
+  }
+  EXPECT_EQ(AnzahlHamiltonkreise(Graph(Namen, Kanten)),
+            (THamiltonkreiszahl{Kreisgrenze, TZaehlart::MehrAls}));
+  // Ein Kreis durch 20 Knoten hat genau einen.
+  Kanten.clear();
+  for (std::size_t a = 0; a < Namen.size(); ++a)
+    Kanten.push_back({Namen[a], Namen[(a + 1) % Namen.size()]});
+  EXPECT_EQ(AnzahlHamiltonkreise(Graph(Namen, Kanten)), THamiltonkreiszahl{1});
 }
 
 // Wilde Eingaben: doppelte Namen, Schlingen, Leerzeichen, das Zeichen 0, lose Enden.
@@ -311,7 +363,7 @@ class Kreiszahlen : public testing::TestWithParam<TKreiszahl> {};
 
 TEST_P(Kreiszahlen, VerschiedeneKreise) {
   const TKreiszahl& F = GetParam();
-  EXPECT_EQ(AnzahlHamiltonkreise(Graph(F.Knoten, F.Kanten)), F.Anzahl);
+  EXPECT_EQ(AnzahlHamiltonkreise(Graph(F.Knoten, F.Kanten)), THamiltonkreiszahl{F.Anzahl});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,6 @@
 #include "Hamiltonreferenz.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -80,6 +81,45 @@ THamiltonreferenz Hamiltonreferenz(const TGraph& G, const std::vector<int>& Anfa
   S.Pfad = Anfang;
   S.Weiter();
   return S.Ergebnis;
+}
+
+std::vector<int> KreisUeberTeilmengen(const TGraph& G) {
+  const int n = G.AnzKnoten;
+  const TReferenzsuche S(G);
+  const auto Nachbar = [&](int a, int b) {
+    return a != b && S.Nachbar[std::size_t(a)][std::size_t(b)];
+  };
+  // Enden[T]: die Plätze v, an denen ein Weg ab Platz 1 durch genau die Plätze von T endet
+  // (Bit p - 1 für Platz p; T enthält Platz 1).
+  std::vector<std::uint32_t> Enden(std::size_t(1) << n, 0);
+  Enden[1] = 1;
+  for (std::uint32_t T = 1; T < (1u << n); T += 2) {
+    for (int v = 1; v <= n; ++v) {
+      if ((Enden[T] >> (v - 1) & 1u) == 0) continue;
+      for (int w = 2; w <= n; ++w) {
+        if ((T >> (w - 1) & 1u) == 0 && Nachbar(v, w)) Enden[T | (1u << (w - 1))] |= 1u << (w - 1);
+      }
+    }
+  }
+  // Von w aus lässt sich der Weg schließen, wenn ein Weg ab Platz 1 durch die Offenen bei w endet
+  // (rückwärts gelesen: von w durch die Offenen nach 1).
+  const auto Schliessbar = [&](std::uint32_t Offen, int w) {
+    return (Enden[Offen | 1u | (1u << (w - 1))] >> (w - 1) & 1u) != 0;
+  };
+  std::vector<int> Kreis{1};
+  std::uint32_t Offen = ((1u << n) - 1) & ~1u;
+  while (Offen != 0) {
+    int Weiter = 0;
+    for (int w = n; w >= 2 && Weiter == 0; --w) {
+      if ((Offen >> (w - 1) & 1u) != 0 && Nachbar(Kreis.back(), w) &&
+          Schliessbar(Offen & ~(1u << (w - 1)), w))
+        Weiter = w;
+    }
+    if (Weiter == 0) return {};
+    Kreis.push_back(Weiter);
+    Offen &= ~(1u << (Weiter - 1));
+  }
+  return Kreis;
 }
 
 std::vector<TSchwererGraph> SchwereGraphen() {

@@ -238,7 +238,7 @@ TEST(Lagedatei, GeschriebenesLiestSichGleichZurueck) {
   std::uniform_int_distribution<int> Wahl(0, static_cast<int>(Zeichen.size()) - 1);
   std::uniform_real_distribution<double> Koordinate(-1.3, 1.3);
   for (int Runde = 0; Runde < 200; ++Runde) {
-    const int n = static_cast<int>(Zufall() % 11);
+    const int n = static_cast<int>(Zufall() % (MaxKnoten + 1));
     TGraph G = Zufallsgraph(Zufall, n, n == 0 ? 0 : static_cast<int>(Zufall() % 8));
     for (int i = 1; i <= G.AnzKnoten; ++i)
       G.Knoten[i] = Zeichen[static_cast<std::size_t>(Wahl(Zufall))];

@@ -61,7 +61,7 @@ TEST(Lagegrenze, LagezahlFuerJedeZahl) {
 TEST(Lagegrenze, SpeicherDerSeite) {
   const TLage L = AusLagetext(
       "1 65 nan 0.5\n2 66 inf 0\n3 67 1e300 0.2\n4 68 0.25 -0.5\n5 69 0.5\n6 70 0.1 0.2 0.3\n"
-      "7 71 0.1 0.2x\n11 72 0 0\n0 73 0 0\n8 300 0 0\n9 74 -21 21\n");
+      "7 71 0.1 0.2x\n27 72 0 0\n0 73 0 0\n8 300 0 0\n9 74 -21 21\n");
   ASSERT_EQ(L.Feste.size(), 2U);
   EXPECT_EQ(L.Feste[0].Platz, 4);
   EXPECT_EQ(L.Feste[0].Zeichen, 'D');

@@ -71,16 +71,16 @@ TEST_P(GraphAusZeilenLehntAb, MitDeutscherMeldung) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, GraphAusZeilenLehntAb,
     testing::Values(
-        TAblehnung{"ElfKnoten",
-                   TEingabezeilen(11, U"A"),
+        TAblehnung{"SiebenundzwanzigKnoten",
+                   TEingabezeilen(27, U"A"),
                    {},
                    Fehlercode::ZuGross,
-                   "Die Liste der Knoten hat 11 Einträge; ein Graph hat höchstens 10 Knoten"},
-        TAblehnung{"HundertEinsKanten",
+                   "Die Liste der Knoten hat 27 Einträge; ein Graph hat höchstens 26 Knoten"},
+        TAblehnung{"VierhunderteinsKanten",
                    {},
-                   TEingabezeilen(101, U"AB"),
+                   TEingabezeilen(401, U"AB"),
                    Fehlercode::ZuGross,
-                   "Die Liste der Kanten hat 101 Einträge; ein Graph hat höchstens 100 Kanten"},
+                   "Die Liste der Kanten hat 401 Einträge; ein Graph hat höchstens 400 Kanten"},
         TAblehnung{"EuroAlsKnoten",
                    Zeilen({U"A", U"", U"\u20acX"}),
                    {},
@@ -170,7 +170,7 @@ TEST(Listen, GewichteteZeilenGebenDenGraphenZurueck) {
   // Leerzeichen und das Zeichen 0 als Ende, vor dem Gewicht.
   std::vector<TGraph> Graphen{Graph(" A", {"   3", "A  7", "A 7"}), Graph("A", {"A\0 2,5"sv})};
   for (int Runde = 0; Runde < 50; ++Runde) {
-    Graphen.push_back(Zufallsgraph(Zufall, 1 + Runde % 10, Runde * 2));
+    Graphen.push_back(Zufallsgraph(Zufall, 1 + Runde % MaxKnoten, Runde * 2));
     Zufallsgewichte(Zufall, Graphen.back());
   }
   for (const TGraph& G : Graphen) {

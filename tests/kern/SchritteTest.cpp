@@ -135,8 +135,8 @@ TEST(Schritte, MitAufzeichnungDasselbeErgebnisMitGewichten) {
   std::mt19937 Zufall(2025);
   for (int Runde = 0; Runde < 200; ++Runde) {
     SCOPED_TRACE(Runde);
-    const int n = Runde % 11;
-    TGraph G = WilderGraph(Zufall, n, std::uniform_int_distribution<int>(0, 30)(Zufall));
+    const int n = Runde % (MaxKnoten + 1);
+    TGraph G = WilderGraph(Zufall, n, std::uniform_int_distribution<int>(0, 2 * n + 10)(Zufall));
     Zufallsgewichte(Zufall, G);
     std::uniform_int_distribution<int> Platz(0, n);
     PruefeGleichesErgebnis(G, {Platz(Zufall), Platz(Zufall)});
@@ -223,7 +223,7 @@ TEST(Schritte, TraversierungSchritteErgebenDenWald) {
   std::mt19937 Zufall(5);
   for (int Runde = 0; Runde < 300; ++Runde) {
     SCOPED_TRACE(Runde);
-    const TGraph G = WilderGraph(Zufall, 1 + Runde % 10, Runde % 30);
+    const TGraph G = WilderGraph(Zufall, 1 + Runde % MaxKnoten, Runde % 60);
     const TMatrix M = G.Adjazenzmatrix();
     for (const bool Tief : {true, false}) {
       const TAnalyseergebnis E =

@@ -145,7 +145,7 @@ std::int64_t KleinstesGewichtNachPrim(const TGraph& G) {
 
 TGraph Spannbaumrunde(std::mt19937& Zufall, int Runde) {
   const bool Klein = ZumProbieren(Runde);
-  const int n = Klein ? 1 + Runde % 6 : 1 + Runde % 10;
+  const int n = Klein ? 1 + Runde % 6 : 1 + Runde % MaxKnoten;
   TGraph G = Runde % 3 == 0 ? WilderGraph(Zufall, n, Klein ? Runde % 9 : Runde % 60)
                             : Zufallsgraph(Zufall, n, Klein ? Runde % 10 : Runde % 100);
   Zufallsgewichte(Zufall, G);

@@ -89,22 +89,23 @@ TEST(Tabellendatei, LiestMatrizenUndKantenlisten) {
 
 // Jedes Problem nennt das erste, was nicht passt; ein Teil der Vorlage genügt.
 TEST(Tabellendatei, MeldetDasErsteProblem) {
-  const std::string ElfKnoten = [] {
+  // Ein Knoten und eine Kante über die Grenzen des Graphen hinaus.
+  const std::string ZuVieleKnoten = [] {
     std::string Text;
-    for (char c = 'A'; c <= 'K'; ++c)
+    for (char c = 'A'; c < 'A' + MaxKnoten + 1; ++c)
       Text += std::string("A,") + c + "\n";
     return Text;
   }();
-  const std::string HundertEinsKanten = [] {
+  const std::string ZuVieleKanten = [] {
     std::string Text;
-    for (int i = 0; i < 101; ++i)
+    for (int i = 0; i < MaxKanten + 1; ++i)
       Text += "A,B\n";
     return Text;
   }();
   const std::vector<std::tuple<const char*, std::string, const char*>> Faelle{
-      {"zu viele Knoten", ElfKnoten, "den %3. Knoten"},
-      {"zu viele Kanten", HundertEinsKanten, "die %2. Kante"},
-      {"Matrix zu groß", std::string(11 * 22, '0'), ""},  // ersetzt unten
+      {"zu viele Knoten", ZuVieleKnoten, "den %3. Knoten"},
+      {"zu viele Kanten", ZuVieleKanten, "die %2. Kante"},
+      {"Matrix zu groß", std::string(), ""},  // ersetzt unten
       {"doppelter Name", ";A;A\nA;0;1\nA;1;0\n", "steht zweimal"},
       {"unbekannter Knoten in der Spalte", ";A;B\nA;0;1\nC;1;0\n", "die Kopfzeile nicht kennt"},
       {"vertauschte Reihenfolge", ";A;B\nB;0;1\nA;1;0\n", "an dieser Stelle"},
@@ -124,8 +125,8 @@ TEST(Tabellendatei, MeldetDasErsteProblem) {
     std::string Eingabe = Text;
     if (std::string_view(Name) == "Matrix zu groß") {
       Eingabe.clear();
-      for (int i = 0; i < 11; ++i) {
-        for (int j = 0; j < 11; ++j)
+      for (int i = 0; i < MaxKnoten + 1; ++i) {
+        for (int j = 0; j < MaxKnoten + 1; ++j)
           Eingabe += j == 0 ? "0" : ";0";
         Eingabe += "\n";
       }
@@ -135,7 +136,8 @@ TEST(Tabellendatei, MeldetDasErsteProblem) {
       ADD_FAILURE() << "gelesen";
     } catch (const EInOutError& F) {
       if (std::string_view(Name) == "Matrix zu groß") {
-        EXPECT_EQ(F.Meldung.Werte, (std::vector<std::string>{"11", std::to_string(MaxKnoten)}));
+        EXPECT_EQ(F.Meldung.Werte, (std::vector<std::string>{std::to_string(MaxKnoten + 1),
+                                                             std::to_string(MaxKnoten)}));
       } else {
         EXPECT_NE(std::string(F.Meldung.Vorlage).find(Vorlage), std::string::npos)
             << F.Meldung.Vorlage;

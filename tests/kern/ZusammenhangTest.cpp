@@ -62,8 +62,8 @@ TEST(Zusammenhang, WieDurchWeglassen) {
   int MitBruecke = 0;
   int MitSchnittknoten = 0;
   for (int Runde = 0; Runde < 500; ++Runde) {
-    const int n = Runde % 11;
-    const int m = std::uniform_int_distribution<int>(0, Runde % 4 == 0 ? 30 : 12)(Zufall);
+    const int n = Runde % (MaxKnoten + 1);
+    const int m = std::uniform_int_distribution<int>(0, Runde % 4 == 0 ? 60 : n + 4)(Zufall);
     const TGraph G =
         Runde % 3 == 0 ? Zufallsgraph(Zufall, std::max(n, 1), m) : WilderGraph(Zufall, n, m);
     SCOPED_TRACE(testing::Message() << "Runde " << Runde << ": " << Graphtext(G));

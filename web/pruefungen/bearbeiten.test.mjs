@@ -31,19 +31,19 @@ test('Tippen zeichnet sofort; Ablehnung und Hinweise wie im Fenster', async () =
   // Ein Zeichen, das kein Knoten ist: erlaubt, mit Hinweis unter dem Bild.
   assert.match(await p.locator('#LB_Hinweise').textContent() ?? '', /X/);
   assert.equal(await p.locator('#bild .loses-ende').count() > 0, true);
-  // Elf Knoten: keine Zeichnung, die Meldung steht an ihrer Stelle.
+  // 27 Knoten: keine Zeichnung, die Meldung steht an ihrer Stelle.
   await p.click('#M_Knoten');
   await p.keyboard.press('Control+End');
-  await p.keyboard.type('H\nI\nJ\nK\n');
+  await p.keyboard.type('HIJKLMNOPQRSTUVWXYZa'.split('').join('\n') + '\n');
   assert.equal(await knotenImBild(p), 0);
-  assert.match(await p.locator('#bild text.ablehnung').textContent() ?? '', /11 Einträge/);
+  assert.match(await p.locator('#bild text.ablehnung').textContent() ?? '', /27 Einträge/);
   const fehler = await p.evaluate(() => Kern.json('gr_fehler'));
   await waehle(p, 'MI_Eulerkreis', 'MI_ExistenzEulerkreis');
   assert.equal(await p.locator('#meldungstext').textContent(), fehler.fehler);
   // Strg+Z in der Liste nimmt das Tippen zurück, bis wieder ein Graph dasteht.
   await p.click('#M_Knoten');
   for (let i = 0; i < 8 && (await knotenImBild(p)) === 0; i++) await p.keyboard.press('Control+Z');
-  assert.equal(await knotenImBild(p) <= 10 && (await knotenImBild(p)) >= 7, true);
+  assert.equal(await knotenImBild(p) <= 26 && (await knotenImBild(p)) >= 7, true);
   assert.deepEqual(s.verstoesse, []);
   await s.schliesse();
 });

@@ -116,7 +116,7 @@ test('Lesen wie das Programm: LF, Gewichte, UTF-8; Fehler ändern nichts', async
     ['gewichte.txt', Buffer.from('2\r\nA\r\nB\r\n---------------------\r\n2\r\nAB 2.5\r\nBA 7\r\n'), null],
     ['utf8.txt', Buffer.from('\ufeff3\nÄ\nB\nC\n---------------------\n2\nÄB\nBC\n', 'utf8'), null],
     ['zahl.txt', Buffer.from('x\nA\n'), 'Ungültige Zahl'],
-    ['elf.txt', Buffer.from('11\n' + 'ABCDEFGHIJK'.split('').join('\n') + '\n---------------------\n0\n'), ''],
+    ['siebenundzwanzig.txt', Buffer.from('27\n' + 'ABCDEFGHIJKLMNOPQRSTUVWXYZa'.split('').join('\n') + '\n---------------------\n0\n'), ''],
   ];
   for (const [name, inhalt, fehler] of faelle) {
     const pfad = join(ordner, name);

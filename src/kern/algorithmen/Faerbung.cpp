@@ -4,7 +4,9 @@
 #include <bit>
 #include <string>
 
+#include "algorithmen/Vorrat.h"
 #include "algorithmen/Zweiteilung.h"
+#include "aufzeichnung/Laufwache.h"
 #include "aufzeichnung/Protokoll.h"
 #include "graph/Graphabfragen.h"
 
@@ -152,6 +154,7 @@ class TFaerber {
   // sich seine Kandidaten mit so wenigen Farben färben lassen, dass sie die Clique nicht über
   // die beste hinaus wachsen lassen: Eine Clique trägt aus jeder Farbe höchstens einen Knoten.
   void GroessteClique(TFarbmaske Drin, TFarbmaske Kandidaten, TFarbmaske& Beste) const {
+    Rechenschritt();
     const int Groesse = std::popcount(Drin);
     if (Kandidaten == 0) {
       if (Groesse > std::popcount(Beste)) Beste = Drin;
@@ -190,6 +193,7 @@ class TFaerber {
     for (int c = 1; c <= std::min(k, Benutzt + 1); ++c) {
       if (((Belegt >> c) & 1U) != 0) continue;
       ++Schritte;
+      Rechenschritt();
       Farbe[v] = c;
       if (Suche(Stelle + 1, k, std::max(Benutzt, c), Farbe, Schritte)) return true;
     }
@@ -197,21 +201,41 @@ class TFaerber {
     return false;
   }
 
-  void Kleinste() {
-    TFaerbung& F = S.F;
-    for (int k = S.Untergrenze; k < F.GierigeZahl; ++k) {
+  // Die Suchen ab der Untergrenze, bis eine gelingt; auf großen Graphen aus dem Vorrat.
+  [[nodiscard]] std::vector<TFarbsuche> Suchen() const {
+    const bool Gross = MitVorrat(S.Graph);
+    if (Gross) {
+      if (const TVorrat V = Vorrat(S.Graph); V.Farben) return *V.Farben;
+    }
+    std::vector<TFarbsuche> Liste;
+    for (int k = S.Untergrenze; k < S.F.GierigeZahl; ++k) {
       TFeld<int, MaxKnoten> Farbe;
       std::int64_t Schritte = 0;
       const bool Gefunden = Suche(0, k, 0, Farbe, Schritte);
-      B.Gesucht(S, k, Gefunden, Schritte, Farbe);
-      if (Gefunden) {
-        F.Farbzahl = k;
-        for (int v = 1; v <= S.n; ++v)
-          F.Farben.push_back(Farbe[v]);
+      Liste.push_back({k, Gefunden, Schritte, {}});
+      if (!Gefunden) continue;
+      for (int v = 1; v <= S.n; ++v)
+        Liste.back().Faerbung.push_back(Farbe[v]);
+      break;
+    }
+    if (Gross) MerkeFarben(S.Graph, Liste);
+    return Liste;
+  }
+
+  void Kleinste() {
+    TFaerbung& F = S.F;
+    for (const TFarbsuche& Gesucht : Suchen()) {
+      TFeld<int, MaxKnoten> Farbe;
+      for (std::size_t v = 0; v < Gesucht.Faerbung.size(); ++v)
+        Farbe[static_cast<int>(v) + 1] = Gesucht.Faerbung[v];
+      B.Gesucht(S, Gesucht.Farben, Gesucht.Gefunden, Gesucht.Schritte, Farbe);
+      if (Gesucht.Gefunden) {
+        F.Farbzahl = Gesucht.Farben;
+        F.Farben = Gesucht.Faerbung;
         Begruende();
         return;
       }
-      LetzteVergebliche = Schritte;
+      LetzteVergebliche = Gesucht.Schritte;
     }
     F.Farbzahl = F.GierigeZahl;
     F.Farben = F.Gierig;

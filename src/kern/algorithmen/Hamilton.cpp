@@ -6,29 +6,114 @@
 #include "algorithmen/Hamilton.h"
 #include "algorithmen/Hamiltonsuche.h"
 #include "aufzeichnung/Ergebnis.h"
+#include "aufzeichnung/Laufwache.h"
 #include "aufzeichnung/Protokoll.h"
 #include "graph/U_Graph.h"
 
 namespace {
 
-// Der Kreis aus der Folge der Plätze, mit der Kante zurück zum ersten.
-TWeg KreisAusPfad(const TGraph& G, const TNachbarschaft& N, const TFeld<int, MaxKnoten>& Pfad) {
+// Der Kreis aus der Folge der Plätze (Pfad[0] ist Platz 1), mit der Kante zurück zum ersten.
+TWeg KreisAusPfad(const TGraph& G, const TNachbarschaft& N, const std::vector<int>& Pfad) {
   TWeg Kreis;
-  for (int k = 1; k <= G.AnzKnoten; ++k) {
+  const std::size_t n = Pfad.size();
+  for (std::size_t k = 0; k < n; ++k) {
     const int Von = Pfad[k];
-    const int Nach = k < G.AnzKnoten ? Pfad[k + 1] : Pfad[1];
+    const int Nach = Pfad[(k + 1) % n];
     Kreis.Anhaengen(TKante{G.Knoten[Von], G.Knoten[Nach]}, {N.ErsteZeile[Von][Nach], Von, Nach});
   }
   return Kreis;
 }
 
-// Zählt jeden Kreis und sucht weiter: so findet dieselbe Suche alle Kreise ab Platz 1.
+template <class S>
+THamiltonvorrat Ausgang(const S& Suche, bool Gefunden) {
+  THamiltonvorrat V{Gefunden, {}, Suche.Wege, Suche.Abschnitte};
+  for (int k = 1; Gefunden && k <= Suche.Graph().n; ++k)
+    V.Pfad.push_back(Suche.Pfad[k]);
+  return V;
+}
+
+// Die Suche ohne Aufzeichnung, auf großen Graphen aus dem Vorrat oder in ihn.
+THamiltonvorrat StummeSuche(const TGraph& G, const TNachbarmasken& Masken) {
+  const bool Gross = MitVorrat(G);
+  if (Gross) {
+    if (const TVorrat V = Vorrat(G); V.Hamilton) return *V.Hamilton;
+  }
+  const THamiltongraph H = Hamiltongraph(Masken, G.AnzKnoten);
+  THamiltonstumm B;
+  THamiltonsuche Suche(H, B);
+  const bool Gefunden = Suche.Suche();
+  const THamiltonvorrat V = Ausgang(Suche, Gefunden);
+  if (Gross) MerkeHamilton(G, V);
+  return V;
+}
+
+// Zählt jeden Kreis und sucht weiter, bis Kreisgrenze überschritten ist oder Zaehlwege Wege
+// geprüft sind: so findet dieselbe Suche alle Kreise ab Platz 1.
 struct TKreiszaehler : THamiltonstumm {
+  struct TGenug {};
   template <class S>
-  bool Kreis(const S& /*Suche*/, int /*v*/) {
-    return true;
+  bool Kreis(const S& Suche, int /*v*/) {
+    // Jeder Kreis kommt in beiden Richtungen; gefunden sind mindestens halb so viele.
+    return (Suche.Kreise + 1) / 2 <= Kreisgrenze;
+  }
+  template <class S>
+  void Verlaengert(const S& Suche, int /*v*/, int /*u*/) {
+    if (Suche.Wege > Zaehlwege) throw TGenug{};
   }
 };
+
+// Die Kreise über die Teilmengen: Wege[m][j] zählt die Wege ab Platz 1, die genau die Plätze
+// der Menge m (Bit j - 2 für Platz j) durchlaufen und bei Platz j enden.
+std::int64_t KreiseUeberTeilmengen(const THamiltongraph& H) {
+  const int n = H.n;
+  const int r = n - 1;  // die Plätze 2 .. n
+  const std::size_t Mengen = std::size_t{1} << r;
+  std::vector<std::int64_t> Wege(Mengen * static_cast<std::size_t>(r), 0);
+  const auto Nachbarn = [&](int j) { return static_cast<TMaske>(H.Nachbarn[j + 2] >> 1); };
+  const auto Feld = [&](std::size_t m, int j) -> std::int64_t& {
+    return Wege[m * static_cast<std::size_t>(r) + static_cast<std::size_t>(j)];
+  };
+  const auto VomStart = static_cast<TMaske>(H.Nachbarn[1] >> 1);
+  for (int j = 0; j < r; ++j) {
+    if ((VomStart >> j) & 1u) Feld(std::size_t{1} << j, j) = 1;
+  }
+  const TMaske Alle = Ersteplaetze(r);
+  for (std::size_t m = 1; m < Mengen; ++m) {
+    Rechenschritt();
+    for (auto Enden = static_cast<TMaske>(m); Enden != 0; Enden &= Enden - 1) {
+      const int j = std::countr_zero(Enden);
+      const std::int64_t Hier = Feld(m, j);
+      if (Hier == 0) continue;
+      for (TMaske Weiter = Nachbarn(j) & Alle & ~static_cast<TMaske>(m); Weiter != 0;
+           Weiter &= Weiter - 1) {
+        const int k = std::countr_zero(Weiter);
+        Feld(m | (std::size_t{1} << k), k) += Hier;
+      }
+    }
+  }
+  std::int64_t Kreise = 0;
+  for (int j = 0; j < r; ++j) {
+    if ((VomStart >> j) & 1u) Kreise += Feld(Mengen - 1, j);
+  }
+  return Kreise / 2;  // jeder Kreis in beiden Richtungen
+}
+
+THamiltonkreiszahl ZaehleKreise(const TGraph& G) {
+  const THamiltongraph H = Hamiltongraph(Nachbarmasken(G), G.AnzKnoten);
+  if (H.n <= 0) return {};
+  if (H.n == 1) return {H.Schlinge ? 1 : 0};
+  if (H.n == 2) return {(H.Nachbarn[1] & Platzbit(2)) != 0 ? 1 : 0};
+  if (H.n <= Zaehlgrenze) return {KreiseUeberTeilmengen(H)};
+  TKreiszaehler B;
+  THamiltonsuche Suche(H, B);
+  try {
+    Suche.Suche();
+  } catch (const TKreiszaehler::TGenug&) {
+    return {(Suche.Kreise + 1) / 2, TZaehlart::Mindestens};
+  }
+  if ((Suche.Kreise + 1) / 2 > Kreisgrenze) return {Kreisgrenze, TZaehlart::MehrAls};
+  return {Suche.Kreise / 2};
+}
 
 std::string Namensliste(const TGraph& G, TMaske Plaetze) {
   std::vector<std::string> Namen;
@@ -49,11 +134,14 @@ std::string Maskenmengen(const TGraph& G, const TMaskenfeld& Teile, int Anzahl) 
 
 // Zeichnet die Suche Schritt für Schritt auf, bis das Protokoll voll ist; danach zählt sie nur
 // noch, und die Zusammenfassung am Ende nennt, was danach noch geschah.
+// Die Aufzeichnung ist voll, und was die Suche danach fände, ist schon bekannt.
+struct TAufzeichnungVoll {};
+
 class THamiltonaufzeichnung {
  public:
   THamiltonaufzeichnung(const TGraph& G, const TNachbarschaft& N, const THamiltongraph& H,
-                        TProtokoll& P)
-      : G(G), N(N), H(H), P(P) {
+                        TProtokoll& P, bool RestBekannt)
+      : G(G), N(N), H(H), P(P), RestBekannt(RestBekannt) {
     for (int i = 1; i <= G.AnzKnoten; ++i)
       Namen[i] = Platzname(G, i);
   }
@@ -292,6 +380,7 @@ class THamiltonaufzeichnung {
   const THamiltongraph& H;
   TProtokoll& P;
   TFeld<std::string, MaxKnoten> Namen;
+  bool RestBekannt;                // das Ergebnis steht im Vorrat
   bool Aktiv = true;               // zeichnet noch auf
   bool Zurueckgegangen = false;    // seit dem letzten Schritt ging die Suche zurück
   std::int64_t WegeBeiGrenze = 0;  // Stand beim letzten aufgezeichneten Schritt
@@ -304,6 +393,7 @@ class THamiltonaufzeichnung {
     if (!Aktiv) return false;
     if (P.Voll()) {
       Aktiv = false;
+      if (RestBekannt) throw TAufzeichnungVoll{};
       return false;
     }
     WegeBeiGrenze = Suche.Wege;
@@ -453,11 +543,8 @@ class THamiltonaufzeichnung {
 
 TWeg HamiltonWeg(const TGraph& G) {
   const TNachbarschaft N = NachbarschaftMitZeilen(G);
-  const THamiltongraph H = Hamiltongraph(N.Masken, G.AnzKnoten);
-  THamiltonstumm B;
-  THamiltonsuche Suche(H, B);
-  if (!Suche.Suche()) return {};
-  return KreisAusPfad(G, N, Suche.Pfad);
+  const THamiltonvorrat V = StummeSuche(G, N.Masken);
+  return V.Gefunden ? KreisAusPfad(G, N, V.Pfad) : TWeg{};
 }
 
 TWeg HamiltonWeg(const TGraph& G, TProtokoll& P) {
@@ -468,28 +555,39 @@ TWeg HamiltonWeg(const TGraph& G, TProtokoll& P) {
 TWeg HamiltonWeg(const TGraph& G, TProtokoll& P, THamiltonzaehlung& Zaehlung) {
   const TNachbarschaft N = NachbarschaftMitZeilen(G);
   const THamiltongraph H = Hamiltongraph(N.Masken, G.AnzKnoten);
-  THamiltonaufzeichnung B(G, N, H, P);
+  // Steht das Ergebnis schon im Vorrat, endet die Suche, sobald die Aufzeichnung voll ist: Was
+  // sie danach noch fände, sagt der Vorrat.
+  std::optional<THamiltonvorrat> Bekannt;
+  if (MitVorrat(G)) Bekannt = Vorrat(G).Hamilton;
+  THamiltonaufzeichnung B(G, N, H, P, Bekannt.has_value());
   THamiltonsuche Suche(H, B);
-  const bool Gefunden = Suche.Suche();
-  Zaehlung = {Suche.Wege, Suche.Abschnitte};
-  return Gefunden ? KreisAusPfad(G, N, Suche.Pfad) : TWeg{};
+  THamiltonvorrat V;
+  try {
+    V = Ausgang(Suche, Suche.Suche());
+  } catch (const TAufzeichnungVoll&) {
+    V = *Bekannt;
+    Suche.Wege = V.Wege;
+    Suche.Abschnitte = V.Abschnitte;
+    for (std::size_t k = 0; k < V.Pfad.size(); ++k)
+      Suche.Pfad[static_cast<int>(k) + 1] = V.Pfad[k];
+    B.Ende(Suche, V.Gefunden);
+  }
+  if (MitVorrat(G) && !Bekannt) MerkeHamilton(G, V);
+  Zaehlung = {V.Wege, V.Abschnitte};
+  return V.Gefunden ? KreisAusPfad(G, N, V.Pfad) : TWeg{};
 }
 
 THamiltonzaehlung ZaehleHamiltonsuche(const TGraph& G) {
-  const THamiltongraph H = Hamiltongraph(Nachbarmasken(G), G.AnzKnoten);
-  THamiltonstumm B;
-  THamiltonsuche Suche(H, B);
-  Suche.Suche();
-  return {Suche.Wege, Suche.Abschnitte};
+  const THamiltonvorrat V = StummeSuche(G, Nachbarmasken(G));
+  return {V.Wege, V.Abschnitte};
 }
 
-std::int64_t AnzahlHamiltonkreise(const TGraph& G) {
-  const THamiltongraph H = Hamiltongraph(Nachbarmasken(G), G.AnzKnoten);
-  TKreiszaehler B;
-  THamiltonsuche Suche(H, B);
-  Suche.Suche();
-  // Ab drei Knoten findet die Suche jeden Kreis zweimal, in beiden Richtungen.
-  return G.AnzKnoten >= 3 ? Suche.Kreise / 2 : Suche.Kreise;
+THamiltonkreiszahl AnzahlHamiltonkreise(const TGraph& G) {
+  if (!MitVorrat(G)) return ZaehleKreise(G);
+  if (const TVorrat V = Vorrat(G); V.Kreise) return *V.Kreise;
+  const THamiltonkreiszahl Z = ZaehleKreise(G);
+  MerkeKreise(G, Z);
+  return Z;
 }
 
 std::string Kreisfolge(const TGraph& G, const TFeld<int, MaxKnoten>& Pfad) {

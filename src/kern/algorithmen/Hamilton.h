@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "algorithmen/Vorrat.h"
 #include "aufzeichnung/Ergebnis.h"
 #include "graph/U_Graph.h"
 
@@ -25,8 +26,13 @@ THamiltonzaehlung ZaehleHamiltonsuche(const TGraph& G);
 TWeg HamiltonWeg(const TGraph& G, TProtokoll& P, THamiltonzaehlung& Zaehlung);
 // Wie viele verschiedene Hamiltonkreise es gibt: Kreise als Folgen von Plätzen, gleich, wo sie
 // beginnen und in welcher Richtung sie laufen; Mehrfachkanten zählen nicht extra. Ein Knoten
-// mit Schlinge und zwei verbundene Knoten haben je einen.
-std::int64_t AnzahlHamiltonkreise(const TGraph& G);
+// mit Schlinge und zwei verbundene Knoten haben je einen. Bis Zaehlgrenze Knoten genau, über
+// die Teilmengen gezählt; darüber zählt die Suche höchstens Kreisgrenze Kreise in höchstens
+// Zaehlwege Wegen.
+constexpr int Zaehlgrenze = 17;
+constexpr std::int64_t Kreisgrenze = 1000;
+constexpr std::int64_t Zaehlwege = 5'000'000;
+THamiltonkreiszahl AnzahlHamiltonkreise(const TGraph& G);
 // Ein Kreis durch alle Knoten als Folge der Plätze Pfad[1 .. AnzKnoten] beim Namen, zurück zum
 // ersten: "A → C → B → A".
 std::string Kreisfolge(const TGraph& G, const TFeld<int, MaxKnoten>& Pfad);

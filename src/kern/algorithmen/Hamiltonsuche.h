@@ -7,6 +7,7 @@
 
 #include "algorithmen/Mengentafel.h"
 #include "algorithmen/Zweiteilung.h"
+#include "aufzeichnung/Laufwache.h"
 #include "graph/Nachbarschaft.h"
 #include "graph/U_Graph.h"
 
@@ -523,6 +524,7 @@ class THamiltonsuche {
   // Betritt u als T-ten Knoten des Wegs; true: fertig (ein Kreis, und der Beobachter will keinen
   // weiteren).
   bool Schritt(int u, int T) {
+    Rechenschritt();
     ++Wege;
     Besucht |= Platzbit(u);
     Pfad[T] = u;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "algorithmen/Eulerlage.h"
+#include "algorithmen/Vorrat.h"
 #include "graph/Graphabfragen.h"
 #include "graph/Listen.h"
 #include "texte/Fehler.h"
@@ -140,6 +141,39 @@ TAnalyseergebnis Fuehre(const TGraph& G, const TAnalyse& A, const TAufruf& Aufru
 
 TAnalyseergebnis Analysiere(const TGraph& G, const TAnalyse& A, const TAufruf& Aufruf) {
   return Fuehre(G, A, Aufruf, nullptr);
+}
+
+bool BrauchtVorrechnen(const TGraph& G, const TAnalyse& A) {
+  return A.Langwierig && MitVorrat(G);
+}
+
+void Vorrechnen(const TGraph& G, const TAnalyse& A, const TAufruf& Aufruf) {
+  // Die Analyse ohne Aufzeichnung legt jedes langwierige Teilergebnis im Vorrat ab.
+  try {
+    Analysiere(G, A, Aufruf);
+  } catch (const EGraphFehler&) {
+  }
+}
+
+TMeldung Rechentext(std::int64_t Schritte) {
+  return {KERN_TEXT("Analyse", "Die Suche läuft: %1 Suchschritte bisher …"), {Zahltext(Schritte)}};
+}
+
+TMeldung Abbruchtext(std::int64_t Schritte) {
+  return {KERN_TEXT("Analyse",
+                    "Abgebrochen nach %1 Suchschritten: Diese Analyse hat kein Ergebnis. Ein "
+                    "kleinerer Graph oder einer mit weniger Kanten ist schneller fertig."),
+          {Zahltext(Schritte)}};
+}
+
+TAnalyseergebnis Abgebrochen(const TGraph& G, const TAnalyse& A, std::int64_t Schritte) {
+  TAnalyseergebnis E;
+  E.Analyse = &A;
+  E.Gerichtet = G.Gerichtet;
+  E.Text = Abbruchtext(Schritte);
+  E.Bild = Grundbild(G);
+  E.Bild.Unterschrift = E.Text;
+  return E;
 }
 
 TAnalyseergebnis AnalysiereSchrittweise(const TGraph& G, const TAnalyse& A, const TAufruf& Aufruf,

@@ -222,6 +222,7 @@ const TAnalyse Eintrag{
     .Fuehre = Faerbung,
     .Jsonfelder = Jsonfelder,
     .Gerichtet = true,
+    .Langwierig = true,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

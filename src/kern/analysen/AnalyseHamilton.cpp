@@ -80,6 +80,7 @@ const TAnalyse Eintrag{
     .Antwort = TAntwortart::Weg,
     .Fuehre = Hamilton,
     .Gerichtet = true,
+    .Langwierig = true,
 };
 const TAnmeldung Anmeldung(Eintrag);
 

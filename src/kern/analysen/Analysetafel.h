@@ -140,6 +140,9 @@ struct TAnalyse {
   // Das Bild nennt die Grade der Knoten, wo sie der Punkt sind (die Fragen nach Euler); sonst
   // lenken sie ab, neben Farben, Distanzen und Gewichten.
   bool ZeigtGrade = false;
+  // Ihre Dauer wächst mit jedem Knoten um ein Vielfaches (Hamilton, genaue Färbung): auf großen
+  // Graphen rechnet die Oberfläche sie zuerst im Hintergrund (Vorrechnen).
+  bool Langwierig = false;
 };
 
 // Ob die Analyse diesen Graphen nimmt oder ihn wegen seiner Richtung ablehnt.
@@ -163,6 +166,20 @@ struct TAnmeldung {
 // Eine Analyse ausführen, ohne Aufzeichnung. Ein Start oder Ziel außerhalb 1 .. AnzKnoten
 // gilt als nicht gewählt.
 TAnalyseergebnis Analysiere(const TGraph& G, const TAnalyse& A, const TAufruf& Aufruf = {});
+// Ob Fenster und Seite die Analyse auf G zuerst im Hintergrund rechnen lassen, mit Fortschritt
+// und Abbrechen: eine langwierige Analyse ab Sofortgrenze + 1 Knoten.
+bool BrauchtVorrechnen(const TGraph& G, const TAnalyse& A);
+// Rechnet im Faden des Aufrufers, was die Analyse auf G braucht, in den Vorrat; danach antwortet
+// sie sofort. Wirft ELaufAbgebrochen, wenn die Wache des Fadens abbricht; taugt der Graph nicht,
+// sagt es erst die Analyse selbst.
+void Vorrechnen(const TGraph& G, const TAnalyse& A, const TAufruf& Aufruf = {});
+// Was die Oberfläche beim Vorrechnen zeigt, und was sie nach einem Abbruch meldet.
+TMeldung Rechentext(std::int64_t Schritte);
+TMeldung Abbruchtext(std::int64_t Schritte);
+// Das Ergebnis einer abgebrochenen Analyse: nur die Meldung, dass es keines gibt, und das Bild
+// des Graphen.
+TAnalyseergebnis Abgebrochen(const TGraph& G, const TAnalyse& A, std::int64_t Schritte);
+
 // Dasselbe Ergebnis, dazu die Schritte (höchstens Grenze einzeln, dann eine Zusammenfassung),
 // mit "Tiefensuche: Schritt 3 von 17" unter jedem Bild außer dem letzten.
 TAnalyseergebnis AnalysiereSchrittweise(const TGraph& G, const TAnalyse& A,

@@ -292,6 +292,44 @@ int Verbindungen(const TGraph& G, int a, int b) {
   return n;
 }
 
+// Der Grund zu einem gefundenen Kreis: Folge, Schlusskante und Start in W, dazu, wie viele
+// Kreise es gibt.
+TMeldung KreisGefunden(const THamiltonkreiszahl& Z, std::vector<std::string> W) {
+  W.push_back(Zahltext(Z.Anzahl));
+  W.push_back(std::to_string(Zaehlgrenze));
+  switch (Z.Art) {
+    case TZaehlart::MehrAls:
+      return {KERN_TEXT("Begruendung",
+                        "%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 "
+                        "zurück. Es gibt mehr als %4 verschiedene Hamiltonkreise (über %5 Knoten "
+                        "zählt das Programm nicht weiter); die Suche nimmt die Nachbarn von der "
+                        "höchsten Stelle abwärts und zeigt den ersten, den sie so findet."),
+              W};
+    case TZaehlart::Mindestens:
+      return {KERN_TEXT("Begruendung",
+                        "%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 "
+                        "zurück. Es gibt mindestens %4 verschiedene Hamiltonkreise (über %5 "
+                        "Knoten zählt das Programm nur eine Weile); die Suche nimmt die Nachbarn "
+                        "von der höchsten Stelle abwärts und zeigt den ersten, den sie so findet."),
+              W};
+    case TZaehlart::Genau:
+      break;
+  }
+  if (Z.Anzahl == 1) {
+    return {KERN_TEXT("Begruendung",
+                      "%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 "
+                      "zurück. Es ist der einzige Hamiltonkreis; die Suche nimmt die Nachbarn von "
+                      "der höchsten Stelle abwärts und zeigt ihn in der Richtung, in der sie ihn "
+                      "so zuerst findet."),
+            W};
+  }
+  return {KERN_TEXT("Begruendung",
+                    "%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 "
+                    "zurück. Es gibt %4 verschiedene Hamiltonkreise; die Suche nimmt die Nachbarn "
+                    "von der höchsten Stelle abwärts und zeigt den ersten, den sie so findet."),
+          W};
+}
+
 // Der gefundene Kreis in der Folge der Suche, und ob er der einzige ist.
 TMeldung Gefundengrund(const TGraph& G, const TWeg& Kreis) {
   const auto Name = [&G](int Platz) { return Platzname(G, Platz); };
@@ -323,21 +361,7 @@ TMeldung Gefundengrund(const TGraph& G, const TWeg& Kreis) {
   const int Letzte = Kreis.Liste.Anzahl;
   const std::string Schluss = Zeichenname(Kreis.Liste.Kanten[Letzte].Knoten1) +
                               Zeichenname(Kreis.Liste.Kanten[Letzte].Knoten2);
-  const std::int64_t Anzahl = AnzahlHamiltonkreise(G);
-  if (Anzahl == 1) {
-    return {KERN_TEXT("Begruendung",
-                      "%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu "
-                      "%3 zurück. Es ist der einzige Hamiltonkreis; die Suche nimmt die "
-                      "Nachbarn von der höchsten Stelle abwärts und zeigt ihn in der "
-                      "Richtung, in der sie ihn so zuerst findet."),
-            {Folge, Schluss, Name(1)}};
-  }
-  return {KERN_TEXT("Begruendung",
-                    "%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 "
-                    "zurück. Es gibt %4 verschiedene Hamiltonkreise; die Suche nimmt die "
-                    "Nachbarn von der höchsten Stelle abwärts und zeigt den ersten, den sie "
-                    "so findet."),
-          {Folge, Schluss, Name(1), Zahltext(Anzahl)}};
+  return KreisGefunden(AnzahlHamiltonkreise(G), {Folge, Schluss, Name(1)});
 }
 
 TMeldung Schnittmengengrund(const TGraph& G, const THamiltonlage& L) {

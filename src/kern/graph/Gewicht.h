@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Gewichte sind genau in Tausendsteln: höchstens drei Nachkommastellen, Betrag höchstens eine
-// Million. So passt auch die Summe von 100 Kanten weit in 64 Bit, und jede Zahl lässt sich ohne
+// Million. So passt auch die Summe von 400 Kanten weit in 64 Bit, und jede Zahl lässt sich ohne
 // Rundung zeigen und schreiben.
 constexpr int GewichtStellen = 3;
 constexpr std::int64_t GroesstesGewicht = 1'000'000'000;  // in Tausendsteln

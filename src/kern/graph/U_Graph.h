@@ -5,8 +5,11 @@
 
 #include "graph/Feld.h"
 
-constexpr int MaxKnoten = 10;
-constexpr int MaxKanten = 100;
+// 26 Knoten: so viele Orte hat ein Stadtplan oder Schulhaus im Unterricht, und jeder trägt noch
+// einen Buchstaben. 400 Kanten fassen den vollständigen Graphen darauf (325) mit Schlingen und
+// einigen Mehrfachkanten.
+constexpr int MaxKnoten = 26;
+constexpr int MaxKanten = 400;
 // So viele Plätze hatte ein Graph immer; Kanten mit Leerzeichen treffen auch die freien davon,
 // und das Gitter zeigt sie. Größere Graphen haben keine freien Plätze.
 constexpr int AltePlatzzahl = 10;

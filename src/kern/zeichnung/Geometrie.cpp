@@ -365,7 +365,8 @@ double KleinsterKnotenabstand(const TGraph& G, const TLage& Lage) {
   return Kleinster;
 }
 
-double Knotenradius(const TRechteck& Flaeche, double Knotenabstand, double Vergroesserung) {
+double Knotenradius(const TRechteck& Flaeche, double Knotenabstand, double Vergroesserung,
+                    int Knoten) {
   const double m = std::min(Flaeche.Breite, Flaeche.Hoehe);
   const double Ueblich = 0.055 * m;
   // Vergrößert soll am Beamer der Knoten wachsen, nicht nur die Schrift daneben. Grenzen: die
@@ -373,10 +374,16 @@ double Knotenradius(const TRechteck& Flaeche, double Knotenabstand, double Vergr
   // a·(m/2 − Rand·r) ≥ 2r/0,6, a in Radien des Kreises), und der Radius bleibt unter 0,075 der
   // Fläche.
   constexpr double Anteil = 0.6;
-  const double a = std::max(Knotenabstand, 0.0);
-  const double Nachbarn = Anteil * a * m / (2 * (2 + Anteil * a * Rand));
-  const double Hoechst = std::max(Ueblich, std::min(0.075 * m, Nachbarn));
-  return std::clamp(std::min(Ueblich * Vergroesserung, Hoechst), 8.0, 40.0);
+  const auto Nachbarn = [&](double a) {
+    a = std::max(a, 0.0);
+    return Anteil * a * m / (2 * (2 + Anteil * a * Rand));
+  };
+  const double Hoechst = std::max(Ueblich, std::min(0.075 * m, Nachbarn(Knotenabstand)));
+  double r = std::min(Ueblich * Vergroesserung, Hoechst);
+  // Bis zehn Knoten passt der übliche Radius auf den Kreis. Mehr Knoten schrumpfen, bis zwei
+  // Nachbarn auf ihm ebenso getrennt bleiben.
+  if (Knoten > AltePlatzzahl) r = std::min(r, Nachbarn(2 * std::sin(Pi / Knoten)));
+  return std::clamp(r, 8.0, 40.0);
 }
 
 namespace {

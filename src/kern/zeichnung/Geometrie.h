@@ -163,8 +163,10 @@ std::string Bildzeichen(char Zeichen);
 double KleinsterKnotenabstand(const TGraph& G, const TLage& Lage);
 // Knotenradius, der zu einer Fläche in Bildpunkten passt. Zeigt der Schirm die Fläche um
 // Vergroesserung größer (Ansicht für den Beamer), wachsen die Knoten mit, soweit die nächsten
-// beiden Knoten (Knotenabstand wie oben) es zulassen.
-double Knotenradius(const TRechteck& Flaeche, double Knotenabstand = 2, double Vergroesserung = 1);
+// beiden Knoten (Knotenabstand wie oben) es zulassen. Ab elf Knoten bleiben zwei Nachbarn auf
+// dem Kreis von Knoten Knoten getrennt.
+double Knotenradius(const TRechteck& Flaeche, double Knotenabstand = 2, double Vergroesserung = 1,
+                    int Knoten = 0);
 // Wo die Knoten liegen werden, in Einheiten des Kreises: das kleinste Rechteck um ihre Mitten.
 TRechteck Knotenausdehnung(const TGraph& G, const TLage& Lage);
 // Ordnet den Graphen in die Fläche; Knotenradius in denselben Einheiten wie die Fläche, ebenso

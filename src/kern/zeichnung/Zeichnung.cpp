@@ -728,7 +728,8 @@ TZeichnung BaueZeichnung(const TGraph& G, const TBildzustand& Z, const TLage& La
   const double Abstand = A.Vergroesserung > 1 ? KleinsterKnotenabstand(G, Lage) : 2;
   Bild.Geo = BerechneGeometrie(
       G, Lage, Bild.Grafik,
-      A.Knotenradius > 0 ? A.Knotenradius : Knotenradius(Bild.Grafik, Abstand, A.Vergroesserung),
+      A.Knotenradius > 0 ? A.Knotenradius
+                         : Knotenradius(Bild.Grafik, Abstand, A.Vergroesserung, G.AnzKnoten),
       Kleinste, A.Ausschnitt);
   const double r = Bild.Geo.Knotenradius;
   TSchildmasse SM;

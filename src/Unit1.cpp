@@ -29,6 +29,7 @@
 #include "qt/Gitterhalter.h"
 #include "qt/Hilfe.h"
 #include "qt/Hintergrundladen.h"
+#include "qt/Hintergrundrechnung.h"
 #include "qt/Meldungstext.h"
 #include "qt/Pfad.h"
 #include "qt/Sprache.h"
@@ -42,7 +43,7 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr int GitterGroesse = MaxKnoten + 1;
+constexpr int GitterGroesse = AltePlatzzahl + 1;  // wächst mit einem größeren Graphen
 constexpr int Zellgroesse = 20;
 // So lange nach dem Ergebnis wartet die Ansage des gezeigten Schritts.
 constexpr int Ansagepause = 400;
@@ -623,7 +624,11 @@ void TForm1::MI_BeendenClick() {
 
 void TForm1::FuehreAus(const TAnalyse& A) {
   const auto Graph = LiesGraph();
-  TAnalyseergebnis Ergebnis = AnalysiereSchrittweise(*Graph, A, Knotenwahl->Aufruf());
+  // Auf großen Graphen rechnet eine langwierige Analyse erst im Hintergrund, abbrechbar.
+  std::int64_t Suchschritte = 0;
+  TAnalyseergebnis Ergebnis = RechneVor(this, *Graph, A, Knotenwahl->Aufruf(), Suchschritte)
+                                  ? AnalysiereSchrittweise(*Graph, A, Knotenwahl->Aufruf())
+                                  : Abgebrochen(*Graph, A, Suchschritte);
   ZeigeLauf(*Graph, Ergebnis);
   if (Ergebnis.MitMeldung()) {
     // Über dem Bild, nie auf ihm; ein Bildschirmleser hört einen Weg als Folge seiner Knoten.
@@ -646,12 +651,17 @@ void TForm1::ZeigeLauf(const TGraph& Graph, TAnalyseergebnis& Ergebnis) {
 }
 
 void TForm1::ZeigeGitter(const TGraph& Graph, const TAnalyse& A, const TGitterinhalt& Inhalt) {
-  for (int i = 1; i <= MaxKnoten; ++i) {
+  const auto Plaetze = static_cast<int>(Inhalt.Kopf.size());
+  if (SG_Matrix->rowCount() != Plaetze + 1) {
+    SG_Matrix->SetzeGroesse(Plaetze + 1);
+    findChild<TGitterhalter*>()->GitterGewachsen();
+  }
+  for (int i = 1; i <= Plaetze; ++i) {
     const auto s = static_cast<std::size_t>(i - 1);
     // Ein freier Platz zeigt sein Leerzeichen; Steuerzeichen erscheinen als Sinnbild.
     SG_Matrix->Cells(i, 0) = AusUtf8(Inhalt.Kopf[s]);
     SG_Matrix->Cells(0, i) = AusUtf8(Inhalt.Kopf[s]);
-    for (int j = 1; j <= MaxKnoten; ++j)
+    for (int j = 1; j <= Plaetze; ++j)
       SG_Matrix->Cells(i, j) = Zelltext(Inhalt.Zellen[s][static_cast<std::size_t>(j - 1)]);
   }
   SG_Matrix->SetzeSichtbar(static_cast<int>(Inhalt.Sichtbar));
@@ -683,8 +693,8 @@ void TForm1::ZeigeSchritt(int Nummer) {
 }
 
 void TForm1::VergissErgebnisse() {
-  for (int i = 0; i <= MaxKnoten; ++i) {
-    for (int j = 0; j <= MaxKnoten; ++j)
+  for (int i = 0; i < SG_Matrix->rowCount(); ++i) {
+    for (int j = 0; j < SG_Matrix->columnCount(); ++j)
       SG_Matrix->Cells(i, j) = QString();
   }
   SG_Matrix->SetzeSichtbar(0);

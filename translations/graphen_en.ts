@@ -311,6 +311,14 @@ Sinks (out-degree 0): %5</translation>
         <source>Diese Analyse gibt es nur für gerichtete Graphen</source>
         <translation>This analysis exists only for directed graphs</translation>
     </message>
+    <message>
+        <source>Die Suche läuft: %1 Suchschritte bisher …</source>
+        <translation>The search is running: %1 search steps so far …</translation>
+    </message>
+    <message>
+        <source>Abgebrochen nach %1 Suchschritten: Diese Analyse hat kein Ergebnis. Ein kleinerer Graph oder einer mit weniger Kanten ist schneller fertig.</source>
+        <translation>Cancelled after %1 search steps: this analysis has no result. A smaller graph or one with fewer edges finishes sooner.</translation>
+    </message>
 </context>
 <context>
     <name>Analysen</name>
@@ -1339,6 +1347,14 @@ Sinks (out-degree 0): %5</translation>
     <message>
         <source>Schon ohne Richtungen zerfällt der Graph in %5 Teile: %6; Tarjans Suche findet %3 starke Komponenten: %4.</source>
         <translation>Even without directions the graph falls into %5 parts: %6; Tarjan&apos;s search finds %3 strongly connected components: %4.</translation>
+    </message>
+    <message>
+        <source>%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 zurück. Es gibt mehr als %4 verschiedene Hamiltonkreise (über %5 Knoten zählt das Programm nicht weiter); die Suche nimmt die Nachbarn von der höchsten Stelle abwärts und zeigt den ersten, den sie so findet.</source>
+        <translation>%1 visits every node exactly once and returns to %3 via the edge %2. There are more than %4 different Hamiltonian circuits (above %5 nodes the program counts no further); the search takes the neighbours from the highest position downwards and shows the first one it finds that way.</translation>
+    </message>
+    <message>
+        <source>%1 besucht jeden Knoten genau einmal und kehrt über die Kante %2 zu %3 zurück. Es gibt mindestens %4 verschiedene Hamiltonkreise (über %5 Knoten zählt das Programm nur eine Weile); die Suche nimmt die Nachbarn von der höchsten Stelle abwärts und zeigt den ersten, den sie so findet.</source>
+        <translation>%1 visits every node exactly once and returns to %3 via the edge %2. There are at least %4 different Hamiltonian circuits (above %5 nodes the program counts only for a while); the search takes the neighbours from the highest position downwards and shows the first one it finds that way.</translation>
     </message>
 </context>
 <context>
@@ -2538,6 +2554,21 @@ Sinks (out-degree 0): %5</translation>
     <message>
         <source>Der Block „Gerichtet“ der Datei ist beschädigt: hinter seiner Schlüsselzeile steht „%1“. Der Graph ist darum ungerichtet geöffnet; ist er gerichtet gemeint, schalten Sie „gerichtet“ ein.</source>
         <translation>The file’s “Gerichtet” block is damaged: its key line is followed by “%1”. The graph has therefore been opened as undirected; if it is meant to be directed, switch “directed” on.</translation>
+    </message>
+</context>
+<context>
+    <name>Hintergrundrechnung</name>
+    <message>
+        <source>Suche von %1</source>
+        <translation>Search for %1</translation>
+    </message>
+    <message>
+        <source>Die Suche läuft</source>
+        <translation>The search is running</translation>
+    </message>
+    <message>
+        <source>Suche abbrechen</source>
+        <translation>Cancel search</translation>
     </message>
 </context>
 <context>
@@ -4070,10 +4101,6 @@ Sinks (out-degree 0): %5</translation>
         <translation>On the left are two lists. The &lt;b&gt;list of nodes&lt;/b&gt; takes one node per line, named by one character: A, B, C … (digits and accented letters too; a and A are different nodes). The &lt;b&gt;list of edges&lt;/b&gt; takes one edge per line as its two ends: AB joins A to B, AA is a loop, BC twice is two edges between B and C.</translation>
     </message>
     <message>
-        <source>Ein Graph hat höchstens 10 Knoten und 100 Kanten. Leere Zeilen zählen nicht, und von jeder Zeile zählen nur die ersten Zeichen. Jeder Befehl liest den Graphen frisch aus den Listen: Was Sie dort ändern, sieht der nächste Befehl.</source>
-        <translation>A graph has at most 10 nodes and 100 edges. Empty lines do not count, and of each line only the first characters count. Every command reads the graph afresh from the lists: whatever you change there, the next command sees.</translation>
-    </message>
-    <message>
         <source>Die Zeichnung</source>
         <translation>The drawing</translation>
     </message>
@@ -4221,6 +4248,17 @@ Sinks (out-degree 0): %5</translation>
         <source>schreibt ein Arbeitsblatt mit Lösungen</source>
         <translation>writes a worksheet with solutions</translation>
     </message>
+    <message>
+        <source>Ein Graph hat höchstens 26 Knoten und 400 Kanten. Leere Zeilen zählen nicht, und von jeder Zeile zählen nur die ersten Zeichen. Jeder Befehl liest den Graphen frisch aus den Listen: Was Sie dort ändern, sieht der nächste Befehl.</source>
+        <translation>A graph has at most 26 nodes and 400 edges. Empty lines do not count, and of each line only the first characters count. Every command reads the graph afresh from the lists: whatever you change there, the next command sees.</translation>
+    </message>
+</context>
+<context>
+    <name>THintergrundfenster</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>TKnotenwahl</name>
@@ -4274,10 +4312,6 @@ Sinks (out-degree 0): %5</translation>
     <message>
         <source>Gelesener Anteil der Datei</source>
         <translation>Part of the file read so far</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>Lesen abbrechen</source>

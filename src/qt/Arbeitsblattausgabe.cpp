@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Arbeitsblattdruck.h"
+#include "Hintergrundrechnung.h"
 #include "Meldungstext.h"
 #include "Pfad.h"
 #include "Text.h"
@@ -132,6 +133,14 @@ void ErstelleArbeitsblatt(THauptfenster& Fenster, TAnzeige& Anzeige) {
   if (Wahl->GraphDerListen) {
     Auftrag.Graph = *Fenster.Graph();
     Auftrag.Lage = Fenster.Lage();
+    // Die Lösungen langwieriger Aufgaben auf einem großen Graphen erst im Hintergrund.
+    for (const TAnalyse* A : Auftrag.Analysen) {
+      std::int64_t Schritte = 0;
+      if (!RechneVor(F, *Auftrag.Graph, *A, {}, Schritte)) {
+        Anzeige.ShowMessage(F, Meldungstext(Abbruchtext(Schritte)));
+        return;
+      }
+    }
   }
   TDialogEinstellungen E;
   E.Art = TDialogart::Speichern;

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPalette>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -75,20 +76,99 @@ TGitter::TGitter(int Spalten, int Zeilen, int Zellgroesse, QWidget* Eltern)
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::NoSelection);
   setFocusPolicy(Qt::TabFocus);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setWordWrap(false);
-  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
   setItemDelegate(new TZelldarstellung(this));
-  for (int s = 0; s < Spalten; ++s) {
-    for (int z = 0; z < Zeilen; ++z) {
+  LegeZellenAn();
+  FaerbeKoepfe();
+}
+
+void TGitter::LegeZellenAn() {
+  for (int s = 0; s < columnCount(); ++s) {
+    for (int z = 0; z < rowCount(); ++z) {
+      if (item(z, s) != nullptr) continue;
       auto* Eintrag = new QTableWidgetItem();
       Eintrag->setFlags(Qt::ItemIsEnabled);
       Eintrag->setTextAlignment(Qt::AlignCenter);
       setItem(z, s, Eintrag);
     }
   }
+}
+
+void TGitter::SetzeGroesse(int Anzahl) {
+  if (Anzahl == rowCount() && Anzahl == columnCount()) return;
+  setRowCount(Anzahl);
+  setColumnCount(Anzahl);
+  LegeZellenAn();
   FaerbeKoepfe();
+  updateGeometry();
+  emit NeuGeordnet();
+}
+
+QSize TGitter::minimumSizeHint() const {
+  constexpr int Hoechstens = 11;
+  const QSize Ganz = sizeHint();
+  const int Zelle = horizontalHeader()->defaultSectionSize();
+  const int Rand = 2 * frameWidth();
+  const int Leiste = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  const auto Teil = [&](int Anzahl, int Laenge) {
+    return Anzahl <= Hoechstens ? Laenge : Hoechstens * Zelle + Rand + Leiste;
+  };
+  return {Teil(columnCount(), Ganz.width()), Teil(rowCount(), Ganz.height())};
+}
+
+// Kopfzeile und Kopfspalte über den gerollten Zellen, an ihrem festen Ort.
+void TGitter::paintEvent(QPaintEvent* Ereignis) {
+  QTableWidget::paintEvent(Ereignis);
+  const int Links = horizontalOffset();
+  const int Oben = verticalOffset();
+  if (Links == 0 && Oben == 0) return;
+  QPainter P(viewport());
+  const int Breite = columnWidth(0);
+  const int Hoehe = rowHeight(0);
+  if (Oben > 0) {
+    for (int s = 1; s < columnCount(); ++s)
+      MaleKopf(P, 0, s, {columnViewportPosition(s), 0, columnWidth(s), Hoehe});
+  }
+  if (Links > 0) {
+    for (int z = 1; z < rowCount(); ++z)
+      MaleKopf(P, z, 0, {0, rowViewportPosition(z), Breite, rowHeight(z)});
+  }
+  MaleKopf(P, 0, 0, {0, 0, Breite, Hoehe});
+}
+
+// Die stehenden Köpfe rollen nicht mit: nach dem Rollen malt das Gitter ganz neu.
+void TGitter::scrollContentsBy(int dx, int dy) {
+  QTableWidget::scrollContentsBy(dx, dy);
+  viewport()->update();
+}
+
+void TGitter::MaleKopf(QPainter& P, int Zeile, int Spalte, const QRect& Ort) {
+  if (isRowHidden(Zeile) || isColumnHidden(Spalte)) return;
+  QStyleOptionViewItem Option;
+  initViewItemOption(&Option);
+  Option.rect = Ort;
+  Option.state &= ~QStyle::State_HasFocus;
+  const QModelIndex Zelle = model()->index(Zeile, Spalte);
+  P.fillRect(Ort, item(Zeile, Spalte)->background());
+  itemDelegate()->paint(&P, Option, Zelle);
+  P.setPen(palette().color(QPalette::Mid));
+  P.drawRect(Ort.adjusted(0, 0, -1, -1));
+}
+
+// Eine Zelle unter dem stehenden Kopf rollt ganz in den Blick.
+void TGitter::scrollTo(const QModelIndex& Zelle, ScrollHint Wie) {
+  QTableWidget::scrollTo(Zelle, Wie);
+  if (!Zelle.isValid()) return;
+  const QRect Ort = visualRect(Zelle);
+  if (Zelle.row() > 0 && Ort.top() < rowHeight(0)) {
+    verticalScrollBar()->setValue(verticalScrollBar()->value() - 1);
+  }
+  if (Zelle.column() > 0 && Ort.left() < columnWidth(0)) {
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() - 1);
+  }
 }
 
 void TGitter::FaerbeKoepfe() {

@@ -5,7 +5,8 @@
 
 // Tabelle mit fester Kopfzeile und Kopfspalte; Zellen werden Spalte zuerst angesprochen.
 // Bildschirmleser sehen die Köpfe als Zeilen- und Spaltenköpfe einer Tabelle ohne sie und jede
-// Zelle mit Namen ("B–C: 1"); die Tastatur bewegt sich nur zwischen den Zellen.
+// Zelle mit Namen ("B–C: 1"); die Tastatur bewegt sich nur zwischen den Zellen. Ist das Gitter
+// größer als sein Platz (26 Knoten), rollt es, und Kopfzeile und Kopfspalte bleiben stehen.
 class TGitter : public QTableWidget {
   Q_OBJECT
 
@@ -48,8 +49,12 @@ class TGitter : public QTableWidget {
   // sie nicht gibt.
   [[nodiscard]] int Zugangskind(int z, int s) const;
 
+  // So viele Zeilen und Spalten samt Kopf; neue Zellen sind leer.
+  void SetzeGroesse(int Anzahl);
+
   QSize sizeHint() const override;
-  QSize minimumSizeHint() const override { return sizeHint(); }
+  // Höchstens elf Zellen je Richtung, der Rest rollt.
+  QSize minimumSizeHint() const override;
 
  signals:
   // Die Zahl der Knoten hat sich geändert: Zellen dahinter verlieren ihre Beschreibung.
@@ -60,8 +65,13 @@ class TGitter : public QTableWidget {
   void currentChanged(const QModelIndex& Jetzt, const QModelIndex& Vorher) override;
   QModelIndex moveCursor(CursorAction Wohin, Qt::KeyboardModifiers Tasten) override;
   void focusInEvent(QFocusEvent* Ereignis) override;
+  void paintEvent(QPaintEvent* Ereignis) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void scrollTo(const QModelIndex& Zelle, ScrollHint Wie) override;
 
  private:
+  void LegeZellenAn();
+  void MaleKopf(QPainter& P, int Zeile, int Spalte, const QRect& Ort);
   void FaerbeKoepfe();
   void MeldeZelle(const QModelIndex& Zelle);
 

@@ -1,12 +1,14 @@
 #include "Gitterhalter.h"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr int Abstand = 4;  // zwischen Beschriftung und Gitter, wie bei den Listen
+constexpr int Abstand = 4;      // zwischen Beschriftung und Gitter, wie bei den Listen
+constexpr int Rollgrenze = 11;  // so viele Zellen je Richtung zeigt das Gitter mindestens
 }  // namespace
 
 TGitterhalter::TGitterhalter(TGitter* Gitter, int Zellgroesse, QWidget* Eltern)
@@ -28,8 +30,13 @@ int TGitterhalter::Titelhoehe() const {
 }
 
 QSize TGitterhalter::minimumSizeHint() const {
+  // Ein größeres Gitter als elf Zellen rollt, statt den Listen den Platz zu nehmen.
   const int Rand = 2 * SG->frameWidth();
-  return {SG->columnCount() * Kleinste + Rand, SG->rowCount() * Kleinste + Rand + Titelhoehe()};
+  const int Leiste = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, SG);
+  const auto Laenge = [&](int Anzahl) {
+    return Anzahl <= Rollgrenze ? Anzahl * Kleinste + Rand : Rollgrenze * Kleinste + Rand + Leiste;
+  };
+  return {Laenge(SG->columnCount()), Laenge(SG->rowCount()) + Titelhoehe()};
 }
 
 QSize TGitterhalter::sizeHint() const {
@@ -44,6 +51,11 @@ void TGitterhalter::resizeEvent(QResizeEvent* E) {
 void TGitterhalter::SetzeVergroesserung(double Faktor) {
   // Kleiner als ohne Vergrößerung wird keine Zelle; die Schrift folgt trotzdem.
   Kleinste = std::max(Grund, static_cast<int>(std::lround(Grund * Faktor)));
+  PasseZellenAn(true);
+  updateGeometry();
+}
+
+void TGitterhalter::GitterGewachsen() {
   PasseZellenAn(true);
   updateGeometry();
 }

@@ -19,6 +19,8 @@ class TGitterhalter : public QWidget {
 
   // Die kleinste Zelle wächst mit der Schrift des Fensters (Vergrößerung für den Beamer).
   void SetzeVergroesserung(double Faktor);
+  // Nach einer neuen Größe des Gitters (SetzeGroesse): Zellen und Platz neu.
+  void GitterGewachsen();
   // Über dem Gitter: was es zeigt, auch solange es leer ist.
   QLabel* Beschriftung() const { return Titel; }
 

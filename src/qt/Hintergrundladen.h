@@ -1,21 +1,17 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <optional>
 
+#include "Hintergrund.h"
 #include "dateien/Graphdatei.h"
 #include "dateien/Graphtext.h"
 #include "graph/U_Graph.h"
 
-class QLabel;
-class QProgressBar;
-class QPushButton;
-
 // Zeigt ein langes Lesen ("Lese datei.txt … 1,2 GB von 2,0 GB") und lässt es abbrechen.
-class TLadefenster : public QDialog {
+class TLadefenster : public THintergrundfenster {
   Q_OBJECT
 
  public:
@@ -25,22 +21,12 @@ class TLadefenster : public QDialog {
   // Gesamt 0: die Größe ist unbekannt.
   static QString Lesetext(const QString& Dateiname, std::uint64_t Gelesen, std::uint64_t Gesamt);
 
- signals:
-  void Abgebrochen();
-
- protected:
-  // Esc und das Schließen des Fensters brechen ab wie der Knopf.
-  void reject() override;
-
  private:
   QString Name;
-  QLabel* Text;
-  QProgressBar* Balken;
-  QPushButton* Abbrechen;
 };
 
 // Wie lange ein Lesen ohne Ladefenster bleibt.
-constexpr int LadefensterNachMs = 300;
+constexpr int LadefensterNachMs = HintergrundfensterNachMs;
 
 // Führt Laden in einem eigenen Faden aus. Das Fenster zeichnet sich weiter und lässt sich
 // bewegen, nimmt aber keine Eingaben an, so beginnt kein zweiter Befehl; nach 300 ms erscheint

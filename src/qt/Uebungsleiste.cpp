@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int Gitterplaetze = MaxKnoten + 1;
-constexpr int Zellgroesse = 26;  // ohne Vergrößerung
+constexpr int Gitterplaetze = AltePlatzzahl + 1;  // wächst mit einem größeren Graphen
+constexpr int Zellgroesse = 26;                   // ohne Vergrößerung
 
 // Feste Farben mit passender Schrift: lesbar im hellen wie im dunklen Stil, am Beamer und für
 // Farbfehlsichtige; das Wort am Anfang ("Richtig", "Nicht erlaubt") sagt es ohne Farbe.
@@ -314,14 +314,16 @@ void TUebungsleiste::NaechsteZelle() {
 void TUebungsleiste::ZeigeGitter(const TUebung& U) {
   const TGraph& G = U.Graph();
   Knotenzahl = G.AnzKnoten;
-  for (int i = 1; i < Gitterplaetze; ++i) {
+  GR_Uebung->SetzeGroesse(std::max(AltePlatzzahl, G.AnzKnoten) + 1);
+  const int Plaetze = GR_Uebung->rowCount();
+  for (int i = 1; i < Plaetze; ++i) {
     const bool Sichtbar = i <= G.AnzKnoten;
     GR_Uebung->setRowHidden(i, !Sichtbar);
     GR_Uebung->setColumnHidden(i, !Sichtbar);
     const QString Kopf = Sichtbar ? AusUtf8(Zeichenname(G.Knoten[i])) : QString();
     GR_Uebung->Cells(i, 0) = Kopf;
     GR_Uebung->Cells(0, i) = Kopf;
-    for (int j = 1; j < Gitterplaetze; ++j)
+    for (int j = 1; j < Plaetze; ++j)
       GR_Uebung->Cells(i, j) = QString();
   }
   for (const TZug& Z : U.Zugfolge())

@@ -7,6 +7,7 @@
 #include "qt/Bildsteuerung.h"
 #include "qt/Graphbild.h"
 #include "qt/Hauptfenster.h"
+#include "qt/Hintergrundrechnung.h"
 #include "qt/Knotenwahl.h"
 #include "qt/Meldungstext.h"
 #include "texte/Fehler.h"
@@ -147,6 +148,14 @@ void TUebungssteuerung::Neu() {
   // wie auf dem Arbeitsblatt, wenn es keinen anderen nennt.
   const TAufruf Aufruf = F.Knotenwahl().Aufruf();
 
+  // Auf großen Graphen prüft der Prüfer (Hamiltonkreis, Färbung) erst, was die Analyse im
+  // Hintergrund vorgerechnet hat.
+  std::int64_t Schritte = 0;
+  if (!RechneVor(&F.Fenster(), E->Graph, *Analyse, Aufruf, Schritte)) {
+    Leiste->ZeigeUntauglich(Kopf(), Meldungstext(Abbruchtext(Schritte)),
+                            tr("„Neue Aufgabe“ schreibt einen passenden Graphen in die Listen."));
+    return;
+  }
   try {
     Jetzt.emplace(*Analyse, E->Graph, Aufruf);
   } catch (const EGraphFehler& Fehler) {
@@ -259,7 +268,10 @@ void TUebungssteuerung::Tipp() {
 
 void TUebungssteuerung::Loesung() {
   if (!Aktiv()) return;
-  TAnalyseergebnis E = AnalysiereSchrittweise(Jetzt->Graph(), *Analyse, Jetzt->Aufruf());
+  std::int64_t Schritte = 0;
+  TAnalyseergebnis E = RechneVor(&F.Fenster(), Jetzt->Graph(), *Analyse, Jetzt->Aufruf(), Schritte)
+                           ? AnalysiereSchrittweise(Jetzt->Graph(), *Analyse, Jetzt->Aufruf())
+                           : Abgebrochen(Jetzt->Graph(), *Analyse, Schritte);
   const QString Text = Meldungstext(E.Text);
   F.LaufZeigen(Jetzt->Graph(), E);
   Leiste->ZeigeRueckmeldung(

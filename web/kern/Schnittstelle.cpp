@@ -9,9 +9,15 @@
 #include <string>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "Uebersetzung.h"
+#include "algorithmen/Vorrat.h"
 #include "analysen/Analyse.h"
 #include "analysen/Analysetafel.h"
+#include "aufzeichnung/Laufwache.h"
 #include "aufzeichnung/Protokoll.h"
 #include "ausgabe/ErgebnisJson.h"
 #include "ausgabe/Vorlesen.h"
@@ -340,6 +346,46 @@ AUSGABE void gr_setze_gerichtet(int Gerichtet) {
   Stand.Gerichtet = Gerichtet != 0;
 }
 
+namespace {
+
+// Das Ergebnis eines Befehls für die Seite; es bleibt im Stand für Bild und Schritte.
+std::string Ergebnisantwort(const TAnalyse& A, const TGraph& G, TAnalyseergebnis E) {
+  const std::string Json = ErgebnisAlsJson(E, Uebersetzer());
+  Stand.Ergebnisgraph = G;
+  Stand.Ergebnis = std::move(E);
+  Stand.Schritt = -1;
+  std::vector<const TBildzustand*> Staende{&Stand.Ergebnis.Bild};
+  for (const TSchritt& S : Stand.Ergebnis.Schritte)
+    Staende.push_back(&S.Bild);
+  Stand.Lauf = Laufbedarf(G, Staende, Uebersetzer());
+  // Wie ein Bildschirmleser es hört: ein Weg als Folge seiner Knoten.
+  std::vector<std::string> Saetze;
+  for (const TSchritt& S : Stand.Ergebnis.Schritte)
+    Saetze.push_back(Gesprochen(S.Text, Uebersetzer()));
+  return TJsonObjekt()
+      .Feld("ergebnis", Json)
+      .Feld("gesprochen", Texte(Saetze))
+      .Text("meldungGesprochen", Stand.Ergebnis.MitMeldung()
+                                     ? Gesprochen(Stand.Ergebnis.Text, Uebersetzer())
+                                     : std::string())
+      .Wahr("mitMeldung", Stand.Ergebnis.MitMeldung())
+      .Text("titel", Meldungstext(A.Titel))
+      .Fertig();
+}
+
+// Im Worker meldet die Suche ihre Schritte der Seite (rechner.js); anderswo nirgends hin.
+#ifdef __EMSCRIPTEN__
+// clang-format off
+EM_JS(void, MeldeFortschritt, (double Schritte), {
+  if (typeof meldeFortschritt === 'function') meldeFortschritt(Schritte);
+});
+// clang-format on
+#else
+void MeldeFortschritt(double /*Schritte*/) {}
+#endif
+
+}  // namespace
+
 // Führt eine Analyse der Tafel aus, mit Schritten, wie ein Menübefehl. Start und Ziel als
 // Plätze ab 1, 0: keiner. Das Ergebnis ist das JSON von --json, dazu die Felder der Seite.
 AUSGABE const char* gr_analyse(const char* Schluessel, int Start, int Ziel) {
@@ -348,28 +394,7 @@ AUSGABE const char* gr_analyse(const char* Schluessel, int Start, int Ziel) {
     if (A == nullptr) return Gib(TJsonObjekt().Text("fehler", "?").Fertig());
     if (!Stand.Eingabe) throw EGraphFehler(0, Stand.Ablehnung, Stand.AblehnungHinweis);
     const TGraph G = Stand.Eingabe->Graph;
-    TAnalyseergebnis E = AnalysiereSchrittweise(G, *A, {Start, Ziel});
-    const std::string Json = ErgebnisAlsJson(E, Uebersetzer());
-    Stand.Ergebnisgraph = G;
-    Stand.Ergebnis = std::move(E);
-    Stand.Schritt = -1;
-    std::vector<const TBildzustand*> Staende{&Stand.Ergebnis.Bild};
-    for (const TSchritt& S : Stand.Ergebnis.Schritte)
-      Staende.push_back(&S.Bild);
-    Stand.Lauf = Laufbedarf(G, Staende, Uebersetzer());
-    // Wie ein Bildschirmleser es hört: ein Weg als Folge seiner Knoten.
-    std::vector<std::string> Saetze;
-    for (const TSchritt& S : Stand.Ergebnis.Schritte)
-      Saetze.push_back(Gesprochen(S.Text, Uebersetzer()));
-    return Gib(TJsonObjekt()
-                   .Feld("ergebnis", Json)
-                   .Feld("gesprochen", Texte(Saetze))
-                   .Text("meldungGesprochen", Stand.Ergebnis.MitMeldung()
-                                                  ? Gesprochen(Stand.Ergebnis.Text, Uebersetzer())
-                                                  : std::string())
-                   .Wahr("mitMeldung", Stand.Ergebnis.MitMeldung())
-                   .Text("titel", Meldungstext(A->Titel))
-                   .Fertig());
+    return Gib(Ergebnisantwort(*A, G, AnalysiereSchrittweise(G, *A, {Start, Ziel})));
   } catch (const EGraphFehler& F) {
     return Gib(Fehlerjson(F));
   } catch (const std::exception& F) {
@@ -380,6 +405,48 @@ AUSGABE const char* gr_analyse(const char* Schluessel, int Start, int Ziel) {
 // Ein neues Dokument: das Ergebnis des vorigen gilt nicht mehr, auch bei demselben Graphen.
 AUSGABE void gr_vergiss_ergebnis() {
   LoescheErgebnis();
+}
+
+// Ob die Analyse auf dem Graphen der Listen erst im Worker vorgerechnet wird (rechner.js).
+AUSGABE int gr_braucht_vorrechnen(const char* Schluessel) {
+  const TAnalyse* A = AnalyseNach(Schluessel != nullptr ? Schluessel : "");
+  return A != nullptr && Stand.Eingabe && BrauchtVorrechnen(Stand.Eingabe->Graph, *A) ? 1 : 0;
+}
+
+// Im Worker: rechnet die Analyse auf dem Graphen der Listen vor und gibt den Vorrat als Text,
+// den der Kern der Seite mit gr_nimm_vorrat übernimmt. Den Fortschritt meldet der Worker.
+AUSGABE const char* gr_vorrechnen(const char* Schluessel, int Start, int Ziel) {
+  const TAnalyse* A = AnalyseNach(Schluessel != nullptr ? Schluessel : "");
+  if (A == nullptr || !Stand.Eingabe) return Gib("");
+  TLaufwache Wache;
+  Wache.Fortschritt = [](std::int64_t Schritte) {
+    MeldeFortschritt(static_cast<double>(Schritte));
+  };
+  const TWachposten Posten(Wache);
+  Vorrechnen(Stand.Eingabe->Graph, *A, {Start, Ziel});
+  return Gib(Vorratstext(Stand.Eingabe->Graph));
+}
+
+// Was das Fenster der Suche zeigt: "Die Suche läuft: 1.234 Suchschritte bisher …".
+AUSGABE const char* gr_rechentext(double Schritte) {
+  return Gib(Meldungstext(Rechentext(static_cast<std::int64_t>(Schritte))));
+}
+
+// Die Meldung nach einem Abbruch, für die Übung: "Abgebrochen nach 1.234 Suchschritten: …".
+AUSGABE const char* gr_abbruchtext(double Schritte) {
+  return Gib(Meldungstext(Abbruchtext(static_cast<std::int64_t>(Schritte))));
+}
+
+AUSGABE void gr_nimm_vorrat(const char* Text) {
+  if (Stand.Eingabe) NimmVorrat(Stand.Eingabe->Graph, Text != nullptr ? Text : "");
+}
+
+// Wie gr_analyse, wenn das Vorrechnen abgebrochen wurde: die Meldung, dass es kein Ergebnis gibt.
+AUSGABE const char* gr_abgebrochen(const char* Schluessel, double Schritte) {
+  const TAnalyse* A = AnalyseNach(Schluessel != nullptr ? Schluessel : "");
+  if (A == nullptr || !Stand.Eingabe) return Gib(TJsonObjekt().Text("fehler", "?").Fertig());
+  const TGraph G = Stand.Eingabe->Graph;
+  return Gib(Ergebnisantwort(*A, G, Abgebrochen(G, *A, static_cast<std::int64_t>(Schritte))));
 }
 
 // Zeigt einen Schritt des letzten Befehls (ab 0); -1 oder der letzte: das Ergebnis.

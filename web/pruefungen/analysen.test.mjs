@@ -5,6 +5,8 @@
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
+import { mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { oeffneSeite, beendeBrowser, waehle, desktopJson, gezeigtesErgebnis, vergleiche, knotenmitte, Beispielordner, liesAufteilung, einBild } from './seite.mjs';
 
 after(beendeBrowser);
@@ -151,6 +153,34 @@ test('der Schritttext bei 1280 × 800 ungekürzt, das Bild rückt beim Blättern
       assert.ok(t.voll <= t.sichtbar + 1, `${eintrag}, Schritt ${i + 1}: ${t.voll} > ${t.sichtbar}`);
       assert.deepEqual(await p.locator('#PB_Graph').boundingBox(), bild, `${eintrag}, Schritt ${i + 1}`);
     }
+  }
+  assert.deepEqual(s.verstoesse, []);
+  await s.schliesse();
+});
+
+test('26 Knoten: Hamilton und Färbung rechnet ein Worker vor, abbrechbar; danach wie das Programm', async () => {
+  const s = await oeffneSeite();
+  const namen = Array.from({ length: 26 }, (_, i) => String.fromCharCode(65 + i));
+  const kanten = namen.flatMap((n, i) => [n + namen[(i + 1) % 26], n + namen[(i + 7) % 26] + ' ' + (1 + i % 9)]);
+  const datei = join(mkdtempSync(join(tmpdir(), 'graphen-')), 'gross.txt');
+  writeFileSync(datei, [26, ...namen, '---', kanten.length, ...kanten].join('\r\n') + '\r\n', 'latin1');
+  await s.seite.fill('#M_Knoten', namen.join('\n'));
+  await s.seite.fill('#M_Kanten', kanten.join('\n'));
+  // Befehl und Abbrechen in einem Zug: Die Antwort des Workers kann nicht dazwischenkommen.
+  await s.seite.click('#MI_Rundreise');
+  const offen = await s.seite.evaluate(() => {
+    /** @type {HTMLElement} */ (document.getElementById('MI_Hamilton')).click();
+    const offen = /** @type {HTMLDialogElement} */ (document.getElementById('F_Rechnen')).open;
+    /** @type {HTMLElement} */ (document.getElementById('BT_RechnenAbbrechen')).click();
+    return offen;
+  });
+  assert.ok(offen, 'Das Fenster der Suche hält die Eingaben fern');
+  assert.match(await s.seite.locator('#meldungstext').textContent() ?? '', /^Abgebrochen nach [\d.]+ Suchschritten: Diese Analyse hat kein Ergebnis/);
+  for (const [menue, eintrag, schluessel] of [['MI_Rundreise', 'MI_Hamilton', 'hamilton'], ['MI_Eigenschaften', 'MI_Faerbung', 'faerbung'],
+    ['MI_Darstellung', 'MI_Adjazenzmatrix', 'adjazenzmatrix']]) {
+    await waehle(s.seite, menue, eintrag);
+    await s.seite.waitForFunction(() => !/** @type {HTMLDialogElement} */ (document.getElementById('F_Rechnen')).open);
+    vergleiche(desktopJson(schluessel, datei), await gezeigtesErgebnis(s.seite), `${schluessel} auf 26 Knoten`);
   }
   assert.deepEqual(s.verstoesse, []);
   await s.schliesse();

@@ -105,8 +105,17 @@ function kastenMit(ort, id, text) {
   return k;
 }
 
-function zeigeArbeitsblatt() {
+/** Die Lösungen langwieriger Aufgaben auf dem Graphen der Listen rechnet erst der Worker vor
+ * (rechner.js), eine nach der anderen; ein Abbruch sagt, dass es kein Blatt gibt.
+ * @param {number} [ab] die erste Aufgabe, die noch nicht vorgerechnet ist */
+function zeigeArbeitsblatt(ab = 0) {
   const w = Blattwahl;
+  for (let i = ab; w.mitListen && i < w.aufgaben.length; i++) {
+    const vorher = rechneVor(w.aufgaben[i], 0, 0);
+    if (!vorher) continue;
+    vorher.then((v) => (v.fertig ? zeigeArbeitsblatt(i + 1) : zeigeFehler(Kern.text('gr_abbruchtext', v.schritte))));
+    return;
+  }
   const r = Kern.json('gr_arbeitsblatt', w.aufgaben.join(','), w.nummer, w.gruppen, w.mitListen ? 1 : 0,
     w.start ? zeichencode(w.start) : 0);
   if (r.fehler) return zeigeFehler(r.fehler, r.hinweis);

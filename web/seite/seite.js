@@ -328,9 +328,20 @@ function pruefeGitter() {
 
 // --- Befehle -------------------------------------------------------------------------------
 
-/** Das Muster aller Analysen: Graph aus den Listen, eine Analyse, das Ergebnis zeigen. @param {any} a */
+/** Das Muster aller Analysen: Graph aus den Listen, eine Analyse, das Ergebnis zeigen. Eine
+ * langwierige auf einem großen Graphen rechnet erst der Worker vor (rechner.js). @param {any} a */
 function fuehreAus(a) {
-  const r = Kern.json('gr_analyse', a.schluessel, Number(Knotenwahl.start.value), Number(Knotenwahl.ziel.value));
+  const start = Number(Knotenwahl.start.value);
+  const ziel = Number(Knotenwahl.ziel.value);
+  const vorher = rechneVor(a.schluessel, start, ziel);
+  if (!vorher) return zeigeAnalyse(Kern.json('gr_analyse', a.schluessel, start, ziel));
+  vorher.then((v) => zeigeAnalyse(v.fertig
+    ? Kern.json('gr_analyse', a.schluessel, start, ziel)
+    : Kern.json('gr_abgebrochen', a.schluessel, v.schritte)));
+}
+
+/** Das Ergebnis eines Befehls in Gitter, Schritten, Bild und Meldung. @param {any} r */
+function zeigeAnalyse(r) {
   if (r.fehler) return zeigeFehler(r.fehler, r.hinweis);
   const e = r.ergebnis;
   if (e.gitter) zeigeGitter(e.gitter, r.titel);

@@ -135,10 +135,22 @@ function neuBeginnen() {
       qsTranslate('TUebungssteuerung', '„Neue Aufgabe“ schreibt einen passenden Graphen in die Listen.'));
   }
   // Es gilt der gewählte Startknoten; eine neue Aufgabe beginnt ohne Wahl beim ersten Knoten.
-  const r = Kern.json('gr_uebung_starte', Uebung.schluessel, Number(Knotenwahl.start.value),
-    Number(Knotenwahl.ziel.value));
-  if (r.fehler !== undefined) return zeigeUntauglich(r.fehler, r.hinweis);
-  zeigeUebung(r, null);
+  const start = Number(Knotenwahl.start.value);
+  const ziel = Number(Knotenwahl.ziel.value);
+  const beginne = () => {
+    const r = Kern.json('gr_uebung_starte', Uebung.schluessel, start, ziel);
+    if (r.fehler !== undefined) return zeigeUntauglich(r.fehler, r.hinweis);
+    zeigeUebung(r, null);
+  };
+  // Auf großen Graphen prüft der Prüfer erst, was der Worker vorgerechnet hat.
+  const vorher = rechneVor(Uebung.schluessel, start, ziel);
+  if (!vorher) return beginne();
+  vorher.then((v) => {
+    if (v.fertig) return beginne();
+    Kern.ruf('gr_uebung_beende');
+    zeigeUntauglich(Kern.text('gr_abbruchtext', v.schritte),
+      qsTranslate('TUebungssteuerung', '„Neue Aufgabe“ schreibt einen passenden Graphen in die Listen.'));
+  });
 }
 
 /** @param {string} grund @param {string} erlaeuterung */

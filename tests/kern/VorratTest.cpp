@@ -24,6 +24,19 @@ TGraph Langsam() {
                 "RX", "RZ", "SU", "SW", "TW", "TZ", "UY", "UZ", "VX", "VZ", "WY", "WZ", "XZ"});
 }
 
+// Dieselben Kanten als Pfeile in beide Richtungen: die Suche entlang der Pfeile ist ebenso lang.
+TGraph LangsamGerichtet() {
+  TGraph G = Langsam();
+  const int m = G.AnzKanten;
+  for (int k = 1; k <= m; ++k) {
+    G.Kanten[m + k] = TKante{G.Kanten[k].Knoten2, G.Kanten[k].Knoten1};
+    G.Gewichte[m + k] = G.Gewichte[k];
+  }
+  G.AnzKanten = 2 * m;
+  G.Gerichtet = true;
+  return G;
+}
+
 // Ein Graph mit 16 Knoten und vier Farben ohne K4 (ein Rad um einen Fünfzehnerkreis), dazu
 // Sehnen: Die genaue Färbung sucht, ob es mit drei geht.
 TGraph Rad() {
@@ -62,6 +75,21 @@ TEST(Vorrat, VorgerechnetWieOhne) {
       EXPECT_EQ(Mit.Weg.has_value(), Ohne.Weg.has_value());
     }
   }
+  // Entlang der Pfeile ebenso.
+  const TGraph Pfeile = LangsamGerichtet();
+  ASSERT_TRUE(BrauchtVorrechnen(Pfeile, TArt("hamilton")));
+  VergissVorrat();
+  const TAnalyseergebnis Ohne = AnalysiereSchrittweise(Pfeile, TArt("hamilton"));
+  VergissVorrat();
+  Vorrechnen(Pfeile, TArt("hamilton"));
+  ASSERT_TRUE(Vorrat(Pfeile).Hamilton.has_value());
+  const TAnalyseergebnis Mit = AnalysiereSchrittweise(Pfeile, TArt("hamilton"));
+  EXPECT_EQ(Texte(Mit), Texte(Ohne));
+  EXPECT_EQ(Mit.Weg.has_value(), Ohne.Weg.has_value());
+  const TAnalyseergebnis Stumm = Analysiere(Pfeile, TArt("hamilton"));
+  VergissVorrat();
+  EXPECT_EQ(Texte(Stumm), Texte(Analysiere(Pfeile, TArt("hamilton"))));
+  EXPECT_GT(Mit.Schritte.size(), TProtokoll::Standardgrenze);
   // Die Aufzeichnung der langsamen Suche ist voll: der Weg über den Vorrat ist geprüft.
   EXPECT_GT(AnalysiereSchrittweise(Langsam(), TArt("hamilton")).Schritte.size(),
             TProtokoll::Standardgrenze);
@@ -92,8 +120,7 @@ TEST(Vorrat, AlsTextZurueck) {
 }
 
 // Die Wache eines Fadens hört die Schritte und bricht ab, wenn sie es verlangt.
-TEST(Vorrat, WacheBrichtAbUndHoertZu) {
-  const TGraph G = Langsam();
+void WacheBrichtAbUndHoertZu(const TGraph& G) {
   std::atomic<bool> Abbruch{true};
   TLaufwache Wache;
   Wache.Abbruch = &Abbruch;
@@ -125,6 +152,13 @@ TEST(Vorrat, WacheBrichtAbUndHoertZu) {
             "kleinerer Graph oder einer mit weniger Kanten ist schneller fertig.");
   EXPECT_FALSE(E.Antwort.has_value());
   EXPECT_FALSE(E.Weg.has_value());
+}
+
+TEST(Vorrat, WacheBrichtAbUndHoertZu) {
+  for (const TGraph& G : {Langsam(), LangsamGerichtet()}) {
+    SCOPED_TRACE(G.Gerichtet ? "gerichtet" : "ungerichtet");
+    WacheBrichtAbUndHoertZu(G);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "algorithmen/Vorrat.h"
+#include "aufzeichnung/Laufwache.h"
 #include "aufzeichnung/Protokoll.h"
 #include "graph/Graphabfragen.h"
 #include "graph/Nachbarschaft.h"
@@ -25,6 +27,8 @@ struct TRichtungssuche {
   std::int64_t Wege = 0;
   TProtokoll* P;
   bool Gefunden = false;
+  bool RestBekannt = false;  // das Ergebnis steht im Vorrat: nach der letzten Aufzeichnung aufhören
+  struct TAufzeichnungVoll {};
 
   TRichtungssuche(const TGraph& G, TProtokoll* P)
       : G(G), n(G.AnzKnoten), Nach(Nachbarmasken(G)), P(P) {
@@ -66,7 +70,11 @@ struct TRichtungssuche {
   }
 
   void Schreibe(TSchrittart Art, int Von, int NachPlatz, int Kante, TMeldung Text) {
-    if (P == nullptr || !P->NimmtAuf()) return;
+    if (P == nullptr) return;
+    if (!P->NimmtAuf()) {
+      if (RestBekannt) throw TAufzeichnungVoll{};
+      return;
+    }
     TSchritt S;
     S.Art = Art;
     S.Von = Von;
@@ -90,6 +98,7 @@ struct TRichtungssuche {
   }
 
   void Suche(int v) {
+    Rechenschritt();
     ++Wege;
     if (Tiefe == n) {
       const int k = Pfeil(v, Pfad[1]);
@@ -224,6 +233,38 @@ struct TRichtungssuche {
   }
 };
 
+// Auf großen Graphen rechnet die Oberfläche die Suche zuerst im Hintergrund (mit Abbrechen) in
+// den Vorrat; danach nimmt die Analyse das Ergebnis von dort, statt im Faden der Oberfläche noch
+// einmal zu suchen, und die Aufzeichnung hört auf, wenn sie voll ist.
+void SucheMitVorrat(TRichtungssuche& S) {
+  const bool Gross = MitVorrat(S.G);
+  const std::optional<THamiltonvorrat> Bekannt =
+      Gross ? Vorrat(S.G).Hamilton : std::optional<THamiltonvorrat>();
+  S.RestBekannt = Bekannt.has_value();
+  if (!Bekannt || S.P != nullptr) {
+    try {
+      S.Suche(1);
+    } catch (const TRichtungssuche::TAufzeichnungVoll&) {
+      S.Gefunden = false;  // gleich aus dem Vorrat
+    }
+  }
+  if (Bekannt && (S.P == nullptr || S.P->Voll())) {
+    S.Gefunden = Bekannt->Gefunden;
+    S.Wege = Bekannt->Wege;
+    S.Tiefe = S.Gefunden ? S.n : 1;
+    S.Besucht = S.Gefunden ? Ersteplaetze(S.n) : Platzbit(1);
+    const std::vector<int>& Pfad = Bekannt->Pfad;
+    for (int j = 1; S.Gefunden && j <= S.n && j <= static_cast<int>(Pfad.size()); ++j)
+      S.Pfad[j] = Pfad[static_cast<std::size_t>(j - 1)];
+    return;
+  }
+  if (!Gross) return;
+  THamiltonvorrat V{S.Gefunden, {}, S.Wege, 0};
+  for (int j = 1; S.Gefunden && j <= S.n; ++j)
+    V.Pfad.push_back(S.Pfad[j]);
+  MerkeHamilton(S.G, V);
+}
+
 }  // namespace
 
 THamiltonrichtung HamiltonGerichtet(const TGraph& G, TProtokoll* P) {
@@ -251,8 +292,20 @@ THamiltonrichtung HamiltonGerichtet(const TGraph& G, TProtokoll* P) {
                         "Die Suche beginnt bei %1 und geht den Pfeilen nach; von jedem Knoten "
                         "nimmt sie die Nachfolger in der Folge der Liste."),
               {S.Name(1)}});
-  S.Suche(1);
+  SucheMitVorrat(S);
   R.Wege = S.Wege;
+  if (P != nullptr && P->Voll()) {
+    // Ohne Zahl der ausgelassenen Schritte: aus dem Vorrat ist sie nicht bekannt, und die
+    // Aufzeichnung sieht mit und ohne Vorrat gleich aus. Die Wege nennt der Schluss.
+    TSchritt Sch;
+    Sch.Art = TSchrittart::Ausgelassen;
+    Sch.Text = {KERN_TEXT("Schritte",
+                          "Hier endet die Aufzeichnung nach %1 Schritten; die Suche ging weiter "
+                          "wie beschrieben, ohne jeden Schritt einzeln zu zeigen."),
+                {std::to_string(P->Schritte().size())}};
+    Sch.Bild = S.Bild(0, 0);
+    P->Zusammenfassung(std::move(Sch));
+  }
   if (P != nullptr) {
     TSchritt Sch;
     Sch.Art = TSchrittart::Ende;

@@ -2159,6 +2159,14 @@ Sinks (out-degree 0): %5</translation>
         <source>Eine Zelle in Anführungszeichen endet mit einem zweiten, noch in derselben Zeile; ein Anführungszeichen darin wird verdoppelt (&quot;&quot;).</source>
         <translation>A cell in quotation marks ends with a second one on the same line; a quotation mark inside it is doubled (&quot;&quot;).</translation>
     </message>
+    <message>
+        <source>Die Tabelle nennt keinen Knoten</source>
+        <translation>The table names no node</translation>
+    </message>
+    <message>
+        <source>Unter der Überschrift fehlen die Zeilen der Kanten oder der Matrix.</source>
+        <translation>Below the heading, the rows of the edges or of the matrix are missing.</translation>
+    </message>
 </context>
 <context>
     <name>Dijkstra</name>
@@ -3533,6 +3541,10 @@ Sinks (out-degree 0): %5</translation>
     <message>
         <source>Briefträger: Schritt %1 von %2</source>
         <translation>Route inspection: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Hier endet die Aufzeichnung nach %1 Schritten; die Suche ging weiter wie beschrieben, ohne jeden Schritt einzeln zu zeigen.</source>
+        <translation>The record ends here after %1 steps; the search went on as described without showing each step.</translation>
     </message>
 </context>
 <context>

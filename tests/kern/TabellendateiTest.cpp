@@ -119,6 +119,7 @@ TEST(Tabellendatei, MeldetDasErsteProblem) {
       {"leerer Name", ";A;\nA;0;1\n;1;0\n", "nennt keinen Knoten"},
       {"zu lange Zelle", "A," + std::string(300, 'x') + "\n", "länger als %3 Bytes"},
       {"zu groß", "A,B\n" + std::string(MaxTabellenbytes, ' '), "größer als %1 KiB"},
+      {"nur eine Überschrift", "von;nach;km\n", "nennt keinen Knoten"},
   };
   for (const auto& [Name, Text, Vorlage] : Faelle) {
     SCOPED_TRACE(Name);

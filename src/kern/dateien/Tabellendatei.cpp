@@ -439,7 +439,9 @@ bool SiehtAusWieTabelle(std::string_view Anfang) {
   return !WertDerZahl(Zeile.substr(0, Ende + 1)).has_value();
 }
 
-TTabellengraph LiesTabelle(std::string_view Roh) {
+namespace {
+
+TTabellengraph LiesTabelleOhneProbe(std::string_view Roh) {
   if (Roh.size() > MaxTabellenbytes) {
     Fehler(Fehlercode::ZuGross,
            {KERN_TEXT("Datei", "Die Tabelle ist größer als %1 KiB"),
@@ -478,4 +480,18 @@ TTabellengraph LiesTabelle(std::string_view Roh) {
     }
     throw;
   }
+}
+
+}  // namespace
+
+TTabellengraph LiesTabelle(std::string_view Roh) {
+  TTabellengraph T = LiesTabelleOhneProbe(Roh);
+  // Nur eine Überschrift (etwa "von;nach;km") ergäbe einen Graphen ohne Knoten.
+  if (T.Graph.AnzKnoten == 0) {
+    Fehler(
+        Fehlercode::ZeileFehlt, {KERN_TEXT("Datei", "Die Tabelle nennt keinen Knoten")},
+        {KERN_TEXT("Datei", "Unter der Überschrift fehlen die Zeilen der Kanten oder der Matrix."),
+         {}});
+  }
+  return T;
 }

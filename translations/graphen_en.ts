@@ -1668,6 +1668,10 @@ Sinks (out-degree 0): %5</translation>
         <source>%1 liegt an keiner Kante: Eine Route über alle Kanten kann dort nicht beginnen oder enden.</source>
         <translation>%1 lies on no edge: a route over all edges cannot start or end there.</translation>
     </message>
+    <message>
+        <source>%1 Knoten sind zu paaren, das ergäbe %2 Paarungen: zu viele, um jede zu prüfen und zu zeigen. Der Briefträger paart höchstens %3 Knoten (945 Paarungen).</source>
+        <translation>%1 nodes would have to be paired, giving %2 pairings: too many to check and show each one. Route inspection pairs at most %3 nodes (945 pairings).</translation>
+    </message>
 </context>
 <context>
     <name>Datei</name>

@@ -228,6 +228,18 @@ TEST(Brieftraeger, WieNachgerechnetAufZufallsgraphen) {
   }
 }
 
+// Der vollständige Graph auf n Knoten A, B, …: bei geradem n ist jeder Knoten ungerade.
+TGraph Vollstaendig(int n) {
+  std::string Namen;
+  std::vector<std::string> Kanten;
+  for (int a = 0; a < n; ++a) {
+    Namen += static_cast<char>('A' + a);
+    for (int b = a + 1; b < n; ++b)
+      Kanten.push_back({static_cast<char>('A' + a), static_cast<char>('A' + b)});
+  }
+  return Graph(Namen, Kanten);
+}
+
 // Was sich nicht lösen lässt, sagt die Meldung; nie eine falsche Route.
 TEST(Brieftraeger, Hindernisse) {
   const struct {
@@ -246,6 +258,14 @@ TEST(Brieftraeger, Hindernisse) {
        {1, 3},
        "C liegt an keiner Kante: Eine Route über alle Kanten kann dort nicht beginnen oder enden."},
       {Graph("AB", {}), {}, "Der Graph hat keine Kanten: Es gibt nichts abzugehen."},
+      {Vollstaendig(12),
+       {},
+       "12 Knoten sind zu paaren, das ergäbe 10.395 Paarungen: zu viele, um jede zu prüfen und zu "
+       "zeigen. Der Briefträger paart höchstens 10 Knoten (945 Paarungen)."},
+      {Vollstaendig(26),
+       {},
+       "26 Knoten sind zu paaren, das ergäbe 7.905.853.580.625 Paarungen: zu viele, um jede zu "
+       "prüfen und zu zeigen. Der Briefträger paart höchstens 10 Knoten (945 Paarungen)."},
   };
   for (const auto& F : Faelle) {
     const TAnalyseergebnis E = AnalysiereSchrittweise(F.G, Brieftraeger(), F.Aufruf);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +11,10 @@
 // paarweise durch kürzeste Wege (Dijkstra) verbunden, jede Paarung geprüft; die Wege der besten
 // werden wiederholt. Gerechnet wird mit Zeichen wie beim Eulerkreis: Plätze mit demselben Namen
 // sind eine Ecke. Gewichte ab 0, jede Kante endet an einem Knoten der Liste.
+
+// So viele Ecken paart das Verfahren höchstens: 945 Paarungen, jede geprüft und gezeigt. Bei
+// zwölf wären es 10.395, bei 26 fast acht Billionen; das hielte Fenster und Seite an.
+constexpr std::size_t MaxZuPaaren = 10;
 
 // Ein kürzester Weg zwischen zwei Ecken: die Kantenzeilen in Gehrichtung und die Ecken, mit
 // beiden Enden.

@@ -354,6 +354,20 @@ TMeldung Hindernis(const TGraph& G, const TEulerlage& L) {
   return {};
 }
 
+// Mehr zu paarende Knoten, als sich jede Paarung prüfen lässt; leer, wenn es geht.
+TMeldung ZuVieleZuPaaren(const TGraph& G, int Start, int Ende) {
+  const std::size_t k = BrieftraegerAnfang(G, Start, Ende).Ungerade.size();
+  if (k <= MaxZuPaaren) return {};
+  std::int64_t Paarungen = 1;  // (k - 1) · (k - 3) · … · 1
+  for (std::size_t f = k - 1; f > 1; f -= 2)
+    Paarungen *= static_cast<std::int64_t>(f);
+  return {KERN_TEXT("Brieftraeger",
+                    "%1 Knoten sind zu paaren, das ergäbe %2 Paarungen: zu viele, um jede zu "
+                    "prüfen und zu zeigen. Der Briefträger paart höchstens %3 Knoten (945 "
+                    "Paarungen)."),
+          {std::to_string(k), Zahltext(Paarungen), std::to_string(MaxZuPaaren)}};
+}
+
 TAnalyseergebnis Abgelehnt(TMeldung Text, TProtokoll* P) {
   TAnalyseergebnis E;
   E.Text = std::move(Text);
@@ -406,6 +420,8 @@ TAnalyseergebnis Fuehre(const TGraph& G, const TAufruf& A, TProtokoll* P) {
   // Ein Start ohne Kante: die geschlossene Route beginnt am ersten Knoten mit einer.
   while (Probe.Grad[static_cast<std::size_t>(Start)] == 0)
     Start = (Start + 1) % static_cast<int>(Probe.Zeichen.size());
+  if (TMeldung Z = ZuVieleZuPaaren(G, Start, Offen ? Ende : Start); !Z.Leer())
+    return Abgelehnt(std::move(Z), P);
   TBrieftraegerergebnis R;
   if (P != nullptr) {
     TSchreiber S(G, *P);

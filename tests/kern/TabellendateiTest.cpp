@@ -157,7 +157,7 @@ TEST(Tabellendatei, ErkenntGraphdateienAmInhalt) {
                            "",
                            "\xFF\xFE"
                            "1\0,\0",
-                           "Hallo Welt\n", "7\t\r\nA\r\n"}) {
+                           "Hallo Welt\n", "7\t\r\nA\r\n", "\t", " \t\r\n"}) {
     SCOPED_TRACE(Text);
     EXPECT_FALSE(SiehtAusWieTabelle(Text));
   }

@@ -434,6 +434,8 @@ bool SiehtAusWieTabelle(std::string_view Anfang) {
   if (Trennzeichen(Anfang) == 0) return false;
   // Die erste Zeile mit Inhalt; ist sie bloß eine Anzahl, ist es eine Graphdatei.
   std::size_t Pos = Anfang.find_first_not_of(" \t\r\n\v\f");
+  // Nur Leerraum: keine Tabelle; was dann fehlt, sagt der Leser der Graphdatei.
+  if (Pos == std::string_view::npos) return false;
   const std::string_view Zeile = Anfang.substr(Pos, Anfang.find('\n', Pos) - Pos);
   const std::size_t Ende = Zeile.find_last_not_of(" \t\r\v\f");
   return !WertDerZahl(Zeile.substr(0, Ende + 1)).has_value();

@@ -56,7 +56,7 @@ std::string Matrixtext() {
   for (int i = 0; i < MaxKnoten; ++i) {
     Text += Namen[i];
     for (int j = 0; j < MaxKnoten; ++j)
-      Text += ";" + Gewicht(std::min(i, j), std::max(i, j));
+      Text.append(";").append(Gewicht(std::min(i, j), std::max(i, j)));
     Text += "\r\n";
   }
   return Text;

@@ -66,7 +66,7 @@ void PruefeGewichte(const TGraph& G) {
     const std::int64_t W = G.Gewichte[k].Tausendstel;
     Pruefe(W >= -GroesstesGewicht && W <= GroesstesGewicht);
     for (const char Trenner : {'.', ','})
-      Pruefe(LiesGewicht(" " + Gewichtstext(W, Trenner)) == W);
+      Pruefe(LiesGewicht(std::string(" ").append(Gewichtstext(W, Trenner))) == W);
   }
 }
 

@@ -37,9 +37,11 @@ TGraph Zufallsgraph(std::mt19937& Zufall) {
 std::string Graphjson(const TGraph& G) {
   std::vector<std::string> Kanten;
   for (int k = 1; k <= G.AnzKanten; ++k) {
-    Kanten.push_back("[" + std::to_string(G.Kanten[k].Knoten1 - 'A' + 1) + "," +
-                     std::to_string(G.Kanten[k].Knoten2 - 'A' + 1) + "," +
-                     std::to_string(G.Gewichte[k].Tausendstel) + "]");
+    std::string Kante("[");
+    Kante.append(std::to_string(G.Kanten[k].Knoten1 - 'A' + 1)).append(",");
+    Kante.append(std::to_string(G.Kanten[k].Knoten2 - 'A' + 1)).append(",");
+    Kante.append(std::to_string(G.Gewichte[k].Tausendstel)).append("]");
+    Kanten.push_back(Kante);
   }
   return TJsonObjekt()
       .Feld("n", std::to_string(G.AnzKnoten))

@@ -55,7 +55,7 @@ std::string Meldungstext(const TMeldung& M) {
   if (M.Leer()) return {};
   std::string Text = Einsetzen(Uebersetze(M.Kontext, M.Vorlage), M.Werte, Dezimaltrenner());
   for (const TMeldung& Satz : M.Anhang)
-    Text += " " + Meldungstext(Satz);
+    Text.append(" ").append(Meldungstext(Satz));
   return Text;
 }
 

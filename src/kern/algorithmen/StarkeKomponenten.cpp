@@ -133,7 +133,8 @@ class TTarjan {
              {KERN_TEXT("Schritte",
                         "Low von %1 ist gleich seiner Nummer %2: Vom Stapel bis %1 kommt die "
                         "starke Komponente %3."),
-              {Name(v), std::to_string(Nummer(v)), "{" + Platznamen(G, Teil) + "}"}});
+              {Name(v), std::to_string(Nummer(v)),
+               std::string("{").append(Platznamen(G, Teil)).append("}")}});
   }
 
   void Schreibe(TSchrittart Art, int Von, int NachPlatz, int Kante, TMeldung Text) {

@@ -456,7 +456,8 @@ void Jsonfelder(const TAnalyseergebnis& E, TJsonObjekt& O) {
            TJsonObjekt Paarung;
            Paarung.Feld("paare", JsonReihe(P.Wege, [&](int w) {
                           const TBriefweg& W = B.Wege[static_cast<std::size_t>(w)];
-                          return "[" + Platzzahl(W.Von) + "," + Platzzahl(W.Nach) + "]";
+                          return std::string("[") + Platzzahl(W.Von) + "," + Platzzahl(W.Nach) +
+                                 "]";
                         }));
            Paarung.Feld("summe", Zahl(P.Summe));
            return Paarung.Fertig();

@@ -283,9 +283,9 @@ std::string Zeilen(const TFloydtafeln& T, bool Routen) {
                              : Gewichtstext(T.Distanz(i, j), DateiDezimaltrenner));
       }
     }
-    Z.push_back("[" + Verbunden(Zellen, ",") + "]");
+    Z.push_back(std::string("[").append(Verbunden(Zellen, ",")).append("]"));
   }
-  return "[" + Verbunden(Z, ",") + "]";
+  return std::string("[").append(Verbunden(Z, ",")).append("]");
 }
 
 void Jsonfelder(const TAnalyseergebnis& E, TJsonObjekt& O) {

@@ -34,7 +34,7 @@ bool IstLeerwert(std::string_view Zelle) {
 
 std::optional<std::int64_t> Zahl(std::string_view Zelle) {
   if (Zelle.size() > GewichtTextLaenge) return std::nullopt;
-  return LiesGewicht(" " + std::string(Zelle));
+  return LiesGewicht(std::string(" ").append(Zelle));
 }
 
 bool IstMatrixwert(std::string_view Zelle) {

@@ -54,7 +54,7 @@ std::string DeutscherText(const TMeldung& Meldung) {
   if (Meldung.Vorlage == nullptr) return {};
   std::string Text = Einsetzen(Meldung.Vorlage, Meldung.Werte);
   for (const TMeldung& Satz : Meldung.Anhang)
-    Text += " " + DeutscherText(Satz);
+    Text.append(" ").append(DeutscherText(Satz));
   return Text;
 }
 

@@ -319,8 +319,8 @@ TMeldung Loesungstext(const TGraph& G, const TBrieftraegerergebnis& R, bool Offe
                                    Gewichtswert(B.Gewaehlt().Summe),
                                    Laenge,
                                    Route,
-                                   Platzname(G, R.OffenVon),
-                                   Platzname(G, R.OffenNach),
+                                   R.OffenVon != 0 ? Platzname(G, R.OffenVon) : std::string(),
+                                   R.OffenNach != 0 ? Platzname(G, R.OffenNach) : std::string(),
                                    Gewichtswert(R.OffenLaenge)};
   if (Offen || R.OffenVon == 0) {
     return {KERN_TEXT("Brieftraeger",

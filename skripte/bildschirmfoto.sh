@@ -31,7 +31,7 @@ GPID=$!
 Fenster=$(xdotool search --sync --onlyvisible --pid "$GPID" --name 'Graphen$' | head -1)
 sleep 1
 
-# Warten, bis das Hauptfenster wieder aktiv ist, oder bis ein anderes (die Meldung) es ist.
+# Warten, bis das Hauptfenster aktiv ist.
 warte_auf_fenster() {
   for _ in $(seq 50); do
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$Fenster" ] && return 0
@@ -40,35 +40,20 @@ warte_auf_fenster() {
   echo "Das Hauptfenster wurde nicht wieder aktiv" >&2
   return 1
 }
-warte_auf_meldung() {
-  for _ in $(seq 50); do
-    local Aktiv
-    Aktiv=$(xdotool getactivewindow 2>/dev/null || true)
-    [ -n "$Aktiv" ] && [ "$Aktiv" != "$Fenster" ] && return 0
-    sleep 0.1
-  done
-  echo "Keine Meldung erschienen" >&2
-  return 1
-}
 xdotool windowactivate "$Fenster" 2>/dev/null || true
 warte_auf_fenster
 mkdir -p "$(dirname "$Ziel")"
 
-# Das Ergebnis von "Finde Eulerkreis" (Strg+2), nach dem Schließen der Meldung.
+# Das Ergebnis von "Finde Eulerkreis" (Strg+2): es steht im Streifen über dem Bild.
 xdotool key --clearmodifiers ctrl+2
-warte_auf_meldung
-xdotool key Return
-warte_auf_fenster
-sleep 0.5
+sleep 1
 import -window "$Fenster" "$Ziel"
 echo "Geschrieben: $Ziel"
 
 # Ein Schritt der Tiefensuche (Strg+6) mit ihrem Stapel: im Bild zum Anfang, dann vor.
 Schritt=${SCHRITTBILD:-$(dirname "$Ziel")/schritt-tiefensuche.png}
 xdotool key --clearmodifiers ctrl+6
-warte_auf_meldung
-xdotool key Return
-warte_auf_fenster
+sleep 1
 eval "$(xdotool getwindowgeometry --shell "$Fenster")"
 # In die Mitte des Bildes klicken, damit es die Tasten bekommt (rechts neben Listen und Gitter).
 xdotool mousemove --window "$Fenster" $((WIDTH * 2 / 3)) $((HEIGHT / 2)) click 1
